@@ -1,0 +1,80 @@
+#pragma once
+// Game files addressed by Windows-style paths ("C:\GAME\save\0.lvl", "Z:\zarnovek\fx\fx_2_1.wav").
+// The program directory is two layers: reads look in the user folder, then the installed data;
+// writes go to the user folder. The CD drive letter maps to a configured folder.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class OpenMode {
+    read,        // existing file, reading only
+    read_write,  // existing file, reading and writing; fails on a read-only file
+    create,      // create or truncate, reading and writing
+};
+
+class File {
+public:
+    virtual ~File() = default;
+    // Both return the count actually moved; a short count is how callers see damage or a full disk.
+    virtual size_t read(void* buffer, size_t count) = 0;
+    virtual size_t write(const void* buffer, size_t count) = 0;
+    virtual bool seek(int64_t position) = 0;
+    virtual int64_t tell() const = 0;
+    virtual int64_t size() const = 0;
+    // Text mode as the slot descriptions use it: at most `max` characters, stopping after a line end,
+    // which stays part of the text; CR LF becomes LF. False at the end of the file.
+    bool read_line(std::string& line, size_t max = 99);
+    bool write_text(std::string_view text) { return write(text.data(), text.size()) == text.size(); }
+};
+
+struct FileRoots {
+    std::filesystem::path install;  // the installed (read-only) program directory
+    std::filesystem::path user;     // the writable layer of the program directory
+    std::optional<std::filesystem::path> cd;  // the folder standing for the CD drive
+};
+
+class GameFiles {
+public:
+    explicit GameFiles(FileRoots roots);
+
+    // A short virtual directory for the program, well below 250 characters.
+    static constexpr std::string_view program_directory() { return "C:\\ZARNOVEK"; }
+    // 'D' when a CD folder is configured, else 'Z' (no CD).
+    char cd_drive_letter() const { return roots_.cd ? 'D' : 'Z'; }
+    const FileRoots& roots() const { return roots_; }
+
+    // nullptr when the path is refused ("..", unknown drive) or the file cannot be opened as asked.
+    std::unique_ptr<File> open(std::string_view path, OpenMode mode) const;
+    bool exists(std::string_view path) const;
+    bool remove(std::string_view path) const;
+    // Replaces `to` by `from` in one step (both in the user folder): the safe end of a save.
+    bool replace(std::string_view from, std::string_view to) const;
+    // Names (not paths) of the files in a virtual directory, both layers merged, sorted.
+    std::vector<std::string> list(std::string_view directory) const;
+
+    // The host path a read would use, if the file exists; the host path a write would use.
+    std::optional<std::filesystem::path> host_path_for_read(std::string_view path) const;
+    std::optional<std::filesystem::path> host_path_for_write(std::string_view path) const;
+
+    // Whether the user folder can be created and written; the message names the folder when not.
+    bool user_folder_writable(std::string* message = nullptr) const;
+
+private:
+    FileRoots roots_;
+};
+
+// The process-wide instance, installed by the program's start (or a test).
+GameFiles& game_files();
+void install_game_files(std::unique_ptr<GameFiles> files);
+
+// Joins with one backslash: "%s\\%s".
+std::string join_path(std::string_view directory, std::string_view name);
+
+}  // namespace platform
