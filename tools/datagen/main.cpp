@@ -1,6 +1,7 @@
 // Default data set generator: runs every registered step into the data folder.
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <fstream>
 #include <map>
 
