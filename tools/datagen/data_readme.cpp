@@ -1,0 +1,47 @@
+// The README of the data folder: how the folder is laid out and how the game finds its files.
+#include "datagen.h"
+
+namespace {
+
+constexpr const char* readme = R"(Zarnovek default data set
+=========================
+
+This folder is written by zarnovek-datagen during the build. It is at the same time
+
+  * the installed layer of the program directory (C:\ZARNOVEK inside the game), and
+  * the folder standing for the CD (<letter>:\zarnovek inside the game),
+
+so every installation variant of zarnovek.ini ([INSTALL] Installation=0, 1 or 2)
+resolves to this one tree.
+
+Writes never go here. The game writes its saves, best.sav, zarnovek.ini and screenshots
+to the user folder, $XDG_DATA_HOME/zarnovek (else ~/.local/share/zarnovek), and reads
+every file there first, then here. Names are looked up without regard to letter case,
+so a copy of the original data placed in this folder is read as well.
+
+Layout
+------
+
+  ./            base pictures (screens and button strips, fonts, background tile,
+                way, bridge and vehicle sheets, animations, panel), city-name lists
+  spring/ summer/ autumn/ south/
+                one folder per landscape set: terrain and tree sheets, house and
+                building sheets, the mountain library
+  expand/       pictures of the extended building set
+  tutorial/     tutorial slides
+  fx/           sound effects fx_<n>_1.wav (8-bit mono 11,025 Hz)
+  music/        music track02.wav .. track16.wav in place of the CD tracks
+  mission/      missions m<g>_<n>.lvl with .dir titles and .txt briefings
+  scenario/     scenarios s<g>_<n>.lvl with .dir titles
+  karriere/     careers k<c>_<n>.lvl with .txt briefings
+  save/         not shipped: saves live in the user folder
+
+Pictures (.zbf) are 8-bit uncompressed Windows DIBs with the "BM" file header, widths
+a multiple of 4, all with the same 256-colour table (palette.zbf shows it; entry 0 is
+the transparent key, so opaque black in the art uses entry 12). test.zbf is the test
+picture shown until the game's own start-up exists.
+)";
+
+}  // namespace
+
+DATAGEN_STEP("readme") { out.write_text("README.txt", readme); }
