@@ -1,0 +1,16 @@
+# seed
+wait 100
+move 10 20
+click 320 240 right shift
+drag 1 2 300 400
+key F1 shift ctrl alt
+type Grüße
+answer retry
+screenshot a.png
+dump d.txt
+expect-pixel 1 1 255
+expect-dump-line clock 100
+expect-box Datei
+expect-no-box
+close
+expect-exit 0

@@ -1,0 +1,105 @@
+#pragma once
+// The play-script language of the scripted harness: one command per line, '#' starts a comment line.
+//
+//   wait MS                          let MS milliseconds of game time pass
+//   move X Y                         move the mouse (logical screen coordinates)
+//   click X Y [right] [shift] [ctrl] press and release a button at X Y
+//   drag X1 Y1 X2 Y2 [right] [shift] press at the first point, move in steps, release at the second
+//   key NAME [shift] [ctrl] [alt]    press and release a key (names: A..Z, 0..9, F1..F12, Enter, Escape,
+//                                    Space, Tab, Backspace, Left, Right, Up, Down, Pageup, Pagedown, Home,
+//                                    End, Insert, Delete, Add, Subtract, Multiply)
+//   type TEXT                        type the rest of the line as characters
+//   answer retry|cancel|ok           the answer to the next message box (unanswered boxes get cancel)
+//   close                            the desktop asks the program to end (window close button)
+//   screenshot FILE.png              write the screen (relative to the output folder)
+//   dump FILE                        write the text dump of the game state (relative to the output folder)
+//   expect-pixel X Y INDEX           the screen pixel at X Y holds palette index INDEX
+//   expect-dump-line TEXT            the game-state dump has a line equal to TEXT
+//   expect-box TEXT                  the oldest box not yet expected contains TEXT in its title or text
+//   expect-no-box                    every box shown so far has been expected
+//   expect-exit CODE                 the program has ended with exit code CODE
+//
+// Numbers are decimal. Words after the numbers may come in any order. TEXT runs to the end of the line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform::script {
+
+struct Wait {
+    uint32_t ms = 0;
+};
+struct Move {
+    int x = 0, y = 0;
+};
+struct Click {
+    int x = 0, y = 0;
+    bool right = false, shift = false, ctrl = false;
+};
+struct Drag {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool right = false, shift = false, ctrl = false;
+};
+struct Key {
+    std::string name;  // canonical spelling, as in the list above
+    bool shift = false, ctrl = false, alt = false;
+};
+struct Type {
+    std::string text;  // UTF-8; every character must exist in the game's code page
+};
+enum class BoxAnswer { ok, retry, cancel };
+struct Answer {
+    BoxAnswer answer = BoxAnswer::cancel;
+};
+struct Close {};
+struct Screenshot {
+    std::string file;
+};
+struct Dump {
+    std::string file;
+};
+struct ExpectPixel {
+    int x = 0, y = 0;
+    int index = 0;
+};
+struct ExpectDumpLine {
+    std::string text;
+};
+struct ExpectBox {
+    std::string text;
+};
+struct ExpectNoBox {};
+struct ExpectExit {
+    int code = 0;
+};
+
+using Action = std::variant<Wait, Move, Click, Drag, Key, Type, Answer, Close, Screenshot, Dump, ExpectPixel,
+                            ExpectDumpLine, ExpectBox, ExpectNoBox, ExpectExit>;
+
+struct Command {
+    int line = 0;
+    Action action;
+};
+
+// A fault in a script, with the line it sits on (0: the script as a whole).
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(int line, const std::string& message);
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+// Parses a whole script; throws ScriptError at the first bad line.
+std::vector<Command> parse(std::string_view text);
+
+// The key names `key` accepts, canonical spelling.
+const std::vector<std::string_view>& key_names();
+
+}  // namespace platform::script
