@@ -1,0 +1,156 @@
+#include "gfx/blitter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gfx {
+namespace {
+
+// The area left to draw after clipping: c columns and r rows from destination (x, y) and source (sx, sy).
+struct Bereich {
+    int x, y, sx, sy, c, r, z;
+};
+
+bool zoom_gueltig(int z) { return z == 1 || z == 2 || z == 4 || z == 16; }
+
+// A source x beyond the sheet falls back to the sheet's last 64 columns.
+void rand_rueckfall(Bereich& a, int quell_breite) {
+    if (a.sx > quell_breite) a.sx = quell_breite - 64;
+}
+
+// Keeps every sampled pixel inside the source: leading columns or rows before the sheet are dropped
+// together with their destination pixels, trailing ones cut.
+void an_quelle_schneiden(Bereich& a, const platform::Surface& q) {
+    if (a.sx < 0) {
+        const int weg = (-a.sx + a.z - 1) / a.z;
+        a.x += weg;
+        a.sx += weg * a.z;
+        a.c -= weg;
+    }
+    if (a.sy < 0) {
+        const int weg = (-a.sy + a.z - 1) / a.z;
+        a.y += weg;
+        a.sy += weg * a.z;
+        a.r -= weg;
+    }
+    a.c = a.sx < q.width() ? std::min(a.c, (q.width() - a.sx + a.z - 1) / a.z) : 0;
+    a.r = a.sy < q.height() ? std::min(a.r, (q.height() - a.sy + a.z - 1) / a.z) : 0;
+}
+
+// Clipping of the plain copy against the destination's top-left corner and size.
+Bereich bereich_kopie(const platform::Surface& ziel, const platform::Surface& quelle, const Blit& b) {
+    Bereich a{b.x, b.y, b.sx, b.sy, 0, 0, b.zoom};
+    int w = b.w, h = b.h;
+    if (a.x < 0) {
+        a.sx -= a.x * a.z;
+        w += a.x * a.z;
+        a.x = 0;
+    }
+    if (a.y < 0) {
+        a.sy -= a.y * a.z;
+        h += a.y * a.z;
+        a.y = 0;
+    }
+    a.c = w / a.z;
+    a.r = h / a.z;
+    rand_rueckfall(a, quelle.width());
+    if (a.x + a.c > ziel.width()) a.c = ziel.width() - a.x;
+    if (a.y + a.r > ziel.height()) a.r = ziel.height() - a.y;
+    an_quelle_schneiden(a, quelle);
+    return a;
+}
+
+// Groups of four destination pixels whose sampled source bytes are all the key 0 are skipped at once.
+template <typename Schreiben>
+void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a, uint8_t schluessel,
+            Schreiben schreiben) {
+    if (a.c <= 0 || a.r <= 0) return;
+    const int z = a.z;
+    const bool gruppen_ueberspringen = schluessel == 0 && z == 1;
+    for (int j = 0; j < a.r; ++j) {
+        const uint8_t* s = quelle.row(a.sy + j * z) + a.sx;
+        uint8_t* d = ziel.row(a.y + j) + a.x;
+        int i = 0;
+        if (gruppen_ueberspringen) {
+            for (; i + 4 <= a.c; i += 4) {
+                uint32_t vier;
+                std::memcpy(&vier, s + i, 4);
+                if (vier == 0) continue;
+                for (int k = i; k < i + 4; ++k)
+                    if (s[k] != 0) schreiben(d[k], s[k]);
+            }
+        }
+        for (; i < a.c; ++i) {
+            const uint8_t v = s[static_cast<size_t>(i) * static_cast<size_t>(z)];
+            if (v != schluessel) schreiben(d[i], v);
+        }
+    }
+}
+
+}  // namespace
+
+void kopieren(platform::Surface& ziel, const platform::Surface& quelle, const Blit& b) {
+    if (!zoom_gueltig(b.zoom) || ziel.empty() || quelle.empty()) return;
+    zeilen(ziel, quelle, bereich_kopie(ziel, quelle, b), static_cast<uint8_t>(b.schluessel),
+           [](uint8_t& d, uint8_t v) { d = v; });
+}
+
+void kopieren_clip(platform::Surface& ziel, const platform::Surface& quelle, const Blit& b, const Clip& clip) {
+    if (!zoom_gueltig(b.zoom) || ziel.empty() || quelle.empty()) return;
+    Bereich a{b.x, b.y, b.sx, b.sy, 0, 0, b.zoom};
+    int w = b.w, h = b.h;
+    if (a.x < 0) {
+        a.sx -= a.x * a.z;
+        w += a.x * a.z;
+        a.x = 0;
+    }
+    if (a.x < clip.links) {
+        a.sx += (clip.links - a.x) * a.z;
+        w -= (clip.links - a.x) * a.z;
+        a.x = clip.links;
+    }
+    if (a.y < 0) {
+        a.sy -= a.y * a.z;
+        h += a.y * a.z;
+        a.y = 0;
+    }
+    if (a.y < clip.oben) {
+        a.sy += (clip.oben - a.y) * a.z;
+        h -= (clip.oben - a.y) * a.z;
+        a.y = clip.oben;
+    }
+    a.c = w / a.z;
+    a.r = h / a.z;
+    const int rechts = std::min(clip.rechts, ziel.width());
+    const int unten = std::min(clip.unten, ziel.height());
+    rand_rueckfall(a, quelle.width());
+    if (a.x + a.c > rechts) a.c = rechts - a.x;
+    if (a.y + a.r > unten) a.r = unten - a.y;
+    an_quelle_schneiden(a, quelle);
+    zeilen(ziel, quelle, a, static_cast<uint8_t>(b.schluessel), [](uint8_t& d, uint8_t v) { d = v; });
+}
+
+void schablone(platform::Surface& ziel, const platform::Surface& quelle, const Blit& b, int farbe) {
+    if (!zoom_gueltig(b.zoom) || ziel.empty() || quelle.empty()) return;
+    const auto f = static_cast<uint8_t>(farbe);
+    zeilen(ziel, quelle, bereich_kopie(ziel, quelle, b), static_cast<uint8_t>(b.schluessel),
+           [f](uint8_t& d, uint8_t) { d = f; });
+}
+
+void fuellen(platform::Surface& ziel, int x, int y, int w, int h, int farbe) {
+    if (x < 0) {
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        h += y;
+        y = 0;
+    }
+    if (x + w > ziel.width()) w = ziel.width() - x;
+    const int zeilen_anzahl = std::min(h, ziel.height() - y);
+    if (w <= 0 || zeilen_anzahl <= 0) return;
+    for (int j = 0; j < zeilen_anzahl; ++j)
+        std::memset(ziel.row(y + j) + x, static_cast<uint8_t>(farbe), static_cast<size_t>(w));
+}
+
+}  // namespace gfx
