@@ -1,0 +1,85 @@
+#pragma once
+// What the host must provide: a display for the logical screen, input, cursor, boxes, audio and the end.
+// Two implementations: SDL2 (platform/sdl) and headless (platform/headless) for tests and scripts.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/cursor.h"
+#include "platform/core/geometry.h"
+#include "platform/core/message_box.h"
+#include "platform/core/screen.h"
+
+namespace platform {
+
+enum class InputKind : uint8_t {
+    mouse_move,
+    mouse_down,
+    mouse_up,
+    key_down,
+    key_up,
+    text,           // typed characters, UTF-8
+    close_request,  // the desktop asks the program to end
+    focus_gained,
+    focus_lost,
+};
+
+enum class MouseButton : uint8_t { left, right };
+
+struct InputEvent {
+    InputKind kind = InputKind::mouse_move;
+    Point position;                          // mouse events: logical screen coordinates
+    MouseButton button = MouseButton::left;  // mouse_down, mouse_up
+    uint16_t key = 0;                        // key events: key::* code
+    uint8_t modifiers = 0;                   // mod_* bits, for mouse and key events
+    bool repeat = false;                     // key_down from auto-repeat
+    std::string text;                        // text: UTF-8
+};
+
+// Audio runs at this rate, 16-bit signed stereo interleaved.
+inline constexpr int audio_rate = 11025;
+
+// A music track decoded for the mixer: 16-bit signed stereo interleaved at audio_rate.
+struct TrackAudio {
+    std::vector<int16_t> samples;  // may stay empty where the device only tracks time (headless)
+    uint32_t length_ms = 0;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // The host display area, for choosing the logical screen size.
+    virtual Rect display_bounds() const = 0;
+    // Shows the screen's pixels through its shown palette.
+    virtual void present(const Screen& screen) = 0;
+    // Takes the next host event; false when none is waiting.
+    virtual bool poll_input(InputEvent& event) = 0;
+    // Waits until input arrives or max_ms have passed.
+    virtual void wait_input(uint32_t max_ms) = 0;
+
+    virtual void set_cursor_shape(CursorShape shape) = 0;
+    // Moves the host pointer to a logical screen point (where the host allows it).
+    virtual void warp_pointer(Point screen_point) = 0;
+    // Keeps the host pointer inside a logical rectangle; none releases.
+    virtual void grab_pointer(std::optional<Rect> screen_rect) = 0;
+
+    // Texts in the game's code page (Windows-1252).
+    virtual BoxResult message_box(std::string_view title, std::string_view text, BoxButtons buttons) = 0;
+
+    // Mixed effects and music: 16-bit stereo interleaved at audio_rate.
+    virtual void queue_audio(std::span<const int16_t> samples) = 0;
+    // Frames queued and not yet played.
+    virtual uint32_t audio_backlog() const = 0;
+    // Music track n (2..16); none when the track does not exist.
+    virtual std::optional<TrackAudio> load_track(int number) = 0;
+
+    virtual void debug_text(std::string_view text) = 0;
+    // Ends the program with the code; nothing of the game runs afterwards.
+    [[noreturn]] virtual void end_program(int code) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#pragma once
+// The device without a host: a driven clock, scripted input and box answers, frames kept in memory
+// (with a log of presented frames), screenshots as PNG, sound and music only as records.
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/palette.h"
+#include "platform/core/surface.h"
+#include "platform/device.h"
+
+namespace platform {
+
+// Thrown by end_program: unwinds the game up to the driver, so no game code runs after the end.
+class ProgramEnded : public std::exception {
+public:
+    explicit ProgramEnded(int code) : code_(code) {}
+    int code() const { return code_; }
+    const char* what() const noexcept override { return "program ended"; }
+
+private:
+    int code_;
+};
+
+// FNV-1a over the pixels and the palette: equal frames, equal hashes.
+uint64_t frame_hash(const Surface& pixels, const Palette& palette);
+
+class HeadlessDevice final : public Device {
+public:
+    static constexpr uint32_t default_track_length_ms = 3000;
+
+    struct Frame {
+        uint64_t number = 0;
+        uint32_t time_ms = 0;
+        uint64_t hash = 0;
+    };
+    struct Box {
+        std::string title;  // the game's code page
+        std::string text;
+        BoxButtons buttons = BoxButtons::ok;
+        BoxResult answer = BoxResult::cancel;
+    };
+
+    explicit HeadlessDevice(DrivenClock& clock, Rect display = {0, 0, 1024, 768});
+
+    DrivenClock& clock() { return clock_; }
+
+    // --- script ---
+    // Delivered once the clock reaches `at_ms` (events of one time in the order given).
+    void script(uint32_t at_ms, InputEvent event);
+    void script_move(uint32_t at_ms, Point p, uint8_t modifiers = 0);
+    void script_press(uint32_t at_ms, Point p, MouseButton button = MouseButton::left, uint8_t modifiers = 0);
+    void script_release(uint32_t at_ms, Point p, MouseButton button = MouseButton::left, uint8_t modifiers = 0);
+    // Move, press and release at the same time.
+    void script_click(uint32_t at_ms, Point p, MouseButton button = MouseButton::left, uint8_t modifiers = 0);
+    void script_key(uint32_t at_ms, uint16_t key, uint8_t modifiers = 0, bool repeat = false);  // down and up
+    void script_text(uint32_t at_ms, std::string utf8);
+    void script_close(uint32_t at_ms);
+    size_t pending_input() const { return input_.size(); }
+    // Answers for the coming boxes, in order; unanswered boxes get cancel (no for yes/no, ok for ok).
+    void answer_box(BoxResult answer) { answers_.push_back(answer); }
+    // Tracks 2..16 exist with the default length unless set here; length 0 removes a track.
+    void set_track_length(int number, uint32_t length_ms);
+
+    // --- records ---
+    const std::vector<Frame>& frames() const { return frames_; }
+    // The last presented frame: indices and the palette they were shown with.
+    const Surface& last_frame() const { return last_frame_; }
+    const Palette& last_frame_palette() const { return last_palette_; }
+    bool screenshot(const std::filesystem::path& path) const;
+    const std::vector<Box>& boxes() const { return boxes_; }
+    CursorShape cursor_shape() const { return cursor_shape_; }
+    Point pointer() const { return pointer_; }
+    std::optional<Rect> grab() const { return grab_; }
+    uint64_t audio_samples_queued() const { return audio_samples_; }
+    const std::vector<int>& tracks_loaded() const { return tracks_loaded_; }
+    const std::vector<std::string>& debug_texts() const { return debug_texts_; }
+    std::optional<int> exit_code() const { return exit_code_; }
+
+    // --- Device ---
+    Rect display_bounds() const override { return display_; }
+    void present(const Screen& screen) override;
+    bool poll_input(InputEvent& event) override;
+    // Lets the driven time run on to the next scripted event, at most max_ms.
+    void wait_input(uint32_t max_ms) override;
+    void set_cursor_shape(CursorShape shape) override { cursor_shape_ = shape; }
+    void warp_pointer(Point screen_point) override { pointer_ = screen_point; }
+    void grab_pointer(std::optional<Rect> screen_rect) override { grab_ = screen_rect; }
+    BoxResult message_box(std::string_view title, std::string_view text, BoxButtons buttons) override;
+    void queue_audio(std::span<const int16_t> samples) override { audio_samples_ += samples.size(); }
+    uint32_t audio_backlog() const override { return 0; }
+    std::optional<TrackAudio> load_track(int number) override;
+    void debug_text(std::string_view text) override { debug_texts_.emplace_back(text); }
+    [[noreturn]] void end_program(int code) override;
+
+private:
+    struct Scheduled {
+        uint32_t at_ms = 0;
+        InputEvent event;
+    };
+
+    DrivenClock& clock_;
+    Rect display_;
+    uint32_t start_ms_;
+    std::deque<Scheduled> input_;  // in time order
+    std::deque<BoxResult> answers_;
+    std::map<int, uint32_t> track_lengths_;
+
+    std::vector<Frame> frames_;
+    Surface last_frame_;
+    Palette last_palette_;
+    std::vector<Box> boxes_;
+    CursorShape cursor_shape_ = CursorShape::arrow;
+    Point pointer_;
+    std::optional<Rect> grab_;
+    uint64_t audio_samples_ = 0;
+    std::vector<int> tracks_loaded_;
+    std::vector<std::string> debug_texts_;
+    std::optional<int> exit_code_;
+};
+
+}  // namespace platform

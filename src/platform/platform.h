@@ -1,0 +1,68 @@
+#pragma once
+// The platform layer as one object: clock, logical screen, window system with cursor, files,
+// host settings and the device. The program makes one; game code reaches it through platform().
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/core/clock.h"
+#include "platform/core/cursor.h"
+#include "platform/core/game_files.h"
+#include "platform/core/screen.h"
+#include "platform/core/window_system.h"
+#include "platform/device.h"
+
+namespace platform {
+
+// Host-wide settings the game would change (autorun policy, taskbar). Nothing is changed on this
+// host: the policy key cannot be opened, so nothing is saved or restored, and the taskbar state is 0.
+class HostSettings {
+public:
+    std::optional<uint32_t> read_autorun_policy() const { return std::nullopt; }
+    bool write_autorun_policy(uint32_t /*value*/) { return false; }
+    uint32_t taskbar_state() const { return 0; }
+};
+
+class Platform {
+public:
+    using Idle = std::function<void()>;
+
+    // Becomes the current platform until destroyed (the one before it comes back).
+    Platform(Device& device, Clock& clock, ScreenSize screen_size);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    Device& device() { return device_; }
+    Clock& clock() { return clock_; }
+    Screen& screen() { return screen_; }
+    WindowSystem& windows() { return windows_; }
+    Cursor& cursor() { return windows_.cursor(); }
+    GameFiles& files() { return game_files(); }
+    HostSettings& settings() { return settings_; }
+
+    // One turn of the loop: take host input, handle everything due, one idle pass, present when due.
+    void step(const Idle& idle);
+    // The loop of the real program: steps, waiting up to 1 ms for input when nothing is due.
+    [[noreturn]] void run(const Idle& idle);
+    // A wait without message handling (the logo); what was drawn before is shown first.
+    void busy_wait(uint32_t ms);
+    // Ends the program; nothing after the call runs.
+    [[noreturn]] void end_program(int code);
+    void debug_text(std::string_view text) { device_.debug_text(text); }
+
+private:
+    Device& device_;
+    Clock& clock_;
+    Screen screen_;
+    WindowSystem windows_;
+    HostSettings settings_;
+    Platform* previous_;
+};
+
+// The current platform; only valid while one exists.
+Platform& platform();
+bool has_platform();
+
+}  // namespace platform
