@@ -1,0 +1,47 @@
+#pragma once
+// The four catalogues: their built-in fills, when an entry is on offer, and the rule that rebuilds
+// them from the built-in data and then applies the level.
+#include <cstddef>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+#include "state/ereignis.h"
+#include "state/fahrzeug_typ.h"
+#include "state/gebaude_typ.h"
+#include "state/produkt.h"
+
+namespace katalog {
+
+// Each fill writes every field of every record.
+void produkte_anlegen(std::span<Produkt, produkt_anzahl> produkte);
+void gebaeudetypen_anlegen(std::span<Gebaude_typ, gebaude_typ_anzahl> typen);
+void fahrzeugtypen_anlegen(std::span<Fahrzeug_typ, fahrzeug_typ_anzahl> typen);
+void ereignisse_anlegen(std::span<Ereignis, ereignis_anzahl> ereignisse);
+
+// An entry of year `erscheinungsjahr` is on offer in `jahr` / `monat` (0..11) when its year lies
+// before, or equals it and the month is past `letzter_monat_davor`.
+constexpr bool erschienen(int erscheinungsjahr, int jahr, int monat, int letzter_monat_davor) {
+    return erscheinungsjahr < jahr || (erscheinungsjahr == jahr && monat > letzter_monat_davor);
+}
+// Products appear in March, building types and vehicle models in July.
+constexpr int produkt_letzter_monat_davor = 1;
+constexpr int typ_letzter_monat_davor = 5;
+constexpr bool produkt_erschienen(const Produkt& p, int jahr, int monat) {
+    return erschienen(p.jahr, jahr, monat, produkt_letzter_monat_davor);
+}
+constexpr bool gebaude_typ_im_angebot(const Gebaude_typ& t, int jahr, int monat) {
+    return erschienen(t.jahr, jahr, monat, typ_letzter_monat_davor);
+}
+constexpr bool fahrzeug_typ_im_angebot(const Fahrzeug_typ& t, int jahr, int monat) {
+    return erschienen(t.jahr, jahr, monat, typ_letzter_monat_davor);
+}
+
+// Copies a text into a fixed-width field, cut to leave room for the terminating zero.
+template <size_t N>
+void text_setzen(char (&ziel)[N], std::string_view text) {
+    std::memset(ziel, 0, N);
+    std::memcpy(ziel, text.data(), text.size() < N ? text.size() : N - 1);
+}
+
+}  // namespace katalog
