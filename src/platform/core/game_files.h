@@ -50,7 +50,10 @@ public:
     char cd_drive_letter() const { return roots_.cd ? 'D' : 'Z'; }
     const FileRoots& roots() const { return roots_; }
 
-    // nullptr when the path is refused ("..", unknown drive) or the file cannot be opened as asked.
+    // Paths must be absolute virtual paths: the program directory or the CD letter, "\\" or "/" between
+    // components, any letter case. nullptr when the path is refused ("..", a host path, an unknown
+    // drive) or the file cannot be opened as asked. read_write and create act on the user layer only:
+    // installed files and the CD count as read-only.
     std::unique_ptr<File> open(std::string_view path, OpenMode mode) const;
     bool exists(std::string_view path) const;
     bool remove(std::string_view path) const;
@@ -63,16 +66,22 @@ public:
     std::optional<std::filesystem::path> host_path_for_read(std::string_view path) const;
     std::optional<std::filesystem::path> host_path_for_write(std::string_view path) const;
 
-    // Whether the user folder can be created and written; the message names the folder when not.
+    // Whether the user folder can be created and written; the message (UTF-8, for a host box or the
+    // console) names the folder when not.
     bool user_folder_writable(std::string* message = nullptr) const;
 
 private:
     FileRoots roots_;
 };
 
-// The process-wide instance, installed by the program's start (or a test).
+// The process-wide instance, installed by the program's start (or a test). Until one is installed,
+// an instance without folders refuses every path.
 GameFiles& game_files();
 void install_game_files(std::unique_ptr<GameFiles> files);
+
+// A File over a host path, outside the virtual mapping: tools, and tests that need a device such as
+// /dev/full. Same rules as GameFiles::open (read_write and create refuse a file without write permission).
+std::unique_ptr<File> open_host_file(const std::filesystem::path& path, OpenMode mode);
 
 // Joins with one backslash: "%s\\%s".
 std::string join_path(std::string_view directory, std::string_view name);

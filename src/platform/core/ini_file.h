@@ -1,6 +1,7 @@
 #pragma once
 // Private-profile ini files as the game uses them: integers read with a default,
 // strings written back keeping every other line.
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -14,8 +15,16 @@ namespace ini {
 int read_int(const GameFiles& files, std::string_view path, std::string_view section, std::string_view key,
              int default_value);
 // Creates the file, a missing section at the end or a missing key at the end of its section.
+// The new content replaces the old file in one step, so a failed write leaves the old file whole.
 bool write_string(const GameFiles& files, std::string_view path, std::string_view section, std::string_view key,
                   std::string_view text);
+
+// The same rules on file contents in memory (any bytes). Whitespace around section names, keys and
+// values is trimmed, lines starting with ';' are comments, the first matching section and key count.
+int parse_int(std::string_view content, std::string_view section, std::string_view key, int default_value);
+// The content with the key set; every other line kept as it was, lines ending in CR LF.
+std::string with_value(std::string_view content, std::string_view section, std::string_view key,
+                       std::string_view text);
 
 }  // namespace ini
 }  // namespace platform

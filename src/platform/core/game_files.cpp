@@ -1,0 +1,351 @@
+#include "platform/core/game_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------- File
+
+bool File::read_line(std::string& line, size_t max) {
+    line.clear();
+    const int64_t start = tell();
+    if (start < 0) return false;
+    // Read enough for `max` characters even if every one of them is a CR LF pair.
+    std::string raw(2 * max + 1, '\0');
+    const size_t got = read(raw.data(), raw.size());
+    size_t used = 0;
+    while (used < got && line.size() < max) {
+        const char c = raw[used];
+        if (c == '\r' && used + 1 < got && raw[used + 1] == '\n') {
+            line.push_back('\n');
+            used += 2;
+            break;
+        }
+        line.push_back(c);
+        ++used;
+        if (c == '\n') break;
+    }
+    seek(start + static_cast<int64_t>(used));
+    return !line.empty();
+}
+
+namespace {
+
+class HostFile final : public File {
+public:
+    explicit HostFile(int fd) : fd_(fd) {}
+    ~HostFile() override { ::close(fd_); }
+    HostFile(const HostFile&) = delete;
+    HostFile& operator=(const HostFile&) = delete;
+
+    size_t read(void* buffer, size_t count) override {
+        auto* out = static_cast<char*>(buffer);
+        size_t done = 0;
+        while (done < count) {
+            const ssize_t n = ::read(fd_, out + done, count - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        return done;
+    }
+
+    size_t write(const void* buffer, size_t count) override {
+        const auto* in = static_cast<const char*>(buffer);
+        size_t done = 0;
+        while (done < count) {
+            const ssize_t n = ::write(fd_, in + done, count - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        return done;
+    }
+
+    bool seek(int64_t position) override {
+        return position >= 0 && ::lseek(fd_, static_cast<off_t>(position), SEEK_SET) == position;
+    }
+
+    int64_t tell() const override { return ::lseek(fd_, 0, SEEK_CUR); }
+
+    int64_t size() const override {
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
+    }
+
+private:
+    int fd_;
+};
+
+// Permission bits rather than access(): the game must see a read-only file as read-only even
+// when it runs as root.
+bool has_write_permission(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0; }
+
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string ascii_lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = ascii_lower(c);
+    return out;
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return ascii_lower(x) == ascii_lower(y);
+           });
+}
+
+enum class Area { program, cd };
+
+struct VirtualPath {
+    Area area;
+    std::vector<std::string> components;  // below the area's root
+};
+
+std::optional<VirtualPath> parse(std::string_view path, char cd_letter, bool has_cd) {
+    if (path.size() < 2 || path[1] != ':') return std::nullopt;
+    const char drive = static_cast<char>(ascii_lower(path[0]) - 'a' + 'A');
+    std::vector<std::string> parts;
+    size_t i = 2;
+    while (i < path.size()) {
+        const size_t end = path.find_first_of("\\/", i);
+        const std::string_view part = path.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
+        if (part == "..") return std::nullopt;
+        if (part.find_first_of(std::string_view(":\0", 2)) != std::string_view::npos) return std::nullopt;
+        if (!part.empty() && part != ".") parts.emplace_back(part);
+        if (end == std::string_view::npos) break;
+        i = end + 1;
+    }
+    if (path.size() > 2 && path[2] != '\\' && path[2] != '/') return std::nullopt;  // "C:name" is drive-relative
+
+    if (drive == 'C') {
+        const std::string_view program = GameFiles::program_directory().substr(3);
+        if (parts.empty() || !same_ignoring_case(parts.front(), program)) return std::nullopt;
+        parts.erase(parts.begin());
+        return VirtualPath{Area::program, std::move(parts)};
+    }
+    if (has_cd && drive == cd_letter) return VirtualPath{Area::cd, std::move(parts)};
+    return std::nullopt;
+}
+
+// The entry of `directory` named `name` in any letter case; the exact spelling wins, else the first
+// in sorted order so the choice does not depend on the directory's order.
+std::optional<fs::path> find_entry(const fs::path& directory, const std::string& name) {
+    std::error_code ec;
+    fs::path exact = directory / name;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+    std::optional<std::string> best;
+    for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (same_ignoring_case(entry, name) && (!best || entry < *best)) best = entry;
+    }
+    if (!best) return std::nullopt;
+    return directory / *best;
+}
+
+std::optional<fs::path> resolve_existing(const fs::path& root, const std::vector<std::string>& parts) {
+    if (root.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return std::nullopt;
+    fs::path at = root;
+    for (const std::string& part : parts) {
+        auto next = find_entry(at, part);
+        if (!next) return std::nullopt;
+        at = std::move(*next);
+    }
+    return at;
+}
+
+// Where a write lands: existing folders and an existing file are reused in whatever case they
+// have; missing folders keep the caller's spelling and are created when asked.
+std::optional<fs::path> resolve_for_write(const fs::path& root, const std::vector<std::string>& parts,
+                                          bool create_folders) {
+    if (root.empty() || parts.empty()) return std::nullopt;
+    std::error_code ec;
+    if (create_folders) fs::create_directories(root, ec);
+    fs::path at = root;
+    bool missing = !fs::is_directory(root, ec);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const bool leaf = i + 1 == parts.size();
+        std::optional<fs::path> found;
+        if (!missing) found = find_entry(at, parts[i]);
+        if (found) {
+            at = std::move(*found);
+            if (!leaf && !fs::is_directory(at, ec)) return std::nullopt;
+            continue;
+        }
+        at /= parts[i];
+        if (leaf) break;
+        if (create_folders) {
+            if (!fs::create_directory(at, ec) && !fs::is_directory(at, ec)) return std::nullopt;
+        } else {
+            missing = true;
+        }
+    }
+    return at;
+}
+
+std::unique_ptr<File> open_fd(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<HostFile>(fd);
+}
+
+std::unique_ptr<GameFiles>& installed() {
+    static std::unique_ptr<GameFiles> files;
+    return files;
+}
+
+}  // namespace
+
+std::unique_ptr<File> open_host_file(const fs::path& path, OpenMode mode) {
+    if (path.empty()) return nullptr;
+    if (mode == OpenMode::read) return open_fd(path, O_RDONLY);
+    struct stat st {};
+    const bool present = ::stat(path.c_str(), &st) == 0;
+    if (present && !has_write_permission(st)) return nullptr;
+    if (mode == OpenMode::read_write) return present ? open_fd(path, O_RDWR) : nullptr;
+    // Devices such as /dev/full cannot be truncated; only regular files are.
+    const bool regular = !present || S_ISREG(st.st_mode);
+    return open_fd(path, O_RDWR | O_CREAT | (regular ? O_TRUNC : 0));
+}
+
+// ---------------------------------------------------------------- GameFiles
+
+GameFiles::GameFiles(FileRoots roots) : roots_(std::move(roots)) {}
+
+std::optional<fs::path> GameFiles::host_path_for_read(std::string_view path) const {
+    const auto parsed = parse(path, cd_drive_letter(), roots_.cd.has_value());
+    if (!parsed) return std::nullopt;
+    if (parsed->area == Area::cd) return resolve_existing(*roots_.cd, parsed->components);
+    if (auto user = resolve_existing(roots_.user, parsed->components)) return user;
+    return resolve_existing(roots_.install, parsed->components);
+}
+
+std::optional<fs::path> GameFiles::host_path_for_write(std::string_view path) const {
+    const auto parsed = parse(path, cd_drive_letter(), roots_.cd.has_value());
+    if (!parsed || parsed->area != Area::program) return std::nullopt;
+    return resolve_for_write(roots_.user, parsed->components, false);
+}
+
+std::unique_ptr<File> GameFiles::open(std::string_view path, OpenMode mode) const {
+    if (mode == OpenMode::read) {
+        const auto host = host_path_for_read(path);
+        return host ? open_host_file(*host, mode) : nullptr;
+    }
+    const auto parsed = parse(path, cd_drive_letter(), roots_.cd.has_value());
+    if (!parsed || parsed->area != Area::program) return nullptr;
+    if (mode == OpenMode::read_write) {
+        const auto host = resolve_existing(roots_.user, parsed->components);
+        return host ? open_host_file(*host, mode) : nullptr;
+    }
+    const auto host = resolve_for_write(roots_.user, parsed->components, true);
+    return host ? open_host_file(*host, mode) : nullptr;
+}
+
+bool GameFiles::exists(std::string_view path) const { return host_path_for_read(path).has_value(); }
+
+bool GameFiles::remove(std::string_view path) const {
+    const auto parsed = parse(path, cd_drive_letter(), roots_.cd.has_value());
+    if (!parsed || parsed->area != Area::program) return false;
+    const auto host = resolve_existing(roots_.user, parsed->components);
+    std::error_code ec;
+    return host && fs::is_regular_file(*host, ec) && fs::remove(*host, ec);
+}
+
+bool GameFiles::replace(std::string_view from, std::string_view to) const {
+    const auto parsed_from = parse(from, cd_drive_letter(), roots_.cd.has_value());
+    const auto parsed_to = parse(to, cd_drive_letter(), roots_.cd.has_value());
+    if (!parsed_from || !parsed_to || parsed_from->area != Area::program || parsed_to->area != Area::program)
+        return false;
+    const auto source = resolve_existing(roots_.user, parsed_from->components);
+    std::error_code ec;
+    if (!source || !fs::is_regular_file(*source, ec)) return false;
+    const auto target = resolve_for_write(roots_.user, parsed_to->components, true);
+    if (!target) return false;
+    return ::rename(source->c_str(), target->c_str()) == 0;
+}
+
+std::vector<std::string> GameFiles::list(std::string_view directory) const {
+    std::vector<std::string> names;
+    const auto parsed = parse(directory, cd_drive_letter(), roots_.cd.has_value());
+    if (!parsed) return names;
+    std::vector<fs::path> layers;
+    if (parsed->area == Area::cd) {
+        layers.push_back(*roots_.cd);
+    } else {
+        layers.push_back(roots_.user);
+        layers.push_back(roots_.install);
+    }
+    std::vector<std::string> seen;  // lower-case names: the user layer hides an installed file of any case
+    for (const fs::path& layer : layers) {
+        const auto folder = resolve_existing(layer, parsed->components);
+        std::error_code ec;
+        if (!folder) continue;
+        for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code type_ec;
+            if (!it->is_regular_file(type_ec)) continue;
+            const std::string name = it->path().filename().string();
+            const std::string key = ascii_lower(name);
+            if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+            seen.push_back(key);
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = ascii_lower(a), lb = ascii_lower(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return names;
+}
+
+bool GameFiles::user_folder_writable(std::string* message) const {
+    const auto fail = [&](const std::string& why) {
+        if (message)
+            *message = "Der Ordner f\xC3\xBCr Spielst\xC3\xA4nde und Einstellungen kann nicht beschrieben werden:\n" +
+                       roots_.user.string() + "\n" + why;
+        return false;
+    };
+    if (roots_.user.empty()) return fail("(kein Ordner eingestellt)");
+    std::error_code ec;
+    fs::create_directories(roots_.user, ec);
+    if (!fs::is_directory(roots_.user, ec)) return fail(ec ? ec.message() : "kein Ordner");
+    const fs::path probe = roots_.user / ".zarnovek-write-test";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return fail(std::error_code(errno, std::generic_category()).message());
+    ::close(fd);
+    fs::remove(probe, ec);
+    if (message) message->clear();
+    return true;
+}
+
+GameFiles& game_files() {
+    auto& files = installed();
+    if (!files) files = std::make_unique<GameFiles>(FileRoots{});
+    return *files;
+}
+
+void install_game_files(std::unique_ptr<GameFiles> files) { installed() = std::move(files); }
+
+std::string join_path(std::string_view directory, std::string_view name) {
+    std::string out(directory);
+    out += '\\';
+    out += name;
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,252 @@
+#include "platform/core/game_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class GameFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        base_ = fs::temp_directory_path() /
+                ("zarnovek-files-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(base_);
+        fs::create_directories(base_ / "install");
+        fs::create_directories(base_ / "cd");
+        // The user folder does not exist yet: the first write creates it.
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(base_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(base_, ec);
+    }
+
+    GameFiles files(bool with_cd = true) const {
+        FileRoots roots{base_ / "install", base_ / "user", std::nullopt};
+        if (with_cd) roots.cd = base_ / "cd";
+        return GameFiles(roots);
+    }
+    void put(const fs::path& relative, const std::string& bytes) const {
+        fs::create_directories((base_ / relative).parent_path());
+        std::ofstream(base_ / relative, std::ios::binary) << bytes;
+    }
+    std::string host_text(const fs::path& relative) const {
+        std::ifstream in(base_ / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static std::string read_all(File& file) {
+        std::string out(static_cast<size_t>(file.size()), '\0');
+        out.resize(file.read(out.data(), out.size()));
+        return out;
+    }
+
+    fs::path base_;
+};
+
+TEST_F(GameFilesTest, VirtualPathsMapWithAnyCaseAndEitherSeparator) {
+    put("install/Mission/M1_1.LVL", "level");
+    put("cd/zarnovek/FX/fx_2_1.wav", "wave");
+    const GameFiles f = files();
+    EXPECT_EQ(f.cd_drive_letter(), 'D');
+
+    for (const char* path : {"C:\\ZARNOVEK\\mission\\m1_1.lvl", "c:/zarnovek/MISSION/m1_1.lvl",
+                             "C:\\Zarnovek\\\\mission\\.\\M1_1.lvl"}) {
+        auto file = f.open(path, OpenMode::read);
+        ASSERT_NE(file, nullptr) << path;
+        EXPECT_EQ(read_all(*file), "level") << path;
+    }
+    auto wave = f.open("d:\\ZARNOVEK\\fx\\FX_2_1.WAV", OpenMode::read);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(read_all(*wave), "wave");
+    EXPECT_EQ(f.host_path_for_read("D:\\zarnovek\\fx\\fx_2_1.wav"), base_ / "cd/zarnovek/FX/fx_2_1.wav");
+}
+
+TEST_F(GameFilesTest, RefusedAndMissingPaths) {
+    put("install/a.txt", "x");
+    put("secret.txt", "outside");
+    const GameFiles f = files();
+    for (const char* path : {
+             "C:\\ZARNOVEK\\..\\secret.txt",     // climbing out
+             "C:\\ZARNOVEK\\sub\\..\\a.txt",     // ".." anywhere, even when it would stay inside
+             "C:\\OTHER\\a.txt",                 // another folder of drive C
+             "C:\\a.txt",                        //
+             "E:\\a.txt",                        // an unknown drive
+             "D:\\..\\secret.txt",               //
+             "C:ZARNOVEK\\a.txt",                // drive-relative
+             "a.txt",                            // relative
+             "\\ZARNOVEK\\a.txt",                //
+         }) {
+        EXPECT_EQ(f.open(path, OpenMode::read), nullptr) << path;
+        EXPECT_EQ(f.open(path, OpenMode::create), nullptr) << path;
+        EXPECT_FALSE(f.exists(path)) << path;
+    }
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\missing.txt", OpenMode::read), nullptr);
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\missing.txt", OpenMode::read_write), nullptr);
+    EXPECT_FALSE(f.exists("C:\\ZARNOVEK\\missing.txt"));
+    const std::string host = (base_ / "secret.txt").string();
+    EXPECT_EQ(f.open(host, OpenMode::read), nullptr);
+    EXPECT_FALSE(fs::exists(base_ / "user/secret.txt"));
+    EXPECT_FALSE(fs::exists(base_ / "user/OTHER"));
+    EXPECT_EQ(f.open("C:\\ZARNOVEK", OpenMode::read), nullptr);  // a folder is no file
+
+    const GameFiles no_cd = files(false);
+    EXPECT_EQ(no_cd.cd_drive_letter(), 'Z');
+    EXPECT_EQ(no_cd.open("Z:\\a.txt", OpenMode::read), nullptr);
+    EXPECT_EQ(no_cd.open("D:\\a.txt", OpenMode::read), nullptr);
+
+    // Nothing installed: every path is refused rather than landing somewhere relative.
+    const GameFiles empty(FileRoots{});
+    EXPECT_EQ(empty.open("C:\\ZARNOVEK\\a.txt", OpenMode::create), nullptr);
+    EXPECT_FALSE(empty.user_folder_writable());
+}
+
+TEST_F(GameFilesTest, ReadsFallBackToInstallAndWritesLandInUserFolder) {
+    put("install/zarnovek.ini", "installed");
+    put("install/save/0.dir", "slot");
+    const GameFiles f = files();
+
+    EXPECT_EQ(read_all(*f.open("C:\\ZARNOVEK\\zarnovek.ini", OpenMode::read)), "installed");
+    // An installed file counts as read-only: it is never changed in place.
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\save\\0.dir", OpenMode::read_write), nullptr);
+    EXPECT_FALSE(f.remove("C:\\ZARNOVEK\\save\\0.dir"));
+
+    {
+        auto out = f.open("C:\\ZARNOVEK\\ZARNOVEK.INI", OpenMode::create);
+        ASSERT_NE(out, nullptr);
+        EXPECT_TRUE(out->write_text("mine"));
+    }
+    EXPECT_EQ(host_text("install/zarnovek.ini"), "installed");
+    EXPECT_EQ(host_text("user/ZARNOVEK.INI"), "mine");
+    EXPECT_EQ(read_all(*f.open("c:\\zarnovek\\zarnovek.ini", OpenMode::read)), "mine");  // the user layer wins
+
+    // Folders are created on the way; the CD is never written.
+    ASSERT_NE(f.open("C:\\ZARNOVEK\\save\\deep\\1.lvl", OpenMode::create), nullptr);
+    EXPECT_TRUE(fs::is_regular_file(base_ / "user/save/deep/1.lvl"));
+    EXPECT_EQ(f.open("D:\\new.txt", OpenMode::create), nullptr);
+    EXPECT_TRUE(f.user_folder_writable());
+}
+
+TEST_F(GameFilesTest, WritingReusesAnExistingNameOfOtherCase) {
+    put("user/Save/LastSave.LVL", "old");
+    const GameFiles f = files();
+    {
+        auto out = f.open("C:\\ZARNOVEK\\save\\lastsave.lvl", OpenMode::create);
+        ASSERT_NE(out, nullptr);
+        out->write_text("new");
+    }
+    EXPECT_EQ(host_text("user/Save/LastSave.LVL"), "new");
+    EXPECT_FALSE(fs::exists(base_ / "user/save"));
+    EXPECT_EQ(f.host_path_for_write("C:\\ZARNOVEK\\SAVE\\lastsave.lvl"), base_ / "user/Save/LastSave.LVL");
+    EXPECT_EQ(f.host_path_for_write("C:\\ZARNOVEK\\save\\Neu\\x.lvl"), base_ / "user/Save/Neu/x.lvl");
+}
+
+TEST_F(GameFilesTest, ReadWriteOpenFailsOnReadOnlyFileAndMissingFile) {
+    put("user/save/lastsave.lvl", "level");
+    put("user/save/autosave.lvl", "level");
+    fs::permissions(base_ / "user/save/lastsave.lvl", fs::perms::owner_read | fs::perms::group_read);
+    const GameFiles f = files();
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\save\\lastsave.lvl", OpenMode::read_write), nullptr);
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\save\\lastsave.lvl", OpenMode::create), nullptr);
+    EXPECT_NE(f.open("C:\\ZARNOVEK\\save\\lastsave.lvl", OpenMode::read), nullptr);
+    EXPECT_NE(f.open("C:\\ZARNOVEK\\save\\AUTOSAVE.lvl", OpenMode::read_write), nullptr);
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\save\\3.lvl", OpenMode::read_write), nullptr);
+    EXPECT_FALSE(fs::exists(base_ / "user/save/3.lvl"));  // the test open creates nothing
+}
+
+TEST_F(GameFilesTest, ShortReadsAndWritesReportTheirCount) {
+    put("user/short.bin", "12345");
+    const GameFiles f = files();
+    auto file = f.open("C:\\ZARNOVEK\\short.bin", OpenMode::read_write);
+    ASSERT_NE(file, nullptr);
+    char buffer[16];
+    EXPECT_EQ(file->size(), 5);
+    EXPECT_TRUE(file->seek(3));
+    EXPECT_EQ(file->read(buffer, sizeof buffer), 2u);
+    EXPECT_EQ(file->tell(), 5);
+    EXPECT_EQ(file->read(buffer, sizeof buffer), 0u);
+    EXPECT_FALSE(file->seek(-1));
+    EXPECT_EQ(file->write("67", 2), 2u);
+    EXPECT_EQ(file->size(), 7);
+
+    auto full = open_host_file("/dev/full", OpenMode::create);
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    EXPECT_EQ(full->write("abc", 3), 0u);
+    EXPECT_FALSE(full->write_text("abc"));
+}
+
+TEST_F(GameFilesTest, ReadLineKeepsLineEndAndFoldsCrLf) {
+    const std::string long_line(150, 'x');
+    put("install/slots.dir", "Erster\r\nZweiter\nletzte ohne Ende\r" "\n" + long_line + "\nA\rB");
+    const GameFiles f = files();
+    auto file = f.open("C:\\ZARNOVEK\\slots.dir", OpenMode::read);
+    ASSERT_NE(file, nullptr);
+    std::string line;
+    ASSERT_TRUE(file->read_line(line));
+    EXPECT_EQ(line, "Erster\n");
+    ASSERT_TRUE(file->read_line(line));
+    EXPECT_EQ(line, "Zweiter\n");
+    ASSERT_TRUE(file->read_line(line));
+    EXPECT_EQ(line, "letzte ohne Ende\n");
+    ASSERT_TRUE(file->read_line(line));
+    EXPECT_EQ(line, std::string(99, 'x'));  // at most 99 characters; the rest is the next read
+    ASSERT_TRUE(file->read_line(line));
+    EXPECT_EQ(line, std::string(51, 'x') + "\n");
+    ASSERT_TRUE(file->read_line(line));
+    EXPECT_EQ(line, "A\rB");  // a lone CR stays
+    EXPECT_FALSE(file->read_line(line));
+    EXPECT_EQ(line, "");
+}
+
+TEST_F(GameFilesTest, ReplaceAndRemoveInUserFolder) {
+    put("user/save/Slot1.lvl", "old");
+    const GameFiles f = files();
+    {
+        auto out = f.open("C:\\ZARNOVEK\\save\\slot1.tmp", OpenMode::create);
+        ASSERT_NE(out, nullptr);
+        out->write_text("new");
+    }
+    EXPECT_TRUE(f.replace("C:\\ZARNOVEK\\save\\slot1.tmp", "C:\\ZARNOVEK\\save\\SLOT1.lvl"));
+    EXPECT_EQ(host_text("user/save/Slot1.lvl"), "new");
+    EXPECT_FALSE(f.exists("C:\\ZARNOVEK\\save\\slot1.tmp"));
+    EXPECT_FALSE(f.replace("C:\\ZARNOVEK\\save\\gone.tmp", "C:\\ZARNOVEK\\save\\x.lvl"));
+    EXPECT_FALSE(f.replace("C:\\ZARNOVEK\\save\\slot1.lvl", "D:\\x.lvl"));
+    EXPECT_TRUE(f.remove("c:\\zarnovek\\SAVE\\slot1.LVL"));
+    EXPECT_FALSE(f.exists("C:\\ZARNOVEK\\save\\slot1.lvl"));
+}
+
+TEST_F(GameFilesTest, ListMergesBothLayers) {
+    put("install/Save/a.dir", "");
+    put("install/Save/B.dir", "");
+    put("user/save/b.DIR", "");
+    put("user/save/c.dir", "");
+    fs::create_directories(base_ / "user/save/folder");
+    const GameFiles f = files();
+    EXPECT_EQ(f.list("C:\\ZARNOVEK\\save"), (std::vector<std::string>{"a.dir", "b.DIR", "c.dir"}));
+    EXPECT_TRUE(f.list("C:\\ZARNOVEK\\nothing").empty());
+    EXPECT_TRUE(f.list("C:\\ZARNOVEK\\..").empty());
+}
+
+TEST_F(GameFilesTest, UserFolderThatCannotBeCreatedIsNamed) {
+    put("blocker", "a file where the user folder should be");
+    const GameFiles f(FileRoots{base_ / "install", base_ / "blocker" / "user", std::nullopt});
+    std::string message;
+    EXPECT_FALSE(f.user_folder_writable(&message));
+    EXPECT_NE(message.find((base_ / "blocker" / "user").string()), std::string::npos) << message;
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\zarnovek.ini", OpenMode::create), nullptr);
+}
+
+TEST(GameFilesInstance, InstalledInstanceIsUsed) {
+    install_game_files(std::make_unique<GameFiles>(FileRoots{"/nonexistent-install", "/nonexistent-user", "/cd"}));
+    EXPECT_EQ(game_files().cd_drive_letter(), 'D');
+    install_game_files(nullptr);
+    EXPECT_EQ(game_files().cd_drive_letter(), 'Z');
+    EXPECT_EQ(join_path(GameFiles::program_directory(), "zarnovek.ini"), "C:\\ZARNOVEK\\zarnovek.ini");
+}
+
+}  // namespace

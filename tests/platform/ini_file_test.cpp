@@ -1,0 +1,129 @@
+#include "platform/core/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/core/game_files.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(IniParse, ValuesDefaultsAndCase) {
+    const std::string content =
+        "; Einstellungen\r\n"
+        "[install]\r\n"
+        "  Installation =  2 \r\n"
+        "[OPTIONEN]\n"
+        "audio=0\n"
+        "Fahrzeug = 17abc\n"
+        "Umgebung=abc\n"
+        "Stadtverkehr=\n"
+        "Animationen=-3\n"
+        ";Jahreszeiten=5\n"
+        "Autosave=99999999999\n"
+        "Audio=7\n"  // the first key counts
+        "[Weiter]\n"
+        "Sound=4\n";
+    struct Case {
+        const char* section;
+        const char* key;
+        int expected;
+    } cases[] = {
+        {"INSTALL", "Installation", 2},
+        {"Optionen", "AUDIO", 0},
+        {"OPTIONEN", "Fahrzeug", 17},       // leading digits
+        {"OPTIONEN", "Umgebung", 0},        // not numeric
+        {"OPTIONEN", "Stadtverkehr", 0},    // empty
+        {"OPTIONEN", "Animationen", -3},
+        {"OPTIONEN", "Jahreszeiten", 42},   // commented out: default
+        {"OPTIONEN", "Autosave", 2147483647},
+        {"OPTIONEN", "Sound", 42},          // in another section
+        {"OPTIONEN", "Scrollspeed", 42},    // missing
+        {"FEHLT", "Audio", 42},             // missing section
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ini::parse_int(content, c.section, c.key, 42), c.expected) << c.section << "/" << c.key;
+    EXPECT_EQ(ini::parse_int("", "A", "b", 5), 5);
+    EXPECT_EQ(ini::parse_int(std::string("[A]\nb=1\0junk\n", 13), "A", "b", 5), 1);
+}
+
+TEST(IniWrite, KeepsOtherLinesAndPlacesNewOnes) {
+    const std::string before =
+        "; Kopf\n"
+        "[OPTIONEN]\n"
+        "Audio = 1\n"
+        "; Kommentar\n"
+        "\n"
+        "[ANDERES]\n"
+        "x=y\n";
+    std::string after = ini::with_value(before, "optionen", "AUDIO", "0");
+    after = ini::with_value(after, "OPTIONEN", "Sound", "3");
+    after = ini::with_value(after, "NEU", "Wert", "5");
+    EXPECT_EQ(after,
+              "; Kopf\r\n"
+              "[OPTIONEN]\r\n"
+              "AUDIO=0\r\n"
+              "; Kommentar\r\n"
+              "Sound=3\r\n"
+              "\r\n"
+              "[ANDERES]\r\n"
+              "x=y\r\n"
+              "\r\n"
+              "[NEU]\r\n"
+              "Wert=5\r\n");
+    // A line end in the value cannot add lines of its own.
+    EXPECT_EQ(ini::with_value("", "A", "k", "1\r\n[B]"), "[A]\r\nk=1\r\n");
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        base_ = fs::temp_directory_path() / ("zarnovek-ini-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(base_);
+        fs::create_directories(base_ / "install");
+    }
+    void TearDown() override { fs::remove_all(base_); }
+    std::string user_text(const char* name) const {
+        std::ifstream in(base_ / "user" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    fs::path base_;
+};
+
+TEST_F(IniFileTest, MissingFileGivesDefaultsAndWriteCreatesIt) {
+    GameFiles files(FileRoots{base_ / "install", base_ / "user", std::nullopt});
+    const std::string ini = join_path(GameFiles::program_directory(), "zarnovek.ini");
+    EXPECT_EQ(ini::read_int(files, ini, "INSTALL", "Installation", 0), 0);
+    EXPECT_EQ(ini::read_int(files, ini, "OPTIONEN", "Audio", 1), 1);
+    ASSERT_TRUE(ini::write_string(files, ini, "OPTIONEN", "Audio", "0"));
+    EXPECT_EQ(user_text("zarnovek.ini"), "[OPTIONEN]\r\nAudio=0\r\n");
+    EXPECT_EQ(ini::read_int(files, ini, "optionen", "audio", 1), 0);
+    EXPECT_FALSE(ini::write_string(files, "C:\\ZARNOVEK\\..\\x.ini", "A", "b", "1"));
+}
+
+TEST_F(IniFileTest, FileWithOneKeyEndsWithAllNine) {
+    std::ofstream(base_ / "install" / "ZARNOVEK.INI", std::ios::binary)
+        << "[INSTALL]\r\nInstallation=1\r\n[optionen]\r\nScrollspeed=4\r\n";
+    GameFiles files(FileRoots{base_ / "install", base_ / "user", std::nullopt});
+    const std::string ini = join_path(GameFiles::program_directory(), "zarnovek.ini");
+    const char* keys[] = {"Audio", "Fahrzeug", "Umgebung", "Stadtverkehr", "Animationen",
+                          "Jahreszeiten", "Autosave", "Scrollspeed", "Sound"};
+    int value = 0;
+    for (const char* key : keys) ASSERT_TRUE(ini::write_string(files, ini, "OPTIONEN", key, std::to_string(value++)));
+
+    value = 0;
+    for (const char* key : keys) EXPECT_EQ(ini::read_int(files, ini, "OPTIONEN", key, -1), value++) << key;
+    EXPECT_EQ(ini::read_int(files, ini, "INSTALL", "Installation", 0), 1);
+    const std::string text = user_text("ZARNOVEK.INI");  // the installed name, copied into the user layer
+    EXPECT_EQ(text.find("[OPTIONEN]"), std::string::npos);  // no second section
+    EXPECT_EQ(text.find("Scrollspeed"), text.rfind("Scrollspeed"));
+    EXPECT_FALSE(fs::exists(base_ / "user" / "zarnovek.ini.neu"));
+}
+
+}  // namespace
