@@ -32,7 +32,9 @@ std::optional<Dib> dib_lesen(std::span<const uint8_t> datei) {
         hoehe = lesen16(datei, kopf + 6);
         bits_je_pixel = lesen16(datei, kopf + 10);
         eintrag_groesse = 3;
-    } else if (kopf_groesse >= 40 && kopf_groesse <= 124) {
+    } else if (kopf_groesse == 40 || kopf_groesse == 52 || kopf_groesse == 56 || kopf_groesse == 108 ||
+               kopf_groesse == 124) {
+        // The 40-byte header and its later extensions; the table follows the whole header.
         if (datei.size() < kopf + kopf_groesse) return std::nullopt;
         breite = static_cast<int32_t>(lesen32(datei, kopf + 4));
         hoehe = static_cast<int32_t>(lesen32(datei, kopf + 8));

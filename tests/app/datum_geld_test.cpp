@@ -1,0 +1,99 @@
+#include "app/datum_geld_anzeige.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "gfx/flaeche.h"
+#include "gfx/grafik_flaeche.h"
+#include "gfx/schrift.h"
+#include "state/vorgabedaten.h"
+
+namespace {
+
+TEST(DatumGeld, MoneyGroupsOfThree) {
+    const std::pair<int64_t, const char*> faelle[] = {
+        {0, "0,-"},
+        {999, "999,-"},
+        {1000, "1.000,-"},
+        {300000, "300.000,-"},
+        {1000000, "1.000.000,-"},
+        {-5, "-5,-"},
+        {-1000, "-1.000,-"},
+        {-1234567, "-1.234.567,-"},
+        {1000000000000000000, "1.000.000.000.000.000.000,-"},
+        {1000000000005, "1.000.000.000.005,-"},
+        {std::numeric_limits<int64_t>::max(), "9.223.372.036.854.775.807,-"},
+        {std::numeric_limits<int64_t>::min(), "-9.223.372.036.854.775.808,-"},
+    };
+    for (const auto& [betrag, text] : faelle) EXPECT_EQ(geld_text(betrag), text) << betrag;
+}
+
+TEST(DatumGeld, ThirtyTwoBitFamilies) {
+    EXPECT_EQ(zahl_text(0), "0");
+    EXPECT_EQ(zahl_text(1005), "1.005");
+    EXPECT_EQ(zahl_text(2147483647), "2.147.483.647");
+    EXPECT_EQ(geld_text_32(-2000000), "-2.000.000,-");
+    EXPECT_EQ(geld_text_32(std::numeric_limits<int32_t>::min()), "-2.147.483.648,-");
+    EXPECT_EQ(zwei_gruppen_text(999), "999");
+    EXPECT_EQ(zwei_gruppen_text(1000), "1.000");
+    EXPECT_EQ(zwei_gruppen_text(1234567), "1234.567");
+    EXPECT_EQ(fahrtkosten_text(999), "999.-");
+    EXPECT_EQ(fahrtkosten_text(1000), "1.000.-");
+    EXPECT_EQ(fahrtkosten_text(12345), "12.345.-");
+}
+
+TEST(DatumGeld, DateLine) {
+    EXPECT_EQ(datum_text(monatsnamen_vorgabe[0], 1960), "Januar 1960");
+    EXPECT_EQ(datum_text(monatsnamen_vorgabe[2], 1961), "M\x1drz 1961");
+    EXPECT_EQ(datum_text(monatsnamen_vorgabe[11], 2060), "Dezember 2060");
+}
+
+// A font whose every glyph is a solid 2 x 10 bar, and a striped background.
+struct Panel {
+    Grafik_flaeche schrift;
+    Flaeche hintergrund;
+    Flaeche puffer;
+    Vorgabedaten vorgaben;
+
+    Panel() {
+        schrift.surface().resize(16, 16 * 97);
+        for (int k = 0; k < 97; ++k) schrift.surface().fill(platform::Rect::from_size(0, 16 * k + 3, 2, 10), 1);
+        EXPECT_TRUE(hintergrund.erzeugen(schrift, 160, 60));
+        EXPECT_TRUE(puffer.erzeugen(schrift, 160, 60));
+        for (int y = 0; y < 60; ++y) hintergrund.surface().fill({0, y, 160, y + 1}, static_cast<uint8_t>(50 + y));
+        puffer.fuellen(0, 0, 160, 60, 99);
+    }
+    Anzeige_flaechen flaechen() { return {puffer, hintergrund, schrift, vorgaben.breiten_schrift_1}; }
+};
+
+TEST(DatumGeld, LinesEraseTheirStripAndDrawInColour10) {
+    Panel p;
+    geld_zeile_zeichnen(p.flaechen(), 300000);
+    const int breite = textbreite("300.000,-", p.vorgaben.breiten_schrift_1);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const uint8_t v = p.puffer.surface().at(x, y);
+            if (y < 19 || y >= 35) {
+                ASSERT_EQ(v, 99) << x << "," << y;  // outside the strip nothing changes
+            } else if (v != 10) {
+                ASSERT_EQ(v, 50 + y) << x << "," << y;  // background restored
+            } else {
+                ASSERT_GE(x, 8);
+                ASSERT_LT(x, 8 + breite);
+                ASSERT_GE(y, 19 + 3);
+                ASSERT_LT(y, 19 + 13);
+            }
+        }
+    // The first glyph's bar sits at the text origin.
+    EXPECT_EQ(p.puffer.surface().at(8, 22), 10);
+    EXPECT_EQ(p.puffer.surface().at(8 + 8, 22), 10);
+
+    datum_zeile_zeichnen(p.flaechen(), monatsnamen_vorgabe[2], 1960);
+    EXPECT_EQ(p.puffer.surface().at(0, 2), 52);
+    EXPECT_EQ(p.puffer.surface().at(8, 5), 10);
+    EXPECT_EQ(p.puffer.surface().at(8 + 12, 5), 10);  // the accented a follows the 12-pixel M
+    EXPECT_EQ(p.puffer.surface().at(8, 22), 10);      // the money line stays
+}
+
+}  // namespace
