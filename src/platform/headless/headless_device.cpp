@@ -1,0 +1,159 @@
+#include "platform/headless/headless_device.h"
+
+#include <algorithm>
+
+#include "platform/headless/png_writer.h"
+
+namespace platform {
+
+uint64_t frame_hash(const Surface& pixels, const Palette& palette) {
+    uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](uint8_t b) {
+        h ^= b;
+        h *= 1099511628211ull;
+    };
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) mix(pixels.at(x, y));
+    for (const Rgb& c : palette.entries) {
+        mix(c.r);
+        mix(c.g);
+        mix(c.b);
+    }
+    return h;
+}
+
+HeadlessDevice::HeadlessDevice(DrivenClock& clock, Rect display)
+    : clock_(clock), display_(display), start_ms_(clock.now_ms()) {
+    for (int n = 2; n <= 16; ++n) track_lengths_[n] = default_track_length_ms;
+}
+
+void HeadlessDevice::script(uint32_t at_ms, InputEvent event) {
+    // Ordered by time since the start, so a clock near the wrap-around works too.
+    const auto later = [&](const Scheduled& s) { return s.at_ms - start_ms_ > at_ms - start_ms_; };
+    const auto at = std::find_if(input_.begin(), input_.end(), later);
+    input_.insert(at, {at_ms, std::move(event)});
+}
+
+void HeadlessDevice::script_move(uint32_t at_ms, Point p, uint8_t modifiers) {
+    InputEvent e;
+    e.kind = InputKind::mouse_move;
+    e.position = p;
+    e.modifiers = modifiers;
+    script(at_ms, e);
+}
+
+void HeadlessDevice::script_press(uint32_t at_ms, Point p, MouseButton button, uint8_t modifiers) {
+    InputEvent e;
+    e.kind = InputKind::mouse_down;
+    e.position = p;
+    e.button = button;
+    e.modifiers = modifiers;
+    script(at_ms, e);
+}
+
+void HeadlessDevice::script_release(uint32_t at_ms, Point p, MouseButton button, uint8_t modifiers) {
+    InputEvent e;
+    e.kind = InputKind::mouse_up;
+    e.position = p;
+    e.button = button;
+    e.modifiers = modifiers;
+    script(at_ms, e);
+}
+
+void HeadlessDevice::script_click(uint32_t at_ms, Point p, MouseButton button, uint8_t modifiers) {
+    script_move(at_ms, p, modifiers);
+    script_press(at_ms, p, button, modifiers);
+    script_release(at_ms, p, button, modifiers);
+}
+
+void HeadlessDevice::script_key(uint32_t at_ms, uint16_t key, uint8_t modifiers, bool repeat) {
+    InputEvent e;
+    e.kind = InputKind::key_down;
+    e.key = key;
+    e.modifiers = modifiers;
+    e.repeat = repeat;
+    script(at_ms, e);
+    e.kind = InputKind::key_up;
+    e.repeat = false;
+    script(at_ms, e);
+}
+
+void HeadlessDevice::script_text(uint32_t at_ms, std::string utf8) {
+    InputEvent e;
+    e.kind = InputKind::text;
+    e.text = std::move(utf8);
+    script(at_ms, e);
+}
+
+void HeadlessDevice::script_close(uint32_t at_ms) {
+    InputEvent e;
+    e.kind = InputKind::close_request;
+    script(at_ms, e);
+}
+
+void HeadlessDevice::set_track_length(int number, uint32_t length_ms) {
+    if (length_ms == 0)
+        track_lengths_.erase(number);
+    else
+        track_lengths_[number] = length_ms;
+}
+
+bool HeadlessDevice::screenshot(const std::filesystem::path& path) const {
+    if (last_frame_.empty()) return false;
+    return write_png(path, last_frame_, last_palette_);
+}
+
+void HeadlessDevice::present(const Screen& screen) {
+    last_frame_ = screen.surface();
+    last_palette_ = screen.palette();
+    frames_.push_back({screen.frame_number() + 1, clock_.now_ms(), frame_hash(last_frame_, last_palette_)});
+}
+
+bool HeadlessDevice::poll_input(InputEvent& event) {
+    if (input_.empty()) return false;
+    const uint32_t now = clock_.now_ms();
+    if (input_.front().at_ms - start_ms_ > now - start_ms_) return false;
+    event = std::move(input_.front().event);
+    input_.pop_front();
+    if (event.kind == InputKind::mouse_move || event.kind == InputKind::mouse_down ||
+        event.kind == InputKind::mouse_up)
+        pointer_ = event.position;
+    return true;
+}
+
+void HeadlessDevice::wait_input(uint32_t max_ms) {
+    uint32_t step = max_ms;
+    if (!input_.empty()) {
+        const uint32_t now = clock_.now_ms();
+        const uint32_t until = input_.front().at_ms - start_ms_;
+        const uint32_t elapsed = now - start_ms_;
+        step = until <= elapsed ? 0 : std::min(step, until - elapsed);
+    }
+    clock_.advance(step);
+}
+
+BoxResult HeadlessDevice::message_box(std::string_view title, std::string_view text, BoxButtons buttons) {
+    BoxResult answer = buttons == BoxButtons::ok       ? BoxResult::ok
+                       : buttons == BoxButtons::yes_no ? BoxResult::no
+                                                       : BoxResult::cancel;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    boxes_.push_back({std::string(title), std::string(text), buttons, answer});
+    return answer;
+}
+
+std::optional<TrackAudio> HeadlessDevice::load_track(int number) {
+    tracks_loaded_.push_back(number);
+    const auto it = track_lengths_.find(number);
+    if (it == track_lengths_.end()) return std::nullopt;
+    return TrackAudio{{}, it->second};
+}
+
+void HeadlessDevice::end_program(int code) {
+    exit_code_ = code;
+    throw ProgramEnded(code);
+}
+
+}  // namespace platform
