@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
-#include <string_view>
+
+#include "platform/core/text_codes.h"
 
 namespace platform {
 
@@ -28,35 +28,6 @@ Rect inset(Rect r, bool bordered) {
 }
 
 bool is_due(uint32_t now, uint32_t last, uint32_t interval) { return now - last >= interval; }
-
-// UTF-8 text to Windows-1252 bytes; characters the code page lacks are dropped.
-std::string to_code_page(std::string_view utf8) {
-    static constexpr char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<uint8_t>(utf8[i]);
-        const int length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-        uint32_t cp = length == 1 ? b : b & (0x7Fu >> length);
-        bool ok = length > 1 || b < 0x80;
-        for (int k = 1; k < length; ++k) {
-            const auto c = i + k < utf8.size() ? static_cast<uint8_t>(utf8[i + k]) : 0;
-            ok = ok && (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        i += ok ? static_cast<size_t>(length) : 1;
-        if (!ok) continue;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out.push_back(static_cast<char>(cp));
-            continue;
-        }
-        for (int k = 0; k < 32; ++k)
-            if (high[k] != 0 && high[k] == cp) out.push_back(static_cast<char>(0x80 + k));
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -751,7 +722,7 @@ void WindowSystem::key_event(const InputEvent& event) {
 }
 
 void WindowSystem::text_event(const InputEvent& event) {
-    for (const uint8_t c : to_code_page(event.text)) queue_input({active(), msg::character, c, 0}, true);
+    for (const uint8_t c : text_codes::from_utf8(event.text)) queue_input({active(), msg::character, c, 0}, true);
 }
 
 }  // namespace platform
