@@ -152,7 +152,9 @@ int read_int(const GameFiles& files, std::string_view path, std::string_view sec
 
 bool write_string(const GameFiles& files, std::string_view path, std::string_view section, std::string_view key,
                   std::string_view text) {
-    const std::string content = with_value(read_all(files, path).value_or(std::string()), section, key, text);
+    const auto old_content = read_all(files, path);
+    if (!old_content && files.exists(path)) return false;  // unreadable: rewriting would lose its lines
+    const std::string content = with_value(old_content.value_or(std::string()), section, key, text);
     const std::string temporary = std::string(path) + ".neu";
     bool written = false;
     if (auto file = files.open(temporary, OpenMode::create)) written = file->write_text(content);
