@@ -11,6 +11,11 @@
 #include "state/gebaude_typ.h"
 #include "state/produkt.h"
 
+struct Levelparameter;
+struct Spieldaten;
+struct Zusatzindustrien;
+class Vorgabedaten;
+
 namespace katalog {
 
 // Each fill writes every field of every record.
@@ -36,6 +41,22 @@ constexpr bool gebaude_typ_im_angebot(const Gebaude_typ& t, int jahr, int monat)
 constexpr bool fahrzeug_typ_im_angebot(const Fahrzeug_typ& t, int jahr, int monat) {
     return erschienen(t.jahr, jahr, monat, typ_letzter_monat_davor);
 }
+
+// The catalogue rule: products, building types and events are rebuilt from the built-in data for
+// every new game and every load, and only then adjusted by the level. The vehicle models are filled
+// once at start-up and never change.
+void fuer_neues_spiel_anlegen(const Vorgabedaten& vorgaben, Spieldaten& spiel);
+
+// Marks every product available whose time has come (with `monat_beachten` false the year alone
+// decides, as at the start of a career level); the others keep their flag.
+void produkte_freigeben(Spieldaten& spiel, bool monat_beachten);
+// A level without the extended set: its building types are never offered, its products unavailable.
+void erweiterung_sperren(Spieldaten& spiel);
+// The industries a career or mission level offers, and from when.
+void levelparameter_anwenden(Spieldaten& spiel, const Levelparameter& level, const Zusatzindustrien& zusatz);
+
+inline constexpr int erster_erweiterter_typ = 32;
+inline constexpr int erstes_erweitertes_produkt = 44;
 
 // Copies a text into a fixed-width field, cut to leave room for the terminating zero.
 template <size_t N>

@@ -120,5 +120,11 @@ private:
     static void spieldaten_vorbelegen(Spieldaten& spiel);
 };
 
+// Inhabitants of a house class (also the weight of its demolition price) from
+// `Spieldaten::einwohner_je_klasse`. The table holds the classes 0..6; a house under construction
+// (class 7) and any index past the table house nobody yet.
+inline constexpr int einwohner_baustelle = 0;
+int einwohner_der_klasse(const Spieldaten& spiel, int klasse);
+
 // The one instance, published by the main window once it has created it; null before.
 extern Vorgabedaten* vorgaben;
