@@ -1,0 +1,74 @@
+#include "state/binary_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+TEST(BinaryStream, WritesLittleEndianAndReadsBack) {
+    MemoryFile datei;
+    BinaryWriter out(datei);
+    out.write_u8(0xAB);
+    out.write_i16(-2);
+    out.write_i32(0x12345678);
+    out.write_i64(-5'000'000'000);
+    out.write_f64(2.5);
+    ASSERT_FALSE(out.failed());
+    const std::vector<uint8_t> anfang(datei.bytes().begin(), datei.bytes().begin() + 7);
+    EXPECT_EQ(anfang, (std::vector<uint8_t>{0xAB, 0xFE, 0xFF, 0x78, 0x56, 0x34, 0x12}));
+    EXPECT_EQ(datei.size(), 1 + 2 + 4 + 8 + 8);
+
+    datei.seek(0);
+    BinaryReader in(datei);
+    EXPECT_EQ(in.read_u8(), 0xAB);
+    EXPECT_EQ(in.read_i16(), -2);
+    EXPECT_EQ(in.read_i32(), 0x12345678);
+    EXPECT_EQ(in.read_i64(), -5'000'000'000);
+    EXPECT_EQ(in.read_f64(), 2.5);
+    EXPECT_FALSE(in.short_read());
+    EXPECT_EQ(in.remaining(), 0);
+}
+
+TEST(BinaryStream, ShortReadGivesDefaultsAndStaysSet) {
+    MemoryFile datei(std::vector<uint8_t>{1, 0, 0, 0, 9, 9});
+    BinaryReader in(datei);
+    EXPECT_EQ(in.read_i32(), 1);
+    EXPECT_EQ(in.read_i32(-7), -7);  // only two bytes left
+    EXPECT_TRUE(in.short_read());
+    EXPECT_EQ(in.read_u8(42), 42);
+    EXPECT_TRUE(in.short_read());
+}
+
+TEST(BinaryStream, ShortWriteStaysFailedAndLaterWritesGoOn) {
+    MemoryFile datei;
+    datei.set_write_limit(6);
+    BinaryWriter out(datei);
+    out.write_i32(1);
+    EXPECT_FALSE(out.failed());
+    out.write_i32(2);  // only two bytes fit
+    EXPECT_TRUE(out.failed());
+    out.write_u8(3);
+    EXPECT_TRUE(out.failed());
+    EXPECT_EQ(datei.size(), 6);
+}
+
+TEST(BinaryStream, TextFieldsArePaddedCutAndTerminated) {
+    MemoryFile datei;
+    BinaryWriter out(datei);
+    std::array<char, 8> mit_resten{'a', 'b', '\0', 'x', 'y', 'z', 'q', 'r'};
+    out.write_text(mit_resten);            // leftovers after the terminator become zeros
+    out.write_text("abcdefghij", 5);       // cut to four characters and a terminator
+    std::array<char, 4> ohne_ende{'w', 'x', 'y', 'z'};
+    out.write_text(ohne_ende);             // no terminator in the buffer: cut as well
+    EXPECT_EQ(datei.bytes(), (std::vector<uint8_t>{'a', 'b', 0, 0, 0, 0, 0, 0, 'a', 'b', 'c', 'd', 0, 'w', 'x', 'y', 0}));
+
+    MemoryFile roh(std::vector<uint8_t>{'n', 'o', 'e', 'n', 'd', 'e'});
+    BinaryReader in(roh);
+    std::array<char, 4> feld{};
+    in.read_text(feld);
+    EXPECT_STREQ(feld.data(), "noe");
+    std::array<char, 6> rest{'#', '#', '#', '#', '#', '#'};
+    in.read_text(rest);  // only "de" left: the text ends where the file did
+    EXPECT_TRUE(in.short_read());
+    EXPECT_STREQ(rest.data(), "de");
+}

@@ -1,0 +1,138 @@
+#include "land/feld.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "state/binary_stream.h"
+
+namespace {
+
+struct Bitfeld {
+    const char* name;
+    int (Feld::*lesen)() const;
+    void (Feld::*setzen)(int);
+    int byte;
+    int maske;  // of the byte (or of the 16-bit word at `byte`)
+};
+
+}  // namespace
+
+TEST(Feld, EveryBitFieldSitsAtItsPlaceAndLeavesTheOthers) {
+    const Bitfeld felder[] = {
+        {"teile_art", &Feld::teile_art, &Feld::teile_art_setzen, 0, 0x0F},
+        {"bridge", &Feld::bridge, &Feld::bridge_setzen, 0, 0x10},
+        {"wald", &Feld::wald, &Feld::wald_setzen, 0, 0x20},
+        {"cursor", &Feld::cursor, &Feld::cursor_setzen, 0, 0xC0},
+        {"gleisr", &Feld::gleisr, &Feld::gleisr_setzen, 1, 0x0F},
+        {"hoehe", &Feld::hoehe, &Feld::hoehe_setzen, 1, 0xF0},
+        {"feldchange", &Feld::feldchange, &Feld::feldchange_setzen, 2, 0x01},
+        {"wegart", &Feld::wegart, &Feld::wegart_setzen, 2, 0x0E},
+        {"teile_diff", &Feld::teile_diff, &Feld::teile_diff_setzen, 2, 0xF0},
+        {"tunnelhoehe", &Feld::tunnelhoehe, &Feld::tunnelhoehe_setzen, 3, 0x0F},
+        {"belegt", &Feld::belegt, &Feld::belegt_setzen, 3, 0x30},
+        {"cursorricht", &Feld::cursorricht, &Feld::cursorricht_setzen, 3, 0x40},
+        {"brueckenende", &Feld::brueckenende, &Feld::brueckenende_setzen, 3, 0x80},
+        {"tunnel", &Feld::tunnel, &Feld::tunnel_setzen, 4, 0x01},
+        {"knoten", &Feld::knoten, &Feld::knoten_setzen, 4, 0x02},
+        {"stadtnum", &Feld::stadtnum, &Feld::stadtnum_setzen, 4, 0xFC},
+        {"richtung", &Feld::richtung, &Feld::richtung_setzen, 5, 0x0F},
+        {"tportal", &Feld::tportal, &Feld::tportal_setzen, 5, 0x10},
+        {"heben_senken", &Feld::heben_senken, &Feld::heben_senken_setzen, 5, 0x20},
+        {"gebaude", &Feld::gebaude, &Feld::gebaude_setzen, 5, 0x40},
+        {"geb_change", &Feld::geb_change, &Feld::geb_change_setzen, 5, 0x80},
+        {"wegteil", &Feld::wegteil, &Feld::wegteil_setzen, 6, 0x1F},
+        {"spieler", &Feld::spieler, &Feld::spieler_setzen, 6, 0x60},
+        {"ende", &Feld::ende, &Feld::ende_setzen, 6, 0x80},
+        {"tunnel_belegt", &Feld::tunnel_belegt, &Feld::tunnel_belegt_setzen, 7, 0x01},
+        {"laenge", &Feld::laenge, &Feld::laenge_setzen, 7, 0xFE},
+    };
+    for (const Bitfeld& f : felder) {
+        SCOPED_TRACE(f.name);
+        int shift = 0;
+        while (((f.maske >> shift) & 1) == 0) ++shift;
+        const int hoechster = f.maske >> shift;
+
+        Feld voll;
+        voll.bytes.fill(0xFF);
+        (voll.*f.setzen)(0);
+        for (int b = 0; b < feld_groesse; ++b)
+            EXPECT_EQ(voll.bytes[static_cast<size_t>(b)], b == f.byte ? (0xFF & ~f.maske) : 0xFF) << "byte " << b;
+
+        Feld leer;
+        (leer.*f.setzen)(hoechster + 1);  // too wide: only the field's own bits take it
+        EXPECT_EQ((leer.*f.lesen)(), (hoechster + 1) & hoechster);
+        (leer.*f.setzen)(hoechster);
+        EXPECT_EQ((leer.*f.lesen)(), hoechster);
+        EXPECT_EQ(leer.bytes[static_cast<size_t>(f.byte)], f.maske);
+    }
+}
+
+TEST(Feld, WordsAreLittleEndian) {
+    Feld f;
+    f.knotennummer_setzen(4095);
+    f.geb_num_setzen(1023);
+    f.geb_typ_setzen(43);
+    EXPECT_EQ(f.bytes[10], 0xFF);
+    EXPECT_EQ(f.bytes[11], 0x0F);
+    EXPECT_EQ(f.wort8(), 1023 | (43 << 10));
+    EXPECT_EQ(f.bytes[8], 0xFF);
+    EXPECT_EQ(f.knotennummer(), 4095);
+}
+
+TEST(Feld, BuildingNumberReadsAsTheOccupancyTestsNeedIt) {
+    Feld haus;
+    haus.stadtnum_setzen(5);
+    haus.stadtb_setzen(12);
+    haus.hausstadt_setzen(5);
+    EXPECT_EQ(haus.geb_num(), 12);  // a city house counts as occupied
+    haus.wald_setzen(1);
+    EXPECT_EQ(haus.geb_num(), 0);
+
+    Feld gebaeude;
+    gebaeude.stadtnum_setzen(5);
+    gebaeude.gebaude_setzen(1);
+    gebaeude.geb_num_setzen(700);
+    gebaeude.geb_typ_setzen(21);
+    EXPECT_EQ(gebaeude.geb_num(), 700);
+    EXPECT_EQ(gebaeude.geb_typ(), 21);
+    gebaeude.bridge_setzen(1);
+    EXPECT_EQ(gebaeude.geb_num(), 0);
+
+    Feld baeume;
+    baeume.wald_setzen(1);
+    baeume.baum1_setzen(127);
+    baeume.baum2_setzen(3);
+    baeume.baum_versatzreihe_setzen(2);
+    EXPECT_EQ(baeume.wort8(), 127 | (3 << 7) | (2 << 14));
+}
+
+TEST(Feld, MapFileFormIsTheTwelveBytesOfEachRecordInOrder) {
+    std::vector<Feld> karte(3);
+    karte[0].hoehe_setzen(14);
+    karte[1].knotennummer_setzen(0x0102);
+    karte[2].laenge_setzen(125);
+    MemoryFile datei;
+    BinaryWriter out(datei);
+    felder_schreiben(out, karte);
+    ASSERT_EQ(datei.size(), 36);
+    EXPECT_EQ(datei.bytes()[1], 0xE0);
+    EXPECT_EQ(datei.bytes()[12 + 10], 0x02);
+    EXPECT_EQ(datei.bytes()[12 + 11], 0x01);
+
+    std::vector<Feld> gelesen(3);
+    datei.seek(0);
+    BinaryReader in(datei);
+    felder_lesen(in, gelesen);
+    EXPECT_FALSE(in.short_read());
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(gelesen[i].bytes, karte[i].bytes);
+
+    // A map cut inside the second record keeps what came whole.
+    MemoryFile kurz(std::vector<uint8_t>(datei.bytes().begin(), datei.bytes().begin() + 20));
+    std::vector<Feld> teil(3);
+    BinaryReader kurz_in(kurz);
+    felder_lesen(kurz_in, teil);
+    EXPECT_TRUE(kurz_in.short_read());
+    EXPECT_EQ(teil[0].hoehe(), 14);
+    EXPECT_EQ(teil[1].knotennummer(), 0);
+}
