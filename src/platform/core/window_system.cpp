@@ -223,12 +223,8 @@ void WindowSystem::destroy(WindowId id) {
         if (!shown(w) || s->kind == WindowKind::hot_zone) continue;
         if (s->kind == WindowKind::child) {
             if (!is_doomed(s->owner)) uncovered.push_back(s->owner);
-            continue;
-        }
-        const Rect area = s->rect;
-        for (const WindowId below : z_order_) {
-            if (below == w) break;
-            if (!is_doomed(below) && window_rect(below).intersect(area).empty() == false) uncovered.push_back(below);
+        } else {
+            add_uncovered(w, s->rect, is_doomed, uncovered);
         }
     }
 
@@ -257,6 +253,22 @@ void WindowSystem::destroy(WindowId id) {
     for (const WindowId w : uncovered) invalidate_tree(w);
 }
 
+void WindowSystem::add_uncovered(WindowId top, Rect area, const std::function<bool(WindowId)>& skip,
+                                 std::vector<WindowId>& out) const {
+    // Downwards from the window, each painted window takes the part of the area it shows.
+    auto it = std::find(z_order_.rbegin(), z_order_.rend(), top);
+    if (it == z_order_.rend()) return;
+    std::vector<Rect> left = {area.intersect(screen_.bounds())}, next;
+    for (++it; it != z_order_.rend() && !left.empty(); ++it) {
+        const Slot* s = slot(*it);
+        if (s == nullptr || !s->visible || s->kind == WindowKind::hot_zone || skip(*it)) continue;
+        next.clear();
+        for (const Rect& r : left) subtract(r, s->rect, next);
+        if (next != left) out.push_back(*it);
+        left.swap(next);
+    }
+}
+
 // --- visibility, position, z-order, focus ---
 
 bool WindowSystem::show(WindowId id, bool visible) {
@@ -276,14 +288,10 @@ bool WindowSystem::show(WindowId id, bool visible) {
     } else {
         // Uncover first: the windows below repaint what this one hid.
         std::vector<WindowId> uncovered;
-        if (s->kind == WindowKind::child) {
+        if (s->kind == WindowKind::child)
             uncovered.push_back(s->owner);
-        } else if (s->kind == WindowKind::overlay) {
-            for (const WindowId below : z_order_) {
-                if (below == id) break;
-                if (!window_rect(below).intersect(s->rect).empty()) uncovered.push_back(below);
-            }
-        }
+        else if (s->kind == WindowKind::overlay)
+            add_uncovered(id, s->rect, [](WindowId) { return false; }, uncovered);
         s->visible = false;
         for (const WindowId w : uncovered) invalidate_tree(w);
         send(id, msg::show_window, 0);
@@ -306,14 +314,10 @@ void WindowSystem::move_resize(WindowId id, Rect rect, bool redraw) {
         return;
     }
     std::vector<WindowId> uncovered;
-    if (s->kind == WindowKind::child) {
+    if (s->kind == WindowKind::child)
         uncovered.push_back(s->owner);
-    } else {
-        for (const WindowId below : z_order_) {
-            if (below == id) break;
-            if (!window_rect(below).intersect(s->rect).empty()) uncovered.push_back(below);
-        }
-    }
+    else
+        add_uncovered(id, s->rect, [](WindowId) { return false; }, uncovered);
     s->rect = rect;
     for (const WindowId w : uncovered) invalidate_tree(w);
     invalidate_tree(id);

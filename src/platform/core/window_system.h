@@ -168,7 +168,9 @@ private:
     void collect_tree(WindowId id, std::vector<WindowId>& out) const;
     void raise(WindowId id);
     void activate_next(WindowId leaving);
-    void invalidate_area(Rect screen_area);
+    // Adds the painted windows below top-level `top` that show through `area` once it is gone.
+    void add_uncovered(WindowId top, Rect area, const std::function<bool(WindowId)>& skip,
+                       std::vector<WindowId>& out) const;
     void invalidate_tree(WindowId id);
     WindowId next_paint() const;
     bool paint(WindowId id);

@@ -1,0 +1,562 @@
+#include "platform/core/window_system.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/shortcut_table.h"
+
+using namespace platform;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A window that writes what reaches it into a shared log; hooks add behaviour per test.
+class Probe : public Window {
+public:
+    Probe(Log& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+    std::function<int()> on_create;
+    std::function<void()> on_paint;
+    std::function<int32_t(uint32_t, uint32_t, int32_t)> on_custom;
+    std::function<void(uint32_t, Point)> on_press;
+    bool logs_cursor = false;
+
+    int OnCreate() override {
+        add("create");
+        return on_create ? on_create() : 0;
+    }
+    void OnPaint() override {
+        add("paint");
+        if (on_paint) on_paint();
+    }
+    void OnShowWindow(bool show) override { add(show ? "show" : "hide"); }
+    void OnSetFocus() override { add("focus"); }
+    void OnMouseMove(uint32_t flags, Point p) override { add(mouse("move", flags, p)); }
+    void OnLButtonDown(uint32_t flags, Point p) override {
+        add(mouse("ldown", flags, p));
+        if (on_press) on_press(flags, p);
+    }
+    void OnLButtonUp(uint32_t flags, Point p) override { add(mouse("lup", flags, p)); }
+    void OnLButtonDblClk(uint32_t flags, Point p) override { add(mouse("ldbl", flags, p)); }
+    void OnRButtonDown(uint32_t flags, Point p) override { add(mouse("rdown", flags, p)); }
+    bool OnSetCursor(WindowId under, uint32_t mouse_message) override {
+        if (logs_cursor) add("cursor");
+        return Window::OnSetCursor(under, mouse_message);
+    }
+    void OnTimer(uint32_t id) override { add("timer " + std::to_string(id)); }
+    void OnChar(uint32_t code) override { add("char " + std::to_string(code)); }
+    void on_command(uint32_t id) override { add("command " + std::to_string(id)); }
+    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override {
+        if (code == msg::key_down) {
+            add("key " + std::to_string(w));
+            return 0;
+        }
+        if (code < msg::user) return 0;
+        add("custom " + std::to_string(code - msg::user));
+        return on_custom ? on_custom(code, w, l) : 0;
+    }
+
+private:
+    void add(const std::string& what) { log_.push_back(name_ + ": " + what); }
+    static std::string mouse(const char* what, uint32_t flags, Point p) {
+        return std::string(what) + " " + std::to_string(flags) + " " + std::to_string(p.x) + "," +
+               std::to_string(p.y);
+    }
+    Log& log_;
+    std::string name_;
+};
+
+InputEvent mouse(InputKind kind, Point p, MouseButton button = MouseButton::left, uint8_t modifiers = 0) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = p;
+    e.button = button;
+    e.modifiers = modifiers;
+    return e;
+}
+
+InputEvent key_down(uint16_t code, uint8_t modifiers = 0, bool repeat = false) {
+    InputEvent e;
+    e.kind = InputKind::key_down;
+    e.key = code;
+    e.modifiers = modifiers;
+    e.repeat = repeat;
+    return e;
+}
+
+InputEvent text(std::string utf8) {
+    InputEvent e;
+    e.kind = InputKind::text;
+    e.text = std::move(utf8);
+    return e;
+}
+
+class WindowSystemTest : public ::testing::Test {
+protected:
+    DrivenClock clock{1000};
+    Screen screen{{640, 480}};
+    WindowSystem ws{clock, screen};
+    Log log;
+
+    std::unique_ptr<Probe> make(const std::string& name) { return std::make_unique<Probe>(log, name); }
+    std::unique_ptr<Probe> overlay(const std::string& name, Rect r, WindowId owner = {},
+                                   uint32_t flags = window_visible) {
+        auto w = make(name);
+        EXPECT_TRUE(ws.create(*w, WindowKind::overlay, owner, r, flags));
+        return w;
+    }
+    std::unique_ptr<Probe> child(const std::string& name, WindowId parent, Rect r) {
+        auto w = make(name);
+        EXPECT_TRUE(ws.create(*w, WindowKind::child, parent, r, window_visible));
+        return w;
+    }
+    void settle() {
+        ws.dispatch_pending();
+        log.clear();
+    }
+    void click(Point p) {
+        ws.handle_input(mouse(InputKind::mouse_down, p));
+        ws.handle_input(mouse(InputKind::mouse_up, p));
+    }
+};
+
+TEST_F(WindowSystemTest, SendNestsAndReturnsTheHandlersResultPostWaitsForTheChain) {
+    auto a = overlay("a", {0, 0, 100, 100});
+    auto b = overlay("b", {0, 0, 100, 100});
+    settle();
+    b->on_custom = [&](uint32_t code, uint32_t w, int32_t) -> int32_t {
+        if (code == custom_message(2)) {
+            ws.post(a->id(), custom_message(9));
+            ws.send(a->id(), custom_message(3));
+            return static_cast<int32_t>(w) * 2;
+        }
+        return 0;
+    };
+    a->on_custom = [&](uint32_t code, uint32_t, int32_t) -> int32_t {
+        if (code == custom_message(1)) {
+            ws.post(b->id(), custom_message(8));
+            return ws.send(b->id(), custom_message(2), 21);
+        }
+        return 0;
+    };
+
+    EXPECT_EQ(ws.send(a->id(), custom_message(1)), 42);
+    EXPECT_EQ(log, (Log{"a: custom 1", "b: custom 2", "a: custom 3"}));
+    log.clear();
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"b: custom 8", "a: custom 9"}));
+    EXPECT_EQ(ws.send(WindowId{}, custom_message(1)), 0);
+}
+
+TEST_F(WindowSystemTest, QueueOrderPostedThenInputThenPaintThenTimers) {
+    auto a = overlay("a", {0, 0, 100, 100});
+    settle();
+    ws.set_timer(a->id(), 7, 10);
+    clock.advance(10);
+    ws.invalidate(a->id());
+    ws.handle_input(mouse(InputKind::mouse_move, {5, 5}));
+    ws.post(a->id(), custom_message(1));
+    ws.post(a->id(), custom_message(2));
+    log.clear();
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"a: custom 1", "a: custom 2", "a: move 0 5,5", "a: paint", "a: timer 7"}));
+}
+
+TEST_F(WindowSystemTest, AWindowDeletedInsideItsOwnHandlerIsNeverTouchedAgain) {
+    Probe* self = make("self").release();
+    ASSERT_TRUE(ws.create(*self, WindowKind::overlay, {}, {0, 0, 50, 50}, window_visible));
+    auto manager = overlay("manager", {0, 0, 10, 10});
+    settle();
+    const WindowId id = self->id();
+    // The window reports to its manager, which deletes it while the report is still on the stack.
+    manager->on_custom = [&](uint32_t, uint32_t, int32_t) -> int32_t {
+        delete self;
+        return 5;
+    };
+    self->on_custom = [&, mgr = manager->id()](uint32_t code, uint32_t, int32_t) -> int32_t {
+        if (code != custom_message(1)) return 0;
+        return ws.send(mgr, custom_message(2));
+    };
+    ws.post(id, custom_message(1));
+    ws.post(id, custom_message(3));  // dropped: the window is gone by then
+    ws.set_timer(id, 1, 1);
+    ws.dispatch_pending();
+    EXPECT_FALSE(ws.alive(id));
+    clock.advance(5);
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"self: custom 1", "manager: custom 2"}));
+    EXPECT_EQ(ws.send(id, custom_message(1)), 0);
+}
+
+TEST_F(WindowSystemTest, CreationFailsOnMinusOneAndAVisibleWindowIsShownAndActivated) {
+    auto refused = make("refused");
+    refused->on_create = [] { return -1; };
+    EXPECT_FALSE(ws.create(*refused, WindowKind::overlay, {}, {0, 0, 10, 10}, window_visible));
+    EXPECT_FALSE(ws.alive(refused->id()));
+    EXPECT_EQ(log, (Log{"refused: create"}));
+    log.clear();
+
+    auto shown = overlay("shown", {0, 0, 10, 10});
+    EXPECT_EQ(log, (Log{"shown: create", "shown: show", "shown: focus"}));
+    EXPECT_EQ(ws.active(), shown->id());
+    log.clear();
+
+    auto hidden = overlay("hidden", {0, 0, 10, 10}, {}, 0);
+    EXPECT_EQ(log, (Log{"hidden: create"}));
+    EXPECT_EQ(ws.active(), shown->id());
+    log.clear();
+    EXPECT_FALSE(ws.show(hidden->id(), true));
+    EXPECT_TRUE(ws.show(hidden->id(), true));  // no second notification without a change
+    EXPECT_EQ(log, (Log{"hidden: show", "hidden: focus"}));
+    EXPECT_EQ(ws.active(), hidden->id());
+}
+
+TEST_F(WindowSystemTest, DestroyTakesChildrenAndOwnedWindowsWithoutHandlersAndMovesFocusAndCapture) {
+    auto main = overlay("main", {0, 0, 640, 480});
+    auto view = overlay("view", {100, 0, 640, 480}, main->id());
+    auto button = child("button", view->id(), {10, 10, 30, 30});
+    auto popup = overlay("popup", {200, 200, 300, 300}, view->id());
+    auto far = overlay("far", {0, 400, 50, 480}, main->id(), 0);
+    settle();
+    ws.set_capture(button->id());
+    EXPECT_EQ(ws.active(), popup->id());
+
+    ws.destroy(view->id());
+    EXPECT_FALSE(ws.alive(view->id()));
+    EXPECT_FALSE(ws.alive(button->id()));
+    EXPECT_FALSE(ws.alive(popup->id()));
+    EXPECT_TRUE(ws.alive(far->id()));
+    EXPECT_FALSE(ws.captured().valid());
+    EXPECT_EQ(ws.active(), main->id());
+    EXPECT_EQ(log, (Log{"main: focus"}));
+    // What the view covered is painted again.
+    EXPECT_TRUE(ws.invalid(main->id()));
+    log.clear();
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"main: paint"}));
+}
+
+TEST_F(WindowSystemTest, OwnedOverlaysStayAboveTheirOwnerAndActivationRaisesTheGroup) {
+    auto main = overlay("main", {0, 0, 640, 480});
+    auto view = overlay("view", {162, 0, 640, 480}, main->id());
+    auto panel = overlay("panel", {0, 0, 162, 480}, view->id());
+    auto page = overlay("page", {0, 0, 640, 480}, main->id(), 0);
+    auto popup = overlay("popup", {200, 100, 400, 300}, panel->id());
+    EXPECT_EQ(ws.z_order(), (std::vector<WindowId>{main->id(), view->id(), panel->id(), popup->id(), page->id()}));
+
+    // Showing the page puts it on top of the main window's group; activating the view then raises
+    // the view with everything it owns, in their order.
+    ws.show(page->id(), true);
+    EXPECT_EQ(ws.z_order().back(), page->id());
+    ws.activate(view->id());
+    EXPECT_EQ(ws.z_order(), (std::vector<WindowId>{main->id(), page->id(), view->id(), panel->id(), popup->id()}));
+    // A new window owned by the view goes to the top of the view's group.
+    auto zone = make("zone");
+    ASSERT_TRUE(ws.create(*zone, WindowKind::hot_zone, view->id(), {620, 0, 640, 480}, window_visible));
+    EXPECT_EQ(ws.z_order().back(), zone->id());
+    EXPECT_NE(ws.active(), zone->id());
+}
+
+TEST_F(WindowSystemTest, HitTestingFindsTheDeepestVisibleWindowAndSkipsHiddenOnes) {
+    auto main = overlay("main", {0, 0, 640, 480});
+    auto popup = make("popup");
+    ASSERT_TRUE(ws.create(*popup, WindowKind::overlay, main->id(), {100, 100, 300, 300},
+                          window_visible | window_bordered));
+    auto list = child("list", popup->id(), {10, 10, 100, 100});
+    auto item = child("item", list->id(), {5, 5, 20, 20});
+    auto hidden = overlay("hidden", {0, 0, 640, 480}, main->id(), 0);
+    auto zone = make("zone");
+    ASSERT_TRUE(ws.create(*zone, WindowKind::hot_zone, main->id(), {0, 0, 20, 480}, window_visible));
+
+    EXPECT_EQ(ws.window_at({5, 5}), zone->id());
+    EXPECT_EQ(ws.window_at({50, 5}), main->id());
+    EXPECT_EQ(ws.window_at({100, 100}), popup->id());  // the frame
+    EXPECT_EQ(ws.window_at({111, 111}), list->id());    // client origin 101,101 + 10
+    EXPECT_EQ(ws.window_at({117, 117}), item->id());
+    ws.show(list->id(), false);
+    EXPECT_EQ(ws.window_at({117, 117}), popup->id());
+    EXPECT_EQ(ws.client_rect(popup->id()), (Rect{0, 0, 198, 198}));
+    EXPECT_EQ(ws.to_client(popup->id(), {101, 101}), (Point{0, 0}));
+    EXPECT_EQ(ws.to_screen(item->id(), {0, 0}), (Point{116, 116}));
+    (void)hidden;
+
+    // A press on the frame reaches no client handler; a press in the client does, in client coordinates.
+    settle();
+    click({100, 150});
+    click({150, 150});
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"popup: ldown 1 49,49", "popup: lup 0 49,49"}));
+}
+
+TEST_F(WindowSystemTest, CaptureRedirectsMouseMessagesWithNegativeCoordinates) {
+    auto main = overlay("main", {0, 0, 640, 480});
+    auto zone = make("zone");
+    ASSERT_TRUE(ws.create(*zone, WindowKind::hot_zone, main->id(), {600, 0, 640, 480}, window_visible));
+    zone->logs_cursor = true;
+    main->logs_cursor = true;
+    settle();
+
+    ws.handle_input(mouse(InputKind::mouse_move, {610, 20}));
+    ws.dispatch_pending();
+    ws.set_capture(zone->id());
+    ws.handle_input(mouse(InputKind::mouse_move, {590, 20}, MouseButton::left, mod_shift));
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"zone: cursor", "zone: move 0 10,20", "zone: move 4 -10,20"}));
+    log.clear();
+    ws.release_capture();
+    ws.handle_input(mouse(InputKind::mouse_move, {590, 20}));
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"main: cursor", "main: move 0 590,20"}));
+}
+
+TEST_F(WindowSystemTest, ConfinementClampsTheCursorAtOnceAndOnEveryMove) {
+    auto main = overlay("main", {0, 0, 640, 480});
+    ws.handle_input(mouse(InputKind::mouse_move, {10, 10}));
+    settle();
+    ws.cursor().confine({100, 100, 200, 150});
+    EXPECT_EQ(ws.cursor().position(), (Point{100, 100}));
+    ws.handle_input(mouse(InputKind::mouse_move, {500, 5}));
+    EXPECT_EQ(ws.cursor().position(), (Point{199, 100}));
+    ws.cursor().move_to({0, 400});
+    EXPECT_EQ(ws.cursor().position(), (Point{100, 149}));
+    ws.dispatch_pending();
+    // The clamp, the move and the program's move each reach the window once (consecutive moves coalesce).
+    EXPECT_EQ(log, (Log{"main: move 0 100,149"}));
+    ws.cursor().release();
+    ws.handle_input(mouse(InputKind::mouse_move, {500, 5}));
+    EXPECT_EQ(ws.cursor().position(), (Point{500, 5}));
+    EXPECT_FALSE(ws.cursor().confinement().has_value());
+}
+
+TEST_F(WindowSystemTest, SecondPressNearbyInTimeBecomesADoubleClick) {
+    auto a = overlay("a", {0, 0, 100, 100});
+    auto b = overlay("b", {100, 0, 200, 100});
+    settle();
+    struct Case {
+        const char* name;
+        uint32_t gap_ms;
+        Point second;
+        bool twice;
+    };
+    const Case cases[] = {
+        {"quick, same place", 500, {10, 10}, true},
+        {"too slow", 501, {10, 10}, false},
+        {"moved two pixels", 100, {12, 8}, true},
+        {"moved three pixels", 100, {13, 10}, false},
+        {"other window", 100, {110, 10}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.advance(2000);
+        click({10, 10});
+        clock.advance(c.gap_ms);
+        click(c.second);
+        log.clear();
+        ws.dispatch_pending();
+        const bool twice = std::any_of(log.begin(), log.end(),
+                                       [](const std::string& e) { return e.find("ldbl") != std::string::npos; });
+        EXPECT_EQ(twice, c.twice);
+    }
+    // A third press after a double click is a plain press again.
+    clock.advance(2000);
+    click({10, 10});
+    click({10, 10});
+    click({10, 10});
+    log.clear();
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"a: ldown 1 10,10", "a: lup 0 10,10", "a: ldbl 1 10,10", "a: lup 0 10,10",
+                        "a: ldown 1 10,10", "a: lup 0 10,10"}));
+    (void)b;
+}
+
+TEST_F(WindowSystemTest, RightPressesAndModifiersGiveTheMouseFlags) {
+    auto a = overlay("a", {0, 0, 100, 100});
+    settle();
+    ws.handle_input(mouse(InputKind::mouse_down, {1, 2}, MouseButton::right, mod_ctrl));
+    ws.handle_input(mouse(InputKind::mouse_down, {1, 2}, MouseButton::left, mod_shift));
+    ws.handle_input(mouse(InputKind::mouse_move, {3, 4}, MouseButton::left, mod_shift));
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"a: rdown 10 1,2", "a: ldown 7 1,2", "a: move 7 3,4"}));
+}
+
+TEST_F(WindowSystemTest, TimersFireFromTheLastDeliveryAndStopWithTheirWindow) {
+    auto a = overlay("a", {0, 0, 100, 100});
+    settle();
+    EXPECT_EQ(ws.set_timer(a->id(), 1105, 100), 1105u);
+    clock.advance(99);
+    ws.dispatch_pending();
+    EXPECT_TRUE(log.empty());
+    clock.advance(1);
+    ws.dispatch_pending();
+    ws.dispatch_pending();  // at most one delivery per due time
+    EXPECT_EQ(log, (Log{"a: timer 1105"}));
+    log.clear();
+    // Late delivery: the next one counts from it, time lost is not made up.
+    clock.advance(250);
+    ws.dispatch_pending();
+    clock.advance(99);
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"a: timer 1105"}));
+    log.clear();
+    // A second set replaces; kill stops.
+    ws.set_timer(a->id(), 1105, 10);
+    clock.advance(10);
+    ws.dispatch_pending();
+    EXPECT_TRUE(ws.kill_timer(a->id(), 1105));
+    clock.advance(10);
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"a: timer 1105"}));
+    EXPECT_FALSE(ws.kill_timer(a->id(), 1105));
+    EXPECT_EQ(ws.set_timer(WindowId{}, 1, 10), 0u);
+}
+
+TEST(WindowSystemClock, TimersWorkAcrossTheWrapOfTheMillisecondClock) {
+    DrivenClock clock{0xFFFFFFF0u};
+    Screen screen{{640, 480}};
+    WindowSystem ws{clock, screen};
+    Log log;
+    Probe a(log, "a");
+    ASSERT_TRUE(ws.create(a, WindowKind::overlay, {}, {0, 0, 10, 10}, window_visible));
+    ws.dispatch_pending();
+    log.clear();
+    ws.set_timer(a.id(), 3, 25);
+    clock.advance(24);  // past the wrap
+    ws.dispatch_pending();
+    EXPECT_TRUE(log.empty());
+    clock.advance(1);
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"a: timer 3"}));
+}
+
+TEST_F(WindowSystemTest, KeysPassTheFilterShortcutsWinAndOtherKeysMakeCharacters) {
+    auto main = overlay("main", {0, 0, 640, 480});
+    auto popup = overlay("popup", {100, 100, 200, 200}, main->id());
+    settle();
+    const ShortcutTable table({{'Z', false, false, false, 40001}, {key::f1, true, false, false, 40002}});
+    const ShortcutTable* shortcuts = &table;
+    ws.set_filter([&](Message& m) { return translate_shortcut(shortcuts, ws, main->id(), m); });
+
+    ws.handle_input(key_down('Z'));
+    ws.handle_input(text("z"));  // the character of a translated key never arrives
+    ws.handle_input(key_down(key::f1, mod_shift));
+    ws.handle_input(key_down(key::f1));
+    ws.handle_input(key_down(key::enter));
+    ws.handle_input(key_down('A'));
+    ws.handle_input(text("a\xC3\xA4\xE2\x82\xAC"));  // a, ä, the euro sign
+    ws.handle_input(key_down('C', mod_ctrl));
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"main: command 40001", "main: command 40002", "popup: key 300", "popup: key 13",
+                        "popup: char 13", "popup: key 65", "popup: char 97", "popup: char 228", "popup: char 128",
+                        "popup: key 67", "popup: char 3"}));
+    // Switched off: nothing is translated.
+    log.clear();
+    shortcuts = nullptr;
+    ws.handle_input(key_down('Z'));
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"popup: key 90"}));
+}
+
+TEST_F(WindowSystemTest, FilterCanTakeTheNextQueuedMoveAndConsecutiveMovesCoalesce) {
+    auto view = overlay("view", {0, 0, 300, 480});
+    auto panel = overlay("panel", {300, 0, 640, 480});
+    settle();
+    ws.handle_input(mouse(InputKind::mouse_move, {10, 10}));
+    ws.handle_input(mouse(InputKind::mouse_move, {11, 10}));  // coalesced with the one before
+    ws.handle_input(mouse(InputKind::mouse_move, {310, 10}));
+    ws.handle_input(mouse(InputKind::mouse_move, {12, 10}));
+    int filtered = 0;
+    ws.set_filter([&](Message& m) {
+        ++filtered;
+        Message later;
+        if (m.to == view->id() && m.code == msg::mouse_move && ws.take_queued(view->id(), msg::mouse_move, later))
+            m = later;
+        return false;
+    });
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"view: move 0 12,10", "panel: move 0 10,10"}));
+    EXPECT_EQ(filtered, 2);
+}
+
+TEST_F(WindowSystemTest, PaintGoesParentsFirstAndUncoveringRepaintsOnlyWhatLayBelow) {
+    auto main = overlay("main", {0, 0, 640, 480});
+    auto button = child("button", main->id(), {10, 10, 50, 30});
+    auto page = overlay("page", {0, 0, 640, 480}, main->id());
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"main: create", "main: show", "main: focus", "button: create", "button: show",
+                        "page: create", "page: show", "page: focus", "main: paint", "button: paint", "page: paint"}));
+    log.clear();
+    auto popup = overlay("popup", {100, 100, 200, 200}, page->id());
+    ws.dispatch_pending();
+    log.clear();
+    ws.destroy(popup->id());
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"page: focus", "page: paint"}));
+    log.clear();
+    ws.show(page->id(), false);
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"page: hide", "main: focus", "main: paint", "button: paint"}));
+    log.clear();
+    // Hidden windows are not painted until shown; update_now paints at once.
+    ws.invalidate(page->id());
+    ws.dispatch_pending();
+    EXPECT_TRUE(log.empty());
+    ws.invalidate(main->id());
+    ws.update_now(main->id());
+    EXPECT_EQ(log, (Log{"main: paint", "button: paint"}));
+    EXPECT_FALSE(ws.has_pending());
+}
+
+TEST_F(WindowSystemTest, MovingAWindowRepaintsItAndWhatItUncovered) {
+    auto main = overlay("main", {0, 0, 640, 480});
+    auto other = overlay("other", {500, 400, 640, 480}, main->id());
+    auto popup = overlay("popup", {0, 0, 100, 100}, main->id());
+    settle();
+    ws.move(popup->id(), {200, 200});
+    EXPECT_EQ(ws.window_rect(popup->id()), (Rect{200, 200, 300, 300}));
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"main: paint", "popup: paint"}));
+    log.clear();
+    ws.move(popup->id(), {0, 0}, false);
+    ws.dispatch_pending();
+    EXPECT_TRUE(log.empty());
+    (void)other;
+}
+
+TEST_F(WindowSystemTest, DefaultSetCursorGivesTheArrowAndAChildAsksItsParentFirst) {
+    class Tool : public Probe {
+    public:
+        using Probe::Probe;
+        bool OnSetCursor(WindowId, uint32_t) override {
+            window_system()->cursor().set_shape(game_cursor(198));
+            return true;
+        }
+    };
+    Tool view(log, "view");
+    ASSERT_TRUE(ws.create(view, WindowKind::overlay, {}, {0, 0, 300, 300}, window_visible));
+    auto list = child("list", view.id(), {10, 10, 50, 50});
+    auto other = overlay("other", {300, 0, 640, 480});
+    ws.handle_input(mouse(InputKind::mouse_move, {20, 20}));
+    EXPECT_EQ(ws.cursor().shape(), game_cursor(198));
+    ws.handle_input(mouse(InputKind::mouse_move, {400, 20}));
+    EXPECT_EQ(ws.cursor().shape(), CursorShape::arrow);
+    (void)list;
+    (void)other;
+}
+
+TEST_F(WindowSystemTest, DestroyingTheWindowSystemFirstLeavesWindowsSafeToDelete) {
+    auto* clock2 = new DrivenClock(0);
+    auto* ws2 = new WindowSystem(*clock2, screen);
+    Probe a(log, "a");
+    ASSERT_TRUE(ws2->create(a, WindowKind::overlay, {}, {0, 0, 10, 10}, window_visible));
+    delete ws2;
+    delete clock2;
+    EXPECT_EQ(a.window_system(), nullptr);
+}
+
+}  // namespace
