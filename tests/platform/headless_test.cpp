@@ -1,0 +1,249 @@
+#include "platform/headless/headless_device.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/message_box.h"
+#include "platform/headless/driver.h"
+#include "platform/platform.h"
+
+using namespace platform;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A full-screen page that paints itself in index 1 with its own palette.
+class Page : public Window {
+public:
+    explicit Page(Log& log) : log_(log) { colours[1] = {0, 0, 255}; }
+    Palette colours;
+
+    void OnPaint() override {
+        Canvas c = window_system()->begin_paint(id());
+        c.use_palette(colours);
+        c.fill(c.clip_box(), 1);
+    }
+    void OnLButtonDown(uint32_t, Point p) override {
+        log_.push_back("press " + std::to_string(p.x) + "," + std::to_string(p.y) + " at " +
+                       std::to_string(platform::platform().clock().now_ms()));
+    }
+    void OnChar(uint32_t code) override { log_.push_back("char " + std::to_string(code)); }
+    int32_t on_message(uint32_t code, uint32_t, int32_t) override {
+        if (code == custom_message(1)) {
+            window_system()->send(id(), custom_message(2));
+            log_.push_back("after the end");  // never reached
+        } else if (code == custom_message(2)) {
+            platform::platform().end_program(3);
+        }
+        return 0;
+    }
+
+private:
+    Log& log_;
+};
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    DrivenClock clock{5000, 1'700'000'000};
+    HeadlessDevice device{clock};
+    Platform platform_{device, clock, {640, 480}};
+    Driver driver{platform_, device};
+    Log log;
+    Page page{log};
+
+    void open_page() {
+        ASSERT_TRUE(platform_.windows().create(page, WindowKind::overlay, {}, {0, 0, 640, 480}, window_visible));
+    }
+};
+
+TEST_F(HeadlessTest, EachMillisecondDeliversDueInputThenRunsExactlyOneIdlePass) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    driver.set_idle([&] { log.push_back("idle " + std::to_string(clock.now_ms())); });
+    device.script_click(5003, {10, 20});
+    device.script_text(5003, "\xC3\xBC");  // ü
+    EXPECT_TRUE(driver.advance(4));
+    EXPECT_EQ(log, (Log{"idle 5001", "idle 5002", "press 10,20 at 5003", "char 252", "idle 5003", "idle 5004"}));
+    EXPECT_EQ(device.pending_input(), 0u);
+    EXPECT_EQ(device.pointer(), (Point{10, 20}));
+    EXPECT_EQ(clock.wall_seconds(), 1'700'000'000);
+}
+
+TEST_F(HeadlessTest, PaletteAnimationReachesThePresentedFrame) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    ASSERT_TRUE(driver.advance(20));
+    ASSERT_FALSE(device.frames().empty());
+    EXPECT_EQ(device.last_frame().at(300, 200), 1);
+    EXPECT_EQ(device.last_frame_palette()[1], (Rgb{0, 0, 255}));
+    const size_t frames = device.frames().size();
+    const uint64_t before = device.frames().back().hash;
+
+    // Nothing changes: no new frames.
+    ASSERT_TRUE(driver.advance(50));
+    EXPECT_EQ(device.frames().size(), frames);
+
+    const Rgb water[] = {{0, 255, 0}};
+    platform_.screen().animate_palette(1, water);
+    ASSERT_TRUE(driver.advance(1));
+    EXPECT_EQ(device.frames().size(), frames + 1);
+    EXPECT_NE(device.frames().back().hash, before);
+    EXPECT_EQ(device.last_frame_palette()[1], (Rgb{0, 255, 0}));
+
+    // Frames come at most every 16 ms.
+    platform_.screen().animate_palette(1, water);
+    ASSERT_TRUE(driver.advance(15));
+    EXPECT_EQ(device.frames().size(), frames + 1);
+    ASSERT_TRUE(driver.advance(1));
+    EXPECT_EQ(device.frames().size(), frames + 2);
+    EXPECT_EQ(device.frames().back().time_ms - device.frames()[frames].time_ms, 16u);
+}
+
+TEST_F(HeadlessTest, ABusyWaitShowsWhatWasDrawnFirst) {
+    ASSERT_TRUE(driver.start([&] {
+        open_page();
+        platform_.windows().update_now(page.id());
+        platform_.busy_wait(3000);
+    }));
+    ASSERT_EQ(device.frames().size(), 1u);
+    EXPECT_EQ(device.frames()[0].time_ms, 5000u);
+    EXPECT_EQ(clock.now_ms(), 8000u);
+}
+
+TEST_F(HeadlessTest, BoxesTakeScriptedAnswersInOrderAndAreRecorded) {
+    device.answer_box(BoxResult::retry);
+    EXPECT_EQ(message_box("Der Zarnovek", "Folgende Grafikdatei", BoxButtons::retry_cancel), BoxResult::retry);
+    EXPECT_EQ(message_box("Der Zarnovek", "again", BoxButtons::retry_cancel), BoxResult::cancel);
+    EXPECT_EQ(message_box("t", "question", BoxButtons::yes_no), BoxResult::no);
+    EXPECT_EQ(message_box("t", "note", BoxButtons::ok), BoxResult::ok);
+    ASSERT_EQ(device.boxes().size(), 4u);
+    EXPECT_EQ(device.boxes()[0].title, "Der Zarnovek");
+    EXPECT_EQ(device.boxes()[0].text, "Folgende Grafikdatei");
+    EXPECT_EQ(device.boxes()[0].buttons, BoxButtons::retry_cancel);
+    EXPECT_EQ(device.boxes()[1].answer, BoxResult::cancel);
+}
+
+TEST_F(HeadlessTest, TheEndUnwindsNestedHandlersAndStopsTheDriver) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    int idles = 0;
+    driver.set_idle([&] { ++idles; });
+    platform_.windows().post(page.id(), custom_message(1));
+    EXPECT_FALSE(driver.advance(10));
+    EXPECT_TRUE(driver.ended());
+    EXPECT_EQ(driver.exit_code(), 3);
+    EXPECT_EQ(device.exit_code(), 3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(idles, 0);
+    EXPECT_EQ(clock.now_ms(), 5001u);
+    EXPECT_FALSE(driver.advance(10));
+    EXPECT_EQ(clock.now_ms(), 5001u);
+}
+
+TEST_F(HeadlessTest, AnEndDuringStartUpIsReported) {
+    EXPECT_FALSE(driver.start([&] { platform_.end_program(0); }));
+    EXPECT_EQ(driver.exit_code(), 0);
+}
+
+TEST_F(HeadlessTest, CursorShapeConfinementAndWarpsReachTheDevice) {
+    Cursor& cursor = platform_.cursor();
+    cursor.set_shape(game_cursor(151));
+    EXPECT_EQ(device.cursor_shape(), game_cursor(151));
+    cursor.confine({100, 100, 300, 200});
+    EXPECT_EQ(device.grab(), (Rect{100, 100, 300, 200}));
+    EXPECT_EQ(device.pointer(), (Point{100, 100}));  // pulled inside at once
+    cursor.move_to({200, 150});
+    EXPECT_EQ(device.pointer(), (Point{200, 150}));
+    cursor.release();
+    EXPECT_FALSE(device.grab().has_value());
+}
+
+TEST_F(HeadlessTest, CloseRequestsGoToTheProgramsHandler) {
+    int closes = 0;
+    platform_.windows().set_close_handler([&] { ++closes; });
+    device.script_close(5002);
+    ASSERT_TRUE(driver.advance(1));
+    EXPECT_EQ(closes, 0);
+    ASSERT_TRUE(driver.advance(1));
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(HeadlessTest, WaitingForInputRunsTheClockToTheNextEventAtMost) {
+    device.script_move(5010, {1, 1});
+    device.wait_input(4);
+    EXPECT_EQ(clock.now_ms(), 5004u);
+    device.wait_input(100);
+    EXPECT_EQ(clock.now_ms(), 5010u);
+    device.wait_input(100);
+    EXPECT_EQ(clock.now_ms(), 5010u);
+}
+
+TEST_F(HeadlessTest, ScriptedEventsKeepTimeOrderAcrossTheClockWrap) {
+    DrivenClock wrap_clock{0xFFFFFFFEu};
+    HeadlessDevice wrap_device{wrap_clock};
+    wrap_device.script_move(3, {3, 3});
+    wrap_device.script_move(0xFFFFFFFFu, {1, 1});
+    InputEvent e;
+    EXPECT_FALSE(wrap_device.poll_input(e));
+    wrap_clock.advance(1);
+    ASSERT_TRUE(wrap_device.poll_input(e));
+    EXPECT_EQ(e.position, (Point{1, 1}));
+    EXPECT_FALSE(wrap_device.poll_input(e));
+    wrap_clock.advance(4);
+    ASSERT_TRUE(wrap_device.poll_input(e));
+    EXPECT_EQ(e.position, (Point{3, 3}));
+}
+
+TEST_F(HeadlessTest, TracksHaveShortDefaultLengthsAndCanBeRemoved) {
+    device.set_track_length(5, 1234);
+    device.set_track_length(7, 0);
+    EXPECT_EQ(device.load_track(2)->length_ms, HeadlessDevice::default_track_length_ms);
+    EXPECT_EQ(device.load_track(5)->length_ms, 1234u);
+    EXPECT_FALSE(device.load_track(7).has_value());
+    EXPECT_FALSE(device.load_track(17).has_value());
+    EXPECT_EQ(device.tracks_loaded(), (std::vector<int>{2, 5, 7, 17}));
+}
+
+TEST_F(HeadlessTest, ScreenshotsAreWrittenFromTheLastPresentedFrame) {
+    const auto path = std::filesystem::temp_directory_path() / "platwin_headless_shot.png";
+    EXPECT_FALSE(device.screenshot(path));  // nothing presented yet
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    ASSERT_TRUE(driver.advance(1));
+    ASSERT_TRUE(device.screenshot(path));
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 640u * 480u * 3u);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+    std::filesystem::remove(path);
+}
+
+TEST(PlatformGlobal, TheNewestPlatformIsCurrentUntilItGoes) {
+    DrivenClock clock;
+    HeadlessDevice device{clock};
+    EXPECT_FALSE(has_platform());
+    {
+        Platform outer(device, clock, {640, 480});
+        EXPECT_EQ(&platform::platform(), &outer);
+        {
+            Platform inner(device, clock, {800, 600});
+            EXPECT_EQ(&platform::platform(), &inner);
+            EXPECT_EQ(platform::platform().screen().size(), (ScreenSize{800, 600}));
+        }
+        EXPECT_EQ(&platform::platform(), &outer);
+        EXPECT_FALSE(platform::platform().settings().read_autorun_policy().has_value());
+    }
+    EXPECT_FALSE(has_platform());
+}
+
+TEST(ScreenSize, TheLargestOfTheThreeLayoutsThatFitsTheDisplay) {
+    EXPECT_EQ(choose_screen_size({0, 0, 1920, 1080}), (ScreenSize{1024, 768}));
+    EXPECT_EQ(choose_screen_size({0, 0, 1920, 1080}, {800, 600}), (ScreenSize{800, 600}));
+    EXPECT_EQ(choose_screen_size({0, 0, 1000, 700}), (ScreenSize{800, 600}));
+    EXPECT_EQ(choose_screen_size({0, 0, 1000, 700}, {1024, 768}), (ScreenSize{800, 600}));
+    EXPECT_EQ(choose_screen_size({0, 0, 1920, 1080}, {1280, 1024}), (ScreenSize{1024, 768}));
+    EXPECT_EQ(choose_screen_size({0, 0, 320, 200}), (ScreenSize{640, 480}));
+}
+
+}  // namespace
