@@ -60,8 +60,8 @@ void Paarliste::speichern(BinaryWriter& out) const {
 bool Paarliste::laden(BinaryReader& in) {
     constexpr int64_t paar_bytes = 8;
     const int32_t n = in.read_i32();
-    if (in.short_read() || n < 0) return false;
-    if (static_cast<int64_t>(n) * paar_bytes > in.remaining()) {
+    if (in.short_read()) return false;
+    if (n < 0 || static_cast<int64_t>(n) * paar_bytes > in.remaining()) {
         in.mark_short();
         return false;
     }

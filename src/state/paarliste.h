@@ -32,7 +32,7 @@ public:
     void speichern(BinaryWriter& out) const;
     // Appends the pairs in file order behind the present ones (callers clear the list first).
     // False when the count is negative or larger than the file can hold, or a read came up short:
-    // the pairs read whole until then stay in the list.
+    // the pairs read whole until then stay in the list, and the reader's flag is set as for a short read.
     bool laden(BinaryReader& in);
 
     // Walk from the front: for (auto* p = liste.kopf; p; p = p->naechstes).
