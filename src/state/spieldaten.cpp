@@ -85,3 +85,11 @@ std::string_view Spieldaten::spielername_text(int firma) const {
     if (firma < 0 || firma >= static_cast<int>(spielername.size())) return {};
     return BinaryWriter::text_of(spielername[static_cast<size_t>(firma)]);
 }
+
+std::vector<std::string> Spieldaten::dump_zeilen() const {
+    std::vector<std::string> zeilen{"jahr " + std::to_string(jahr), "monat " + std::to_string(monat),
+                                    "woche " + std::to_string(woche)};
+    for (size_t firma = 0; firma < geld.size(); ++firma)
+        zeilen.push_back("geld " + std::to_string(firma) + " " + std::to_string(geld[firma]));
+    return zeilen;
+}

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gfx/bild.h"
 #include "gfx/flaeche.h"
@@ -211,6 +212,9 @@ struct Spieldaten : Optionen {
     std::string pfad(int kategorie, std::string_view datei) const;
     void spielername_setzen(int firma, std::string_view name);
     std::string_view spielername_text(int firma) const;
+
+    // Lines of the scripted harness's state dump: "jahr 1960", "monat 0", "woche 0", "geld 0 300000", ...
+    std::vector<std::string> dump_zeilen() const;
 };
 
 // The process-wide game state; null before start-up creates it and after it is destroyed.

@@ -92,6 +92,14 @@ TEST_F(Spieldaten_test, BoardVotesCountInSixtyFourBitsAndAddTakeOvers) {
     EXPECT_EQ(daten().vorstandsstimmen_berechnen(), 4'900'000'000 / 20'000'000 + 20);
 }
 
+TEST_F(Spieldaten_test, DumpShowsTheDateAndEveryCompanysMoney) {
+    daten().monat = 3;
+    daten().geld[2] = -5'000'000'000;
+    const std::vector<std::string> zeilen = daten().dump_zeilen();
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"jahr 1960", "monat 3", "woche 0", "geld 0 300000", "geld 1 0",
+                                                "geld 2 -5000000000", "geld 3 0"}));
+}
+
 TEST(Spieldaten_leben, DestroyingTheRecordClearsThePointerAndFreesTheRivals) {
     spieldaten = new Spieldaten;
     spieldaten->gegner[0] = std::make_unique<Gegner>(0, 0);
