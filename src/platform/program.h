@@ -1,0 +1,62 @@
+#pragma once
+// The program's start as it stands, shared by the game on SDL and the scripted harness: the folders
+// and game files, the display settings, and the program itself (for now one window showing the
+// test picture; the application's start-up takes its place).
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/screen.h"
+
+namespace platform {
+
+class TestPictureWindow;
+
+struct ProgramFolders {
+    std::filesystem::path data;  // the installed data: read layer of the program directory and the CD
+    std::filesystem::path user;  // the writable layer of the program directory
+};
+
+// $XDG_DATA_HOME/zarnovek, else ~/.local/share/zarnovek; none without a usable home.
+std::optional<std::filesystem::path> default_user_folder();
+// $ZARNOVEK_DATA, else the data folder the build wrote.
+std::filesystem::path default_data_folder();
+
+// Installs the game files over the folders. The program directory reads the user folder, then the
+// data folder; the CD ("<letter>:\zarnovek") is the data folder too, so every installation variant
+// finds the same tree. False with a message naming the folder when the data folder is missing or the
+// user folder cannot be created or written.
+bool install_program_files(const ProgramFolders& folders, std::string& message);
+
+// Display settings: zarnovek.ini section [ANZEIGE], keys Fenster (1 = in a window) and Breite
+// (640, 800 or 1024: the logical screen); the environment overrides them with ZARNOVEK_WINDOWED=0/1
+// and ZARNOVEK_SCREEN=640x480|800x600|1024x768. Needs the game files installed.
+struct DisplaySettings {
+    bool windowed = false;
+    std::optional<ScreenSize> screen;  // none: the largest that fits the display
+};
+DisplaySettings read_display_settings();
+// "800x600" and the like; none for anything but the three sizes.
+std::optional<ScreenSize> parse_screen_size(std::string_view text);
+
+// The program on the current platform.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Start-up up to the message loop: opens the main window. A desktop close request ends the program.
+    void start();
+    // One idle pass of the loop.
+    void idle();
+
+private:
+    void quit();
+
+    std::unique_ptr<TestPictureWindow> main_window_;
+};
+
+}  // namespace platform

@@ -1,0 +1,437 @@
+#include "platform/sdl/sdl_device.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core/game_files.h"
+#include "platform/core/message.h"
+#include "platform/core/text_codes.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr int bytes_per_frame = 4;  // 16-bit stereo
+// Played out at the end before the process goes, at most.
+constexpr uint32_t end_drain_ms = 300;
+
+}  // namespace
+
+std::unique_ptr<SdlDevice> SdlDevice::open(const SdlSettings& settings, std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: pixels stay sharp
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlDevice> device(new SdlDevice(settings));
+    device->open_audio();
+    return device;
+}
+
+SdlDevice::SdlDevice(const SdlSettings& settings) : settings_(settings), full_screen_(!settings.windowed) {
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    wait_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+}
+
+SdlDevice::~SdlDevice() { close_everything(); }
+
+void SdlDevice::close_everything() {
+    if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+    audio_ = 0;
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
+    arrow_ = nullptr;
+    if (wait_ != nullptr) SDL_FreeCursor(wait_);
+    wait_ = nullptr;
+    SDL_Quit();
+}
+
+void SdlDevice::open_audio() {
+    silent_start_ms_ = SDL_GetTicks64();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "zarnovek: no sound: %s\n", SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = audio_rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 512;
+    SDL_AudioSpec have{};
+    // No allowed changes: SDL converts from our rate and format to whatever the device uses.
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (audio_ == 0) {
+        std::fprintf(stderr, "zarnovek: no sound: %s\n", SDL_GetError());
+        return;
+    }
+    SDL_PauseAudioDevice(audio_, 0);
+}
+
+// ---------------------------------------------------------------- display
+
+Rect SdlDevice::display_bounds() const {
+    SDL_Rect r{};
+    const int display = window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    if (full_screen_ ? SDL_GetDisplayBounds(display, &r) != 0 : SDL_GetDisplayUsableBounds(display, &r) != 0)
+        return {0, 0, 640, 480};
+    return {0, 0, r.w, r.h};
+}
+
+bool SdlDevice::show_window(ScreenSize size, std::string& error) {
+    logical_ = size;
+    SDL_Rect usable{0, 0, size.width, size.height};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // Windowed: the largest whole multiple that fits, leaving room for the window frame.
+    const int scale = std::max(1, std::min(usable.w / size.width, (usable.h - 48) / size.height));
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow("Der Zarnovek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width * scale,
+                               size.height * scale, flags);
+    if (window_ == nullptr) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return false;
+    }
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.width,
+                                 size.height);
+    if (texture_ == nullptr) {
+        error = std::string("cannot make the screen texture: ") + SDL_GetError();
+        return false;
+    }
+    pixels_.assign(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), 0xff000000u);
+    if (arrow_ != nullptr) SDL_SetCursor(arrow_);
+    update_layout();
+    redraw();
+    return true;
+}
+
+void SdlDevice::update_layout() {
+    if (renderer_ == nullptr || logical_.width <= 0) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int lw = logical_.width, lh = logical_.height;
+    const int whole = std::min(w / lw, h / lh);
+    int tw = 0, th = 0;
+    if (whole >= 1) {
+        tw = lw * whole;
+        th = lh * whole;
+    } else if (static_cast<int64_t>(w) * lh <= static_cast<int64_t>(h) * lw) {
+        tw = w;
+        th = std::max(1, static_cast<int>(static_cast<int64_t>(w) * lh / lw));
+    } else {
+        th = h;
+        tw = std::max(1, static_cast<int>(static_cast<int64_t>(h) * lw / lh));
+    }
+    target_ = {(w - tw) / 2, (h - th) / 2, tw, th};
+    apply_grab();
+}
+
+void SdlDevice::redraw() {
+    if (renderer_ == nullptr || texture_ == nullptr) return;
+    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), logical_.width * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target_);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlDevice::present(const Screen& screen) {
+    if (window_ == nullptr || !(screen.size() == logical_)) return;
+    std::array<uint32_t, 256> colours{};
+    for (int i = 0; i < 256; ++i) {
+        const Rgb& c = screen.palette()[i];
+        colours[static_cast<size_t>(i)] = 0xff000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+    }
+    const Surface& s = screen.surface();
+    const uint8_t* from = s.pixels();
+    for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = colours[from[i]];
+    redraw();
+    // Keeps the desktop from thinking the program hangs while work runs without the loop;
+    // the events stay queued for the loop.
+    SDL_PumpEvents();
+    if (first_frame_ms_ == 0) first_frame_ms_ = SDL_GetTicks64();
+}
+
+void SdlDevice::toggle_full_screen() {
+    if (window_ == nullptr) return;
+    full_screen_ = !full_screen_;
+    SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    update_layout();
+    redraw();
+}
+
+// ---------------------------------------------------------------- input
+
+Point SdlDevice::to_logical(int window_x, int window_y) const {
+    if (window_ == nullptr || target_.w <= 0 || target_.h <= 0) return {window_x, window_y};
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // Window points to drawable pixels (they differ on high-density displays), then into the picture.
+    const int64_t px = static_cast<int64_t>(window_x) * ow / std::max(1, ww);
+    const int64_t py = static_cast<int64_t>(window_y) * oh / std::max(1, wh);
+    const int64_t lx = (px - target_.x) * logical_.width / target_.w;
+    const int64_t ly = (py - target_.y) * logical_.height / target_.h;
+    return {static_cast<int>(std::clamp<int64_t>(lx, 0, logical_.width - 1)),
+            static_cast<int>(std::clamp<int64_t>(ly, 0, logical_.height - 1))};
+}
+
+SDL_Rect SdlDevice::to_window(Rect logical) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const auto x = [&](int lx) {
+        return static_cast<int>((target_.x + static_cast<int64_t>(lx) * target_.w / logical_.width) * ww /
+                                std::max(1, ow));
+    };
+    const auto y = [&](int ly) {
+        return static_cast<int>((target_.y + static_cast<int64_t>(ly) * target_.h / logical_.height) * wh /
+                                std::max(1, oh));
+    };
+    const int left = x(logical.left), top = y(logical.top);
+    return {left, top, std::max(1, x(logical.right) - left), std::max(1, y(logical.bottom) - top)};
+}
+
+bool SdlDevice::translate(const SDL_Event& e, InputEvent& out) {
+    out = InputEvent{};
+    switch (e.type) {
+    case SDL_QUIT: out.kind = InputKind::close_request; return true;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            apply_grab();
+            out.kind = InputKind::focus_gained;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            apply_grab();
+            out.kind = InputKind::focus_lost;
+            return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            update_layout();
+            redraw();
+            return false;
+        case SDL_WINDOWEVENT_EXPOSED: redraw(); return false;
+        default: return false;
+        }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: redraw(); return false;
+    case SDL_MOUSEMOTION:
+        out.kind = InputKind::mouse_move;
+        out.position = to_logical(e.motion.x, e.motion.y);
+        out.modifiers = modifiers(static_cast<Uint16>(SDL_GetModState()));
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return false;
+        out.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputKind::mouse_down : InputKind::mouse_up;
+        out.button = e.button.button == SDL_BUTTON_LEFT ? MouseButton::left : MouseButton::right;
+        out.position = to_logical(e.button.x, e.button.y);
+        out.modifiers = modifiers(static_cast<Uint16>(SDL_GetModState()));
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const SDL_Keycode sym = e.key.keysym.sym;
+        const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+        if (enter && (e.key.keysym.mod & KMOD_ALT)) {
+            // Alt+Enter belongs to the host window, not to the game.
+            if (e.type == SDL_KEYDOWN && e.key.repeat == 0) toggle_full_screen();
+            return false;
+        }
+        out.key = key_code(sym);
+        if (out.key == key::none) return false;
+        out.kind = e.type == SDL_KEYDOWN ? InputKind::key_down : InputKind::key_up;
+        out.modifiers = modifiers(e.key.keysym.mod);
+        out.repeat = e.type == SDL_KEYDOWN && e.key.repeat != 0;
+        return true;
+    }
+    case SDL_TEXTINPUT:
+        out.kind = InputKind::text;
+        out.text = e.text.text;
+        return true;
+    default: return false;
+    }
+}
+
+bool SdlDevice::poll_input(InputEvent& event) {
+    if (settings_.quit_after_ms > 0 && !quit_sent_ && first_frame_ms_ != 0 &&
+        SDL_GetTicks64() - first_frame_ms_ >= settings_.quit_after_ms) {
+        quit_sent_ = true;
+        event = InputEvent{};
+        event.kind = InputKind::close_request;
+        return true;
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0)
+        if (translate(e, event)) return true;
+    return false;
+}
+
+void SdlDevice::wait_input(uint32_t max_ms) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint32_t>(max_ms, 1000)));
+}
+
+// ---------------------------------------------------------------- pointer
+
+void SdlDevice::set_cursor_shape(CursorShape shape) {
+    // The game's own cursor pictures come with the data set later; until then the arrow stands in.
+    SDL_Cursor* c = shape == CursorShape::wait ? wait_ : arrow_;
+    if (c != nullptr) SDL_SetCursor(c);
+}
+
+void SdlDevice::warp_pointer(Point screen_point) {
+    // Only a pointer that is ours already: never pull the desktop pointer into the window.
+    if (window_ == nullptr || !focused_ || SDL_GetMouseFocus() != window_) return;
+    const SDL_Rect r = to_window({screen_point.x, screen_point.y, screen_point.x + 1, screen_point.y + 1});
+    SDL_WarpMouseInWindow(window_, r.x + r.w / 2, r.y + r.h / 2);
+}
+
+void SdlDevice::grab_pointer(std::optional<Rect> screen_rect) {
+    grab_ = screen_rect;
+    apply_grab();
+}
+
+void SdlDevice::apply_grab() {
+    if (window_ == nullptr) return;
+    // The desktop pointer is held only in full screen while the game has the focus; the game's own
+    // cursor keeps its confinement in every case.
+    if (grab_ && full_screen_ && focused_) {
+        const SDL_Rect r = to_window(*grab_);
+        SDL_SetWindowMouseRect(window_, &r);
+    } else {
+        SDL_SetWindowMouseRect(window_, nullptr);
+    }
+}
+
+// ---------------------------------------------------------------- boxes
+
+BoxResult SdlDevice::message_box(std::string_view title, std::string_view text, BoxButtons buttons) {
+    // The box must be reachable: no held pointer, no full-screen window above it.
+    const bool was_full_screen = full_screen_ && window_ != nullptr;
+    if (window_ != nullptr) SDL_SetWindowMouseRect(window_, nullptr);
+    if (was_full_screen) SDL_SetWindowFullscreen(window_, 0);
+
+    const std::string utf8_title = text_codes::to_utf8(title);
+    const std::string utf8_text = text_codes::to_utf8(text);
+    constexpr Uint32 enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    constexpr Uint32 escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    std::vector<SDL_MessageBoxButtonData> list;
+    BoxResult dismissed = BoxResult::cancel;
+    Uint32 icon = SDL_MESSAGEBOX_ERROR;
+    switch (buttons) {
+    case BoxButtons::ok:
+        list = {{enter | escape, static_cast<int>(BoxResult::ok), "OK"}};
+        dismissed = BoxResult::ok;
+        break;
+    case BoxButtons::retry_cancel:
+        list = {{enter, static_cast<int>(BoxResult::retry), "Wiederholen"},
+                {escape, static_cast<int>(BoxResult::cancel), "Abbrechen"}};
+        break;
+    case BoxButtons::yes_no:
+        list = {{enter, static_cast<int>(BoxResult::yes), "Ja"}, {escape, static_cast<int>(BoxResult::no), "Nein"}};
+        dismissed = BoxResult::no;
+        icon = SDL_MESSAGEBOX_WARNING;
+        break;
+    }
+    const SDL_MessageBoxData data{icon,
+                                  window_,
+                                  utf8_title.c_str(),
+                                  utf8_text.c_str(),
+                                  static_cast<int>(list.size()),
+                                  list.data(),
+                                  nullptr};
+    int pressed = -1;
+    BoxResult result = dismissed;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+        // No box can be shown: say it where someone may read it and take the safe answer.
+        std::fprintf(stderr, "zarnovek: %s\n%s\n", utf8_title.c_str(), utf8_text.c_str());
+    } else if (pressed >= 0) {
+        result = static_cast<BoxResult>(pressed);
+    }
+
+    if (was_full_screen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    update_layout();
+    redraw();
+    return result;
+}
+
+// ---------------------------------------------------------------- audio
+
+void SdlDevice::queue_audio(std::span<const int16_t> samples) {
+    if (audio_ == 0) {
+        silent_frames_queued_ = audio_backlog() + samples.size() / 2;
+        silent_start_ms_ = SDL_GetTicks64();
+        return;
+    }
+    SDL_QueueAudio(audio_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+}
+
+uint32_t SdlDevice::audio_backlog() const {
+    if (audio_ != 0) return SDL_GetQueuedAudioSize(audio_) / bytes_per_frame;
+    const uint64_t played = (SDL_GetTicks64() - silent_start_ms_) * audio_rate / 1000;
+    return static_cast<uint32_t>(played >= silent_frames_queued_ ? 0 : silent_frames_queued_ - played);
+}
+
+std::optional<TrackAudio> SdlDevice::load_track(int number) {
+    if (number < 2 || number > 16) return std::nullopt;
+    char name[32];
+    std::snprintf(name, sizeof name, "music\\track%02d.wav", number);
+    const auto path = game_files().host_path_for_read(join_path(GameFiles::program_directory(), name));
+    if (!path) return std::nullopt;  // no file: no track, as with a CD missing that track
+
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(path->c_str(), &spec, &buffer, &length) == nullptr) {
+        debug_text(std::string("music track not readable: ") + path->string() + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_AudioCVT cvt{};
+    const int need = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, audio_rate);
+    if (need < 0) {
+        SDL_FreeWAV(buffer);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    cvt.len = static_cast<int>(length);
+    cvt.buf = work.data();
+    if (need > 0 && SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+    const size_t bytes = need > 0 ? static_cast<size_t>(cvt.len_cvt) : length;
+
+    TrackAudio track;
+    track.samples.resize(bytes / sizeof(int16_t) / 2 * 2);
+    std::memcpy(track.samples.data(), work.data(), track.samples.size() * sizeof(int16_t));
+    track.length_ms = static_cast<uint32_t>(track.samples.size() / 2 * 1000 / audio_rate);
+    return track;
+}
+
+// ---------------------------------------------------------------- the rest
+
+void SdlDevice::debug_text(std::string_view text) {
+    if (settings_.debug_output) std::fprintf(stderr, "%.*s", static_cast<int>(text.size()), text.data());
+}
+
+void SdlDevice::end_program(int code) {
+    // Let what is queued play out a little, so a last sound is not cut off.
+    const uint64_t until = SDL_GetTicks64() + end_drain_ms;
+    while (audio_ != 0 && SDL_GetQueuedAudioSize(audio_) > 0 && SDL_GetTicks64() < until) SDL_Delay(5);
+    close_everything();
+    std::exit(code);
+}
+
+}  // namespace platform::sdl
