@@ -4,9 +4,12 @@
 
 #include <limits>
 
+#include "gfx/fenster_kopie.h"
 #include "gfx/flaeche.h"
 #include "gfx/grafik_flaeche.h"
 #include "gfx/schrift.h"
+#include "platform/core/game_files.h"
+#include "platform/headless/png_writer.h"
 #include "state/vorgabedaten.h"
 
 namespace {
@@ -94,6 +97,61 @@ TEST(DatumGeld, LinesEraseTheirStripAndDrawInColour10) {
     EXPECT_EQ(p.puffer.surface().at(8, 5), 10);
     EXPECT_EQ(p.puffer.surface().at(8 + 12, 5), 10);  // the accented a follows the 12-pixel M
     EXPECT_EQ(p.puffer.surface().at(8, 22), 10);      // the money line stays
+}
+
+}  // namespace
+
+namespace {
+
+// The lines as the panel shows them: the generated font over the generated background tile.
+TEST(DatumGeld, LinesInTheGameFontOverTheBackgroundTile) {
+    platform::install_game_files(
+        std::make_unique<platform::GameFiles>(platform::FileRoots{ZARNOVEK_DATA_DIR, ZARNOVEK_DATA_DIR, std::nullopt}));
+    Grafik_flaeche schrift;
+    schrift.laden("C:\\ZARNOVEK\\font_1.zbf");
+    Flaeche kachel;
+    kachel.laden("C:\\ZARNOVEK\\tile.zbf");
+    ASSERT_TRUE(schrift.existiert());
+    ASSERT_TRUE(kachel.existiert());
+
+    Flaeche hintergrund, puffer;
+    ASSERT_TRUE(hintergrund.erzeugen(schrift, 160, 40));
+    ASSERT_TRUE(puffer.erzeugen(schrift, 160, 40));
+    kachel_fuellen(hintergrund.surface(), 160, 40, kachel.surface());
+    kachel_fuellen(puffer.surface(), 160, 40, kachel.surface());
+    const Vorgabedaten vorgaben;
+    const Anzeige_flaechen f{puffer, hintergrund, schrift, vorgaben.breiten_schrift_1};
+    datum_zeile_zeichnen(f, monatsnamen_vorgabe[2], 1960);
+    geld_zeile_zeichnen(f, 1234567);
+
+    struct Zeile {
+        int oben;
+        std::string text;
+    };
+    for (const Zeile& z : {Zeile{2, "M\x1drz 1960"}, Zeile{19, "1.234.567,-"}}) {
+        const int breite = textbreite(z.text, vorgaben.breiten_schrift_1);
+        int text_pixel = 0;
+        for (int y = z.oben; y < z.oben + 16; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const uint8_t v = puffer.surface().at(x, y);
+                if (v == zeilen_farbe) {
+                    ++text_pixel;
+                    EXPECT_TRUE(x >= 8 && x < 8 + breite) << z.text << " at " << x << "," << y;
+                } else {
+                    EXPECT_EQ(v, kachel.surface().at(x % 100, y % 100)) << x << "," << y;
+                }
+            }
+        // Bold glyphs of 9 rows ink well over a fifth of the text's box.
+        EXPECT_GT(text_pixel, breite * 9 / 5) << z.text;
+    }
+    // The tile never uses the text colour, so the lines stay readable.
+    for (int i = 0; i < 100 * 100; ++i) ASSERT_NE(kachel.pixel()[i], zeilen_farbe);
+
+    // Kept beside the test run for a look: the lines on a 640 x 480 screen of tiles.
+    platform::Surface bildschirm(640, 480);
+    kachel_fuellen(bildschirm, 640, 480, kachel.surface());
+    wing_kopieren(bildschirm, 240, 220, 160, 40, puffer.surface(), 0, 0);
+    platform::write_png("datum_geld_zeilen.png", bildschirm, schrift.palette);
 }
 
 }  // namespace
