@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <cassert>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/message_box.h"
@@ -9,11 +10,20 @@ namespace platform {
 
 namespace {
 Platform* current = nullptr;
+constexpr int last_track = 16;
 }
 
 Platform::Platform(Device& device, Clock& clock, ScreenSize screen_size)
-    : device_(device), clock_(clock), screen_(screen_size), windows_(clock, screen_), previous_(current) {
+    : device_(device),
+      clock_(clock),
+      screen_(screen_size),
+      windows_(clock, screen_),
+      audio_ms_(clock.now_ms()),
+      previous_(current) {
     windows_.attach_device(&device);
+    tracks_.set_notify([this](uint32_t target, int code) {
+        windows_.post(WindowId::from_param(target), msg::music_notify, static_cast<uint32_t>(code));
+    });
     current = this;
 }
 
@@ -21,11 +31,63 @@ Platform::~Platform() {
     if (current == this) current = previous_;
 }
 
+TrackPlayer& Platform::tracks() {
+    if (!music_loaded_) {
+        music_loaded_ = true;
+        music_.resize(last_track + 1);
+        std::vector<uint32_t> lengths(last_track, 0);  // track 1 is the CD's data track
+        for (int n = 2; n <= last_track; ++n) {
+            music_[static_cast<size_t>(n)] = device_.load_track(n);
+            if (music_[static_cast<size_t>(n)]) lengths[static_cast<size_t>(n - 1)] = music_[static_cast<size_t>(n)]->length_ms;
+        }
+        tracks_.set_tracks(std::move(lengths));
+    }
+    return tracks_;
+}
+
 void Platform::step(const Idle& idle) {
     windows_.pump_input(device_);
+    // Music ending by now is reported in this turn.
+    const uint32_t now = clock_.now_ms();
+    tracks_.advance(now - audio_ms_);
+    audio_ms_ = now;
     windows_.dispatch_pending();
     if (idle) idle();
+    feed_audio();
     windows_.present_if_due();
+}
+
+void Platform::feed_audio() {
+    const uint32_t backlog = device_.audio_backlog();
+    const uint32_t ahead = static_cast<uint32_t>(audio_rate) * audio_ahead_ms / 1000;
+    if (backlog >= ahead) return;
+    std::vector<int16_t> out = mixer_.render(ahead - backlog);
+    mix_music(out, backlog);
+    device_.queue_audio(out);
+}
+
+void Platform::mix_music(std::span<int16_t> out, uint32_t backlog_frames) {
+    if (tracks_.state() != TrackState::playing) {
+        music_track_ = 0;
+        return;
+    }
+    // What is mixed now is heard after the backlog; follow the player, without jumps for rounding.
+    const TrackPosition at = tracks_.position();
+    const size_t expected = static_cast<size_t>(at.ms) * audio_rate / 1000 + backlog_frames;
+    const size_t tolerance = audio_rate / 20;
+    if (music_track_ != at.track || music_frame_ + tolerance < expected || expected + tolerance < music_frame_) {
+        music_track_ = at.track;
+        music_frame_ = expected;
+    }
+    if (music_track_ < 1 || static_cast<size_t>(music_track_) >= music_.size() || !music_[static_cast<size_t>(music_track_)])
+        return;
+    const std::vector<int16_t>& pcm = music_[static_cast<size_t>(music_track_)]->samples;
+    for (size_t i = 0; i + 1 < out.size() && 2 * music_frame_ + 1 < pcm.size(); i += 2, ++music_frame_) {
+        for (size_t side = 0; side < 2; ++side) {
+            const int sum = out[i + side] + pcm[2 * music_frame_ + side];
+            out[i + side] = static_cast<int16_t>(std::clamp(sum, -32768, 32767));
+        }
+    }
 }
 
 void Platform::run(const Idle& idle) {

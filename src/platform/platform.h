@@ -1,15 +1,20 @@
 #pragma once
-// The platform layer as one object: clock, logical screen, window system with cursor, files,
-// host settings and the device. The program makes one; game code reaches it through platform().
+// The platform layer as one object: clock, logical screen, window system with cursor, files, sound
+// effects, music, host settings and the device. The program makes one; game code reaches it through
+// platform().
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/clock.h"
 #include "platform/core/cursor.h"
 #include "platform/core/game_files.h"
+#include "platform/core/mixer.h"
 #include "platform/core/screen.h"
+#include "platform/core/track_player.h"
 #include "platform/core/window_system.h"
 #include "platform/device.h"
 
@@ -41,8 +46,16 @@ public:
     Cursor& cursor() { return windows_.cursor(); }
     GameFiles& files() { return game_files(); }
     HostSettings& settings() { return settings_; }
+    Mixer& mixer() { return mixer_; }
+    // The music of the device; the tracks are loaded the first time. Notifications are posted to the
+    // window whose WindowId::to_param() is the notify target, as msg::music_notify with w = the code.
+    TrackPlayer& tracks();
 
-    // One turn of the loop: take host input, handle everything due, one idle pass, present when due.
+    // How far ahead effects and music are mixed for the device.
+    static constexpr uint32_t audio_ahead_ms = 80;
+
+    // One turn of the loop: take host input, handle everything due, one idle pass, keep the audio
+    // going, present when due.
     void step(const Idle& idle);
     // The loop of the real program: steps, waiting up to 1 ms for input when nothing is due.
     [[noreturn]] void run(const Idle& idle);
@@ -53,11 +66,21 @@ public:
     void debug_text(std::string_view text) { device_.debug_text(text); }
 
 private:
+    void feed_audio();
+    void mix_music(std::span<int16_t> out, uint32_t backlog_frames);
+
     Device& device_;
     Clock& clock_;
     Screen screen_;
     WindowSystem windows_;
     HostSettings settings_;
+    Mixer mixer_;
+    TrackPlayer tracks_;
+    bool music_loaded_ = false;
+    std::vector<std::optional<TrackAudio>> music_;  // index: track number
+    uint32_t audio_ms_;
+    int music_track_ = 0;      // the track being mixed, 0: none
+    size_t music_frame_ = 0;   // the next frame of it
     Platform* previous_;
 };
 

@@ -219,6 +219,58 @@ TEST_F(HeadlessTest, ScreenshotsAreWrittenFromTheLastPresentedFrame) {
     std::filesystem::remove(path);
 }
 
+TEST_F(HeadlessTest, MusicEndsAreReportedThroughTheQueueAndAudioKeepsPaceWithTheClock) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    class Listener : public Window {
+    public:
+        std::vector<uint32_t> codes;
+        int32_t on_message(uint32_t code, uint32_t w, int32_t) override {
+            if (code == msg::music_notify) codes.push_back(w);
+            return 0;
+        }
+    } listener;
+    ASSERT_TRUE(platform_.windows().create(listener, WindowKind::overlay, {}, {0, 0, 1, 1}, 0));
+    device.set_track_length(3, 500);
+    device.set_track_length(7, 0);
+    TrackPlayer& tracks = platform_.tracks();
+    ASSERT_TRUE(tracks.open());
+    ASSERT_TRUE(tracks.play(3, 4, listener.id().to_param()));
+    ASSERT_TRUE(driver.advance(499));
+    EXPECT_TRUE(listener.codes.empty());
+    ASSERT_TRUE(driver.advance(1));
+    EXPECT_EQ(listener.codes, (std::vector<uint32_t>{TrackPlayer::notify_successful}));
+    EXPECT_FALSE(tracks.play(7, 8, std::nullopt));  // a track the device does not have
+
+    // About 80 ms ahead of the clock, whatever the number of passes.
+    const uint64_t frames = device.audio_samples_queued() / 2;
+    const uint64_t played = 500ull * audio_rate / 1000;
+    EXPECT_GE(frames, played);
+    EXPECT_LE(frames, played + Platform::audio_ahead_ms * audio_rate / 1000 + 1);
+}
+
+TEST_F(HeadlessTest, MusicIsMixedWithoutJumpsWhileTheTrackPlays) {
+    // Track 2: two seconds counting up on the left, down on the right.
+    TrackAudio track{{}, 2000};
+    for (int frame = 0; frame < 2 * audio_rate; ++frame) {
+        track.samples.push_back(static_cast<int16_t>(frame % 1000));
+        track.samples.push_back(static_cast<int16_t>(-(frame % 1000)));
+    }
+    device.set_track(2, track);
+    device.keep_audio(true);
+    ASSERT_TRUE(driver.start({}));
+    ASSERT_TRUE(platform_.tracks().open());
+    ASSERT_TRUE(platform_.tracks().play(2, 3, std::nullopt));
+    ASSERT_TRUE(driver.advance(1000));
+
+    const std::vector<int16_t>& out = device.kept_audio();
+    ASSERT_GT(out.size(), 2u * audio_rate);
+    EXPECT_NEAR(out[0], 11, 1);  // from where the player stands
+    for (size_t i = 2; i < out.size(); i += 2) {
+        ASSERT_EQ((out[i - 2] + 1) % 1000, out[i]) << "frame " << i / 2;
+        ASSERT_EQ(out[i + 1], -out[i]);
+    }
+}
+
 TEST(PlatformGlobal, TheNewestPlatformIsCurrentUntilItGoes) {
     DrivenClock clock;
     HeadlessDevice device{clock};

@@ -23,8 +23,8 @@ uint64_t frame_hash(const Surface& pixels, const Palette& palette) {
 }
 
 HeadlessDevice::HeadlessDevice(DrivenClock& clock, Rect display)
-    : clock_(clock), display_(display), start_ms_(clock.now_ms()) {
-    for (int n = 2; n <= 16; ++n) track_lengths_[n] = default_track_length_ms;
+    : clock_(clock), display_(display), start_ms_(clock.now_ms()), audio_counted_ms_(clock.now_ms()) {
+    for (int n = 2; n <= 16; ++n) tracks_[n] = TrackAudio{{}, default_track_length_ms};
 }
 
 void HeadlessDevice::script(uint32_t at_ms, InputEvent event) {
@@ -93,10 +93,12 @@ void HeadlessDevice::script_close(uint32_t at_ms) {
 
 void HeadlessDevice::set_track_length(int number, uint32_t length_ms) {
     if (length_ms == 0)
-        track_lengths_.erase(number);
+        tracks_.erase(number);
     else
-        track_lengths_[number] = length_ms;
+        tracks_[number] = TrackAudio{{}, length_ms};
 }
+
+void HeadlessDevice::set_track(int number, TrackAudio audio) { tracks_[number] = std::move(audio); }
 
 bool HeadlessDevice::screenshot(const std::filesystem::path& path) const {
     if (last_frame_.empty()) return false;
@@ -132,6 +134,23 @@ void HeadlessDevice::wait_input(uint32_t max_ms) {
     clock_.advance(step);
 }
 
+uint32_t HeadlessDevice::audio_backlog() const {
+    const uint32_t now = clock_.now_ms();
+    const uint64_t scaled = uint64_t{now - audio_counted_ms_} * audio_rate + audio_remainder_;
+    audio_counted_ms_ = now;
+    audio_remainder_ = static_cast<uint32_t>(scaled % 1000);
+    const uint64_t played = scaled / 1000;
+    audio_backlog_ = played >= audio_backlog_ ? 0 : audio_backlog_ - played;
+    return static_cast<uint32_t>(audio_backlog_);
+}
+
+void HeadlessDevice::queue_audio(std::span<const int16_t> samples) {
+    audio_backlog();
+    audio_backlog_ += samples.size() / 2;
+    audio_samples_ += samples.size();
+    if (keep_audio_) kept_audio_.insert(kept_audio_.end(), samples.begin(), samples.end());
+}
+
 BoxResult HeadlessDevice::message_box(std::string_view title, std::string_view text, BoxButtons buttons) {
     BoxResult answer = buttons == BoxButtons::ok       ? BoxResult::ok
                        : buttons == BoxButtons::yes_no ? BoxResult::no
@@ -146,9 +165,9 @@ BoxResult HeadlessDevice::message_box(std::string_view title, std::string_view t
 
 std::optional<TrackAudio> HeadlessDevice::load_track(int number) {
     tracks_loaded_.push_back(number);
-    const auto it = track_lengths_.find(number);
-    if (it == track_lengths_.end()) return std::nullopt;
-    return TrackAudio{{}, it->second};
+    const auto it = tracks_.find(number);
+    if (it == tracks_.end()) return std::nullopt;
+    return it->second;
 }
 
 void HeadlessDevice::end_program(int code) {

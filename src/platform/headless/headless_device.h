@@ -65,8 +65,11 @@ public:
     size_t pending_input() const { return input_.size(); }
     // Answers for the coming boxes, in order; unanswered boxes get cancel (no for yes/no, ok for ok).
     void answer_box(BoxResult answer) { answers_.push_back(answer); }
-    // Tracks 2..16 exist with the default length unless set here; length 0 removes a track.
+    // Tracks 2..16 exist with the default length (and no samples) unless set here; length 0 removes a track.
     void set_track_length(int number, uint32_t length_ms);
+    void set_track(int number, TrackAudio audio);
+    // Keeps every queued audio sample for inspection.
+    void keep_audio(bool on) { keep_audio_ = on; }
 
     // --- records ---
     const std::vector<Frame>& frames() const { return frames_; }
@@ -79,6 +82,7 @@ public:
     Point pointer() const { return pointer_; }
     std::optional<Rect> grab() const { return grab_; }
     uint64_t audio_samples_queued() const { return audio_samples_; }
+    const std::vector<int16_t>& kept_audio() const { return kept_audio_; }
     const std::vector<int>& tracks_loaded() const { return tracks_loaded_; }
     const std::vector<std::string>& debug_texts() const { return debug_texts_; }
     std::optional<int> exit_code() const { return exit_code_; }
@@ -93,8 +97,9 @@ public:
     void warp_pointer(Point screen_point) override { pointer_ = screen_point; }
     void grab_pointer(std::optional<Rect> screen_rect) override { grab_ = screen_rect; }
     BoxResult message_box(std::string_view title, std::string_view text, BoxButtons buttons) override;
-    void queue_audio(std::span<const int16_t> samples) override { audio_samples_ += samples.size(); }
-    uint32_t audio_backlog() const override { return 0; }
+    // Plays what was queued at the driven clock's pace.
+    void queue_audio(std::span<const int16_t> samples) override;
+    uint32_t audio_backlog() const override;
     std::optional<TrackAudio> load_track(int number) override;
     void debug_text(std::string_view text) override { debug_texts_.emplace_back(text); }
     [[noreturn]] void end_program(int code) override;
@@ -110,7 +115,7 @@ private:
     uint32_t start_ms_;
     std::deque<Scheduled> input_;  // in time order
     std::deque<BoxResult> answers_;
-    std::map<int, uint32_t> track_lengths_;
+    std::map<int, TrackAudio> tracks_;
 
     std::vector<Frame> frames_;
     Surface last_frame_;
@@ -120,6 +125,12 @@ private:
     Point pointer_;
     std::optional<Rect> grab_;
     uint64_t audio_samples_ = 0;
+    bool keep_audio_ = false;
+    std::vector<int16_t> kept_audio_;
+    // Playback: frames waiting, and the clock time they were last counted down at.
+    mutable uint64_t audio_backlog_ = 0;
+    mutable uint32_t audio_counted_ms_ = 0;
+    mutable uint32_t audio_remainder_ = 0;  // frames * 1000 not yet whole
     std::vector<int> tracks_loaded_;
     std::vector<std::string> debug_texts_;
     std::optional<int> exit_code_;
