@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/game_files.h"
+#include "sound/sound_verwaltung.h"
 #include "state/binary_stream.h"
 #include "state/statistik.h"
 
@@ -57,6 +58,7 @@ Spieldaten::Spieldaten() {
 }
 
 Spieldaten::~Spieldaten() {
+    delete sound_verwaltung;
     for (auto& g : gegner) g.reset();
     if (spieldaten == this) spieldaten = nullptr;
 }

@@ -83,6 +83,7 @@ struct Uhr {
 
 struct Spieldaten : Optionen {
     Spieldaten();
+    // Deletes the sound manager (sound_verwaltung) when one exists, then the rivals, then the pictures.
     ~Spieldaten();
     Spieldaten(const Spieldaten&) = delete;
     Spieldaten& operator=(const Spieldaten&) = delete;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sound/sound_verwaltung.h"
 #include "state/test_spieldaten.h"
 
 using Spieldaten_test = MitSpieldaten;
@@ -105,4 +106,11 @@ TEST(Spieldaten_leben, DestroyingTheRecordClearsThePointerAndFreesTheRivals) {
     spieldaten->gegner[0] = std::make_unique<Gegner>(0, 0);
     delete spieldaten;
     EXPECT_EQ(spieldaten, nullptr);
+}
+
+TEST(Spieldaten_leben, TheSoundManagerGoesWithTheRecord) {
+    spieldaten = new Spieldaten;
+    sound_verwaltung = new Sound_verwaltung(platform::WindowId{}, nullptr, nullptr);
+    delete spieldaten;
+    EXPECT_EQ(sound_verwaltung, nullptr);
 }
