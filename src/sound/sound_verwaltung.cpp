@@ -1,6 +1,8 @@
 #include "sound/sound_verwaltung.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "controls/kartenansicht_dienste.h"
@@ -98,6 +100,9 @@ Sound_verwaltung::Sound_verwaltung(platform::WindowId owner, platform::Mixer* mi
             if (!effekt_lesen(effekt)) return;  // the program is ending
     cd_oeffnen();
 }
+
+Sound_verwaltung::Sound_verwaltung(platform::WindowId owner)
+    : Sound_verwaltung(owner, &platform::platform().mixer(), &platform::platform().tracks()) {}
 
 Sound_verwaltung::~Sound_verwaltung() {
     freigeben();

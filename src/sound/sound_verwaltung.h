@@ -36,6 +36,8 @@ public:
     // sound device) or with Spieldaten::opt_sound off the effects stay unavailable; the music works
     // whenever there is a track player. Reads the effects from the fx folders now.
     Sound_verwaltung(platform::WindowId fenster, platform::Mixer* mixer, platform::TrackPlayer* spieler);
+    // With the current platform's mixer and track player (the program's start-up).
+    explicit Sound_verwaltung(platform::WindowId fenster);
     ~Sound_verwaltung();
     Sound_verwaltung(const Sound_verwaltung&) = delete;
     Sound_verwaltung& operator=(const Sound_verwaltung&) = delete;
