@@ -1,5 +1,6 @@
 #include "controls/buttons.h"
 
+#include "gfx/fenster_kopie.h"
 #include "gfx/flaeche.h"
 #include "gfx/grafik_flaeche.h"
 #include "platform/core/canvas.h"
@@ -45,7 +46,7 @@ void BUTTONS::bild_zeigen(platform::Point bild) {
     if (!system || !quelle_dc_) return;
     platform::Canvas canvas = system->canvas(id());
     canvas.use_palette(*palette_);
-    canvas.copy(*quelle_dc_, platform::Rect::from_size(bild.x, bild.y, groesse.x, groesse.y), {0, 0});
+    wing_kopieren(canvas, 0, 0, groesse.x, groesse.y, *quelle_dc_, bild.x, bild.y);
 }
 
 void BUTTONS::zeichnen() { bild_zeigen(zustand != 0 ? bild_unten : bild_oben); }

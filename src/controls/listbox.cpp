@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gfx/fenster_kopie.h"
 #include "gfx/grafik_flaeche.h"
 #include "platform/core/canvas.h"
 #include "platform/core/message.h"
@@ -97,7 +98,7 @@ void LISTBOX::zeichnen(int auf_bildschirm) {
     if (auf_bildschirm == 1) {
         platform::Canvas canvas = system->canvas(id());
         if (palettenflaeche) canvas.use_palette(palettenflaeche->palette);
-        canvas.copy(ziel, ziel.bounds(), {0, 0});
+        wing_kopieren(canvas, 0, 0, breite, hoehe, ziel, 0, 0);
     }
 }
 
