@@ -1,2 +1,118 @@
-// The scripted play harness (filled in with the headless device).
-int main() { return 0; }
+// The scripted play harness: the whole program on the headless device, driven by a play script
+// (see platform/headless/script.h for the language).
+//
+//   zarnovek-script --data DIR --user DIR --out DIR [--screen 640x480|800x600|1024x768] SCRIPT
+//
+// Exit codes: 0 the script ran and every expectation held, 1 a script line failed, 2 bad usage or setup.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "platform/core/clock.h"
+#include "platform/headless/driver.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/script.h"
+#include "platform/platform.h"
+#include "platform/program.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: zarnovek-script --data DIR --user DIR --out DIR [--screen 640x480|800x600|1024x768] SCRIPT\n";
+
+// The start of the harness's clock and its wall time: fixed, so every run draws the same random numbers.
+constexpr uint32_t start_ms = 0;
+constexpr int64_t wall_seconds = 1'000'000'000;
+
+struct Arguments {
+    std::filesystem::path data, user, out, script;
+    platform::ScreenSize screen{640, 480};
+};
+
+std::optional<Arguments> parse_arguments(int argc, char** argv) {
+    Arguments a;
+    bool data = false, user = false, out = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--data" && has_value) {
+            a.data = argv[++i];
+            data = true;
+        } else if (arg == "--user" && has_value) {
+            a.user = argv[++i];
+            user = true;
+        } else if (arg == "--out" && has_value) {
+            a.out = argv[++i];
+            out = true;
+        } else if (arg == "--screen" && has_value) {
+            const auto size = platform::parse_screen_size(argv[++i]);
+            if (!size) return std::nullopt;
+            a.screen = *size;
+        } else if (!arg.starts_with("--") && a.script.empty()) {
+            a.script = arg;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!data || !user || !out || a.script.empty()) return std::nullopt;
+    return a;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto args = parse_arguments(argc, argv);
+    if (!args) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    const std::string name = args->script.string();
+
+    std::ifstream file(args->script, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "zarnovek-script: cannot read %s\n", name.c_str());
+        return 2;
+    }
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+
+    std::vector<platform::script::Command> commands;
+    try {
+        commands = platform::script::parse(text);
+    } catch (const platform::script::ScriptError& e) {
+        std::fprintf(stderr, "zarnovek-script: %s: %s\n", name.c_str(), e.what());
+        return 1;
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(args->out, ec);
+    if (ec) {
+        std::fprintf(stderr, "zarnovek-script: cannot create %s: %s\n", args->out.string().c_str(),
+                     ec.message().c_str());
+        return 2;
+    }
+    std::string message;
+    if (!platform::install_program_files({args->data, args->user}, message)) {
+        std::fprintf(stderr, "zarnovek-script: %s\n", message.c_str());
+        return 2;
+    }
+
+    platform::DrivenClock clock(start_ms, wall_seconds);
+    platform::HeadlessDevice device(clock, platform::Rect::from_size(0, 0, args->screen.width, args->screen.height));
+    platform::Platform layer(device, clock, args->screen);
+    platform::Driver driver(layer, device);
+    platform::Program program;
+    driver.set_idle([&program] { program.idle(); });
+
+    platform::script::Session session{layer, device, driver, [&program] { program.start(); }, args->out};
+    try {
+        platform::script::run(commands, session);
+    } catch (const platform::script::ScriptError& e) {
+        std::fprintf(stderr, "zarnovek-script: %s: %s\n", name.c_str(), e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -92,7 +92,8 @@ DisplaySettings read_display_settings() {
 }
 
 Program::Program() = default;
-Program::~Program() = default;
+// The loaders must not call back into a program that is gone.
+Program::~Program() { bildlader_dienste_setzen({}); }
 
 void Program::start() {
     Bildlader_dienste services;

@@ -1,8 +1,21 @@
 #include "platform/headless/script.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "gfx/dib_writer.h"
+#include "gfx/palette_entries.h"
+#include "platform/core/clock.h"
+#include "platform/headless/driver.h"
+#include "platform/headless/headless_device.h"
+#include "platform/platform.h"
 
 namespace platform::script {
 namespace {
@@ -73,7 +86,7 @@ TEST(ScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"key A meta\n", 1, "unexpected \"meta\""},
         {"type\n", 1, "TEXT is missing"},
         {"type \xff\xfe\n", 1, "not valid UTF-8"},
-        {"answer maybe\n", 1, "not retry, cancel or ok"},
+        {"answer maybe\n", 1, "not retry, cancel, ok, yes or no"},
         {"screenshot shot.bmp\n", 1, "must end in .png"},
         {"screenshot /tmp/x.png\n", 1, "relative to the output folder"},
         {"dump ../escape.txt\n", 1, "must not contain .."},
@@ -100,6 +113,137 @@ TEST(ScriptParse, BadLinesNameTheirLineAndTheFault) {
 TEST(ScriptParse, EmptyAndCommentOnlyScriptsHaveNoCommands) {
     EXPECT_TRUE(parse("").empty());
     EXPECT_TRUE(parse("# nothing\n   \n\t# still nothing").empty());
+}
+
+TEST(ScriptDump, SectionsFollowTheWindowsAndReplaceByName) {
+    DrivenClock clock(42);
+    HeadlessDevice device(clock, Rect::from_size(0, 0, 640, 480));
+    Platform layer(device, clock, {640, 480});
+    set_dump_section("test money", [] { return std::vector<std::string>{"geld 0 300000"}; });
+    set_dump_section("test date", [] { return std::vector<std::string>{"jahr 1960"}; });
+    set_dump_section("test money", [] { return std::vector<std::string>{"geld 0 5"}; });
+    const std::vector<std::string> expected{"clock 42", "screen 640x480", "geld 0 5", "jahr 1960"};
+    EXPECT_EQ(dump_lines(layer), expected);
+    remove_dump_section("test money");
+    remove_dump_section("test date");
+    EXPECT_EQ(dump_lines(layer).size(), 2u);
+}
+
+// The harness as a program: exit code and what it prints, for scripts over a data folder of our own.
+class Harness : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        base_ = std::filesystem::path(::testing::TempDir()) /
+                ("zarnovek-harness-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(base_);
+        std::filesystem::create_directories(base_ / "data");
+    }
+    void TearDown() override { std::filesystem::remove_all(base_); }
+
+    // A 16 x 8 picture: index 28 on the left half, 195 on the right.
+    void put_picture(size_t keep_bytes = SIZE_MAX) const {
+        Surface picture(16, 8);
+        picture.colours = gfx::game_palette();
+        picture.fill(Rect::from_size(0, 0, 8, 8), gfx::palette_index::red);
+        picture.fill(Rect::from_size(8, 0, 8, 8), gfx::palette_index::green);
+        const std::vector<uint8_t> bytes = gfx::encode_dib(picture);
+        std::ofstream(base_ / "data" / "TEST.ZBF", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(std::min(keep_bytes, bytes.size())));
+    }
+
+    struct Result {
+        int exit_code = -1;
+        std::string output;
+    };
+
+    Result run(const std::string& script, const std::string& user = "user") const {
+        std::ofstream(base_ / "play.zs", std::ios::binary) << script;
+        const std::string command = std::string(ZARNOVEK_SCRIPT_EXE) + " --data '" + (base_ / "data").string() +
+                                    "' --user '" + (base_ / user).string() + "' --out '" + (base_ / "out").string() +
+                                    "' '" + (base_ / "play.zs").string() + "' 2>&1";
+        Result r;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) return r;
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) r.output += buffer.data();
+        const int status = ::pclose(pipe);
+        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+
+    std::filesystem::path base_;
+};
+
+TEST_F(Harness, ClicksWaitsAndScreenshotsThePicture) {
+    put_picture();
+    // The 16 x 8 picture sits in the middle of the 640 x 480 screen: (312, 236).
+    const Result r = run(
+        "wait 1\n"
+        "expect-pixel 0 0 0\n"
+        "expect-pixel 312 236 28\n"
+        "expect-pixel 327 243 195\n"
+        "click 325 240\n"
+        "wait 20\n"
+        "expect-pixel 325 240 28\n"
+        "screenshot shots/after.png\n"
+        "dump state.txt\n"
+        "expect-dump-line clock 23\n");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::file_size(base_ / "out" / "shots" / "after.png") > 640u * 480u);
+    std::ifstream dump(base_ / "out" / "state.txt");
+    std::string first;
+    std::getline(dump, first);
+    EXPECT_EQ(first, "clock 23");
+}
+
+TEST_F(Harness, FaultsExitWithTheLineAndAClearMessage) {
+    put_picture();
+    struct Case {
+        const char* script;
+        int exit_code;
+        const char* message_part;
+    };
+    const Case cases[] = {
+        {"wait 10\nwait x\n", 1, "play.zs: line 2: wait: MS must be a number"},
+        {"wait 5\nexpect-pixel 312 236 7\n", 1, "line 2: expect-pixel: 312 236 holds 28, not 7"},
+        {"expect-dump-line clock 99\n", 1, "line 1: expect-dump-line: no line \"clock 99\" in the dump:\n  clock 0"},
+        {"expect-box Datei\n", 1, "line 1: expect-box: no box has been shown"},
+        {"expect-exit 0\n", 1, "line 1: expect-exit: the program is still running"},
+        {"close\nwait 5\nclick 1 1\n", 1, "line 3: click: the program has already ended (exit code 0)"},
+        {"move 640 10\n", 1, "line 1: move: 640 10 lies outside the 640x480 screen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Result r = run(c.script);
+        EXPECT_EQ(r.exit_code, c.exit_code);
+        EXPECT_NE(r.output.find(c.message_part), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(Harness, AMissingOrDamagedPictureAsksAndCancelEndsTheProgram) {
+    const std::string script =
+        "answer retry\n"
+        "answer cancel\n"
+        "expect-box Folgende Grafikdatei konnte nicht gefunden werden\n"
+        "expect-box C:\\ZARNOVEK\\test.zbf\n"
+        "expect-no-box\n"
+        "expect-exit 0\n";
+    Result r = run(script);
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    put_picture(600);  // cut inside the colour table
+    r = run(script);
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+}
+
+TEST_F(Harness, AnUnusableUserFolderIsNamed) {
+    put_picture();
+    std::ofstream(base_ / "a-file") << "x";
+    const Result r = run("wait 1\n", "a-file/user");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("kann nicht beschrieben werden"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("a-file/user"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -1,8 +1,18 @@
 #include "platform/headless/script.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
+#include <typeinfo>
+
+#include "platform/core/text_codes.h"
+#include "platform/core/window_system.h"
+#include "platform/headless/png_writer.h"
 
 namespace platform::script {
 namespace {
@@ -30,6 +40,12 @@ bool equal_ignoring_case(std::string_view a, std::string_view b) {
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
+std::string hex(char32_t c) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04X", static_cast<unsigned>(c));
+    return buffer;
+}
+
 std::vector<std::string_view> split_words(std::string_view s) {
     std::vector<std::string_view> words;
     size_t i = 0;
@@ -50,16 +66,20 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-bool valid_utf8(std::string_view s) {
+// The characters of UTF-8 text; none when the bytes are not UTF-8.
+std::optional<std::u32string> decode_utf8(std::string_view s) {
+    std::u32string out;
     size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
         size_t extra = 0;
-        uint32_t code = 0;
+        char32_t code = 0;
         if (c < 0x80) {
+            out.push_back(c);
             ++i;
             continue;
-        } else if ((c & 0xe0) == 0xc0) {
+        }
+        if ((c & 0xe0) == 0xc0) {
             extra = 1;
             code = c & 0x1fu;
         } else if ((c & 0xf0) == 0xe0) {
@@ -69,19 +89,20 @@ bool valid_utf8(std::string_view s) {
             extra = 3;
             code = c & 0x07u;
         } else {
-            return false;
+            return std::nullopt;
         }
-        if (i + extra >= s.size()) return false;
+        if (i + extra >= s.size()) return std::nullopt;
         for (size_t k = 1; k <= extra; ++k) {
             const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xc0) != 0x80) return false;
+            if ((d & 0xc0) != 0x80) return std::nullopt;
             code = code << 6 | (d & 0x3fu);
         }
-        const uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (code < smallest[extra] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
+        constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (code < smallest[extra] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return std::nullopt;
+        out.push_back(code);
         i += extra + 1;
     }
-    return true;
+    return out;
 }
 
 // Reads one line's words against the pattern of its command.
@@ -163,7 +184,12 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
     auto text_argument = [&](const char* what) {
         const std::string_view text = trim(rest);
         if (text.empty()) r.fail(std::string(command) + ": " + what + " is missing");
-        if (!valid_utf8(text)) r.fail(std::string(command) + ": the text is not valid UTF-8");
+        const auto characters = decode_utf8(text);
+        if (!characters) r.fail(std::string(command) + ": the text is not valid UTF-8");
+        // The game knows only its code page: a character outside it could never be typed or shown.
+        for (const char32_t c : *characters)
+            if (!text_codes::from_unicode(c) || c < 32)
+                r.fail(std::string(command) + ": character U+" + hex(c) + " is not in the game's code page");
         return std::string(text);
     };
 
@@ -215,7 +241,7 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
     }
     if (command == "type") return Type{text_argument("TEXT")};
     if (command == "answer") {
-        const std::string_view word = r.word("retry, cancel or ok");
+        const std::string_view word = r.word("retry, cancel, ok, yes or no");
         Answer a;
         if (word == "retry")
             a.answer = BoxAnswer::retry;
@@ -223,8 +249,12 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
             a.answer = BoxAnswer::cancel;
         else if (word == "ok")
             a.answer = BoxAnswer::ok;
+        else if (word == "yes")
+            a.answer = BoxAnswer::yes;
+        else if (word == "no")
+            a.answer = BoxAnswer::no;
         else
-            r.fail("answer: \"" + std::string(word) + "\" is not retry, cancel or ok");
+            r.fail("answer: \"" + std::string(word) + "\" is not retry, cancel, ok, yes or no");
         r.end();
         return a;
     }
@@ -290,6 +320,282 @@ std::vector<Command> parse(std::string_view text) {
         commands.push_back({line, parse_line(line, command, rest)});
     }
     return commands;
+}
+
+// ---------------------------------------------------------------- the game-state dump
+
+namespace {
+
+struct NamedSection {
+    std::string name;
+    DumpSection lines;
+};
+
+std::vector<NamedSection>& dump_sections() {
+    static std::vector<NamedSection> sections;
+    return sections;
+}
+
+// The class name of a window without its namespaces: "TestPictureWindow".
+std::string class_name(const Window& window) {
+    const char* mangled = typeid(window).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable != nullptr ? readable : mangled;
+    std::free(readable);
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+const char* kind_name(WindowKind kind) {
+    switch (kind) {
+    case WindowKind::overlay: return "overlay";
+    case WindowKind::child: return "child";
+    case WindowKind::hot_zone: return "zone";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void set_dump_section(const std::string& name, DumpSection section) {
+    auto& sections = dump_sections();
+    for (NamedSection& s : sections)
+        if (s.name == name) {
+            s.lines = std::move(section);
+            return;
+        }
+    sections.push_back({name, std::move(section)});
+}
+
+void remove_dump_section(const std::string& name) {
+    auto& sections = dump_sections();
+    std::erase_if(sections, [&](const NamedSection& s) { return s.name == name; });
+}
+
+std::vector<std::string> dump_lines(Platform& platform) {
+    std::vector<std::string> lines;
+    lines.push_back("clock " + std::to_string(platform.clock().now_ms()));
+    const ScreenSize size = platform.screen().size();
+    lines.push_back("screen " + std::to_string(size.width) + "x" + std::to_string(size.height));
+    WindowSystem& windows = platform.windows();
+    for (const WindowId id : windows.z_order()) {
+        const Window* window = windows.window(id);
+        if (window == nullptr) continue;
+        const Rect r = windows.window_rect(id);
+        std::string line = "window " + class_name(*window) + " " + kind_name(windows.kind(id)) + " " +
+                           std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) +
+                           " " + std::to_string(r.bottom) + (windows.visible(id) ? " visible" : " hidden");
+        if (windows.active() == id) line += " active";
+        lines.push_back(std::move(line));
+    }
+    for (const NamedSection& s : dump_sections())
+        for (std::string& line : s.lines()) lines.push_back(std::move(line));
+    return lines;
+}
+
+// ---------------------------------------------------------------- running
+
+namespace {
+
+constexpr uint32_t drag_steps = 10;
+constexpr uint32_t drag_step_ms = 25;
+
+uint16_t key_for(std::string_view name) {
+    if (name.size() == 1) return static_cast<uint16_t>(name[0]);  // letters and digits
+    if (name.size() >= 2 && name[0] == 'F' && name[1] >= '0' && name[1] <= '9')
+        return function_key(std::stoi(std::string(name.substr(1))));
+    static const std::pair<std::string_view, uint16_t> named[] = {
+        {"Enter", key::enter},     {"Escape", key::escape},       {"Space", key::space},   {"Tab", key::tab},
+        {"Backspace", key::backspace}, {"Left", key::left},       {"Right", key::right},   {"Up", key::up},
+        {"Down", key::down},       {"Pageup", key::page_up},      {"Pagedown", key::page_down},
+        {"Home", key::home},       {"End", key::end},             {"Insert", key::insert}, {"Delete", key::del},
+        {"Add", key::add},         {"Subtract", key::subtract},   {"Multiply", key::multiply},
+    };
+    for (const auto& [n, code] : named)
+        if (n == name) return code;
+    return key::none;
+}
+
+BoxResult box_result(BoxAnswer answer) {
+    switch (answer) {
+    case BoxAnswer::ok: return BoxResult::ok;
+    case BoxAnswer::retry: return BoxResult::retry;
+    case BoxAnswer::cancel: return BoxResult::cancel;
+    case BoxAnswer::yes: return BoxResult::yes;
+    case BoxAnswer::no: return BoxResult::no;
+    }
+    return BoxResult::cancel;
+}
+
+uint8_t modifier_bits(bool shift, bool ctrl, bool alt) {
+    return static_cast<uint8_t>((shift ? mod_shift : 0) | (ctrl ? mod_ctrl : 0) | (alt ? mod_alt : 0));
+}
+
+class Runner {
+public:
+    explicit Runner(Session& session) : s_(session) {}
+
+    void operator()(const Wait& c) { advance(c.ms); }
+    void operator()(const Move& c) {
+        const Point p = on_screen("move", {c.x, c.y});
+        s_.device.script_move(now(), p);
+        advance(1);
+    }
+    void operator()(const Click& c) {
+        const Point p = on_screen("click", {c.x, c.y});
+        const MouseButton button = c.right ? MouseButton::right : MouseButton::left;
+        const uint8_t mods = modifier_bits(c.shift, c.ctrl, false);
+        s_.device.script_move(now(), p, mods);
+        s_.device.script_press(now(), p, button, mods);
+        advance(1);
+        s_.device.script_release(now(), p, button, mods);
+        advance(1);
+    }
+    void operator()(const Drag& c) {
+        const Point from = on_screen("drag", {c.x1, c.y1});
+        const Point to = on_screen("drag", {c.x2, c.y2});
+        const MouseButton button = c.right ? MouseButton::right : MouseButton::left;
+        const uint8_t mods = modifier_bits(c.shift, c.ctrl, false);
+        s_.device.script_move(now(), from, mods);
+        s_.device.script_press(now(), from, button, mods);
+        advance(1);
+        for (uint32_t i = 1; i <= drag_steps; ++i) {
+            const auto step = static_cast<int>(i);
+            const Point p{from.x + (to.x - from.x) * step / static_cast<int>(drag_steps),
+                          from.y + (to.y - from.y) * step / static_cast<int>(drag_steps)};
+            s_.device.script_move(now(), p, mods);
+            advance(drag_step_ms);
+        }
+        s_.device.script_release(now(), to, button, mods);
+        advance(1);
+    }
+    void operator()(const Key& c) {
+        needs_program("key");
+        s_.device.script_key(now(), key_for(c.name), modifier_bits(c.shift, c.ctrl, c.alt));
+        advance(1);
+    }
+    void operator()(const Type& c) {
+        needs_program("type");
+        s_.device.script_text(now(), c.text);
+        advance(1);
+    }
+    void operator()(const Answer& c) { s_.device.answer_box(box_result(c.answer)); }
+    void operator()(const Close&) {
+        needs_program("close");
+        s_.device.script_close(now());
+        advance(1);
+    }
+    void operator()(const Screenshot& c) {
+        const std::filesystem::path path = prepare(c.file);
+        const Screen& screen = s_.platform.screen();
+        if (!write_png(path, screen.surface(), screen.palette()))
+            fail("screenshot: cannot write " + path.string());
+    }
+    void operator()(const Dump& c) {
+        const std::filesystem::path path = prepare(c.file);
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : dump_lines(s_.platform)) file << line << '\n';
+        file.close();
+        if (!file) fail("dump: cannot write " + path.string());
+    }
+    void operator()(const ExpectPixel& c) {
+        const Point p = on_screen("expect-pixel", {c.x, c.y}, false);
+        const int found = s_.platform.screen().surface().at(p.x, p.y);
+        if (found != c.index)
+            fail("expect-pixel: " + std::to_string(p.x) + " " + std::to_string(p.y) + " holds " +
+                 std::to_string(found) + ", not " + std::to_string(c.index));
+    }
+    void operator()(const ExpectDumpLine& c) {
+        const std::vector<std::string> lines = dump_lines(s_.platform);
+        if (std::find(lines.begin(), lines.end(), c.text) != lines.end()) return;
+        std::string shown;
+        for (const std::string& line : lines) shown += "\n  " + line;
+        fail("expect-dump-line: no line \"" + c.text + "\" in the dump:" + shown);
+    }
+    void operator()(const ExpectBox& c) {
+        const auto& boxes = s_.device.boxes();
+        if (boxes_checked_ >= boxes.size()) fail("expect-box: no box has been shown (\"" + c.text + "\" expected)");
+        const HeadlessDevice::Box& box = boxes[boxes_checked_++];
+        const std::string wanted = text_codes::from_utf8(c.text);
+        if (box.title.find(wanted) == std::string::npos && box.text.find(wanted) == std::string::npos)
+            fail("expect-box: the box \"" + text_codes::to_utf8(box.title) + ": " + text_codes::to_utf8(box.text) +
+                 "\" does not contain \"" + c.text + "\"");
+    }
+    void operator()(const ExpectNoBox&) {
+        const auto& boxes = s_.device.boxes();
+        if (boxes_checked_ < boxes.size())
+            fail("expect-no-box: a box was shown: \"" + text_codes::to_utf8(boxes[boxes_checked_].title) + ": " +
+                 text_codes::to_utf8(boxes[boxes_checked_].text) + "\"");
+    }
+    void operator()(const ExpectExit& c) {
+        exit_checked_ = true;
+        const auto code = s_.driver.exit_code();
+        if (!code) fail("expect-exit: the program is still running");
+        if (*code != c.code)
+            fail("expect-exit: the program ended with exit code " + std::to_string(*code) + ", not " +
+                 std::to_string(c.code));
+    }
+
+    void set_line(int line) { line_ = line; }
+    void finish() const {
+        const auto code = s_.driver.exit_code();
+        if (code && *code != 0 && !exit_checked_)
+            throw ScriptError(0, "the program ended with exit code " + std::to_string(*code) +
+                                     " (add expect-exit " + std::to_string(*code) + " if that is intended)");
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& message) const { throw ScriptError(line_, message); }
+
+    uint32_t now() const { return s_.platform.clock().now_ms(); }
+
+    void advance(uint32_t ms) {
+        if (!s_.driver.ended()) s_.driver.advance(ms);
+    }
+
+    void needs_program(const char* command) const {
+        if (const auto code = s_.driver.exit_code())
+            fail(std::string(command) + ": the program has already ended (exit code " + std::to_string(*code) + ")");
+    }
+
+    Point on_screen(const char* command, Point p, bool input = true) const {
+        if (input) needs_program(command);
+        const ScreenSize size = s_.platform.screen().size();
+        if (p.x >= size.width || p.y >= size.height)
+            fail(std::string(command) + ": " + std::to_string(p.x) + " " + std::to_string(p.y) + " lies outside the " +
+                 std::to_string(size.width) + "x" + std::to_string(size.height) + " screen");
+        return p;
+    }
+
+    std::filesystem::path prepare(const std::string& file) const {
+        const std::filesystem::path path = s_.out / file;
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        return path;
+    }
+
+    Session& s_;
+    int line_ = 0;
+    size_t boxes_checked_ = 0;
+    bool exit_checked_ = false;
+};
+
+}  // namespace
+
+void run(const std::vector<Command>& commands, Session& session) {
+    Runner runner(session);
+    bool started = false;
+    for (const Command& command : commands) {
+        if (!started && !std::holds_alternative<Answer>(command.action)) {
+            session.driver.start(session.startup);
+            started = true;
+        }
+        runner.set_line(command.line);
+        std::visit(runner, command.action);
+    }
+    if (!started) session.driver.start(session.startup);
+    runner.finish();
 }
 
 }  // namespace platform::script

@@ -4,12 +4,14 @@
 //   wait MS                          let MS milliseconds of game time pass
 //   move X Y                         move the mouse (logical screen coordinates)
 //   click X Y [right] [shift] [ctrl] press and release a button at X Y
-//   drag X1 Y1 X2 Y2 [right] [shift] press at the first point, move in steps, release at the second
+//   drag X1 Y1 X2 Y2 [right] [shift] [ctrl]
+//                                    press at the first point, move there in 10 steps 25 ms apart, release
 //   key NAME [shift] [ctrl] [alt]    press and release a key (names: A..Z, 0..9, F1..F12, Enter, Escape,
 //                                    Space, Tab, Backspace, Left, Right, Up, Down, Pageup, Pagedown, Home,
 //                                    End, Insert, Delete, Add, Subtract, Multiply)
 //   type TEXT                        type the rest of the line as characters
-//   answer retry|cancel|ok           the answer to the next message box (unanswered boxes get cancel)
+//   answer retry|cancel|ok|yes|no    the answer to the next message box (unanswered: cancel, no or ok);
+//                                    answers before any other line serve the program's start-up
 //   close                            the desktop asks the program to end (window close button)
 //   screenshot FILE.png              write the screen (relative to the output folder)
 //   dump FILE                        write the text dump of the game state (relative to the output folder)
@@ -20,14 +22,21 @@
 //   expect-exit CODE                 the program has ended with exit code CODE
 //
 // Numbers are decimal. Words after the numbers may come in any order. TEXT runs to the end of the line.
+// Input takes game time: move, type, key and close 1 ms, click 2 ms, drag 252 ms. Screenshots and
+// pixels show the screen as drawn so far.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "platform/headless/driver.h"
+#include "platform/headless/headless_device.h"
+#include "platform/platform.h"
 
 namespace platform::script {
 
@@ -52,7 +61,7 @@ struct Key {
 struct Type {
     std::string text;  // UTF-8; every character must exist in the game's code page
 };
-enum class BoxAnswer { ok, retry, cancel };
+enum class BoxAnswer { ok, retry, cancel, yes, no };
 struct Answer {
     BoxAnswer answer = BoxAnswer::cancel;
 };
@@ -101,5 +110,31 @@ std::vector<Command> parse(std::string_view text);
 
 // The key names `key` accepts, canonical spelling.
 const std::vector<std::string_view>& key_names();
+
+// ---------------------------------------------------------------- the game-state dump
+
+// A subsystem's lines of the dump, e.g. {"jahr 1960", "geld 0 300000"}.
+using DumpSection = std::function<std::vector<std::string>()>;
+// Adds a section, or replaces the one of the same name; sections come in the order first added.
+void set_dump_section(const std::string& name, DumpSection section);
+void remove_dump_section(const std::string& name);
+// The clock, the screen size and the open windows (bottom to top), then every section.
+std::vector<std::string> dump_lines(Platform& platform);
+
+// ---------------------------------------------------------------- running
+
+struct Session {
+    Platform& platform;
+    HeadlessDevice& device;
+    Driver& driver;
+    std::function<void()> startup;  // the program's start-up, up to its loop
+    std::filesystem::path out;      // screenshots and dumps go below it
+};
+
+// Starts the program after the script's leading `answer` lines (so they answer boxes of the start-up),
+// then runs the commands in game time; throws ScriptError naming the line at the first failed
+// expectation or impossible action (input after the program ended, a file that cannot be written).
+// A program that ended with a non-zero code no expect-exit asked about fails the script at its end.
+void run(const std::vector<Command>& commands, Session& session);
 
 }  // namespace platform::script
