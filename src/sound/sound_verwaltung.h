@@ -93,7 +93,7 @@ public:
     int32_t listenposition = 0;
     int32_t titel_wartezeit = keine_wartezeit;
     platform::WindowId fenster;
-    // Mixer ids of effects 2..42; 0 = the effect has no data.
+    // Mixer ids of effects 2..42 (entries 0 and 1 unused); 0 = the effect has no data.
     std::array<platform::Mixer::SoundId, letzter_effekt + 1> effekte{};
     int32_t verfuegbar = 0;
     int32_t stumm = 0;
