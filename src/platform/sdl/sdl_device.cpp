@@ -26,6 +26,13 @@ std::unique_ptr<SdlDevice> SdlDevice::open(const SdlSettings& settings, std::str
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
     }
+    // Without a desktop SDL falls back to drawing nowhere; that is only wanted when asked for (tests).
+    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_Quit();
+        error = "no display: start the game inside a desktop session";
+        return nullptr;
+    }
     std::unique_ptr<SdlDevice> device(new SdlDevice(settings));
     device->open_audio();
     return device;
