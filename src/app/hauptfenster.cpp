@@ -1,0 +1,357 @@
+#include "app/hauptfenster.h"
+
+#include <utility>
+
+#include "app/id_befehle.h"
+#include "app/tastaturtabelle.h"
+#include "app/um_nachrichten.h"
+#include "platform/platform.h"
+#include "sound/sound_verwaltung.h"
+#include "state/spieldaten.h"
+#include "state/vorgabedaten.h"
+
+HAUPTFENSTER* hauptfenster = nullptr;
+int fa_ueber_anforderung = 0;
+
+namespace {
+
+// The cancel or close command of each page, in the order in which the program's end closes them.
+// 0: the page has no command and is deleted.
+struct Schliessbefehl {
+    Bildschirm seite;
+    uint32_t befehl;
+};
+constexpr Schliessbefehl programmende_reihenfolge[] = {
+    {Bildschirm::fortschritt, 0},
+    {Bildschirm::tutorial, 0},
+    {Bildschirm::logo, 0},
+    {Bildschirm::start, ID_LOAD_ABBRUCH},
+    {Bildschirm::spielstart, ID_PROD_ABBRUCH},
+    {Bildschirm::spielende, ID_LAGER_OK},
+    {Bildschirm::select_gegner, ID_PROD1_OK},
+    {Bildschirm::neue_welt, ID_PROD_ABBRUCH},
+    {Bildschirm::karriere, ID_LOAD_ABBRUCH},
+    {Bildschirm::editorstart, ID_PROD_ABBRUCH},
+    {Bildschirm::bestenliste, ID_LAGER_OK},
+    {Bildschirm::fahrplan, ID_FAHRPLAN_ABBRUCH},
+    {Bildschirm::kh_ueber, ID_PROD_OK},
+    {Bildschirm::fa_ueber, ID_PROD_OK},
+    {Bildschirm::fz_ueber, ID_PROD_OK},
+    {Bildschirm::produkt_hilfe, ID_LAGER_OK},
+    {Bildschirm::kauf_zug, ID_FAHRZEUG_ABBRUCH},
+    {Bildschirm::kauf_lkw, ID_FAHRZEUG_ABBRUCH},
+    {Bildschirm::kauf_schiff, ID_FAHRZEUG_ABBRUCH},
+    {Bildschirm::kauf_flug, ID_FAHRZEUG_ABBRUCH},
+    {Bildschirm::gebaude_kauf, ID_GEBAUDE_ABBRIUCH},
+    {Bildschirm::lagerhalle, ID_LAGER_OK},
+    {Bildschirm::produktion, ID_PROD_ABBRUCH},
+    {Bildschirm::statistik, ID_PROD_OK},
+};
+
+// The pages of a running game, in the order in which UM_ALLE_SCHLIESSEN cancels them.
+constexpr Schliessbefehl spielseiten_reihenfolge[] = {
+    {Bildschirm::fahrplan, ID_FAHRPLAN_ABBRUCH},
+    {Bildschirm::kh_ueber, ID_PROD_OK},
+    {Bildschirm::fa_ueber, ID_PROD_OK},
+    {Bildschirm::fz_ueber, ID_PROD_OK},
+    {Bildschirm::produkt_hilfe, ID_LAGER_OK},
+    {Bildschirm::kauf_zug, ID_FAHRZEUG_ABBRUCH},
+    {Bildschirm::kauf_schiff, ID_FAHRZEUG_ABBRUCH},
+    {Bildschirm::kauf_flug, ID_FAHRZEUG_ABBRUCH},
+    {Bildschirm::kauf_lkw, ID_FAHRZEUG_ABBRUCH},
+    {Bildschirm::gebaude_kauf, ID_GEBAUDE_ABBRIUCH},
+    {Bildschirm::lagerhalle, ID_LAGER_OK},
+    {Bildschirm::produktion, ID_PROD_ABBRUCH},
+    {Bildschirm::statistik, ID_PROD_OK},
+};
+
+platform::WindowSystem& fenstersystem() { return platform::platform().windows(); }
+
+}  // namespace
+
+HAUPTFENSTER::HAUPTFENSTER() {
+    hauptfenster = this;
+    platform::Platform& p = platform::platform();
+    p.cursor().release();
+    // The logical screen is always one of the three layouts, at the screen's corner.
+    const platform::ScreenSize groesse = p.screen().size();
+    spieldaten->bildschirm_breite = groesse.width;
+    spieldaten->bildschirm_hoehe = groesse.height;
+    spieldaten->fenster_x = 0;
+    spieldaten->fenster_y = 0;
+    p.windows().create(*this, platform::WindowKind::overlay, {},
+                       platform::Rect::from_size(0, 0, groesse.width, groesse.height),
+                       platform::window_visible | platform::window_bordered);
+    p.windows().set_filter([this](platform::Message& nachricht) { return PreTranslateMessage(nachricht); });
+}
+
+HAUPTFENSTER::~HAUPTFENSTER() {
+    // Pages left open still see the game state while they go.
+    for (auto& seite : seiten_) seite.reset();
+    tastenkuerzel_.reset();
+    if (platform::has_platform()) platform::platform().windows().set_filter({});
+    if (spieldaten != nullptr) {
+        spieldaten->kachel.freigeben();
+        spieldaten->schrift_1.freigeben();
+        spieldaten->schrift_2.freigeben();
+    }
+    delete vorgaben;
+    vorgaben = nullptr;
+    if (spieldaten != nullptr) spieldaten->bestenliste_speichern();
+    if (hauptfenster == this) hauptfenster = nullptr;
+}
+
+int HAUPTFENSTER::OnCreate() {
+    delete vorgaben;
+    vorgaben = new Vorgabedaten(*spieldaten);
+    spieldaten->bestenliste_laden();
+    tastatur_laden();
+    spieldaten->taskleiste = static_cast<int32_t>(platform::platform().settings().taskbar_state());
+    return 0;
+}
+
+void HAUPTFENSTER::OnClose() {
+    platform::Platform& p = platform::platform();
+    p.cursor().release();
+    tastatur_entladen();
+    p.windows().destroy(id());
+    // The end may delete this object: nothing of it is touched afterwards.
+    if (dienste.programm_ende) {
+        const auto ende = dienste.programm_ende;
+        ende();
+    }
+    p.end_program(0);
+}
+
+bool HAUPTFENSTER::PreTranslateMessage(platform::Message& nachricht) {
+    return platform::translate_shortcut(tastenkuerzel_.get(), fenstersystem(), id(), nachricht);
+}
+
+void HAUPTFENSTER::on_command(uint32_t /*id*/) {
+    // The key commands act on the control panel and the map view of a running game.
+}
+
+int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
+    switch (code) {
+    case UM_SPIEL_SCHLIESSEN: return on_spiel_schliessen();
+    case UM_PRODUKTION_SCHLIESSEN: return on_produktion_schliessen();
+    case UM_VERKAUF_SCHLIESSEN: return on_verkauf_schliessen();
+    case UM_VERKAUF_STATISTIK_SCHLIESSEN: return on_verkauf_statistik_schliessen(l);
+    case UM_GEBAUDE_KAUF_SCHLIESSEN: return on_gebaude_kauf_schliessen();
+    case UM_LAGERHALLE_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::lagerhalle); return 0;
+    case UM_FAHRPLAN_SCHLIESSEN: return on_fahrplan_schliessen();
+    case UM_FAHRZEUG_KAUF_LKW_SCHLIESSEN: return on_fahrzeug_kauf_schliessen(Bildschirm::kauf_lkw, w);
+    case UM_FAHRZEUG_KAUF_SCHLIESSEN: return on_fahrzeug_kauf_schliessen(Bildschirm::kauf_zug, w);
+    case UM_FAHRZEUG_KAUF_SCHIFF_SCHLIESSEN: return on_fahrzeug_kauf_schliessen(Bildschirm::kauf_schiff, w);
+    case UM_FAHRZEUG_KAUF_FLUG_SCHLIESSEN: return on_fahrzeug_kauf_schliessen(Bildschirm::kauf_flug, w);
+    case UM_HAUPTMENUE_OEFFNEN: return on_hauptmenue_oeffnen();
+    case UM_HAUPTMENUE_GEWAEHLT: return on_hauptmenue_gewaehlt(l);
+    // Setup screens and lists that come with later parts of the program: back to the menu, as their
+    // cancel would lead.
+    case UM_EDITORSTART_OEFFNEN:
+    case UM_SPIELSTART_OEFFNEN:
+    case UM_KARRIERE_OEFFNEN:
+    case UM_BESTENLISTE_OEFFNEN:
+    case UM_TUTORIAL_OEFFNEN: zurueck_zum_hauptmenue(); return 0;
+    case UM_STATISTIK_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::statistik); return 0;
+    case UM_TASTATUR_EIN: return on_tastatur_ein();
+    case UM_TASTATUR_AUS: return on_tastatur_aus();
+    case UM_ALLE_SCHLIESSEN: return on_alle_schliessen();
+    case UM_FORTSCHRITT_SCHLIESSEN: return on_fortschritt_schliessen();
+    case UM_PRODUKT_HILFE_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::produkt_hilfe); return 0;
+    case UM_SELECT_GEGNER_SCHLIESSEN: return on_select_gegner_schliessen();
+    case UM_BESTENLISTE_SCHLIESSEN: return on_bestenliste_schliessen();
+    case UM_PROGRAMM_BEENDEN: return on_programm_beenden();
+    case UM_LOGO_OEFFNEN: return on_logo_oeffnen();
+    case UM_LOGO_SCHLIESSEN: return on_logo_schliessen();
+    case UM_TUTORIAL_SCHLIESSEN: return on_tutorial_schliessen();
+    case UM_KH_UEBER_SCHLIESSEN: return on_uebersicht_schliessen(Bildschirm::kh_ueber, l);
+    case UM_FA_UEBER_SCHLIESSEN:
+        fa_ueber_anforderung = 0;
+        return on_uebersicht_schliessen(Bildschirm::fa_ueber, l);
+    case UM_FZ_UEBER_SCHLIESSEN: return on_uebersicht_schliessen(Bildschirm::fz_ueber, l);
+    case UM_FA_UEBER_AKTUALISIEREN: return on_fa_ueber_aktualisieren();
+    case platform::msg::music_notify: return on_cd_titel_ende(w);
+    // The open messages of the game's own screens are accepted; their screens join them later.
+    default: return 0;
+    }
+}
+
+// --- keyboard ---
+
+void HAUPTFENSTER::tastatur_laden() {
+    if (!tastenkuerzel_) tastenkuerzel_ = std::make_unique<platform::ShortcutTable>(tastaturtabelle());
+}
+
+void HAUPTFENSTER::tastatur_entladen() { tastenkuerzel_.reset(); }
+
+int32_t HAUPTFENSTER::on_tastatur_ein() {
+    tastatur_laden();
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_tastatur_aus() {
+    tastatur_entladen();
+    return 0;
+}
+
+// --- opening and closing ---
+
+void HAUPTFENSTER::ton_pausieren() {
+    if (sound_verwaltung == nullptr) return;
+    sound_verwaltung->stummschalten();
+    sound_verwaltung->cd_pause();
+}
+
+void HAUPTFENSTER::fenster_flaggen_setzen() { spieldaten->fenster_offen = 1; }
+
+void HAUPTFENSTER::loeschen(Bildschirm b) { seiten_[index(b)].reset(); }
+
+void HAUPTFENSTER::zur_karte_zurueck(bool naechsten_titel_planen) {
+    spieldaten->fenster_offen = 0;
+    if (sound_verwaltung != nullptr) {
+        sound_verwaltung->fortsetzen();
+        if (naechsten_titel_planen) {
+            sound_verwaltung->naechsten_titel_planen();
+            if (dienste.titeluhren_stellen) dienste.titeluhren_stellen();
+        } else {
+            sound_verwaltung->cd_fortsetzen();
+        }
+    }
+    tastatur_laden();
+}
+
+void HAUPTFENSTER::zeigen(Bildschirm b, bool sichtbar) {
+    if (platform::Window* seite = bildschirm(b)) fenstersystem().show(seite->id(), sichtbar);
+}
+
+int32_t HAUPTFENSTER::on_produktion_schliessen() {
+    loeschen(Bildschirm::produktion);
+    // Back to the factory overview underneath: flags, sound and keys stay.
+    if (offen(Bildschirm::fa_ueber)) {
+        zeigen(Bildschirm::fa_ueber, true);
+        return 0;
+    }
+    zur_karte_zurueck(true);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_verkauf_schliessen() {
+    loeschen(Bildschirm::verkauf_statistik);
+    loeschen(Bildschirm::verkauf);
+    if (offen(Bildschirm::kh_ueber)) {
+        zeigen(Bildschirm::kh_ueber, true);
+        return 0;
+    }
+    zur_karte_zurueck(true);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_verkauf_statistik_schliessen(int32_t l) {
+    // The sales page underneath runs its own OK or cancel, which closes both pages.
+    if (platform::Window* verkauf = bildschirm(Bildschirm::verkauf))
+        fenstersystem().send(verkauf->id(), platform::msg::command, l == 0 ? ID_PROD_OK : ID_PROD_ABBRUCH);
+    loeschen(Bildschirm::verkauf_statistik);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_gebaude_kauf_schliessen() {
+    loeschen(Bildschirm::gebaude_kauf);
+    // A chosen building type switches the control panel to its placement bar here.
+    zur_karte_zurueck();
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_fahrplan_schliessen() {
+    loeschen(Bildschirm::fahrplan);
+    if (offen(Bildschirm::fz_ueber)) {
+        zeigen(Bildschirm::fz_ueber, true);
+        return 0;
+    }
+    zur_karte_zurueck();
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_fahrzeug_kauf_schliessen(Bildschirm laden, uint32_t w) {
+    loeschen(laden);
+    // A purchase opens the new vehicle's timetable; a cancel shows a hidden timetable again.
+    if (w == 0 || offen(Bildschirm::fahrplan)) {
+        fenstersystem().post(id(), UM_FAHRPLAN_OEFFNEN);
+        return 0;
+    }
+    zur_karte_zurueck();
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_uebersicht_schliessen(Bildschirm uebersicht, int32_t /*l*/) {
+    // l = 1 centres the map view on the overview's choice once the view exists.
+    schliessen_gemeinsam(uebersicht);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_select_gegner_schliessen() {
+    loeschen(Bildschirm::select_gegner);
+    spieldaten->fenster_offen = 0;
+    // The start-decade pop-up of the control panel follows; keyboard and sound stay off for it.
+    spieldaten->dialog_offen = 1;
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_fortschritt_schliessen() {
+    if (platform::Window* fortschritt = bildschirm(Bildschirm::fortschritt)) {
+        fenstersystem().send(fortschritt->id(), platform::msg::command, ID_PROD_OK);
+        loeschen(Bildschirm::fortschritt);
+    }
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_fa_ueber_aktualisieren() {
+    if (!offen(Bildschirm::fa_ueber)) return 0;
+    if (fa_ueber_anforderung == 0) {
+        fa_ueber_anforderung = 1;
+    } else if (fa_ueber_anforderung == 2) {
+        // The overview re-reads its stocks here.
+        fa_ueber_anforderung = 0;
+    }
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_alle_schliessen() {
+    for (const Schliessbefehl& s : spielseiten_reihenfolge) {
+        if (platform::Window* seite = bildschirm(s.seite))
+            fenstersystem().send(seite->id(), platform::msg::command, s.befehl);
+    }
+    if (platform::Window* seite = bildschirm(Bildschirm::verkauf_statistik))
+        fenstersystem().send(seite->id(), platform::msg::command, ID_PROD1_ABBRUCH);
+    else if (platform::Window* verkauf = bildschirm(Bildschirm::verkauf))
+        fenstersystem().send(verkauf->id(), platform::msg::command, ID_PROD_ABBRUCH);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_programm_beenden() {
+    programm_endet_ = true;
+    auto schliessen = [this](Bildschirm b, uint32_t befehl) {
+        platform::Window* seite = bildschirm(b);
+        if (seite == nullptr) return;
+        if (befehl != 0 && fenstersystem().alive(seite->id())) {
+            fenstersystem().send(seite->id(), platform::msg::command, befehl);
+        }
+        // A page without a window, or one that did not close on its command, goes all the same.
+        if (bildschirm(b) == seite) loeschen(b);
+    };
+    for (const Schliessbefehl& s : programmende_reihenfolge) schliessen(s.seite, s.befehl);
+    if (offen(Bildschirm::verkauf_statistik))
+        schliessen(Bildschirm::verkauf_statistik, ID_PROD1_ABBRUCH);
+    else
+        schliessen(Bildschirm::verkauf, ID_PROD_ABBRUCH);
+    fenstersystem().send(id(), platform::msg::close);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_cd_titel_ende(uint32_t code) {
+    if (sound_verwaltung != nullptr && sound_verwaltung->titelende_gemeldet(code) && dienste.titeluhren_stellen)
+        dienste.titeluhren_stellen();
+    return 0;
+}
+
+void HAUPTFENSTER::zurueck_zum_hauptmenue() { fenstersystem().send(id(), UM_HAUPTMENUE_OEFFNEN); }

@@ -1,0 +1,173 @@
+#pragma once
+// The main window: the screen-sized window behind everything. It owns every full-screen page, opens
+// and closes them on its custom messages (keyboard off and on, sound, Spieldaten::fenster_offen),
+// starts and ends every kind of play, and holds the keyboard shortcut table.
+//
+// A page is deleted inside the close message it sends: a page's handler touches nothing of itself
+// after sending. The control panel's handlers that send UM_SPIEL_SCHLIESSEN address what they send
+// next through `hauptfenster`, since the panel is gone by then.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/core/shortcut_table.h"
+#include "platform/core/window.h"
+
+// The full-screen windows, one slot each: at most one instance per class.
+enum class Bildschirm : uint8_t {
+    produktion,         // FS_PRODUKTION
+    bestenliste,        // FS_BESTENLISTE
+    select_gegner,      // FS_SELECT_GEGNER
+    verkauf_statistik,  // FS_VERKAUF_STATISTIK
+    lagerhalle,         // FS_LAGERHALLE
+    kauf_flug,          // FS_FAHRZEUG_KAUF_FLUG
+    kauf_schiff,        // FS_FAHRZEUG_KAUF_SCHIFF
+    kauf_zug,           // FS_FAHRZEUG_KAUF
+    kauf_lkw,           // FS_FAHRZEUG_KAUF_LKW
+    kh_ueber,           // FS_KH_UEBER
+    fa_ueber,           // FS_FA_UEBER
+    neue_welt,          // FS_NEUE_WELT
+    start,              // FS_START
+    produkt_hilfe,      // FS_PRODUKT_HILFE
+    gebaude_kauf,       // FS_GEBAUDE_KAUF
+    editorstart,        // FS_EDITORSTART
+    spielstart,         // FS_SPIELSTART
+    statistik,          // FS_STATISTIK
+    karriere,           // FS_KARRIERE
+    spielende,          // FS_SPIELENDE
+    logo,               // FS_LOGO
+    tutorial,           // FS_TUTORIAL
+    verkauf,            // FS_VERKAUF
+    fz_ueber,           // FS_FZ_UEBER
+    fahrplan,           // FS_FAHRPLAN_NEU
+    fortschritt,        // FS_GEN_FORTSCHRITT
+    anzahl
+};
+
+// What the main window needs of the application around it. A service left empty is skipped.
+struct Hauptfenster_dienste {
+    // Stamps the main loop's two CD track clocks with the current time, so that the wait for the next
+    // play-list track starts now.
+    std::function<void()> titeluhren_stellen;
+    // The rest of the program's end, called last in OnClose once the window is gone: the landscape, the
+    // main window object (its destructor), the ini file, the game state, then the end with exit code 0.
+    // Without it OnClose ends the program with exit code 0 itself.
+    std::function<void()> programm_ende;
+};
+
+class HAUPTFENSTER : public platform::Window {
+public:
+    // Fixes the screen size in the game state and creates the window at (0, 0) over the whole logical
+    // screen; the creation makes the default data, loads the high scores and the keyboard table.
+    // Needs the platform and the game state. Becomes `hauptfenster`.
+    HAUPTFENSTER();
+    // Deletes the pages still open, frees the fonts and the tile, deletes the default data and writes
+    // the high scores. Clears `hauptfenster`.
+    ~HAUPTFENSTER() override;
+
+    Hauptfenster_dienste dienste;
+
+    int OnCreate() override;
+    // Releases the confinement, drops the keyboard table, destroys the window, then the program ends.
+    void OnClose() override;
+    // Every queued message passes here before dispatch: shortcuts become commands to this window.
+    // True when the message was translated (it is then not dispatched).
+    bool PreTranslateMessage(platform::Message& nachricht);
+    void on_command(uint32_t id) override;
+    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
+
+    // --- keyboard shortcuts (table 108) ---
+    // Loads the table when it is not loaded.
+    void tastatur_laden();
+    void tastatur_entladen();
+    const platform::ShortcutTable* tastenkuerzel() const { return tastenkuerzel_.get(); }
+
+    // --- the pages ---
+    platform::Window* bildschirm(Bildschirm b) const { return seiten_[index(b)].get(); }
+    bool offen(Bildschirm b) const { return bildschirm(b) != nullptr; }
+    template <class T>
+    T* bildschirm_als(Bildschirm b) const {
+        return static_cast<T*>(bildschirm(b));
+    }
+
+    // Building blocks of the opening sequence, in their order; most pages take all of them
+    // (oeffnen_gemeinsam), some leave steps out.
+    void ton_pausieren();           // sound effects stopped, CD music paused
+    void fenster_flaggen_setzen();  // Spieldaten::fenster_offen := 1 (and the panel's vollbild_offen)
+    // Creates the page object in its slot and tells the map view; the caller then runs its open operation.
+    template <class T>
+    T& anlegen(Bildschirm b) {
+        auto seite = std::make_unique<T>();
+        T& ergebnis = *seite;
+        seiten_[index(b)] = std::move(seite);
+        return ergebnis;
+    }
+    template <class T>
+    T& oeffnen_gemeinsam(Bildschirm b) {
+        tastatur_entladen();
+        ton_pausieren();
+        fenster_flaggen_setzen();
+        return anlegen<T>(b);
+    }
+    // Building blocks of the closing sequence: the page deleted (the map view told), then the return to
+    // the map (flags cleared, waiting news shown, sound resumed or the next track scheduled, keyboard on).
+    void loeschen(Bildschirm b);
+    void zur_karte_zurueck(bool naechsten_titel_planen = false);
+    void schliessen_gemeinsam(Bildschirm b) {
+        loeschen(b);
+        zur_karte_zurueck();
+    }
+    // Shows or hides a page that stays open under another one.
+    void zeigen(Bildschirm b, bool sichtbar);
+
+    // --- handlers, named after their messages ---
+    int32_t on_spiel_schliessen();
+    int32_t on_alle_schliessen();
+    int32_t on_programm_beenden();
+    int32_t on_tastatur_ein();
+    int32_t on_tastatur_aus();
+    int32_t on_logo_oeffnen();
+    int32_t on_logo_schliessen();
+    int32_t on_cd_titel_ende(uint32_t code);
+    int32_t on_fa_ueber_aktualisieren();
+    int32_t on_produktion_schliessen();
+    int32_t on_verkauf_schliessen();
+    int32_t on_verkauf_statistik_schliessen(int32_t l);
+    int32_t on_gebaude_kauf_schliessen();
+    int32_t on_fahrplan_schliessen();
+    int32_t on_fahrzeug_kauf_schliessen(Bildschirm laden, uint32_t w);
+    int32_t on_uebersicht_schliessen(Bildschirm uebersicht, int32_t l);
+    int32_t on_select_gegner_schliessen();
+    int32_t on_fortschritt_schliessen();
+    // Game flows (spielablauf.cpp).
+    int32_t on_hauptmenue_oeffnen();
+    int32_t on_hauptmenue_gewaehlt(int32_t code);
+    // The end screen's close, after its points were read and it was deleted: the game closed, the
+    // high-score table, then the high-score list or the main menu.
+    void spielende_abschliessen(int32_t punkte);
+    int32_t on_bestenliste_schliessen();
+    int32_t on_tutorial_schliessen();
+    void scenario_starten();
+    void mission_starten();
+    void weiterspielen_starten();
+    void laden_starten();
+
+    // True from UM_PROGRAMM_BEENDEN on: cancelled pages then lead back to no menu.
+    bool programm_endet() const { return programm_endet_; }
+
+private:
+    static constexpr size_t index(Bildschirm b) { return static_cast<size_t>(b); }
+    // A start or page that cannot run yet goes back to the main menu, as its cancel would.
+    void zurueck_zum_hauptmenue();
+
+    std::array<std::unique_ptr<platform::Window>, static_cast<size_t>(Bildschirm::anzahl)> seiten_;
+    std::unique_ptr<platform::ShortcutTable> tastenkuerzel_;
+    bool programm_endet_ = false;
+};
+
+// The main window; null before it is made and after it is deleted.
+extern HAUPTFENSTER* hauptfenster;
+// Redraw throttle of the factory overview: 0 idle, 1 asked, 2 due (the main loop's 125-ms step
+// turns 1 into 2 and sends UM_FA_UEBER_AKTUALISIEREN again).
+extern int fa_ueber_anforderung;
