@@ -1,0 +1,31 @@
+#pragma once
+// The control panel beside the map: one window behind `hauptdialog`, created and deleted by the map
+// view. Its pages, commands and pop-up handling come with the panel; until then it holds what the
+// main loop calls and the pop-ups it reads.
+#include <memory>
+
+#include "frontend/popup_bilanz.h"
+#include "frontend/popup_gegner_info.h"
+#include "frontend/popup_stadtwachstum.h"
+#include "platform/core/window.h"
+
+class HAUPTDIALOG : public platform::Window {
+public:
+    HAUPTDIALOG();
+    ~HAUPTDIALOG() override;
+
+    // The date line and the money line at the top of the panel.
+    void datum_zeichnen();
+    void geld_zeichnen();
+    // The yearly save to "autosave.lvl". A failed write is reported once and the game goes on: it
+    // never ends the program.
+    void autosave();
+
+    // Open pop-ups the main loop reads; null while closed.
+    std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;
+    std::unique_ptr<POPUP_GEGNER_INFO> gegner_info;
+    std::unique_ptr<POPUP_BILANZ> bilanz;
+};
+
+// Null while no map view exists.
+extern HAUPTDIALOG* hauptdialog;

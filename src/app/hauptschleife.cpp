@@ -1,0 +1,269 @@
+// One idle pass and its fast step.
+#include "app/hauptschleife.h"
+
+#include <iterator>
+
+#include "app/hauptdialog.h"
+#include "app/hauptfenster.h"
+#include "app/the_app.h"
+#include "app/um_nachrichten.h"
+#include "app/umgebungsgeraeusche.h"
+#include "cities/stadt_liste.h"
+#include "platform/core/message.h"
+#include "platform/platform.h"
+#include "screens/fs_fz_ueber.h"
+#include "sound/sound_verwaltung.h"
+#include "state/katalog.h"
+#include "state/levelparameter.h"
+#include "state/spieldaten.h"
+#include "vehicles/fahrzeug_liste.h"
+#include "view/spiel_feld.h"
+
+uint32_t taktlaenge = CTheApp::takt_vorgabe;
+char cd_laufwerk = 'Z';
+uint32_t titel_jetzt = 0;
+uint32_t titel_ende = 0;
+uint32_t titel_vergangen = 0;
+int32_t mausbewegung_offen = 0;
+uint32_t mausbewegung_zeit = 0;
+uint32_t mausbewegung_verarbeitet = 0;
+uint32_t mausbewegung_abstand = 0;
+
+namespace {
+
+constexpr int spielart_editor = 1;
+constexpr int spielart_frei = 2;
+constexpr int spielart_karriere = 3;
+constexpr int spielart_mission = 4;
+constexpr int32_t stimmen_sieg = 100;
+constexpr int32_t stimmen_sieg_am_ende = 75;
+constexpr int letztes_spieljahr = 2060;
+constexpr int32_t spielende_gewonnen = 37;
+constexpr int32_t spielende_verloren = 38;
+
+uint32_t jetzt() { return platform::platform().clock().now_ms(); }
+
+bool ergebnis_offen(const Spieldaten& s) {
+    // A game that has ended (also by retiring) is not decided again.
+    return s.ergebnis_gemeldet == 0 && s.spiel_beendet == 0 && nicht_angehalten(s) && hauptdialog != nullptr;
+}
+
+}  // namespace
+
+bool spiel_laeuft(const Spieldaten& spiel) { return spiel.spielart != spielart_editor && spiel.spiel_beendet == 0; }
+
+bool nicht_angehalten(const Spieldaten& spiel) { return spiel.dialog_offen == 0 && spiel.pause == 0; }
+
+void titeluhren_stellen() {
+    titel_jetzt = jetzt();
+    titel_ende = titel_jetzt;
+}
+
+int32_t an_hauptfenster(uint32_t code, uint32_t w, int32_t l) {
+    if (the_app == nullptr || the_app->m_pMainWnd == nullptr) return 0;
+    return platform::platform().windows().send(the_app->m_pMainWnd->id(), code, w, l);
+}
+
+int32_t an_panel(uint32_t code, uint32_t w, int32_t l) {
+    if (hauptdialog == nullptr) return 0;
+    return platform::platform().windows().send(hauptdialog->id(), code, w, l);
+}
+
+int CTheApp::OnIdle(long /*idle_zaehler*/) {
+    if (spieldaten == nullptr) return 1;
+    Spieldaten& s = *spieldaten;
+    titel_jetzt = jetzt();
+    titel_vergangen = titel_jetzt - titel_ende;
+    if (hauptdialog != nullptr && hauptdialog->stadtwachstum) {
+        stadtvorlauf();
+        return 1;
+    }
+    cd_musik();
+    mausbewegung();
+    const uint32_t t = jetzt();
+    s.uhr.takt.jetzt = t;
+    s.uhr.takt.vergangen = t - s.uhr.takt.letzter;
+    s.uhr.gegner.jetzt = t;
+    s.uhr.gegner.vergangen = t - s.uhr.gegner.letzter;
+    gegnerschritt(t);
+    schnelltakt();
+    if (s.uhr.takt.vergangen > taktlaenge && spiel_laeuft(s) && nicht_angehalten(s) && s.ergebnis_gemeldet == 0)
+        takt(s.uhr.takt.jetzt);
+    return 1;
+}
+
+void CTheApp::stadtvorlauf() {
+    Spieldaten& s = *spieldaten;
+    if (stadt_liste != nullptr) stadt_liste->takt();
+    POPUP_STADTWACHSTUM& vorlauf = *hauptdialog->stadtwachstum;
+    ++vorlauf.erledigt;
+    vorlauf.fortschritt_zeichnen();
+    if (vorlauf.stopp != 1) return;
+    hauptdialog->stadtwachstum.reset();
+    katalog::produkte_freigeben(s, true);
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    s.musik_gesperrt = 0;
+    if (sound_verwaltung != nullptr) {
+        sound_verwaltung->fortsetzen();
+        sound_verwaltung->naechsten_titel_starten();
+    }
+    s.dialog_offen = 0;
+    s.fenster_offen = 0;
+    an_hauptfenster(UM_TASTATUR_EIN);
+}
+
+void CTheApp::cd_musik() {
+    if (spieldaten->fenster_offen != 0 || sound_verwaltung == nullptr) return;
+    sound_verwaltung->naechster_titel_faellig(titel_vergangen);
+    sound_verwaltung->leerlauf();
+}
+
+void CTheApp::mausbewegung() {
+    if (mausbewegung_offen != 1) return;
+    mausbewegung_zeit = jetzt();
+    mausbewegung_abstand = mausbewegung_zeit - mausbewegung_verarbeitet;
+    if (mausbewegung_abstand <= mausbewegung_wartezeit) return;
+    if (spiel_feld != nullptr) {
+        const uint32_t knopf = spiel_feld->zug_start_x == -1 ? 0u : uint32_t{platform::MK_LBUTTON};
+        platform::platform().windows().send(spiel_feld->id(), platform::msg::mouse_move, knopf, 0);
+    }
+    mausbewegung_offen = 0;
+}
+
+void CTheApp::gegnerschritt(uint32_t jetzt_gegner) {
+    Spieldaten& s = *spieldaten;
+    if (s.uhr.gegner.vergangen <= gegner_intervall || !spiel_laeuft(s) || !nicht_angehalten(s)) return;
+    if (s.gegner_am_zug == -1) {
+        // The rival with the smallest countdown below 1; ties go to the lower slot.
+        int wahl = -1;
+        for (int i = 0; i < gegner_anzahl; ++i) {
+            const Gegner* g = s.gegner[static_cast<size_t>(i)].get();
+            if (g == nullptr || g->denkpause >= 1) continue;
+            if (wahl == -1 || g->denkpause < s.gegner[static_cast<size_t>(wahl)]->denkpause) wahl = i;
+        }
+        s.gegner_am_zug = wahl;
+    }
+    if (s.gegner_am_zug >= 0 && s.gegner_am_zug < gegner_anzahl) {
+        if (Gegner* g = s.gegner[static_cast<size_t>(s.gegner_am_zug)].get()) g->denken();
+    }
+    s.uhr.gegner.letzter = jetzt_gegner;
+}
+
+void CTheApp::schnelltakt() {
+    Spieldaten& s = *spieldaten;
+    const uint32_t t = jetzt();
+    s.uhr.fahrzeuge.jetzt = t;
+    s.uhr.fahrzeuge.vergangen = t - s.uhr.fahrzeuge.letzter;
+    s.uhr.animation.jetzt = t;
+    s.uhr.animation.vergangen = t - s.uhr.animation.letzter;
+
+    if (s.uhr.animation.vergangen > animations_intervall && s.spiel_beendet == 0) {
+        if (spiel_feld != nullptr) spiel_feld->animationen_weiter();
+        s.uhr.animation.letzter = s.uhr.animation.jetzt;
+        if (fa_ueber_anforderung == 1) {
+            fa_ueber_anforderung = 2;
+            an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
+        }
+    }
+    if (s.uhr.fahrzeuge.vergangen > fahrzeug_intervall && s.spiel_beendet == 0) {
+        geldanzeigen();
+        fahrzeuge_bewegen();
+        s.uhr.fahrzeuge.letzter = s.uhr.fahrzeuge.jetzt;
+    }
+    if (s.spielart == spielart_frei) ergebnis_freies_spiel();
+    if (s.spielart == spielart_mission || s.spielart == spielart_karriere) ergebnis_level();
+    if (spiel_laeuft(s) && s.dialog_offen == 0 && s.opt_umgebung == 1) umgebungsgeraeusche();
+}
+
+void CTheApp::geldanzeigen() {
+    Spieldaten& s = *spieldaten;
+    if (s.geld == s.geld_angezeigt) return;
+    if (hauptdialog != nullptr && hauptdialog->gegner_info) {
+        const int gewaehlt = hauptdialog->gegner_info->gewaehlt;
+        if (gewaehlt >= 0 && gewaehlt < gegner_anzahl) {
+            const auto firma = static_cast<size_t>(gewaehlt + 1);
+            if (s.geld[firma] != s.geld_angezeigt[firma]) hauptdialog->gegner_info->zeichnen();
+        }
+    }
+    for (size_t firma = 1; firma < s.geld.size(); ++firma) s.geld_angezeigt[firma] = s.geld[firma];
+    if (s.geld[0] == s.geld_angezeigt[0]) return;
+    s.geld_angezeigt[0] = s.geld[0];
+    an_hauptfenster(UM_KAUFLISTEN_AKTUALISIEREN);
+    if (hauptdialog != nullptr) {
+        hauptdialog->geld_zeichnen();
+        if (hauptdialog->bilanz) hauptdialog->bilanz->zeichnen();
+    }
+}
+
+void CTheApp::fahrzeuge_bewegen() {
+    Spieldaten& s = *spieldaten;
+    Fahrzeug_liste::Liste& liste = fahrzeug_liste.fahrzeuge;
+    if (nicht_angehalten(s) && s.ergebnis_gemeldet == 0) {
+        int sichtbar_entfernt = 0;
+        auto vorher = liste.before_begin();
+        for (auto it = liste.begin(); it != liste.end();) {
+            Fahrzeug& f = **it;
+            f.takt();
+            if (f.entfernen != 1) {
+                vorher = it++;
+                continue;
+            }
+            sichtbar_entfernt |= f.sichtbar;
+            if (f.art == Fahrzeug::art_stadtauto && stadt_liste != nullptr && f.besitzer >= 1 &&
+                f.besitzer <= Stadt_liste::plaetze) {
+                if (Stadt* stadt = stadt_liste->staedte[static_cast<size_t>(f.besitzer - 1)].get()) --stadt->stadtautos;
+            }
+            if (fz_ueber_fenster != nullptr) fz_ueber_fenster->fahrzeug_entfernen(&f);
+            // A step may have put a new vehicle at the front: find this one's predecessor again.
+            if (std::next(vorher) != it) {
+                vorher = liste.before_begin();
+                while (std::next(vorher) != it) ++vorher;
+            }
+            it = liste.erase_after(vorher);
+        }
+        if (sichtbar_entfernt == 1) {
+            s.objekte_neu = 1;
+            s.landschaft_neu = 1;
+            if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+        }
+    } else {
+        for (const auto& f : liste) f->sichtbar = s.feld_sichtbar(f->feld_x, f->feld_y);
+    }
+    if (spiel_feld != nullptr && (!liste.empty() || spiel_feld->animationen_vorhanden()))
+        spiel_feld->fahrzeuge_zeichnen(1);
+}
+
+void CTheApp::ergebnis_freies_spiel() {
+    Spieldaten& s = *spieldaten;
+    if (!ergebnis_offen(s)) return;
+    s.vorstandsstimmen = s.vorstandsstimmen_berechnen();
+    int32_t ergebnis = 0;
+    if (s.vorstandsstimmen >= stimmen_sieg)
+        ergebnis = spielende_gewonnen;
+    else if (s.jahr > letztes_spieljahr)
+        ergebnis = s.vorstandsstimmen >= stimmen_sieg_am_ende ? spielende_gewonnen : spielende_verloren;
+    if (ergebnis == 0) return;
+    // Announced before the message goes out, so nothing it runs can announce it again.
+    s.dialog_offen = 1;
+    s.ergebnis_gemeldet = 1;
+    an_hauptfenster(UM_SPIELENDE_OEFFNEN, 0, ergebnis);
+}
+
+void CTheApp::ergebnis_level() {
+    Spieldaten& s = *spieldaten;
+    if (!ergebnis_offen(s)) return;
+    const bool karriere = s.spielart == spielart_karriere;
+    uint32_t nachricht = 0;
+    if (level_verloren(s))
+        nachricht = karriere ? UM_KARRIERE_LOST_OEFFNEN : UM_MISSION_LOST_OEFFNEN;
+    else if (level_gewonnen(s))
+        nachricht = karriere ? UM_KARRIERE_WON_OEFFNEN : UM_MISSION_WON_OEFFNEN;
+    if (nachricht == 0) return;
+    s.ergebnis_gemeldet = 1;
+    an_panel(nachricht);
+}
+
+void CTheApp::umgebungsgeraeusche() {
+    const auto klang = umgebungsgeraeusch_waehlen(*spieldaten);
+    if (klang && sound_verwaltung != nullptr) sound_verwaltung->abspielen(klang->effekt, 3, klang->pan);
+}

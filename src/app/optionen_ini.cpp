@@ -1,0 +1,62 @@
+#include "app/optionen_ini.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "platform/core/game_files.h"
+#include "platform/core/ini_file.h"
+#include "state/spieldaten.h"
+
+namespace {
+
+constexpr std::string_view abschnitt_install = "INSTALL";
+constexpr std::string_view abschnitt_optionen = "OPTIONEN";
+constexpr int option_vorgabe = 1;
+
+struct Option {
+    std::string_view schluessel;
+    int32_t (*lesen)(const Spieldaten&);
+    void (*setzen)(Spieldaten&, int32_t);
+};
+
+template <auto feld>
+constexpr Option option(std::string_view schluessel) {
+    return {schluessel, [](const Spieldaten& s) -> int32_t { return s.*feld; },
+            [](Spieldaten& s, int32_t v) { s.*feld = static_cast<std::remove_cvref_t<decltype(s.*feld)>>(v); }};
+}
+
+constexpr std::array<Option, 9> optionen{{
+    option<&Spieldaten::opt_audio>("Audio"),
+    option<&Spieldaten::opt_fahrzeug>("Fahrzeug"),
+    option<&Spieldaten::opt_umgebung>("Umgebung"),
+    option<&Spieldaten::opt_stadtverkehr>("Stadtverkehr"),
+    option<&Spieldaten::opt_animationen>("Animationen"),
+    option<&Spieldaten::opt_jahreszeiten>("Jahreszeiten"),
+    option<&Spieldaten::opt_autosave>("Autosave"),
+    option<&Spieldaten::opt_scrollspeed>("Scrollspeed"),  // kept as a byte
+    option<&Spieldaten::opt_sound>("Sound"),
+}};
+
+}  // namespace
+
+std::string ini_pfad(std::string_view verzeichnis) { return platform::join_path(verzeichnis, ini_datei); }
+
+void optionen_lesen(Spieldaten& spiel, std::string_view ini) {
+    const platform::GameFiles& dateien = platform::game_files();
+    const int installation = platform::ini::read_int(dateien, ini, abschnitt_install, "Installation", 0);
+    // Any other value would pick a column the directory table does not have.
+    spiel.installation = installation >= 0 && installation < installationsvarianten ? installation : 0;
+    for (const Option& o : optionen)
+        o.setzen(spiel, platform::ini::read_int(dateien, ini, abschnitt_optionen, o.schluessel, option_vorgabe));
+}
+
+bool optionen_schreiben(const Spieldaten& spiel, std::string_view ini) {
+    bool geschrieben = true;
+    for (const Option& o : optionen)
+        geschrieben = platform::ini::write_string(platform::game_files(), ini, abschnitt_optionen, o.schluessel,
+                                                  std::to_string(o.lesen(spiel))) &&
+                      geschrieben;
+    return geschrieben;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The options in "zarnovek.ini" of the program directory: section INSTALL key Installation (where each
+// data category is read from; read only) and the nine keys of section OPTIONEN (read at start-up,
+// written back at the end). A missing file or key gives the default.
+#include <string>
+#include <string_view>
+
+struct Spieldaten;
+
+inline constexpr std::string_view ini_datei = "zarnovek.ini";
+
+// "%s\\zarnovek.ini" of a directory.
+std::string ini_pfad(std::string_view verzeichnis);
+// Installation (default 0; a value outside 0..2 counts as 0), then Audio, Fahrzeug, Umgebung,
+// Stadtverkehr, Animationen, Jahreszeiten, Autosave, Scrollspeed (kept as a byte) and Sound (default 1
+// each).
+void optionen_lesen(Spieldaten& spiel, std::string_view ini);
+// The nine OPTIONEN keys in the order above as decimal text; Installation is not written. False when
+// the file could not be written (an older file then stays whole).
+bool optionen_schreiben(const Spieldaten& spiel, std::string_view ini);

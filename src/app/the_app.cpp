@@ -1,0 +1,109 @@
+// Start-up and the end of the program.
+#include "app/the_app.h"
+
+#include <string>
+
+#include "app/hauptfenster.h"
+#include "app/hauptschleife.h"
+#include "app/optionen_ini.h"
+#include "app/um_nachrichten.h"
+#include "app/umgebungsgeraeusche.h"
+#include "app/verzeichnistabelle.h"
+#include "gfx/bild_laden.h"
+#include "land/landschaft.h"
+#include "platform/core/game_files.h"
+#include "platform/core/game_random.h"
+#include "platform/core/message_box.h"
+#include "platform/platform.h"
+#include "sound/sound_verwaltung.h"
+#include "state/spieldaten.h"
+#include "vehicles/fahrzeug_liste.h"
+
+CTheApp* the_app = nullptr;
+
+namespace {
+
+constexpr int zeile_bilder = 0;
+constexpr int spalte_programmverzeichnis = 2;  // every row of this column lies in the program directory
+
+// What the picture and sound loaders need of the program: the missing-file box, whose Cancel ends the
+// program through the main window, and the CD pause before a read from the CD.
+void ladedienste_einrichten() {
+    Bildlader_dienste dienste;
+    dienste.fehlerbox = [](const std::string& text, const std::string& titel) {
+        return platform::message_box(titel, text, platform::BoxButtons::retry_cancel) == platform::BoxResult::retry;
+    };
+    dienste.programm_beenden = [] {
+        platform::platform().cursor().release();
+        an_hauptfenster(UM_PROGRAMM_BEENDEN);
+    };
+    dienste.cd_pause = [] {
+        if (sound_verwaltung != nullptr) sound_verwaltung->cd_pause();
+    };
+    dienste.cd_laufwerk = cd_laufwerk;
+    bildlader_dienste_setzen(std::move(dienste));
+}
+
+}  // namespace
+
+CTheApp::CTheApp() { the_app = this; }
+
+CTheApp::~CTheApp() {
+    if (the_app == this) the_app = nullptr;
+}
+
+bool CTheApp::InitInstance(platform::Mixer* mixer, platform::TrackPlayer* spieler) {
+    platform::Platform& plattform = platform::platform();
+    sound_verwaltung = nullptr;
+    cd_laufwerk = platform::game_files().cd_drive_letter();
+    taktlaenge = takt_vorgabe;
+    geraeusch_zaehler = 0;
+    platform::zufall_start(static_cast<uint32_t>(plattform.clock().wall_seconds()));
+
+    spieldaten = new Spieldaten;
+    for (int i = 0; i < gegner_anzahl; ++i) spieldaten->gegner[static_cast<size_t>(i)] = std::make_unique<Gegner>(i, i);
+
+    const std::string programm(platform::GameFiles::program_directory());
+    spieldaten->opt_sound = 1;
+    optionen_lesen(*spieldaten, ini_pfad(programm));
+    verzeichnistabelle_fuellen(*spieldaten, cd_laufwerk, programm);
+    ladedienste_einrichten();
+    plattform.windows().set_close_handler([] { an_hauptfenster(UM_PROGRAMM_BEENDEN); });
+
+    new Landschaft;
+
+    auto* fenster = new HAUPTFENSTER;
+    m_pMainWnd = fenster;
+    fenster->dienste.titeluhren_stellen = titeluhren_stellen;
+    fenster->dienste.programm_ende = [this] { programm_ende(); };
+
+    an_hauptfenster(UM_LOGO_OEFFNEN);
+    plattform.busy_wait(logo_wartezeit);
+
+    sound_verwaltung = new Sound_verwaltung(fenster->id(), mixer, spieler);
+
+    spieldaten->schrift_1.laden(spieldaten->pfad(zeile_bilder, "font_1.zbf"));
+    spieldaten->kachel.laden(spieldaten->pfad(zeile_bilder, "tile.zbf"));
+    spieldaten->schrift_2.laden(spieldaten->pfad(zeile_bilder, "font_2.zbf"));
+
+    an_hauptfenster(UM_HAUPTMENUE_OEFFNEN);
+    an_hauptfenster(UM_LOGO_SCHLIESSEN);
+    spieldaten->landschaftstyp = 1;
+    return true;
+}
+
+void CTheApp::programm_ende() {
+    delete landschaft;
+    delete hauptfenster;  // pages, fonts and tile, default data, high scores
+    m_pMainWnd = nullptr;
+    fahrzeug_liste.alle_loeschen();
+    // The taskbar and the autorun setting were never changed on this host: nothing to restore.
+    if (spieldaten != nullptr) {
+        optionen_schreiben(*spieldaten, ini_pfad(spieldaten->pfade[zeile_bilder][spalte_programmverzeichnis]));
+        delete sound_verwaltung;
+        sound_verwaltung = nullptr;
+        delete spieldaten;
+        spieldaten = nullptr;
+    }
+    platform::platform().end_program(0);
+}

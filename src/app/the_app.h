@@ -1,0 +1,78 @@
+#pragma once
+// The application object: the start-up in its fixed order, the idle pass that runs the whole
+// simulation on the clock, and the end of the program once the main window has closed.
+//
+// Everything happens in idle passes: the platform's loop handles what is queued and then calls OnIdle,
+// once per millisecond under the driven clock. One pass runs whatever is due by the time stamps in
+// Spieldaten::uhr: a rival step at most every 10 ms, animations every 125 ms, money displays and
+// vehicles every 25 ms with the win and lose rules and the ambient sounds, and every `taktlaenge` ms
+// one tick (a quarter of a month) with the week, month and year roll-over. Time that passes while the
+// control words hold the game is not made up.
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/window.h"
+
+namespace platform {
+class Mixer;
+class TrackPlayer;
+}  // namespace platform
+
+class CTheApp {
+public:
+    static constexpr uint32_t takt_vorgabe = 15000;
+    static constexpr uint32_t logo_wartezeit = 3000;
+    static constexpr uint32_t gegner_intervall = 10;
+    static constexpr uint32_t animations_intervall = 125;
+    static constexpr uint32_t fahrzeug_intervall = 25;
+
+    // Becomes `the_app`.
+    CTheApp();
+    ~CTheApp();
+    CTheApp(const CTheApp&) = delete;
+    CTheApp& operator=(const CTheApp&) = delete;
+
+    // Start-up up to the start menu: game state and rivals, options and directory table, landscape,
+    // main window, the logo for 3000 ms, sound, fonts and tile, then the start menu. Needs the platform
+    // and the game files. `mixer` and `spieler` play effects and music (either may be null).
+    bool InitInstance(platform::Mixer* mixer = nullptr, platform::TrackPlayer* spieler = nullptr);
+    // One idle pass; always 1 (more idle time wanted).
+    int OnIdle(long idle_zaehler);
+    // The fast step of a pass: animations, money displays, vehicles, win and lose rules, ambient sounds.
+    void schnelltakt();
+    // The rest of the program's end, called once the main window is gone: landscape, main window object
+    // (fonts, default data, high scores), vehicles, ini options, sound, game state; then exit code 0.
+    [[noreturn]] void programm_ende();
+
+    // Market events on the running game state.
+    void ereignis_starten();
+    void ereignis_beenden();
+    // One chance of an ambient sound.
+    void umgebungsgeraeusche();
+
+    // The main window (the framework's name); messages of the loop go there. Null before start-up.
+    platform::Window* m_pMainWnd = nullptr;
+
+private:
+    void stadtvorlauf();
+    void cd_musik();
+    void mausbewegung();
+    void gegnerschritt(uint32_t jetzt);
+    void takt(uint32_t jetzt);
+    void monatsanfang();
+    void neujahr();
+    void produktnachrichten();
+    void fahrzeug_und_gebaeudenachrichten();
+    void marktereignisse();
+    void geldanzeigen();
+    void fahrzeuge_bewegen();
+    void ergebnis_freies_spiel();
+    void ergebnis_level();
+};
+
+// The one application object; null before it is made and after it is gone.
+extern CTheApp* the_app;
+
+// Messages of the loop: to the main window and to the control panel (nothing when it does not exist).
+int32_t an_hauptfenster(uint32_t code, uint32_t w = 0, int32_t l = 0);
+int32_t an_panel(uint32_t code, uint32_t w = 0, int32_t l = 0);

@@ -1,0 +1,3 @@
+#include "land/wegenetz.h"
+
+Wegenetz* wegenetz = nullptr;

@@ -1,0 +1,3 @@
+#include "sites/bauregeln.h"
+
+Bauregeln* bauregeln = nullptr;

@@ -1,0 +1,3 @@
+#include "sites/markierung.h"
+
+Markierung* markierung = nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+// The base of every vehicle. The five vehicle classes derive from it with the vehicle subsystem; until
+// then it holds the fields the shell reads and writes.
+#include <array>
+#include <cstdint>
+
+class Fahrzeug {
+public:
+    static constexpr int32_t art_stadtauto = 8;
+    static constexpr int halte_anzahl = 10;
+
+    Fahrzeug() = default;
+    virtual ~Fahrzeug() = default;
+    Fahrzeug(const Fahrzeug&) = delete;
+    Fahrzeug& operator=(const Fahrzeug&) = delete;
+
+    // One fast step, every 25 ms while the game does not hold the vehicles.
+    virtual void takt() {}
+
+    int32_t art = 0;        // 1 truck, 2..4 train, 5 ship, 6 aircraft, 8 city car
+    int32_t besitzer = 0;   // company 0..3; a city car: the 1-based number of its city
+    int32_t entfernen = 0;  // 1: delete after this step
+    int32_t sichtbar = 0;   // 1 while the vehicle's field lies in the visible part of the map
+    uint8_t feld_x = 0;
+    uint8_t feld_y = 0;
+    int32_t am_halt_bleiben = 0;  // 1: stays at its current stop for good
+    std::array<int32_t, halte_anzahl> halt_wert{};
+    std::array<int32_t, halte_anzahl> halt_haken{};
+};
