@@ -1,0 +1,337 @@
+#include "state/abschnitt_hooks.h"
+
+#include <array>
+#include <bitset>
+#include <utility>
+
+#include "rivals/gegner.h"
+#include "state/binary_stream.h"
+
+namespace {
+
+constexpr int32_t knoten_hoechstzahl = 4095;
+constexpr int64_t knoten_satz = 4 + 40;  // number, record
+constexpr int64_t namenstabelle = 2048;
+constexpr int32_t stadt_hoechstzahl = 63;
+constexpr int64_t stadt_satz = 5911;  // number, origin and the city's own block
+constexpr int64_t fahrzeug_basissatz = 473;
+constexpr int64_t waggon_satz = 109;
+constexpr int32_t waggon_hoechstzahl = 6;
+constexpr int64_t stadtauto_satz = 132;
+constexpr int64_t schiff_satz = 589;
+constexpr int schiff_listen = 7;  // route, then the six leg paths
+constexpr int64_t flugzeug_satz = 573;
+constexpr int64_t linien_satz = 99;
+constexpr int64_t stapel_knoten = 28;
+
+// A count of records of `satz` bytes, then the records; a negative count stands for none.
+Pruefung liste_ueberspringen(BinaryReader& ein, int64_t kopf, int64_t satz) {
+    const int32_t n = ein.read_i32();
+    if (ein.short_read() || !bytes_ueberspringen(ein, kopf)) return Pruefung::kurz;
+    if (n <= 0) return Pruefung::gut;
+    return bytes_ueberspringen(ein, static_cast<int64_t>(n) * satz) ? Pruefung::gut : Pruefung::kurz;
+}
+
+Pruefung zusammen(std::initializer_list<Pruefung> teile) {
+    for (Pruefung p : teile)
+        if (p != Pruefung::gut) return p;
+    return Pruefung::gut;
+}
+
+// ---------------------------------------------------------------- junctions
+
+Pruefung knoten_pruefen(BinaryReader& ein) {
+    const int32_t n = ein.read_i32();
+    if (ein.short_read()) return Pruefung::kurz;
+    if (n > knoten_hoechstzahl) return Pruefung::kaputt;
+    std::bitset<knoten_hoechstzahl + 1> belegt;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t nummer = ein.read_i32();
+        if (ein.short_read()) return Pruefung::kurz;
+        if (nummer < 1 || nummer > knoten_hoechstzahl || belegt.test(static_cast<size_t>(nummer)))
+            return Pruefung::kaputt;
+        belegt.set(static_cast<size_t>(nummer));
+        if (!bytes_ueberspringen(ein, knoten_satz - 4)) return Pruefung::kurz;
+    }
+    return Pruefung::gut;
+}
+
+// ---------------------------------------------------------------- buildings
+
+// Without the building classes a record's length is unknown: only an empty list can be walked.
+Pruefung gebaeude_pruefen(BinaryReader& ein) {
+    const int32_t n = ein.read_i32();
+    if (ein.short_read()) return Pruefung::kurz;
+    return n <= 0 ? Pruefung::gut : Pruefung::kaputt;
+}
+
+// ---------------------------------------------------------------- cities
+
+Pruefung staedte_pruefen(BinaryReader& ein) {
+    if (!bytes_ueberspringen(ein, namenstabelle)) return Pruefung::kurz;
+    const int32_t n = ein.read_i32();
+    if (ein.short_read()) return Pruefung::kurz;
+    if (n > stadt_hoechstzahl) return Pruefung::kaputt;
+    std::bitset<stadt_hoechstzahl + 1> belegt;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t nummer = ein.read_i32();
+        if (ein.short_read()) return Pruefung::kurz;
+        if (nummer < 1 || nummer > stadt_hoechstzahl || belegt.test(static_cast<size_t>(nummer)))
+            return Pruefung::kaputt;
+        belegt.set(static_cast<size_t>(nummer));
+        if (!bytes_ueberspringen(ein, stadt_satz - 4)) return Pruefung::kurz;
+    }
+    return Pruefung::gut;
+}
+
+void staedte_schreiben(BinaryWriter& aus) {
+    aus.write_bytes(std::vector<uint8_t>(namenstabelle, 0));
+    aus.write_i32(0);
+}
+
+// ---------------------------------------------------------------- vehicles
+
+Pruefung routen_pruefen(BinaryReader& ein, int anzahl) {
+    for (int i = 0; i < anzahl; ++i)
+        if (Pruefung p = liste_ueberspringen(ein, 0, 8); p != Pruefung::gut) return p;
+    return Pruefung::gut;
+}
+
+Pruefung fahrzeugsatz_pruefen(BinaryReader& ein, int32_t art) {
+    switch (art) {
+    case 1:
+        return zusammen({bytes_ueberspringen(ein, fahrzeug_basissatz) ? Pruefung::gut : Pruefung::kurz, routen_pruefen(ein, 1)});
+    case 2:
+    case 3:
+    case 4: {
+        std::array<uint8_t, fahrzeug_basissatz> basis{};
+        if (ein.read_bytes(basis) != basis.size()) return Pruefung::kurz;
+        const int32_t waggons = static_cast<int32_t>(static_cast<uint32_t>(basis[16]) | (static_cast<uint32_t>(basis[17]) << 8) |
+                                                     (static_cast<uint32_t>(basis[18]) << 16) |
+                                                     (static_cast<uint32_t>(basis[19]) << 24));
+        if (waggons < 0 || waggons > waggon_hoechstzahl) return Pruefung::kaputt;
+        if (!bytes_ueberspringen(ein, waggons * waggon_satz)) return Pruefung::kurz;
+        return routen_pruefen(ein, 1);
+    }
+    case 5:
+        return zusammen({bytes_ueberspringen(ein, schiff_satz) ? Pruefung::gut : Pruefung::kurz, routen_pruefen(ein, schiff_listen)});
+    case 6:
+        return zusammen({bytes_ueberspringen(ein, flugzeug_satz) ? Pruefung::gut : Pruefung::kurz, routen_pruefen(ein, 1)});
+    case 8:
+        return bytes_ueberspringen(ein, stadtauto_satz) ? Pruefung::gut : Pruefung::kurz;
+    default:
+        return Pruefung::kaputt;
+    }
+}
+
+// The stand-in's placeholder: takes a record off the file and keeps nothing of it.
+class Verworfenes_fahrzeug final : public Fahrzeugsatz {
+public:
+    int32_t art = 0;
+    int32_t satzart() const override { return art; }
+    void satz_speichern(BinaryWriter&) const override {}
+    void satz_laden(BinaryReader& ein) override { fahrzeugsatz_pruefen(ein, art); }
+};
+
+Fahrzeugsatz* verworfenes_fahrzeug(int32_t art) {
+    static Verworfenes_fahrzeug platzhalter;
+    platzhalter.art = art;
+    return &platzhalter;
+}
+
+// ---------------------------------------------------------------- rivals
+
+constexpr int32_t keine_nummer = -1;
+
+// Everything after the eight leading ints of a rival record.
+Pruefung gegner_rest_pruefen(BinaryReader& ein) {
+    auto fest = [&](int64_t n) { return bytes_ueberspringen(ein, n) ? Pruefung::gut : Pruefung::kurz; };
+    if (Pruefung p = liste_ueberspringen(ein, 4, linien_satz); p != Pruefung::gut) return p;  // jobs
+    if (Pruefung p = liste_ueberspringen(ein, 0, stapel_knoten); p != Pruefung::gut) return p;  // route stack 0
+    if (Pruefung p = liste_ueberspringen(ein, 0, stapel_knoten); p != Pruefung::gut) return p;  // route stack 1
+    if (Pruefung p = liste_ueberspringen(ein, 4, linien_satz); p != Pruefung::gut) return p;  // lines
+    if (Pruefung p = fest(12); p != Pruefung::gut) return p;  // step, plan 1, plan 0
+    if (Pruefung p = liste_ueberspringen(ein, 0, stapel_knoten); p != Pruefung::gut) return p;  // dead ends
+    // plan 2, attempt byte, plan 3, candidate count and 63 candidates, city index, 12 reserved bytes
+    if (Pruefung p = fest(4 + 1 + 4 + 4 + 63 + 4 + 12); p != Pruefung::gut) return p;
+    if (Pruefung p = liste_ueberspringen(ein, 0, 8); p != Pruefung::gut) return p;  // pairs
+    // route length, search field, back steps, goal field, last direction, start field, generation,
+    // the four list references
+    return fest(4 + 8 + 4 + 8 + 4 + 8 + 4 + 16);
+}
+
+struct Gegnerkopf {
+    int32_t zustand = 0;
+    int32_t spieler = 0;
+    int32_t profil = 0;
+    int32_t denkpause = 0;
+};
+
+Pruefung gegnerkopf_lesen(BinaryReader& ein, Gegnerkopf& kopf) {
+    std::array<int32_t, 8> werte{};
+    for (int32_t& w : werte) w = ein.read_i32();
+    if (ein.short_read()) return Pruefung::kurz;
+    kopf = {werte[0], werte[5], werte[6], werte[7]};
+    const bool im_bereich = kopf.spieler >= 1 && kopf.spieler <= 3 && kopf.profil >= 0 && kopf.profil <= 4;
+    return im_bereich ? Pruefung::gut : Pruefung::kaputt;
+}
+
+Pruefung gegner_pruefen(BinaryReader& ein) {
+    Gegnerkopf kopf;
+    if (Pruefung p = gegnerkopf_lesen(ein, kopf); p != Pruefung::gut) return p;
+    return gegner_rest_pruefen(ein);
+}
+
+// The record of a rival that has no lists and no plan: what the rival object holds, the rest empty.
+void gegner_schreiben(BinaryWriter& aus, const Gegner& g) {
+    const std::vector<uint8_t> nullen(63, 0);
+    auto leer = [&](size_t n) { aus.write_bytes(std::span(nullen).first(n)); };
+    aus.write_i32(g.zustand);
+    leer(16);  // shop code, city, terminal number, wait counter
+    aus.write_i32(g.spieler);
+    aus.write_i32(g.profil);
+    aus.write_i32(g.denkpause);
+    leer(8);   // job list: count and header count
+    leer(4);   // route stack 0
+    leer(4);   // route stack 1
+    leer(8);   // line list
+    leer(12);  // step, plan 1, plan 0
+    leer(4);   // dead-end stack
+    leer(4);   // plan 2
+    leer(1);   // attempt
+    leer(4);   // plan 3
+    leer(4);   // candidate count
+    leer(63);  // candidates
+    leer(4);   // city index
+    leer(12);  // reserved
+    leer(4);   // pair list
+    leer(4 + 8 + 4 + 8 + 4 + 8 + 4);
+    for (int i = 0; i < 4; ++i) aus.write_i32(keine_nummer);
+}
+
+void gegner_laden(BinaryReader& ein, Gegner& g) {
+    Gegnerkopf kopf;
+    const Pruefung p = gegnerkopf_lesen(ein, kopf);
+    if (p == Pruefung::kurz) {
+        g.zustand = -1;
+        return;
+    }
+    g.zustand = kopf.zustand;
+    if (p == Pruefung::gut) {
+        g.spieler = kopf.spieler;
+        g.profil = kopf.profil;
+        g.denkpause = kopf.denkpause;
+    }
+    gegner_rest_pruefen(ein);
+}
+
+// ---------------------------------------------------------------- registry
+
+Abschnitt_hook vertreter(Abschnitt_eigner eigner) {
+    Abschnitt_hook h;
+    h.leeren = [] {};
+    h.vor_dem_speichern = [] {};
+    h.nach_laden = [] {};
+    switch (eigner) {
+    case Abschnitt_eigner::knoten:
+        h.schreiben = [](BinaryWriter& aus) { aus.write_i32(0); };
+        h.pruefen = knoten_pruefen;
+        break;
+    case Abschnitt_eigner::gebaeude:
+        h.schreiben = [](BinaryWriter& aus) { aus.write_i32(0); };
+        h.pruefen = gebaeude_pruefen;
+        break;
+    case Abschnitt_eigner::staedte:
+        h.schreiben = staedte_schreiben;
+        h.pruefen = staedte_pruefen;
+        break;
+    }
+    // Reading without keeping: the same walk as the check.
+    h.laden = [pruefen = h.pruefen](BinaryReader& ein) { pruefen(ein); };
+    return h;
+}
+
+Fahrzeug_hook fahrzeug_vertreter() {
+    Fahrzeug_hook h;
+    h.liste = [] { return std::vector<const Fahrzeugsatz*>{}; };
+    h.platzhalter = verworfenes_fahrzeug;
+    h.alle_loeschen = [] {};
+    h.satz_pruefen = fahrzeugsatz_pruefen;
+    return h;
+}
+
+Gegner_hook gegner_vertreter() { return {gegner_schreiben, gegner_laden, gegner_pruefen}; }
+
+template <typename F>
+void ergaenzen(F& ziel, const F& vertreter) {
+    if (!ziel) ziel = vertreter;
+}
+
+std::array<Abschnitt_hook, 3>& abschnitt_hooks() {
+    static std::array<Abschnitt_hook, 3> hooks{vertreter(Abschnitt_eigner::knoten), vertreter(Abschnitt_eigner::gebaeude),
+                                               vertreter(Abschnitt_eigner::staedte)};
+    return hooks;
+}
+
+Fahrzeug_hook& fahrzeug_hook_eintrag() {
+    static Fahrzeug_hook hook = fahrzeug_vertreter();
+    return hook;
+}
+
+Gegner_hook& gegner_hook_eintrag() {
+    static Gegner_hook hook = gegner_vertreter();
+    return hook;
+}
+
+}  // namespace
+
+bool bytes_ueberspringen(BinaryReader& ein, int64_t n) {
+    if (n <= 0) return true;
+    platform::File& datei = ein.file();
+    if (ein.remaining() < n) {
+        datei.seek(datei.size());
+        ein.mark_short();
+        return false;
+    }
+    return datei.seek(datei.tell() + n);
+}
+
+bool fahrzeugart_gueltig(int32_t art) { return (art >= 1 && art <= 6) || art == 8; }
+
+void abschnitt_hook_anmelden(Abschnitt_eigner eigner, Abschnitt_hook hook) {
+    const Abschnitt_hook v = vertreter(eigner);
+    ergaenzen(hook.schreiben, v.schreiben);
+    ergaenzen(hook.laden, v.laden);
+    ergaenzen(hook.pruefen, v.pruefen);
+    ergaenzen(hook.leeren, v.leeren);
+    ergaenzen(hook.vor_dem_speichern, v.vor_dem_speichern);
+    ergaenzen(hook.nach_laden, v.nach_laden);
+    abschnitt_hooks()[static_cast<size_t>(eigner)] = std::move(hook);
+}
+
+void abschnitt_hook_abmelden(Abschnitt_eigner eigner) { abschnitt_hooks()[static_cast<size_t>(eigner)] = vertreter(eigner); }
+
+void fahrzeug_hook_anmelden(Fahrzeug_hook hook) {
+    const Fahrzeug_hook v = fahrzeug_vertreter();
+    ergaenzen(hook.liste, v.liste);
+    ergaenzen(hook.platzhalter, v.platzhalter);
+    ergaenzen(hook.alle_loeschen, v.alle_loeschen);
+    ergaenzen(hook.satz_pruefen, v.satz_pruefen);
+    fahrzeug_hook_eintrag() = std::move(hook);
+}
+
+void fahrzeug_hook_abmelden() { fahrzeug_hook_eintrag() = fahrzeug_vertreter(); }
+
+void gegner_hook_anmelden(Gegner_hook hook) {
+    const Gegner_hook v = gegner_vertreter();
+    ergaenzen(hook.speichern, v.speichern);
+    ergaenzen(hook.laden, v.laden);
+    ergaenzen(hook.pruefen, v.pruefen);
+    gegner_hook_eintrag() = std::move(hook);
+}
+
+void gegner_hook_abmelden() { gegner_hook_eintrag() = gegner_vertreter(); }
+
+const Abschnitt_hook& abschnitt_hook(Abschnitt_eigner eigner) { return abschnitt_hooks()[static_cast<size_t>(eigner)]; }
+const Fahrzeug_hook& fahrzeug_hook() { return fahrzeug_hook_eintrag(); }
+const Gegner_hook& gegner_hook() { return gegner_hook_eintrag(); }

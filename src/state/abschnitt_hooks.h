@@ -1,0 +1,89 @@
+#pragma once
+// The level file's sections that other subsystems own: the junction table, the buildings, the
+// vehicles' own records, the cities and the rivals. Each owner registers its reader and writer here;
+// until it does, a stand-in writes the empty list (or a rival's default record) and, on reading,
+// walks over whatever the file holds without keeping it, so the file layout is complete from the start.
+//
+// Every section also has a check that walks it without changing the game: a load runs all checks on
+// the whole file before the running game is cleared. The stand-ins' checks know the record sizes of
+// the junction, city, vehicle and rival sections; a building section with buildings in it can only
+// be checked by its owner.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class BinaryReader;
+class BinaryWriter;
+class Gegner;
+
+// Result of walking one section or record without reading it into the game.
+enum class Pruefung {
+    gut,    // complete, every value in range
+    kurz,   // the file ends inside it
+    kaputt  // a value lies outside its range
+};
+
+enum class Abschnitt_eigner { knoten, gebaeude, staedte };
+
+struct Abschnitt_hook {
+    std::function<void(BinaryWriter&)> schreiben;
+    // Replaces the owner's whole list by the section.
+    std::function<void(BinaryReader&)> laden;
+    std::function<Pruefung(BinaryReader&)> pruefen;
+    // Before a load starts reading (buildings: every building deleted).
+    std::function<void()> leeren;
+    // Before the map is written (cities: every house under construction finished).
+    std::function<void()> vor_dem_speichern;
+    // After the load has read what the owner depends on (buildings: after the calendar; cities:
+    // after their own section, when the city cars are counted).
+    std::function<void()> nach_laden;
+};
+
+// One vehicle as the vehicle section sees it: its kind code and its own record.
+class Fahrzeugsatz {
+public:
+    virtual ~Fahrzeugsatz() = default;
+    virtual int32_t satzart() const = 0;
+    virtual void satz_speichern(BinaryWriter& aus) const = 0;
+    virtual void satz_laden(BinaryReader& ein) = 0;
+};
+
+struct Fahrzeug_hook {
+    // The vehicle list from its head.
+    std::function<std::vector<const Fahrzeugsatz*>()> liste;
+    // A new placeholder vehicle of a kind (1..6, 8) at the head of the list, to be filled by its
+    // satz_laden; the section reader only asks for kinds that exist.
+    std::function<Fahrzeugsatz*(int32_t art)> platzhalter;
+    // Every vehicle deleted and the vehicle-number counter set to 0.
+    std::function<void()> alle_loeschen;
+    // Walks one record of a kind; the stand-in knows every kind's record.
+    std::function<Pruefung(BinaryReader&, int32_t art)> satz_pruefen;
+};
+
+struct Gegner_hook {
+    std::function<void(BinaryWriter&, const Gegner&)> speichern;
+    // Reads one record into the rival; Gegner::zustand -1 afterwards asks for a fresh rival.
+    std::function<void(BinaryReader&, Gegner&)> laden;
+    std::function<Pruefung(BinaryReader&)> pruefen;
+};
+
+// Registration. Members left empty keep the stand-in's; abmelden brings the stand-in back.
+void abschnitt_hook_anmelden(Abschnitt_eigner eigner, Abschnitt_hook hook);
+void abschnitt_hook_abmelden(Abschnitt_eigner eigner);
+void fahrzeug_hook_anmelden(Fahrzeug_hook hook);
+void fahrzeug_hook_abmelden();
+void gegner_hook_anmelden(Gegner_hook hook);
+void gegner_hook_abmelden();
+
+// The registered hook, or the stand-in; every member is callable.
+const Abschnitt_hook& abschnitt_hook(Abschnitt_eigner eigner);
+const Fahrzeug_hook& fahrzeug_hook();
+const Gegner_hook& gegner_hook();
+
+// Moves the reader over `n` bytes; false, with the reader at the end and marked short, when the file
+// ends first.
+bool bytes_ueberspringen(BinaryReader& ein, int64_t n);
+
+// Vehicle kinds of the vehicle section: 1 truck, 2..4 train on rail, monorail, superconductor,
+// 5 ship, 6 aircraft, 8 city car.
+bool fahrzeugart_gueltig(int32_t art);

@@ -1,0 +1,509 @@
+#include "state/level_abschnitte.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "rivals/gegner.h"
+#include "state/binary_stream.h"
+#include "state/katalog.h"
+#include "state/levelparameter.h"
+#include "state/spieldaten.h"
+#include "state/statistik.h"
+
+namespace {
+
+using P = Pruefung;
+
+constexpr int64_t karte_bytes = static_cast<int64_t>(feld_anzahl) * feld_groesse;
+constexpr int alte_ereignisse_hoechstens = 27;
+constexpr int32_t uebernahmejahr_vorgabe = 2060;
+constexpr int32_t uebernahmeprozent_vorgabe = 100;
+constexpr size_t gelaende_reihe = 2;
+constexpr size_t gelaende_reihe_sueden = 11;
+// A scroll position far outside the map is as damaged as a wrong zoom: it would overflow the
+// view's integer field coordinates.
+constexpr double scroll_grenze = 65536.0;
+
+P im_bereich(const BinaryReader& ein, bool gueltig) {
+    if (ein.short_read()) return P::kurz;
+    return gueltig ? P::gut : P::kaputt;
+}
+
+template <int64_t N>
+P fest_pruefen(Pruefkontext& k) {
+    return bytes_ueberspringen(k.ein, N) ? P::gut : P::kurz;
+}
+
+// Reads a fixed block whole; false, with nothing taken, when the file ends inside it.
+template <typename Lesen>
+bool block_lesen(BinaryReader& ein, size_t groesse, Lesen&& lesen) {
+    std::vector<uint8_t> puffer(groesse);
+    if (ein.read_bytes(puffer) != groesse) return false;
+    MemoryFile block(std::move(puffer));
+    BinaryReader r(block);
+    lesen(r);
+    return true;
+}
+
+Gegner& gegner(const Spieldaten& spiel, int slot) { return *spiel.gegner[static_cast<size_t>(slot)]; }
+
+// ---------------------------------------------------------------- 1 kind of play
+
+void art_schreiben(Schreibkontext& k) { k.aus.write_i32(k.artwort); }
+P art_pruefen(Pruefkontext& k) {
+    const int32_t art = spielart_aus_wort(k.ein.read_i32());
+    return im_bereich(k.ein, art >= 1 && art <= 4);
+}
+void art_lesen(Lesekontext& k) {
+    const int32_t wort = k.ein.read_i32();
+    Spieldaten& s = k.spiel;
+    if (k.editor) return;  // the editor stays the editor, with its own set
+    if (k.levelstart) {
+        s.spielart = spielart_aus_wort(wort);
+    } else if (k.art == Ladeart::level) {
+        s.spielart = spielart_aus_wort(wort);
+        s.erweitert = 1;
+    } else {
+        s.erweitert = wort > 4 ? 1 : 0;
+        s.spielart = spielart_aus_wort(wort);
+    }
+}
+
+// ---------------------------------------------------------------- 2 industries, 3 votes
+
+void industrien_schreiben(Schreibkontext& k) {
+    for (int32_t n : k.spiel.industrien) k.aus.write_i32(n);
+}
+void industrien_lesen(Lesekontext& k) {
+    for (int32_t& n : k.spiel.industrien) n = k.ein.read_i32(n);
+}
+
+void stimmen_schreiben(Schreibkontext& k) { k.aus.write_i32(k.spiel.vorstandsstimmen); }
+void stimmen_lesen(Lesekontext& k) {
+    const int32_t stimmen = k.ein.read_i32(k.spiel.vorstandsstimmen);
+    if (!k.levelstart) k.spiel.vorstandsstimmen = stimmen;  // a career keeps its running total
+}
+
+// ---------------------------------------------------------------- 4 map
+
+void karte_schreiben(Schreibkontext& k) { felder_schreiben(k.aus, k.spiel.felder); }
+void karte_lesen(Lesekontext& k) {
+    felder_lesen(k.ein, k.spiel.felder);
+    // The occupation marks belong to the vehicles of the game that wrote the file; the vehicles
+    // read later mark their fields again.
+    for (Feld& f : k.spiel.felder) {
+        f.belegt_setzen(0);
+        f.geb_change_setzen(0);
+        f.tunnel_belegt_setzen(0);
+    }
+}
+
+// ---------------------------------------------------------------- 5 junctions, 8 buildings, 10 cities
+
+template <Abschnitt_eigner E>
+void hook_schreiben(Schreibkontext& k) {
+    abschnitt_hook(E).schreiben(k.aus);
+}
+template <Abschnitt_eigner E>
+P hook_pruefen(Pruefkontext& k) {
+    return abschnitt_hook(E).pruefen(k.ein);
+}
+
+void knoten_lesen(Lesekontext& k) { abschnitt_hook(Abschnitt_eigner::knoten).laden(k.ein); }
+
+void gebaeude_lesen(Lesekontext& k) {
+    // Building types come from the built-in data before the buildings take theirs.
+    katalog::gebaeudetypen_anlegen(k.spiel.gebaeudetypen);
+    abschnitt_hook(Abschnitt_eigner::gebaeude).laden(k.ein);
+}
+
+void staedte_lesen(Lesekontext& k) {
+    const Abschnitt_hook& staedte = abschnitt_hook(Abschnitt_eigner::staedte);
+    staedte.laden(k.ein);
+    staedte.nach_laden();  // count the city cars just read and adjust them
+}
+
+// ---------------------------------------------------------------- 6 money, 7 landscape set
+
+void geld_schreiben(Schreibkontext& k) {
+    for (int64_t g : k.spiel.geld) k.aus.write_i64(g);
+}
+void geld_lesen(Lesekontext& k) {
+    for (int64_t& g : k.spiel.geld) g = k.ein.read_i64(g);
+    k.spiel.geld_angezeigt[0] = k.spiel.geld[0];
+}
+
+void landschaft_schreiben(Schreibkontext& k) { k.aus.write_i32(k.spiel.landschaftstyp); }
+P landschaft_pruefen(Pruefkontext& k) {
+    const int32_t typ = k.ein.read_i32();
+    return im_bereich(k.ein, typ >= 1 && typ <= 4);
+}
+void landschaft_lesen(Lesekontext& k) {
+    Spieldaten& s = k.spiel;
+    s.landschaftstyp = k.ein.read_i32(s.landschaftstyp);
+    if (!s.gelaende_grafik.existiert()) return;  // no terrain sheet yet: nothing to replace
+    const size_t reihe = s.landschaftstyp == 4 ? gelaende_reihe_sueden : gelaende_reihe;
+    const auto spalte = static_cast<size_t>(std::clamp(s.installation, 0, installationsvarianten - 1));
+    // "%s%s\\%s": the season folder starts with its own backslash.
+    s.gelaende_grafik.pixel_laden(s.pfade[reihe][spalte] + s.jahreszeit_ordner[static_cast<size_t>(s.landschaftstyp - 1)] +
+                                  "\\tilesg.zbf");
+}
+
+// ---------------------------------------------------------------- 9 vehicles
+
+void fahrzeuge_schreiben(Schreibkontext& k) {
+    const std::vector<const Fahrzeugsatz*> liste = fahrzeug_hook().liste();
+    k.aus.write_i32(static_cast<int32_t>(liste.size()));
+    for (const Fahrzeugsatz* f : liste) {
+        k.aus.write_i32(f->satzart());
+        f->satz_speichern(k.aus);
+    }
+}
+P fahrzeuge_pruefen(Pruefkontext& k) {
+    const int32_t n = k.ein.read_i32();
+    if (k.ein.short_read()) return P::kurz;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t art = k.ein.read_i32();
+        if (k.ein.short_read()) return P::kurz;
+        if (!fahrzeugart_gueltig(art)) return P::kaputt;
+        if (const P p = fahrzeug_hook().satz_pruefen(k.ein, art); p != P::gut) return p;
+    }
+    return P::gut;
+}
+// Each placeholder goes to the head of the list, so reading reverses the vehicle order.
+void fahrzeuge_lesen(Lesekontext& k) {
+    const int32_t n = k.ein.read_i32();
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t art = k.ein.read_i32();
+        if (!fahrzeugart_gueltig(art)) return;
+        if (Fahrzeugsatz* f = fahrzeug_hook().platzhalter(art)) f->satz_laden(k.ein);
+    }
+}
+
+// ---------------------------------------------------------------- 11..13 calendar
+
+void woche_schreiben(Schreibkontext& k) { k.aus.write_i32(k.spiel.woche); }
+P woche_pruefen(Pruefkontext& k) {
+    const int32_t w = k.ein.read_i32();
+    return im_bereich(k.ein, w >= 0 && w <= 3);
+}
+void woche_lesen(Lesekontext& k) { k.spiel.woche = k.ein.read_i32(k.spiel.woche); }
+
+void monat_schreiben(Schreibkontext& k) { k.aus.write_i32(k.spiel.monat); }
+P monat_pruefen(Pruefkontext& k) {
+    const int32_t m = k.ein.read_i32();
+    return im_bereich(k.ein, m >= 0 && m <= 11);
+}
+void monat_lesen(Lesekontext& k) { k.spiel.monat = k.ein.read_i32(0); }
+
+void jahr_schreiben(Schreibkontext& k) { k.aus.write_i32(k.spiel.jahr); }
+void jahr_lesen(Lesekontext& k) {
+    k.spiel.jahr = k.ein.read_i32(0);
+    abschnitt_hook(Abschnitt_eigner::gebaeude).nach_laden();  // output depends on the calendar
+}
+
+// ---------------------------------------------------------------- 14..17 view
+
+P scroll_pruefen(Pruefkontext& k) {
+    const double v = k.ein.read_f64();
+    return im_bereich(k.ein, std::isfinite(v) && std::fabs(v) <= scroll_grenze);
+}
+void scroll_h_schreiben(Schreibkontext& k) { k.aus.write_f64(k.ansicht.scroll_h); }
+void scroll_h_lesen(Lesekontext& k) { k.ansicht.scroll_h = k.ein.read_f64(k.ansicht.scroll_h); }
+void scroll_v_schreiben(Schreibkontext& k) { k.aus.write_f64(k.ansicht.scroll_v); }
+void scroll_v_lesen(Lesekontext& k) { k.ansicht.scroll_v = k.ein.read_f64(k.ansicht.scroll_v); }
+
+void zoom_schreiben(Schreibkontext& k) { k.aus.write_i32(k.ansicht.zoom); }
+P zoom_pruefen(Pruefkontext& k) {
+    const int32_t z = k.ein.read_i32();
+    return im_bereich(k.ein, z == 1 || z == 2 || z == 4 || z == 16);
+}
+void zoom_lesen(Lesekontext& k) { k.ansicht.zoom = k.ein.read_i32(k.ansicht.zoom); }
+
+void drehung_schreiben(Schreibkontext& k) { k.aus.write_i32(k.spiel.drehung); }
+P drehung_pruefen(Pruefkontext& k) {
+    const int32_t d = k.ein.read_i32();
+    return im_bereich(k.ein, d >= 0 && d <= 3);
+}
+void drehung_lesen(Lesekontext& k) { k.spiel.drehung = k.ein.read_i32(k.spiel.drehung); }
+
+// ---------------------------------------------------------------- 18 colour, 19 names
+
+void farbe_schreiben(Schreibkontext& k) { k.aus.write_u8(k.spiel.spielerfarbe[0]); }
+P farbe_pruefen(Pruefkontext& k) {
+    const uint8_t c = k.ein.read_u8();
+    return im_bereich(k.ein, c <= 3);
+}
+void farbe_lesen(Lesekontext& k) {
+    const uint8_t c = k.ein.read_u8(k.spiel.spielerfarbe[0]);
+    if (k.levelstart) return;  // the career start sequence chose the colour
+    for (size_t firma = 0; firma < 4; ++firma) k.spiel.spielerfarbe[firma] = static_cast<uint8_t>((c + firma) % 4);
+}
+
+void namen_schreiben(Schreibkontext& k) {
+    for (const auto& name : k.spiel.spielername) k.aus.write_text(name);
+}
+void namen_lesen(Lesekontext& k) {
+    for (auto& name : k.spiel.spielername) {
+        std::array<char, spielername_laenge> gelesen{};
+        k.ein.read_text(gelesen);
+        if (!k.levelstart) name = gelesen;
+    }
+}
+
+// ---------------------------------------------------------------- 20, 21 running market event
+
+void ereignis_aktiv_schreiben(Schreibkontext& k) { k.aus.write_i8(k.spiel.ereignis_aktiv); }
+P ereignis_aktiv_pruefen(Pruefkontext& k) {
+    const int8_t e = k.ein.read_i8();
+    return im_bereich(k.ein, e >= -2 && e < ereignis_anzahl);
+}
+void ereignis_aktiv_lesen(Lesekontext& k) { k.spiel.ereignis_aktiv = k.ein.read_i8(k.spiel.ereignis_aktiv); }
+
+void ereignis_pause_schreiben(Schreibkontext& k) { k.aus.write_u8(k.spiel.ereignis_pause); }
+void ereignis_pause_lesen(Lesekontext& k) { k.spiel.ereignis_pause = k.ein.read_u8(k.spiel.ereignis_pause); }
+
+// ---------------------------------------------------------------- 22 statistics, 23 level parameters
+
+void statistik_schreiben(Schreibkontext& k) { statistik.schreiben(k.aus); }
+void statistik_lesen(Lesekontext& k) {
+    if (!block_lesen(k.ein, Statistik::dateigroesse, [](BinaryReader& r) { statistik.lesen(r); }))
+        k.spiel.statistik_loeschen();
+    // A taken-over flag is 0 or 1; a level start begins with no rival taken over.
+    for (int32_t& f : statistik.uebernommen)
+        if (k.levelstart || f < 0 || f > 1) f = 0;
+}
+
+void levelparameter_schreiben(Schreibkontext& k) { levelparameter.schreiben(k.aus); }
+void levelparameter_lesen(Lesekontext& k) {
+    if (!block_lesen(k.ein, Levelparameter::dateigroesse, [](BinaryReader& r) { levelparameter.lesen(r); }))
+        k.spiel.levelparameter_zuruecksetzen();
+}
+
+// ---------------------------------------------------------------- 24, 25 news
+
+void news_produkt_schreiben(Schreibkontext& k) { k.aus.write_i32(k.spiel.letzte_news[0]); }
+void news_fahrzeug_schreiben(Schreibkontext& k) { k.aus.write_i32(k.spiel.letzte_news[1]); }
+void news_lesen(Lesekontext& k) { k.ein.read_i32(); }
+// The news buttons start empty after every load; a running event may fill its own again.
+void news_fahrzeug_lesen(Lesekontext& k) {
+    k.ein.read_i32();
+    k.spiel.letzte_news.fill(-1);
+}
+
+// ---------------------------------------------------------------- 26, 27 market events
+
+void ereigniszahl_schreiben(Schreibkontext& k) { k.aus.write_i32(ereignis_anzahl); }
+
+// An event section without count starts with the first event's start year.
+template <typename Kontext>
+bool altes_format_erkennen(Kontext& k, int32_t n) {
+    if (n != ereignis_altes_format) return false;
+    k.ein.file().seek(k.ein.file().tell() - 4);
+    k.alte_ereignisse = true;
+    return true;
+}
+
+P ereigniszahl_pruefen(Pruefkontext& k) {
+    const int32_t n = k.ein.read_i32();
+    if (k.ein.short_read()) return P::kurz;
+    if (altes_format_erkennen(k, n)) return P::gut;
+    k.ereignis_zahl = n;
+    return n >= 0 && n <= ereignis_anzahl ? P::gut : P::kaputt;
+}
+void ereigniszahl_lesen(Lesekontext& k) {
+    katalog::produkte_anlegen(k.spiel.produkte);
+    katalog::ereignisse_anlegen(k.spiel.ereignisse);
+    const int32_t n = k.ein.read_i32();
+    if (!altes_format_erkennen(k, n)) k.ereignis_zahl = n;
+}
+
+void ereignisse_schreiben(Schreibkontext& k) {
+    std::array<uint8_t, ereignis_dateigroesse> satz{};
+    for (const Ereignis& e : k.spiel.ereignisse) {
+        ereignis_schreiben(e, satz);
+        k.aus.write_bytes(satz);
+    }
+}
+P ereignisse_pruefen(Pruefkontext& k) {
+    const int64_t saetze = k.alte_ereignisse ? alte_ereignisse_hoechstens : k.ereignis_zahl;
+    return bytes_ueberspringen(k.ein, saetze * static_cast<int64_t>(ereignis_dateigroesse)) ? P::gut : P::kurz;
+}
+
+// What the loaded calendar and running event mean for the rebuilt product catalogue.
+void ereignis_wirken_lassen(Lesekontext& k) {
+    Spieldaten& s = k.spiel;
+    if (s.ereignis_aktiv >= 0) {
+        const Ereignis& e = s.ereignisse[static_cast<size_t>(s.ereignis_aktiv)];
+        for (size_t i = 0; i < ereignis_produkte; ++i)
+            if (e.produkte[i] != kein_produkt) s.produkte[e.produkte[i]].preis = e.preise[i];
+        if (!k.levelstart) s.letzte_news[3] = s.ereignis_aktiv + 1;
+    }
+    katalog::produkte_freigeben(s, !k.levelstart);
+}
+
+void ereignisse_lesen(Lesekontext& k) {
+    const int saetze = k.alte_ereignisse ? alte_ereignisse_hoechstens : k.ereignis_zahl;
+    std::array<uint8_t, ereignis_dateigroesse> satz{};
+    for (int i = 0; i < saetze; ++i) {
+        if (k.ein.read_bytes(satz) != satz.size()) break;
+        k.spiel.ereignisse[static_cast<size_t>(i)] = ereignis_lesen(satz);
+    }
+    ereignis_wirken_lassen(k);
+}
+
+// ---------------------------------------------------------------- 28 rivals, 29 rival on turn
+
+void gegner_schreiben(Schreibkontext& k) {
+    for (int slot = 0; slot < gegner_anzahl; ++slot) gegner_hook().speichern(k.aus, gegner(k.spiel, slot));
+}
+P gegner_pruefen(Pruefkontext& k) {
+    for (int slot = 0; slot < gegner_anzahl; ++slot)
+        if (const P p = gegner_hook().pruefen(k.ein); p != P::gut) return p;
+    return P::gut;
+}
+void gegner_ersetzen(Spieldaten& spiel, int slot) {
+    auto& eintrag = spiel.gegner[static_cast<size_t>(slot)];
+    eintrag.reset();  // the old rival goes before its replacement is built
+    eintrag = std::make_unique<Gegner>(slot, slot);
+}
+// A rival record the file ends inside is not read: that rival and the ones after it start afresh.
+void gegner_lesen(Lesekontext& k) {
+    for (int slot = 0; slot < gegner_anzahl; ++slot) {
+        platform::File& datei = k.ein.file();
+        const int64_t anfang = datei.tell();
+        BinaryReader vorschau(datei);
+        const bool ganz = gegner_hook().pruefen(vorschau) == P::gut;
+        datei.seek(anfang);
+        if (ganz) {
+            gegner_hook().laden(k.ein, gegner(k.spiel, slot));
+            if (gegner(k.spiel, slot).zustand != -1) continue;
+        } else {
+            bytes_ueberspringen(k.ein, k.ein.remaining() + 1);
+        }
+        gegner_ersetzen(k.spiel, slot);
+    }
+}
+
+void gegner_am_zug_schreiben(Schreibkontext& k) { k.aus.write_i32(k.spiel.gegner_am_zug); }
+P gegner_am_zug_pruefen(Pruefkontext& k) {
+    const int32_t g = k.ein.read_i32();
+    return im_bereich(k.ein, g >= -1 && g < gegner_anzahl);
+}
+void gegner_am_zug_lesen(Lesekontext& k) { k.spiel.gegner_am_zug = k.ein.read_i32(k.spiel.gegner_am_zug); }
+
+// ---------------------------------------------------------------- 30..33 take-over, bookmarks, layers
+
+void uebernahmejahr_schreiben(Schreibkontext& k) {
+    for (int slot = 0; slot < gegner_anzahl; ++slot) k.aus.write_i32(gegner(k.spiel, slot).uebernahme_jahr);
+}
+void uebernahmejahr_lesen(Lesekontext& k) {
+    for (int slot = 0; slot < gegner_anzahl; ++slot) {
+        Gegner& g = gegner(k.spiel, slot);
+        g.uebernahme_jahr = k.ein.read_i32(g.uebernahme_jahr);
+    }
+}
+void uebernahmeprozent_schreiben(Schreibkontext& k) {
+    for (int slot = 0; slot < gegner_anzahl; ++slot) k.aus.write_i32(gegner(k.spiel, slot).uebernahme_prozent);
+}
+void uebernahmeprozent_lesen(Lesekontext& k) {
+    for (int slot = 0; slot < gegner_anzahl; ++slot) {
+        Gegner& g = gegner(k.spiel, slot);
+        g.uebernahme_prozent = k.ein.read_i32(g.uebernahme_prozent);
+    }
+}
+
+void lesezeichen_schreiben(Schreibkontext& k) {
+    for (int32_t v : k.spiel.lesezeichen) k.aus.write_i32(v);
+}
+void lesezeichen_lesen(Lesekontext& k) {
+    for (int32_t& v : k.spiel.lesezeichen) v = k.ein.read_i32(v);
+}
+
+std::array<int32_t*, 6> ebenen(Spieldaten& s) {
+    return {&s.zeige_gitternetz, &s.zeige_baeume, &s.zeige_stadtgebaeude, &s.zeige_stadtnamen, &s.zeige_gebaeudenamen,
+            &s.zeige_produktion};
+}
+void ebenen_schreiben(Schreibkontext& k) {
+    const Spieldaten& s = k.spiel;
+    for (int32_t v : {s.zeige_gitternetz, s.zeige_baeume, s.zeige_stadtgebaeude, s.zeige_stadtnamen, s.zeige_gebaeudenamen,
+                      s.zeige_produktion})
+        k.aus.write_i32(v);
+}
+// A file that ends before the layers had no take-over data and no bookmarks either.
+void ebenen_lesen(Lesekontext& k) {
+    if (k.ein.remaining() == 0) {
+        for (int slot = 0; slot < gegner_anzahl; ++slot) {
+            gegner(k.spiel, slot).uebernahme_jahr = uebernahmejahr_vorgabe;
+            gegner(k.spiel, slot).uebernahme_prozent = uebernahmeprozent_vorgabe;
+        }
+        k.spiel.lesezeichen.fill(-1);
+        k.ein.mark_short();
+        return;
+    }
+    for (int32_t* v : ebenen(k.spiel)) *v = k.ein.read_i32(*v);
+}
+
+// ---------------------------------------------------------------- 34, 35
+
+void statistik_zusatz_schreiben(Schreibkontext& k) { statistik_zusatz.schreiben(k.aus); }
+void statistik_zusatz_lesen(Lesekontext& k) {
+    block_lesen(k.ein, Statistik_zusatz::dateigroesse, [](BinaryReader& r) { statistik_zusatz.lesen(r); });
+}
+
+void zusatzindustrien_schreiben(Schreibkontext& k) { zusatzindustrien.schreiben(k.aus); }
+void zusatzindustrien_lesen(Lesekontext& k) {
+    block_lesen(k.ein, Zusatzindustrien::dateigroesse, [](BinaryReader& r) { zusatzindustrien.lesen(r); });
+}
+
+constexpr Abschnitt tabelle[abschnitt_anzahl] = {
+    {1, "kind of play", art_schreiben, art_pruefen, art_lesen},
+    {2, "own industries", industrien_schreiben, fest_pruefen<24>, industrien_lesen},
+    {3, "board votes", stimmen_schreiben, fest_pruefen<4>, stimmen_lesen},
+    {4, "map", karte_schreiben, fest_pruefen<karte_bytes>, karte_lesen},
+    {5, "junctions", hook_schreiben<Abschnitt_eigner::knoten>, hook_pruefen<Abschnitt_eigner::knoten>, knoten_lesen},
+    {6, "money", geld_schreiben, fest_pruefen<32>, geld_lesen},
+    {7, "landscape set", landschaft_schreiben, landschaft_pruefen, landschaft_lesen},
+    {8, "buildings", hook_schreiben<Abschnitt_eigner::gebaeude>, hook_pruefen<Abschnitt_eigner::gebaeude>, gebaeude_lesen},
+    {9, "vehicles", fahrzeuge_schreiben, fahrzeuge_pruefen, fahrzeuge_lesen},
+    {10, "cities", hook_schreiben<Abschnitt_eigner::staedte>, hook_pruefen<Abschnitt_eigner::staedte>, staedte_lesen},
+    {11, "week", woche_schreiben, woche_pruefen, woche_lesen},
+    {12, "month", monat_schreiben, monat_pruefen, monat_lesen},
+    {13, "year", jahr_schreiben, fest_pruefen<4>, jahr_lesen},
+    {14, "horizontal scroll", scroll_h_schreiben, scroll_pruefen, scroll_h_lesen},
+    {15, "vertical scroll", scroll_v_schreiben, scroll_pruefen, scroll_v_lesen},
+    {16, "zoom", zoom_schreiben, zoom_pruefen, zoom_lesen},
+    {17, "rotation", drehung_schreiben, drehung_pruefen, drehung_lesen},
+    {18, "player colour", farbe_schreiben, farbe_pruefen, farbe_lesen},
+    {19, "company names", namen_schreiben, fest_pruefen<4 * spielername_laenge>, namen_lesen},
+    {20, "running market event", ereignis_aktiv_schreiben, ereignis_aktiv_pruefen, ereignis_aktiv_lesen},
+    {21, "market event pause", ereignis_pause_schreiben, fest_pruefen<1>, ereignis_pause_lesen},
+    {22, "statistics", statistik_schreiben, fest_pruefen<Statistik::dateigroesse>, statistik_lesen},
+    {23, "level parameters", levelparameter_schreiben, fest_pruefen<Levelparameter::dateigroesse>, levelparameter_lesen},
+    {24, "last product news", news_produkt_schreiben, fest_pruefen<4>, news_lesen},
+    {25, "last vehicle news", news_fahrzeug_schreiben, fest_pruefen<4>, news_fahrzeug_lesen},
+    {26, "market event count", ereigniszahl_schreiben, ereigniszahl_pruefen, ereigniszahl_lesen},
+    {27, "market events", ereignisse_schreiben, ereignisse_pruefen, ereignisse_lesen},
+    {28, "rivals", gegner_schreiben, gegner_pruefen, gegner_lesen},
+    {29, "rival on turn", gegner_am_zug_schreiben, gegner_am_zug_pruefen, gegner_am_zug_lesen},
+    {30, "take-over years", uebernahmejahr_schreiben, fest_pruefen<12>, uebernahmejahr_lesen},
+    {31, "take-over percentages", uebernahmeprozent_schreiben, fest_pruefen<12>, uebernahmeprozent_lesen},
+    {32, "bookmarks", lesezeichen_schreiben, fest_pruefen<80>, lesezeichen_lesen},
+    {33, "display layers", ebenen_schreiben, fest_pruefen<24>, ebenen_lesen},
+    {34, "extra statistics", statistik_zusatz_schreiben, fest_pruefen<Statistik_zusatz::dateigroesse>,
+     statistik_zusatz_lesen},
+    {35, "extra industries", zusatzindustrien_schreiben, fest_pruefen<Zusatzindustrien::dateigroesse>,
+     zusatzindustrien_lesen},
+};
+
+}  // namespace
+
+std::span<const Abschnitt, abschnitt_anzahl> level_abschnitte() { return tabelle; }
+
+bool abschnitt_gelesen(int nummer, Ladeart art, bool levelstart) {
+    if (levelstart) return nummer <= 27;
+    return art != Ladeart::mission || nummer < 30 || nummer > 33;
+}

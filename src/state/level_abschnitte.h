@@ -1,0 +1,73 @@
+#pragma once
+// The level file's 35 sections in file order, one row each with its writer, its check and its reader.
+// The first four sections stand at fixed offsets, the others follow without gaps. Writers go through
+// one BinaryWriter whose error flag stays set after the first short write; the check walks a file
+// without touching the game; the readers fill the game and carry the reader's own rules (defaults
+// after a short read, the catalogue rebuilds, the news memory, the rivals' colours).
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "state/abschnitt_hooks.h"
+
+class BinaryReader;
+class BinaryWriter;
+struct Spieldaten;
+
+// How a whole file is read: a saved game (slots, autosave, last state), an editor or scenario level
+// (always the extended set), or a mission level (without sections 30 to 33).
+enum class Ladeart { spielstand = 0, level = 1, mission = 3 };
+
+// The map view's position, saved with the level.
+struct Levelansicht {
+    double scroll_h = 0.0;
+    double scroll_v = 0.0;
+    int32_t zoom = 1;  // 1, 2, 4 or 16
+};
+
+struct Schreibkontext {
+    BinaryWriter& aus;
+    const Spieldaten& spiel;
+    int32_t artwort;  // kind of play, + 10 with the extended set
+    Levelansicht ansicht;
+};
+
+struct Pruefkontext {
+    BinaryReader& ein;
+    Ladeart art;
+    bool levelstart;
+    bool alte_ereignisse = false;  // the event section starts without its count
+    int32_t ereignis_zahl = 0;
+};
+
+struct Lesekontext {
+    BinaryReader& ein;
+    Spieldaten& spiel;
+    Ladeart art;
+    bool levelstart;  // the start of a career level: the file is read up to the market events
+    bool editor;      // the editor was running when the load began
+    Levelansicht ansicht;
+    bool alte_ereignisse = false;
+    int32_t ereignis_zahl = 0;
+};
+
+struct Abschnitt {
+    int nummer;
+    std::string_view inhalt;
+    void (*schreiben)(Schreibkontext&);
+    Pruefung (*pruefen)(Pruefkontext&);
+    void (*lesen)(Lesekontext&);
+};
+
+inline constexpr int abschnitt_anzahl = 35;
+// A file must hold sections 1 to 21 whole; from the statistics on, a file may end anywhere.
+inline constexpr int letzter_pflichtabschnitt = 21;
+inline constexpr int32_t ereignis_altes_format = 1960;  // first word of an event section without count
+
+std::span<const Abschnitt, abschnitt_anzahl> level_abschnitte();
+
+// Whether a load reads the section: a mission file lacks 30 to 33, a level start stops after 27.
+bool abschnitt_gelesen(int nummer, Ladeart art, bool levelstart);
+
+// The value the kind word gives: the kind of play, 10 taken off for the extended set.
+constexpr int32_t spielart_aus_wort(int32_t wort) { return wort > 4 ? wort - 10 : wort; }

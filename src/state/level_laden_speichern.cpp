@@ -1,0 +1,113 @@
+#include "state/level_laden_speichern.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/game_files.h"
+#include "platform/platform.h"
+#include "state/binary_stream.h"
+#include "state/level_datei.h"
+#include "state/spieldaten.h"
+#include "state/spielstand_slots.h"
+
+namespace {
+
+platform::BoxResult melden(std::string_view text, platform::BoxButtons knoepfe) {
+    const Level_dienste& d = level_dienste();
+    if (d.meldung) return d.meldung(text, knoepfe);
+    if (platform::has_platform()) return platform::message_box(level_box_titel, text, knoepfe);
+    return knoepfe == platform::BoxButtons::ok ? platform::BoxResult::ok : platform::BoxResult::cancel;
+}
+
+// Open as asked, offering Retry while it fails; null after Cancel.
+std::unique_ptr<platform::File> oeffnen(std::string_view pfad, std::string_view gemeldet, platform::OpenMode art) {
+    for (;;) {
+        if (auto datei = platform::game_files().open(pfad, art)) return datei;
+        if (melden(fehlende_leveldatei_text(gemeldet), platform::BoxButtons::retry_cancel) != platform::BoxResult::retry)
+            return nullptr;
+    }
+}
+
+std::optional<std::vector<uint8_t>> ganz_lesen(platform::File& datei) {
+    const int64_t groesse = datei.size();
+    if (groesse < 0 || groesse > leveldatei_hoechstgroesse) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(groesse));
+    bytes.resize(datei.read(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+Ladeergebnis laden(std::string_view pfad, Ladeart art, bool levelstart) {
+    if (spieldaten == nullptr) return Ladeergebnis::abgebrochen;
+    // Opened for reading only: a read-only level is as good as any.
+    auto datei = oeffnen(pfad, pfad, platform::OpenMode::read);
+    if (!datei) return Ladeergebnis::abgebrochen;
+    const auto bytes = ganz_lesen(*datei);
+    datei.reset();
+    if (!bytes || !level_pruefen(*bytes, art, levelstart).lesbar) {
+        melden(beschaedigte_leveldatei_text(pfad), platform::BoxButtons::ok);
+        return Ladeergebnis::beschaedigt;
+    }
+    level_einlesen(*bytes, *spieldaten, art, levelstart);
+    return Ladeergebnis::geladen;
+}
+
+}  // namespace
+
+std::string fehlende_leveldatei_text(std::string_view pfad) {
+    return "Folgende Leveldatei konnte nicht gefunden werden:\n " + std::string(pfad) +
+           " \n Pr\xfc" "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist";
+}
+
+std::string schreibfehler_text(std::string_view pfad) {
+    return "Der Spielstand konnte nicht korrekt geschrieben werden:\n " + std::string(pfad) +
+           " \n Pr\xfc" "fen Sie ob auf der Festplatte noch genug Speicherplatz vorhanden ist!!!!";
+}
+
+std::string beschaedigte_leveldatei_text(std::string_view pfad) {
+    return "Folgende Leveldatei ist besch\xe4" "digt und kann nicht geladen werden:\n " + std::string(pfad) +
+           " \n Das laufende Spiel bleibt unver\xe4" "ndert.";
+}
+
+Speicherergebnis datei_ersetzen(std::string_view pfad, const std::function<void(BinaryWriter&)>& inhalt) {
+    const platform::GameFiles& dateien = platform::game_files();
+    const std::string zwischen = std::string(pfad) + ".tmp";
+    auto datei = oeffnen(zwischen, pfad, platform::OpenMode::create);
+    if (!datei) return Speicherergebnis::abgebrochen;
+
+    // Assembled in memory, so the file gets one write whose length tells whether the disk took it.
+    MemoryFile puffer;
+    BinaryWriter aus(puffer);
+    inhalt(aus);
+    const std::vector<uint8_t>& bytes = puffer.bytes();
+    bool gut = !aus.failed() && datei->write(bytes.data(), bytes.size()) == bytes.size();
+    datei.reset();
+    gut = gut && dateien.replace(zwischen, pfad);
+    if (!gut) {
+        dateien.remove(zwischen);
+        melden(schreibfehler_text(pfad), platform::BoxButtons::ok);
+        return Speicherergebnis::schreibfehler;
+    }
+    return Speicherergebnis::gespeichert;
+}
+
+Ladeergebnis level_laden(std::string_view pfad, Ladeart art) { return laden(pfad, art, false); }
+
+Ladeergebnis levelstart_laden(std::string_view pfad) { return laden(pfad, Ladeart::spielstand, true); }
+
+Speicherergebnis level_speichern(std::string_view pfad) {
+    if (spieldaten == nullptr) return Speicherergebnis::abgebrochen;
+    return datei_ersetzen(pfad, [](BinaryWriter& aus) { level_schreiben(aus, *spieldaten); });
+}
+
+Speicherergebnis letzten_stand_speichern() {
+    if (spieldaten == nullptr) return Speicherergebnis::abgebrochen;
+    return level_speichern(lastsave_pfad());
+}
+
+Ladeergebnis weiterspielen() {
+    if (spieldaten == nullptr) return Ladeergebnis::abgebrochen;
+    const Ladeergebnis ergebnis = level_laden(lastsave_pfad(), Ladeart::spielstand);
+    if (ergebnis == Ladeergebnis::geladen) spieldaten->kein_spiel = 0;
+    return ergebnis;
+}

@@ -1,0 +1,124 @@
+#include "state/spielstand_slots.h"
+
+#include <cstdio>
+
+#include "platform/core/game_files.h"
+#include "state/binary_stream.h"
+#include "state/spieldaten.h"
+
+namespace {
+
+constexpr int32_t editor = 1;
+
+std::string name(const char* format, int a, int b = 0) {
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, format, a, b);
+    return puffer;
+}
+
+std::string pfad_in(int ordner, const std::string& datei) {
+    return spieldaten != nullptr ? spieldaten->pfad(ordner, datei) : std::string();
+}
+
+bool im_editor() { return spieldaten != nullptr && spieldaten->spielart == editor; }
+
+int missionsordner(int gruppe) { return gruppe >= 3 ? ordner_missionen_lokal : ordner_missionen; }
+int scenarioordner(int gruppe) { return gruppe >= 3 ? ordner_scenarios_lokal : ordner_scenarios; }
+
+// Every number 0..10 whose description exists becomes a row.
+std::vector<Listenzeile> vorhandene(std::string (*beschreibung)(int, int), int gruppe) {
+    std::vector<Listenzeile> zeilen;
+    for (int n = 0; n < gruppen_nummern; ++n)
+        if (auto titel = beschreibung_lesen(beschreibung(gruppe, n))) zeilen.push_back({std::move(*titel), n, true});
+    return zeilen;
+}
+
+std::string editor_beschreibung(int, int slot) { return slot_beschreibung_pfad(slot, true); }
+
+}  // namespace
+
+std::string slot_pfad(int slot, bool editor) { return pfad_in(ordner_spielstaende, name(editor ? "s_%d.lvl" : "%d.lvl", slot)); }
+std::string slot_beschreibung_pfad(int slot, bool editor) {
+    return pfad_in(ordner_spielstaende, name(editor ? "s_%d.dir" : "%d.dir", slot));
+}
+std::string autosave_pfad() { return pfad_in(ordner_spielstaende, "autosave.lvl"); }
+std::string lastsave_pfad() { return pfad_in(ordner_spielstaende, "lastsave.lvl"); }
+std::string karriere_pfad(int karriere, int level) { return pfad_in(ordner_karrieren, name("k%d_%d.lvl", karriere, level)); }
+std::string mission_pfad(int gruppe, int nummer) {
+    return pfad_in(missionsordner(gruppe), name("m%d_%d.lvl", gruppe, nummer));
+}
+std::string mission_beschreibung_pfad(int gruppe, int nummer) {
+    return pfad_in(missionsordner(gruppe), name("m%d_%d.dir", gruppe, nummer));
+}
+std::string scenario_pfad(int gruppe, int nummer) {
+    return pfad_in(scenarioordner(gruppe), name("s%d_%d.lvl", gruppe, nummer));
+}
+std::string scenario_beschreibung_pfad(int gruppe, int nummer) {
+    return pfad_in(scenarioordner(gruppe), name("s%d_%d.dir", gruppe, nummer));
+}
+
+bool level_vorhanden(std::string_view pfad) { return platform::game_files().open(pfad, platform::OpenMode::read) != nullptr; }
+
+std::optional<std::string> beschreibung_lesen(std::string_view pfad) {
+    auto datei = platform::game_files().open(pfad, platform::OpenMode::read);
+    if (!datei) return std::nullopt;
+    std::string titel;
+    datei->read_line(titel, beschreibung_hoechstlaenge);
+    return titel;
+}
+
+Speicherergebnis beschreibung_schreiben(std::string_view pfad, std::string_view titel) {
+    return datei_ersetzen(pfad, [titel](BinaryWriter& aus) {
+        aus.write_bytes({reinterpret_cast<const uint8_t*>(titel.data()), titel.size()});
+    });
+}
+
+std::vector<Listenzeile> ladeliste(bool editor) {
+    std::vector<Listenzeile> zeilen;
+    for (int slot = 0; slot < spielstand_slots; ++slot) {
+        if (auto titel = beschreibung_lesen(slot_beschreibung_pfad(slot, editor)))
+            zeilen.push_back({std::move(*titel), slot, true});
+        else if (!editor)
+            zeilen.push_back({std::string(leer_zeile), slot, false});
+    }
+    if (!editor && level_vorhanden(autosave_pfad())) zeilen.push_back({std::string(autosave_zeile), autosave_slot, true});
+    return zeilen;
+}
+
+std::vector<Listenzeile> speicherliste(bool editor) {
+    std::vector<Listenzeile> zeilen;
+    for (int slot = 0; slot < spielstand_slots; ++slot) {
+        auto titel = beschreibung_lesen(slot_beschreibung_pfad(slot, editor));
+        zeilen.push_back({titel ? std::move(*titel) : std::string(leer_zeile), slot, titel.has_value()});
+    }
+    return zeilen;
+}
+
+std::vector<Listenzeile> missionsliste(int gruppe) {
+    if (gruppe < 0 || gruppe > 3) return {};
+    return vorhandene(mission_beschreibung_pfad, gruppe);
+}
+
+std::vector<Listenzeile> scenarioliste(int gruppe) {
+    if (gruppe < 0 || gruppe > 4) return {};
+    return vorhandene(gruppe == 4 ? editor_beschreibung : scenario_beschreibung_pfad, gruppe);
+}
+
+Speicherergebnis spielstand_speichern(int slot, std::string_view titel) {
+    if (slot < 0 || slot >= spielstand_slots) return Speicherergebnis::abgebrochen;
+    const bool editor = im_editor();
+    const Speicherergebnis ergebnis = level_speichern(slot_pfad(slot, editor));
+    if (ergebnis != Speicherergebnis::gespeichert) return ergebnis;
+    return beschreibung_schreiben(slot_beschreibung_pfad(slot, editor), titel);
+}
+
+Ladeergebnis spielstand_laden(int slot) {
+    if (slot < 0 || slot > autosave_slot) return Ladeergebnis::abgebrochen;
+    if (im_editor()) {
+        if (slot == autosave_slot) return Ladeergebnis::abgebrochen;
+        return level_laden(slot_pfad(slot, true), Ladeart::level);
+    }
+    return level_laden(slot == autosave_slot ? autosave_pfad() : slot_pfad(slot, false), Ladeart::spielstand);
+}
+
+Speicherergebnis autosave() { return level_speichern(autosave_pfad()); }
