@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "app/hauptfenster.h"
+#include "app/id_befehle.h"
+#include "app/um_nachrichten.h"
+#include "hauptfenster_umgebung.h"
+#include "platform/core/track_player.h"
+
+namespace {
+
+using HauptfensterTest = HauptfensterUmgebung;
+
+TEST_F(HauptfensterTest, ErzeugungLegtBildschirmUndTastaturFest) {
+    EXPECT_EQ(hauptfenster, fenster.get());
+    EXPECT_EQ(spieldaten->bildschirm_breite, 640);
+    EXPECT_EQ(spieldaten->bildschirm_hoehe, 480);
+    EXPECT_EQ(spieldaten->fenster_x, 0);
+    EXPECT_EQ(spieldaten->fenster_y, 0);
+    EXPECT_EQ(ws().window_rect(fenster->id()), platform::Rect::from_size(0, 0, 640, 480));
+    EXPECT_NE(fenster->tastenkuerzel(), nullptr);
+}
+
+TEST_F(HauptfensterTest, GemeinsamesOeffnenUndSchliessen) {
+    sound_verwaltung->cd_titelmusik();
+    ASSERT_EQ(layer.tracks().state(), platform::TrackState::playing);
+
+    seite_oeffnen(Bildschirm::statistik, "statistik");
+    EXPECT_TRUE(fenster->offen(Bildschirm::statistik));
+    EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
+    EXPECT_EQ(spieldaten->fenster_offen, 1);
+    EXPECT_EQ(layer.tracks().state(), platform::TrackState::paused);
+
+    senden(UM_STATISTIK_SCHLIESSEN);
+    EXPECT_FALSE(fenster->offen(Bildschirm::statistik));
+    EXPECT_EQ(Testseite::lebende, 0);
+    EXPECT_EQ(spieldaten->fenster_offen, 0);
+    EXPECT_NE(fenster->tastenkuerzel(), nullptr);
+    EXPECT_EQ(layer.tracks().state(), platform::TrackState::playing);
+}
+
+TEST_F(HauptfensterTest, SeiteWirdInIhremEigenenSchliessenGeloescht) {
+    // The page's command handler sends the close message; the main window deletes the page inside it.
+    Testseite& s = seite_oeffnen(Bildschirm::lagerhalle, "lager");
+    antwortet_mit(s, UM_LAGERHALLE_SCHLIESSEN);
+    const platform::WindowId seite = s.id();
+    ws().post(seite, platform::msg::command, ID_LAGER_OK);
+    abarbeiten();
+    EXPECT_FALSE(fenster->offen(Bildschirm::lagerhalle));
+    EXPECT_FALSE(ws().alive(seite));
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"lager:40129"}));
+}
+
+TEST_F(HauptfensterTest, TastaturtabelleNurEinmalUndNurSolangeGeladen) {
+    const platform::ShortcutTable* tabelle = fenster->tastenkuerzel();
+    senden(UM_TASTATUR_EIN);
+    EXPECT_EQ(fenster->tastenkuerzel(), tabelle);  // loading again keeps the loaded table
+
+    // A key becomes a command to the main window only while the table is loaded.
+    platform::Message taste{fenster->id(), platform::msg::key_down, 'P', 0};
+    EXPECT_TRUE(fenster->PreTranslateMessage(taste));
+    senden(UM_TASTATUR_AUS);
+    EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
+    EXPECT_FALSE(fenster->PreTranslateMessage(taste));
+}
+
+TEST_F(HauptfensterTest, AlleSchliessenSendetJederSeiteIhrenAbbruchInReihenfolge) {
+    struct Eintrag {
+        Bildschirm seite;
+        const char* name;
+        uint32_t schliessen;
+    };
+    const Eintrag seiten[] = {
+        {Bildschirm::statistik, "statistik", UM_STATISTIK_SCHLIESSEN},
+        {Bildschirm::produktion, "produktion", UM_PRODUKTION_SCHLIESSEN},
+        {Bildschirm::lagerhalle, "lager", UM_LAGERHALLE_SCHLIESSEN},
+        {Bildschirm::gebaude_kauf, "gebaeude", UM_GEBAUDE_KAUF_SCHLIESSEN},
+        {Bildschirm::kauf_lkw, "lkw", UM_FAHRZEUG_KAUF_LKW_SCHLIESSEN},
+        {Bildschirm::kauf_flug, "flug", UM_FAHRZEUG_KAUF_FLUG_SCHLIESSEN},
+        {Bildschirm::kauf_schiff, "schiff", UM_FAHRZEUG_KAUF_SCHIFF_SCHLIESSEN},
+        {Bildschirm::kauf_zug, "zug", UM_FAHRZEUG_KAUF_SCHLIESSEN},
+        {Bildschirm::produkt_hilfe, "hilfe", UM_PRODUKT_HILFE_SCHLIESSEN},
+        {Bildschirm::fz_ueber, "fz", UM_FZ_UEBER_SCHLIESSEN},
+        {Bildschirm::fa_ueber, "fa", UM_FA_UEBER_SCHLIESSEN},
+        {Bildschirm::kh_ueber, "kh", UM_KH_UEBER_SCHLIESSEN},
+        {Bildschirm::fahrplan, "fahrplan", UM_FAHRPLAN_SCHLIESSEN},
+    };
+    for (const Eintrag& e : seiten) {
+        Testseite& s = seite_oeffnen(e.seite, e.name);
+        // The shops answer cancel in w, the others in l.
+        antwortet_mit(s, e.schliessen, 1, 0);
+    }
+    // The sales page under its statistics page: the statistics page forwards to the sales page.
+    Testseite& verkauf = seite_oeffnen(Bildschirm::verkauf, "verkauf");
+    antwortet_mit(verkauf, UM_VERKAUF_SCHLIESSEN);
+    Testseite& statistik = seite_oeffnen(Bildschirm::verkauf_statistik, "vstatistik");
+    antwortet_mit(statistik, UM_VERKAUF_STATISTIK_SCHLIESSEN, 0, 1);
+
+    senden(UM_ALLE_SCHLIESSEN);
+    abarbeiten();
+
+    EXPECT_EQ(protokoll, (std::vector<std::string>{
+                             "fahrplan:40133", "kh:40112", "fa:40112", "fz:40112", "hilfe:40129", "zug:40141",
+                             "schiff:40141", "flug:40141", "lkw:40141", "gebaeude:40128", "lager:40129",
+                             "produktion:40113", "statistik:40112", "vstatistik:40123", "verkauf:40113"}));
+    EXPECT_EQ(Testseite::lebende, 0);
+    EXPECT_EQ(spieldaten->fenster_offen, 0);
+    EXPECT_NE(fenster->tastenkuerzel(), nullptr);
+}
+
+TEST_F(HauptfensterTest, ProgrammendeSchliesstJedeSeiteInReihenfolgeUndEndetMitNull) {
+    struct Eintrag {
+        Bildschirm seite;
+        const char* name;
+    };
+    const Eintrag seiten[] = {
+        {Bildschirm::statistik, "statistik"},     {Bildschirm::produktion, "produktion"},
+        {Bildschirm::lagerhalle, "lager"},        {Bildschirm::gebaude_kauf, "gebaeude"},
+        {Bildschirm::kauf_flug, "flug"},          {Bildschirm::kauf_schiff, "schiff"},
+        {Bildschirm::kauf_lkw, "lkw"},            {Bildschirm::kauf_zug, "zug"},
+        {Bildschirm::produkt_hilfe, "hilfe"},     {Bildschirm::fz_ueber, "fz"},
+        {Bildschirm::fa_ueber, "fa"},             {Bildschirm::kh_ueber, "kh"},
+        {Bildschirm::fahrplan, "fahrplan"},       {Bildschirm::bestenliste, "bestenliste"},
+        {Bildschirm::editorstart, "editorstart"}, {Bildschirm::karriere, "karriere"},
+        {Bildschirm::neue_welt, "neue_welt"},     {Bildschirm::select_gegner, "gegner"},
+        {Bildschirm::spielende, "spielende"},     {Bildschirm::spielstart, "spielstart"},
+        {Bildschirm::start, "start"},             {Bildschirm::verkauf, "verkauf"},
+    };
+    // The pages ignore their commands here: the end deletes what did not close.
+    for (const Eintrag& e : seiten) seite_oeffnen(e.seite, e.name);
+    // Objects without a window are deleted without a command.
+    fenster->anlegen<Testseite>(Bildschirm::logo);
+    fenster->anlegen<Testseite>(Bildschirm::fortschritt);
+    fenster->anlegen<Testseite>(Bildschirm::tutorial);
+
+    int code = -1;
+    try {
+        senden(UM_PROGRAMM_BEENDEN);
+    } catch (const platform::ProgramEnded& ende) {
+        code = ende.code();
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{
+                             "start:40187", "spielstart:40113", "spielende:40129", "gegner:40122",
+                             "neue_welt:40113", "karriere:40187", "editorstart:40113", "bestenliste:40129",
+                             "fahrplan:40133", "kh:40112", "fa:40112", "fz:40112", "hilfe:40129", "zug:40141",
+                             "lkw:40141", "schiff:40141", "flug:40141", "gebaeude:40128", "lager:40129",
+                             "produktion:40113", "statistik:40112", "verkauf:40113"}));
+    EXPECT_EQ(Testseite::lebende, 0);
+    EXPECT_FALSE(ws().alive(fenster->id()));
+    EXPECT_TRUE(fenster->programm_endet());
+}
+
+TEST_F(HauptfensterTest, ProgrammendeOeffnetKeinHauptmenueMehr) {
+    // A cancelled setup screen would lead back to the menu; while the program ends it leads nowhere.
+    Testseite& s = seite_oeffnen(Bildschirm::spielstart, "spielstart");
+    s.reaktion = [](uint32_t) { hauptfenster_senden(UM_HAUPTMENUE_OEFFNEN); };
+    EXPECT_THROW(senden(UM_PROGRAMM_BEENDEN), platform::ProgramEnded);
+    EXPECT_FALSE(fenster->offen(Bildschirm::start));
+}
+
+TEST_F(HauptfensterTest, FahrzeugkaufFuehrtZumFahrplan) {
+    struct Fall {
+        uint32_t w;
+        bool fahrplan_darunter;
+        bool fahrplan_folgt;
+    };
+    for (const Fall f : {Fall{0, false, true}, Fall{1, true, true}, Fall{1, false, false}}) {
+        protokoll.clear();
+        if (f.fahrplan_darunter) seite_oeffnen(Bildschirm::fahrplan, "fahrplan");
+        seite_oeffnen(Bildschirm::kauf_lkw, "lkw");
+        senden(UM_FAHRZEUG_KAUF_LKW_SCHLIESSEN, f.w);
+        EXPECT_FALSE(fenster->offen(Bildschirm::kauf_lkw));
+        platform::Message m;
+        const bool gepostet = ws().take_queued(fenster->id(), UM_FAHRPLAN_OEFFNEN, m);
+        EXPECT_EQ(gepostet, f.fahrplan_folgt) << "w " << f.w;
+        // With the timetable to follow, flags and keys stay as the shop set them.
+        EXPECT_EQ(spieldaten->fenster_offen, f.fahrplan_folgt ? 1 : 0);
+        EXPECT_EQ(fenster->tastenkuerzel() == nullptr, f.fahrplan_folgt);
+        fenster->loeschen(Bildschirm::fahrplan);
+    }
+}
+
+TEST_F(HauptfensterTest, DetailseiteKehrtZurVerstecktenUebersichtZurueck) {
+    Testseite& uebersicht = seite_oeffnen(Bildschirm::fa_ueber, "fa");
+    fenster->zeigen(Bildschirm::fa_ueber, false);
+    seite_oeffnen(Bildschirm::produktion, "produktion");
+    senden(UM_PRODUKTION_SCHLIESSEN);
+    EXPECT_FALSE(fenster->offen(Bildschirm::produktion));
+    EXPECT_TRUE(ws().visible(uebersicht.id()));
+    EXPECT_EQ(spieldaten->fenster_offen, 1);
+    EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
+
+    // Without the overview the page returns to the map and schedules the next play-list track.
+    int uhren = 0;
+    fenster->dienste.titeluhren_stellen = [&uhren] { ++uhren; };
+    senden(UM_FA_UEBER_SCHLIESSEN);
+    seite_oeffnen(Bildschirm::produktion, "produktion");
+    senden(UM_PRODUKTION_SCHLIESSEN);
+    EXPECT_EQ(spieldaten->fenster_offen, 0);
+    EXPECT_EQ(uhren, 1);
+    EXPECT_GE(sound_verwaltung->titel_wartezeit, 15000);
+    EXPECT_LE(sound_verwaltung->titel_wartezeit, 30000);
+}
+
+TEST_F(HauptfensterTest, FabrikuebersichtZeichnetHoechstensEinmalProSchritt) {
+    senden(UM_FA_UEBER_AKTUALISIEREN);
+    EXPECT_EQ(fa_ueber_anforderung, 0);  // no overview open: nothing
+    seite_oeffnen(Bildschirm::fa_ueber, "fa");
+    for (int i = 0; i < 100; ++i) senden(UM_FA_UEBER_AKTUALISIEREN);
+    EXPECT_EQ(fa_ueber_anforderung, 1);
+    fa_ueber_anforderung = 2;  // the main loop's animation step
+    senden(UM_FA_UEBER_AKTUALISIEREN);
+    EXPECT_EQ(fa_ueber_anforderung, 0);
+}
+
+TEST_F(HauptfensterTest, SpielSchliessenSetztEinstellungenZurueck) {
+    fenster->anlegen<Testseite>(Bildschirm::fortschritt);
+    spieldaten->gen_berge = 4;
+    spieldaten->gen_namen = 3;
+    spieldaten->weg_art = 5;
+    spieldaten->bau_typ = 7;
+    spieldaten->kauf_wahl = {1, 2, 3, 4, 5};
+    senden(UM_SPIEL_SCHLIESSEN);
+    EXPECT_FALSE(fenster->offen(Bildschirm::fortschritt));
+    EXPECT_EQ(spieldaten->gen_berge, 2);
+    EXPECT_EQ(spieldaten->gen_namen, 3);  // the city-name set stays
+    EXPECT_EQ(spieldaten->weg_art, 2);
+    EXPECT_EQ(spieldaten->bau_typ, -1);
+    EXPECT_EQ(spieldaten->kauf_wahl, (std::array<int32_t, 5>{0, 0, 0, 4, 5}));
+}
+
+TEST_F(HauptfensterTest, NichtVorhandeneSeitenNehmenIhreNachrichtenAn) {
+    for (uint32_t n : {UM_PRODUKTION_OEFFNEN, UM_VERKAUF_OEFFNEN, UM_STATISTIK_OEFFNEN, UM_FAHRPLAN_OEFFNEN,
+                       UM_KAUFLISTEN_AKTUALISIEREN, UM_KH_UEBER_AKTUALISIEREN, UM_FORTSCHRITT_SCHLIESSEN,
+                       UM_STATISTIK_SCHLIESSEN})
+        EXPECT_EQ(senden(n), 0);
+    for (int b = 0; b < static_cast<int>(Bildschirm::anzahl); ++b)
+        EXPECT_FALSE(fenster->offen(static_cast<Bildschirm>(b)));
+}
+
+}  // namespace
