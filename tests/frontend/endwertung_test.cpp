@@ -1,0 +1,98 @@
+#include "frontend/endwertung.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "frontend/fs_spielende.h"
+#include "state/test_spieldaten.h"
+
+namespace {
+
+TEST(Endwertung, ValuePointsAtTheTwoMillionSteps) {
+    struct Fall {
+        int64_t firmenwert;
+        int32_t punkte;
+    };
+    const Fall faelle[] = {{0, 0},         {1'999'999, 0},   {2'000'000, 1},   {3'999'999, 1},
+                           {4'000'000, 2}, {-1'000'000, 0},  {-1'999'999, 0},  {-2'000'000, -1},
+                           {1'000'000'000, 500}};
+    for (const Fall& f : faelle) {
+        const Endwertung e = endwertung_berechnen(f.firmenwert, 0, 0, 0, 2060, false);
+        EXPECT_EQ(e.firmenwert, f.firmenwert);
+        EXPECT_EQ(e.wert_punkte, f.punkte) << f.firmenwert;
+        EXPECT_EQ(e.punkte, f.punkte) << f.firmenwert;
+    }
+}
+
+TEST(Endwertung, CompanyValueIsMoneyLessLoanPlusInvestedValue) {
+    const Endwertung e = endwertung_berechnen(3'000'000, 1'500'000, 2'600'000, 0, 2060, false);
+    EXPECT_EQ(e.firmenwert, 4'100'000);
+    EXPECT_EQ(e.wert_punkte, 2);
+}
+
+TEST(Endwertung, TenPointsPerRivalTakenOverAndPerYearLeft) {
+    struct Fall {
+        int32_t uebernahmen, jahr;
+        bool ohne_jahre;
+        int32_t jahre, punkte;
+    };
+    const Fall faelle[] = {
+        {0, 2000, false, 60, 1 + 600}, {2, 2000, false, 60, 1 + 20 + 600}, {3, 2059, false, 1, 1 + 30 + 10},
+        {1, 2060, false, 0, 1 + 10},   {1, 2075, false, 0, 1 + 10},         {2, 1990, true, 0, 1 + 20},
+    };
+    for (const Fall& f : faelle) {
+        const Endwertung e = endwertung_berechnen(2'000'000, 0, 0, f.uebernahmen, f.jahr, f.ohne_jahre);
+        EXPECT_EQ(e.jahre, f.jahre) << f.jahr;
+        EXPECT_EQ(e.uebernahmen, f.uebernahmen);
+        EXPECT_EQ(e.punkte, f.punkte) << f.jahr << " " << f.uebernahmen;
+    }
+}
+
+TEST(Endwertung, SumsInSixtyFourBitsAndHoldsTheStoredScore) {
+    // The low 32 bits of five billion are a small positive number; the whole amount counts.
+    EXPECT_EQ(endwertung_berechnen(5'000'000'000, 0, 0, 0, 2060, false).punkte, 2500);
+    const Endwertung reich = endwertung_berechnen(std::numeric_limits<int64_t>::max(), 0, 2'000'000'000, 3, 1960, false);
+    EXPECT_GT(reich.firmenwert, 0);
+    EXPECT_EQ(reich.wert_punkte, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(reich.punkte, std::numeric_limits<int32_t>::max());
+    const Endwertung arm = endwertung_berechnen(std::numeric_limits<int64_t>::min(), 1'000'000'000, 0, 0, 1960, false);
+    EXPECT_LT(arm.firmenwert, 0);
+    EXPECT_EQ(arm.punkte, std::numeric_limits<int32_t>::min());
+}
+
+class Endwertung_spiel : public MitSpieldaten {};
+
+TEST_F(Endwertung_spiel, ReadsThePlayersMoneyLoanValueTakeOversAndYear) {
+    daten().geld[0] = 7'000'000;
+    daten().geld[1] = 900'000'000;  // a rival's money does not count
+    statistik.kredit = 1'000'000;
+    statistik.wert_monat[0][laufend] = 2'000'000;
+    statistik.wert_monat[0][laufend - 1] = 500'000'000;
+    statistik.uebernommen = {1, 0, 1};
+    daten().jahr = 2050;
+    const Endwertung e = endwertung_aus_spiel(false);
+    EXPECT_EQ(e.firmenwert, 8'000'000);
+    EXPECT_EQ(e.punkte, 4 + 20 + 100);
+    EXPECT_EQ(endwertung_aus_spiel(true).punkte, 4 + 20);
+}
+
+TEST(Endwertung_texte, ScoreLinesAsThePageShowsThem) {
+    const Endwertung_texte t = endwertung_texte(endwertung_berechnen(-1'000'000, 0, 0, 2, 2020, false), 81);
+    EXPECT_EQ(t.stimmen, "81");
+    EXPECT_EQ(t.firmenwert, "-1.000.000,-");
+    EXPECT_EQ(t.wert_punkte, "(0 Punkte)");
+    EXPECT_EQ(t.uebernahmen, "2 (20 Punkte)");
+    EXPECT_EQ(t.jahre, "40 Jahre vor Ende:");
+    EXPECT_EQ(t.jahres_punkte, "400 Punkte");
+    EXPECT_EQ(t.gesamt, "420");
+
+    EXPECT_EQ(endwertung_texte(endwertung_berechnen(2'468'000'000, 0, 0, 0, 2060, false), 0).wert_punkte,
+              "(1.234 Punkte)");
+    EXPECT_EQ(endwertung_texte(endwertung_berechnen(1'998'000'000, 0, 0, 0, 2060, false), 0).wert_punkte,
+              "(999 Punkte)");
+    EXPECT_EQ(endwertung_texte(endwertung_berechnen(2'002'000'000, 0, 0, 0, 2060, false), 0).wert_punkte,
+              "(1.001 Punkte)");
+}
+
+}  // namespace
