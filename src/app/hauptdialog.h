@@ -2,6 +2,7 @@
 // The control panel beside the map: one window behind `hauptdialog`, created and deleted by the map
 // view. Its pages, commands and pop-up handling come with the panel; until then it holds what the
 // main loop calls and the pop-ups it reads.
+#include <cstdint>
 #include <memory>
 
 #include "frontend/popup_bilanz.h"
@@ -20,6 +21,10 @@ public:
     // The yearly save to "autosave.lvl". A failed write is reported once and the game goes on: it
     // never ends the program.
     void autosave();
+
+    // What follows the end pop-up: 0 main menu, 1 new free game, 2 new mission, 3 new scenario,
+    // 4 after retiring or the next-level question (the final score then gives no years).
+    uint8_t was_danach = 0;
 
     // Open pop-ups the main loop reads; null while closed.
     std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;
