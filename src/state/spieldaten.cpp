@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/game_files.h"
+#include "platform/headless/script.h"
 #include "sound/sound_verwaltung.h"
 #include "state/binary_stream.h"
 #include "state/statistik.h"
@@ -55,6 +56,9 @@ Spieldaten::Spieldaten() {
     }
     bestenliste_zuruecksetzen(bestenliste);
     laden_filter.fill(1);
+    platform::script::set_dump_section("spieldaten", [] {
+        return spieldaten != nullptr ? spieldaten->dump_zeilen() : std::vector<std::string>{};
+    });
 }
 
 Spieldaten::~Spieldaten() {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/core/clock.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/script.h"
+#include "platform/platform.h"
 #include "sound/sound_verwaltung.h"
 #include "state/test_spieldaten.h"
 
@@ -99,6 +105,16 @@ TEST_F(Spieldaten_test, DumpShowsTheDateAndEveryCompanysMoney) {
     const std::vector<std::string> zeilen = daten().dump_zeilen();
     EXPECT_EQ(zeilen, (std::vector<std::string>{"jahr 1960", "monat 3", "woche 0", "geld 0 300000", "geld 1 0",
                                                 "geld 2 -5000000000", "geld 3 0"}));
+}
+
+TEST_F(Spieldaten_test, TheHarnessDumpCarriesTheStateLines) {
+    platform::DrivenClock uhr(0);
+    platform::HeadlessDevice geraet(uhr, platform::Rect::from_size(0, 0, 640, 480));
+    platform::Platform schicht(geraet, uhr, {640, 480});
+    daten().jahr = 1971;
+    const std::vector<std::string> zeilen = platform::script::dump_lines(schicht);
+    for (const char* zeile : {"jahr 1971", "monat 0", "geld 0 300000", "geld 3 0"})
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), zeile), zeilen.end()) << zeile;
 }
 
 TEST(Spieldaten_leben, DestroyingTheRecordClearsThePointerAndFreesTheRivals) {
