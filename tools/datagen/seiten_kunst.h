@@ -1,0 +1,42 @@
+#pragma once
+// Drawing helpers for the front-end pictures: text in the game's large font, gradients, bevels, filled
+// polygons, and the title landscape that the logos and the start menu share.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "datagen.h"
+#include "platform/core/geometry.h"
+#include "platform/core/surface.h"
+
+namespace seiten_kunst {
+
+// The large font as the fonts step wrote it, with the game's advance table.
+struct Schrift {
+    platform::Surface bild;
+    std::array<uint8_t, 98> breiten{};
+};
+// Reads font_1.zbf from the data folder (the fonts step runs before the front-end steps).
+Schrift schrift_laden(const datagen::Output& out);
+
+int textbreite(const Schrift& schrift, std::string_view text);
+// One line in one colour; returns the advance.
+int text(platform::Surface& ziel, const Schrift& schrift, std::string_view text, int x, int y, uint8_t farbe);
+// The same, every pixel blown up to faktor x faktor.
+void text_gross(platform::Surface& ziel, const Schrift& schrift, std::string_view text, int x, int y, int faktor,
+                uint8_t farbe);
+
+void fuellen(platform::Surface& ziel, platform::Rect r, uint8_t farbe);
+// Top to bottom through `stufen` palette entries from `erste`, with an ordered dither between them.
+void verlauf(platform::Surface& ziel, platform::Rect r, uint8_t erste, int stufen);
+// A raised (or, with eingedrueckt, sunken) frame of the given thickness.
+void relief(platform::Surface& ziel, platform::Rect r, uint8_t hell, uint8_t dunkel, int dicke, bool eingedrueckt);
+// Fills the polygon (even-odd rule, pixel centres).
+void polygon(platform::Surface& ziel, std::span<const platform::Point> punkte, uint8_t farbe);
+
+// The title landscape over the rectangle: sky, hills in the ramp of `boden` (a ground ramp's first
+// entry), a rail line with a train, a factory with a smoking chimney. `variante` moves and tints it.
+void landschaft(platform::Surface& ziel, platform::Rect r, uint8_t boden, int variante);
+
+}  // namespace seiten_kunst
