@@ -60,7 +60,7 @@ struct Abschnitt {
 };
 
 inline constexpr int abschnitt_anzahl = 35;
-// A file must hold sections 1 to 21 whole; from the statistics on, a file may end anywhere.
+// A file must hold sections 1 to 21 whole and reach into the statistics; from there on it may end anywhere.
 inline constexpr int letzter_pflichtabschnitt = 21;
 inline constexpr int32_t ereignis_altes_format = 1960;  // first word of an event section without count
 

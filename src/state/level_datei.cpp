@@ -151,6 +151,11 @@ Levelpruefung level_pruefen(std::span<const uint8_t> datei, Ladeart art, bool le
             return ergebnis;
         }
         if (zu_ende) break;
+        // A file must reach into the statistics.
+        if (a.nummer == letzter_pflichtabschnitt && ein.remaining() == 0) {
+            ergebnis.abschnitt = a.nummer + 1;
+            return ergebnis;
+        }
     }
     ergebnis.lesbar = true;
     return ergebnis;

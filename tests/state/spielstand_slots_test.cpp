@@ -1,0 +1,225 @@
+#include "state/spielstand_slots.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "level_testumgebung.h"
+#include "platform/core/clock.h"
+#include "platform/headless/headless_device.h"
+#include "platform/platform.h"
+#include "state/level_laden_speichern.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::BoxButtons;
+using platform::BoxResult;
+
+class Spielstaende : public MitLevel {
+protected:
+    void SetUp() override {
+        MitLevel::SetUp();
+        ordner = std::make_unique<Testordner>(spiel());
+    }
+    void TearDown() override {
+        ordner.reset();
+        MitLevel::TearDown();
+    }
+    std::unique_ptr<Testordner> ordner;
+};
+
+std::vector<std::string> texte(const std::vector<Listenzeile>& zeilen) {
+    std::vector<std::string> r;
+    for (const Listenzeile& z : zeilen) r.push_back(z.text + "#" + std::to_string(z.nummer) + (z.ladbar ? "" : "-"));
+    return r;
+}
+
+TEST_F(Spielstaende, SlotSavedWithATitleHasADescriptionOfExactlyItsBytes) {
+    spiel().jahr = 1971;
+    ASSERT_EQ(spielstand_speichern(3, "Lager 7"), Speicherergebnis::gespeichert);
+    EXPECT_EQ(ordner->inhalt("user/save/3.dir"), "Lager 7");
+    EXPECT_TRUE(level_vorhanden("C:\\ZARNOVEK\\save\\3.lvl"));
+    EXPECT_FALSE(fs::exists(ordner->host("user/save/3.lvl.tmp")));
+    EXPECT_TRUE(boxen.empty());
+
+    spiel().jahr = 1990;
+    ASSERT_EQ(spielstand_laden(3), Ladeergebnis::geladen);
+    EXPECT_EQ(spiel().jahr, 1971);
+
+    // In the editor the slot is the editor's, saved as a level.
+    spiel().spielart = 1;
+    ASSERT_EQ(spielstand_speichern(3, "Insel"), Speicherergebnis::gespeichert);
+    EXPECT_EQ(ordner->inhalt("user/save/s_3.dir"), "Insel");
+    EXPECT_EQ(ordner->inhalt("user/save/3.dir"), "Lager 7");
+    EXPECT_EQ(spielstand_laden(3), Ladeergebnis::geladen);
+    EXPECT_EQ(spiel().spielart, 1);
+}
+
+TEST_F(Spielstaende, DiskFullLeavesTheOldSlotAndItsDescription) {
+    ASSERT_EQ(spielstand_speichern(4, "Alt"), Speicherergebnis::gespeichert);
+    const std::string alter_stand = ordner->inhalt("user/save/4.lvl");
+    // The temporary file lands on a device that is always full.
+    fs::create_symlink("/dev/full", ordner->host("user/save/4.lvl.tmp"));
+
+    spiel().jahr = 2010;
+    EXPECT_EQ(spielstand_speichern(4, "Neu"), Speicherergebnis::schreibfehler);
+    EXPECT_EQ(ordner->inhalt("user/save/4.lvl"), alter_stand);
+    EXPECT_EQ(ordner->inhalt("user/save/4.dir"), "Alt");
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, schreibfehler_text("C:\\ZARNOVEK\\save\\4.lvl"));
+    EXPECT_EQ(boxen[0].knoepfe, BoxButtons::ok);
+    EXPECT_EQ(spiel().jahr, 2010) << "the game goes on";
+}
+
+TEST_F(Spielstaende, SaveThatCannotCreateItsFileOffersRetryAndCancelAbandonsOnlyThatSave) {
+    // A folder where the temporary file should go: the file cannot be created.
+    fs::create_directories(ordner->host("user/save/5.lvl.tmp"));
+    EXPECT_EQ(spielstand_speichern(5, "Versuch"), Speicherergebnis::abgebrochen);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, fehlende_leveldatei_text("C:\\ZARNOVEK\\save\\5.lvl"));
+    EXPECT_EQ(boxen[0].knoepfe, BoxButtons::retry_cancel);
+    EXPECT_FALSE(fs::exists(ordner->host("user/save/5.lvl")));
+    EXPECT_FALSE(fs::exists(ordner->host("user/save/5.dir")));
+
+    // Retry after the obstacle is gone succeeds.
+    boxen.clear();
+    antworten = {BoxResult::retry};
+    bei_box = [&] { fs::remove(ordner->host("user/save/5.lvl.tmp")); };
+    EXPECT_EQ(spielstand_speichern(5, "Versuch"), Speicherergebnis::gespeichert);
+    EXPECT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(ordner->inhalt("user/save/5.dir"), "Versuch");
+}
+
+TEST_F(Spielstaende, MissingLevelOffersRetryAndCancelKeepsTheRunningGame) {
+    spiel().jahr = 1999;
+    EXPECT_EQ(level_laden("C:\\ZARNOVEK\\save\\7.lvl", Ladeart::spielstand), Ladeergebnis::abgebrochen);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, fehlende_leveldatei_text("C:\\ZARNOVEK\\save\\7.lvl"));
+    EXPECT_EQ(spiel().jahr, 1999);
+
+    spiel().jahr = 1966;
+    const std::vector<uint8_t> stand = speichern();
+    spiel().jahr = 1999;
+    antworten = {BoxResult::retry};
+    bei_box = [&] { ordner->ablegen("user/save/7.lvl", stand); };
+    EXPECT_EQ(level_laden("C:\\ZARNOVEK\\save\\7.lvl", Ladeart::spielstand), Ladeergebnis::geladen);
+    EXPECT_EQ(spiel().jahr, 1966);
+}
+
+TEST_F(Spielstaende, DamagedLevelGivesItsMessageAndKeepsTheRunningGame) {
+    spiel().jahr = 1966;
+    std::vector<uint8_t> stand = speichern();
+    i32_setzen(stand, 788'568, 12);  // month 12
+    ordner->ablegen("user/save/6.lvl", stand);
+    ordner->ablegen("user/save/8.lvl", std::vector<uint8_t>(stand.begin(), stand.begin() + 500'000));
+
+    spiel().jahr = 1999;
+    spiel().geld[0] = 4321;
+    spiel().spielername_setzen(0, "Bleibt");
+    statistik.kredit = 50'000;
+    for (int slot : {6, 8}) {
+        boxen.clear();
+        EXPECT_EQ(spielstand_laden(slot), Ladeergebnis::beschaedigt);
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].text, beschaedigte_leveldatei_text("C:\\ZARNOVEK\\save\\" + std::to_string(slot) + ".lvl"));
+        EXPECT_EQ(boxen[0].knoepfe, BoxButtons::ok);
+    }
+    EXPECT_EQ(spiel().jahr, 1999);
+    EXPECT_EQ(spiel().geld[0], 4321);
+    EXPECT_EQ(spiel().spielername_text(0), "Bleibt");
+    EXPECT_EQ(statistik.kredit, 50'000);
+}
+
+TEST_F(Spielstaende, ReadOnlyLevelsAndDescriptionsAreReadable) {
+    spiel().jahr = 1985;
+    ASSERT_EQ(spielstand_speichern(2, "Fest"), Speicherergebnis::gespeichert);
+    for (const char* datei : {"user/save/2.lvl", "user/save/2.dir"})
+        fs::permissions(ordner->host(datei), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    spiel().jahr = 2000;
+    EXPECT_TRUE(level_vorhanden(slot_pfad(2, false)));
+    EXPECT_EQ(beschreibung_lesen(slot_beschreibung_pfad(2, false)), "Fest");
+    EXPECT_EQ(spielstand_laden(2), Ladeergebnis::geladen);
+    EXPECT_EQ(spiel().jahr, 1985);
+}
+
+TEST_F(Spielstaende, ListsAreBuiltFromTheDescriptions) {
+    ordner->ablegen("user/save/0.dir", "Erster");
+    ordner->ablegen("user/save/2.dir", "Zweiter");
+    ordner->ablegen("user/save/2.lvl", "");
+    ordner->ablegen("user/save/3.lvl", "");  // a level without description counts as empty
+    ordner->ablegen("user/save/5.dir", "");  // erased title: an empty row that still loads
+    ordner->ablegen("user/save/9.dir", "Ohne Level");
+    ordner->ablegen("user/save/s_1.dir", "Editor eins");
+
+    const std::vector<std::string> spiel_liste = texte(ladeliste(false));
+    EXPECT_EQ(spiel_liste, (std::vector<std::string>{"Erster#0", "Leer#1-", "Zweiter#2", "Leer#3-", "Leer#4-", "#5",
+                                                      "Leer#6-", "Leer#7-", "Leer#8-", "Ohne Level#9"}));
+    EXPECT_EQ(texte(ladeliste(true)), (std::vector<std::string>{"Editor eins#1"}));
+    ordner->ablegen("user/save/autosave.lvl", "x");
+    EXPECT_EQ(texte(ladeliste(false)).back(), "AUTOSAVE#10");
+    EXPECT_EQ(texte(ladeliste(true)).size(), 1u) << "the editor lists no automatic save";
+
+    const auto speicher = speicherliste(false);
+    ASSERT_EQ(speicher.size(), 10u);
+    EXPECT_EQ(speicher[1].text, "Leer");
+    EXPECT_EQ(speicher[2].text, "Zweiter");
+    EXPECT_EQ(speicherliste(true)[1].text, "Editor eins");
+
+    ordner->ablegen("cd/zarnovek/mission/m0_0.dir", "Anfang");
+    ordner->ablegen("cd/zarnovek/mission/m0_3.dir", "Erste Zeile\r\nZweite Zeile");
+    ordner->ablegen("cd/zarnovek/mission/m0_10.dir", std::string(150, 'x'));
+    ordner->ablegen("cd/zarnovek/mission/m1_0.dir", "Gruppe eins");
+    ordner->ablegen("user/mission/m3_4.dir", "Lokal");
+    EXPECT_EQ(texte(missionsliste(0)),
+              (std::vector<std::string>{"Anfang#0", "Erste Zeile\n#3", std::string(99, 'x') + "#10"}));
+    EXPECT_EQ(texte(missionsliste(3)), (std::vector<std::string>{"Lokal#4"}));
+    EXPECT_TRUE(missionsliste(2).empty());
+    EXPECT_TRUE(missionsliste(4).empty());
+
+    ordner->ablegen("cd/zarnovek/scenario/s2_7.dir", "Flussland");
+    ordner->ablegen("install/scenario/s3_0.dir", "Mitgeliefert");
+    EXPECT_EQ(texte(scenarioliste(2)), (std::vector<std::string>{"Flussland#7"}));
+    EXPECT_EQ(texte(scenarioliste(3)), (std::vector<std::string>{"Mitgeliefert#0"}));
+    EXPECT_EQ(texte(scenarioliste(4)), (std::vector<std::string>{"Editor eins#1"}));
+}
+
+TEST_F(Spielstaende, FileNamesOfEveryKind) {
+    EXPECT_EQ(slot_pfad(4, false), "C:\\ZARNOVEK\\save\\4.lvl");
+    EXPECT_EQ(slot_beschreibung_pfad(4, true), "C:\\ZARNOVEK\\save\\s_4.dir");
+    EXPECT_EQ(autosave_pfad(), "C:\\ZARNOVEK\\save\\autosave.lvl");
+    EXPECT_EQ(lastsave_pfad(), "C:\\ZARNOVEK\\save\\lastsave.lvl");
+    EXPECT_EQ(karriere_pfad(2, 9), "D:\\zarnovek\\karriere\\k2_9.lvl");
+    EXPECT_EQ(mission_pfad(1, 10), "D:\\zarnovek\\mission\\m1_10.lvl");
+    EXPECT_EQ(mission_beschreibung_pfad(3, 0), "C:\\ZARNOVEK\\mission\\m3_0.dir");
+    EXPECT_EQ(scenario_pfad(3, 2), "C:\\ZARNOVEK\\scenario\\s3_2.lvl");
+}
+
+TEST_F(Spielstaende, AutosaveLastStateAndContinue) {
+    spiel().jahr = 1980;
+    ASSERT_EQ(autosave(), Speicherergebnis::gespeichert);
+    spiel().jahr = 1981;
+    ASSERT_EQ(letzten_stand_speichern(), Speicherergebnis::gespeichert);
+    EXPECT_FALSE(fs::exists(ordner->host("user/save/autosave.dir")));
+
+    spiel().jahr = 1999;
+    ASSERT_EQ(spielstand_laden(autosave_slot), Ladeergebnis::geladen);
+    EXPECT_EQ(spiel().jahr, 1980);
+    spiel().kein_spiel = 1;
+    ASSERT_EQ(weiterspielen(), Ladeergebnis::geladen);
+    EXPECT_EQ(spiel().jahr, 1981);
+    EXPECT_EQ(spiel().kein_spiel, 0);
+}
+
+TEST_F(Spielstaende, WithoutABoxServiceThePlatformsBoxIsShown) {
+    level_dienste_setzen({});
+    platform::DrivenClock uhr{0, 0};
+    platform::HeadlessDevice geraet{uhr};
+    platform::Platform plattform{geraet, uhr, {640, 480}};
+    EXPECT_EQ(level_laden("C:\\ZARNOVEK\\save\\fehlt.lvl", Ladeart::spielstand), Ladeergebnis::abgebrochen);
+    ASSERT_EQ(geraet.boxes().size(), 1u);
+    EXPECT_EQ(geraet.boxes()[0].title, "Der Zarnovek");
+    EXPECT_EQ(geraet.boxes()[0].buttons, BoxButtons::retry_cancel);
+}
+
+}  // namespace
