@@ -11,6 +11,7 @@
 #include "cities/stadt_liste.h"
 #include "platform/core/message.h"
 #include "platform/platform.h"
+#include "rivals/gegner_zug.h"
 #include "screens/fs_fz_ueber.h"
 #include "sound/sound_verwaltung.h"
 #include "state/katalog.h"
@@ -132,20 +133,8 @@ void CTheApp::mausbewegung() {
 
 void CTheApp::gegnerschritt(uint32_t jetzt_gegner) {
     Spieldaten& s = *spieldaten;
-    if (s.uhr.gegner.vergangen <= gegner_intervall || !spiel_laeuft(s) || !nicht_angehalten(s)) return;
-    if (s.gegner_am_zug == -1) {
-        // The rival with the smallest countdown below 1; ties go to the lower slot.
-        int wahl = -1;
-        for (int i = 0; i < gegner_anzahl; ++i) {
-            const Gegner* g = s.gegner[static_cast<size_t>(i)].get();
-            if (g == nullptr || g->denkpause >= 1) continue;
-            if (wahl == -1 || g->denkpause < s.gegner[static_cast<size_t>(wahl)]->denkpause) wahl = i;
-        }
-        s.gegner_am_zug = wahl;
-    }
-    if (s.gegner_am_zug >= 0 && s.gegner_am_zug < gegner_anzahl) {
-        if (Gegner* g = s.gegner[static_cast<size_t>(s.gegner_am_zug)].get()) g->denken();
-    }
+    if (s.uhr.gegner.vergangen <= gegner_intervall || !gegner_schritt_moeglich()) return;
+    gegner_schritt();
     s.uhr.gegner.letzter = jetzt_gegner;
 }
 

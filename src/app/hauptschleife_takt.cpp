@@ -9,6 +9,7 @@
 #include "app/um_nachrichten.h"
 #include "buildings/gebaude_liste.h"
 #include "cities/stadt_liste.h"
+#include "rivals/gegner_zug.h"
 #include "sound/sound_verwaltung.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
@@ -63,11 +64,9 @@ bool produkt_ankuendigen(int hersteller) {
 void CTheApp::takt(uint32_t jetzt_takt) {
     Spieldaten& s = *spieldaten;
     s.woche = (s.woche + 1) % wochen_je_monat;
-    for (const auto& g : s.gegner)
-        if (g && g->zustand != Gegner::zustand_inaktiv) --g->denkpause;
+    gegner_takt();
     if (s.woche == 0) {
-        for (const auto& g : s.gegner)
-            if (g && g->zustand != Gegner::zustand_inaktiv && g->abklingwert > 0) g->abklingwert -= 2;
+        gegner_monatsanfang();
         for (const auto& f : fahrzeug_liste.fahrzeuge) {
             if (f->am_halt_bleiben != 1) continue;
             f->am_halt_bleiben = 0;

@@ -2,6 +2,7 @@
 #include "app/the_app.h"
 
 #include <string>
+#include <vector>
 
 #include "app/hauptfenster.h"
 #include "app/hauptschleife.h"
@@ -14,6 +15,7 @@
 #include "platform/core/game_files.h"
 #include "platform/core/game_random.h"
 #include "platform/core/message_box.h"
+#include "platform/headless/script.h"
 #include "platform/platform.h"
 #include "sound/sound_verwaltung.h"
 #include "state/spieldaten.h"
@@ -44,15 +46,37 @@ void ladedienste_einrichten() {
     bildlader_dienste_setzen(std::move(dienste));
 }
 
-}  // namespace
+// The control words and what the loop decided, for the scripted harness's state dump.
+constexpr const char* dump_abschnitt = "steuerworte";
 
-CTheApp::CTheApp() { the_app = this; }
-
-CTheApp::~CTheApp() {
-    if (the_app == this) the_app = nullptr;
+std::vector<std::string> steuerworte_zeilen() {
+    if (spieldaten == nullptr) return {};
+    const Spieldaten& s = *spieldaten;
+    auto zeile = [](const char* name, int wert) { return std::string(name) + " " + std::to_string(wert); };
+    return {zeile("spielart", s.spielart),
+            zeile("spiel_beendet", s.spiel_beendet),
+            zeile("pause", s.pause),
+            zeile("dialog_offen", s.dialog_offen),
+            zeile("fenster_offen", s.fenster_offen),
+            zeile("ergebnis_gemeldet", s.ergebnis_gemeldet),
+            zeile("vorstandsstimmen", s.vorstandsstimmen),
+            zeile("ereignis_aktiv", s.ereignis_aktiv)};
 }
 
-bool CTheApp::InitInstance(platform::Mixer* mixer, platform::TrackPlayer* spieler) {
+}  // namespace
+
+CTheApp::CTheApp() {
+    the_app = this;
+    platform::script::set_dump_section(dump_abschnitt, steuerworte_zeilen);
+}
+
+CTheApp::~CTheApp() {
+    if (the_app != this) return;
+    the_app = nullptr;
+    platform::script::remove_dump_section(dump_abschnitt);
+}
+
+bool CTheApp::InitInstance() {
     platform::Platform& plattform = platform::platform();
     sound_verwaltung = nullptr;
     cd_laufwerk = platform::game_files().cd_drive_letter();
@@ -80,7 +104,7 @@ bool CTheApp::InitInstance(platform::Mixer* mixer, platform::TrackPlayer* spiele
     an_hauptfenster(UM_LOGO_OEFFNEN);
     plattform.busy_wait(logo_wartezeit);
 
-    sound_verwaltung = new Sound_verwaltung(fenster->id(), mixer, spieler);
+    sound_verwaltung = new Sound_verwaltung(fenster->id(), &plattform.mixer(), &plattform.tracks());
 
     spieldaten->schrift_1.laden(spieldaten->pfad(zeile_bilder, "font_1.zbf"));
     spieldaten->kachel.laden(spieldaten->pfad(zeile_bilder, "tile.zbf"));
@@ -100,10 +124,7 @@ void CTheApp::programm_ende() {
     // The taskbar and the autorun setting were never changed on this host: nothing to restore.
     if (spieldaten != nullptr) {
         optionen_schreiben(*spieldaten, ini_pfad(spieldaten->pfade[zeile_bilder][spalte_programmverzeichnis]));
-        delete sound_verwaltung;
-        sound_verwaltung = nullptr;
-        delete spieldaten;
-        spieldaten = nullptr;
+        delete spieldaten;  // with the sound manager and the rivals
     }
     platform::platform().end_program(0);
 }

@@ -9,14 +9,8 @@
 // one tick (a quarter of a month) with the week, month and year roll-over. Time that passes while the
 // control words hold the game is not made up.
 #include <cstdint>
-#include <memory>
 
 #include "platform/core/window.h"
-
-namespace platform {
-class Mixer;
-class TrackPlayer;
-}  // namespace platform
 
 class CTheApp {
 public:
@@ -34,8 +28,8 @@ public:
 
     // Start-up up to the start menu: game state and rivals, options and directory table, landscape,
     // main window, the logo for 3000 ms, sound, fonts and tile, then the start menu. Needs the platform
-    // and the game files. `mixer` and `spieler` play effects and music (either may be null).
-    bool InitInstance(platform::Mixer* mixer = nullptr, platform::TrackPlayer* spieler = nullptr);
+    // and the game files.
+    bool InitInstance();
     // One idle pass; always 1 (more idle time wanted).
     int OnIdle(long idle_zaehler);
     // The fast step of a pass: animations, money displays, vehicles, win and lose rules, ambient sounds.

@@ -1,0 +1,406 @@
+// The idle pass on the driven clock: calendar, control words, cadences, interest, results and news.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/um_nachrichten.h"
+#include "spiel_umgebung.h"
+
+namespace app_test {
+namespace {
+
+// With one pass per millisecond and steps that need more than their interval, a tick comes every
+// 15001 ms, a vehicle step every 26 ms and an animation step every 126 ms.
+constexpr uint32_t tick = 15001;
+
+using Hauptschleife = Spiel_umgebung;
+
+TEST_F(Hauptschleife, MonthTurnsAfterFourTicksAndTheYearAfterFortyEight) {
+    laufen(tick - 1);
+    EXPECT_EQ(daten().woche, 0);
+    laufen(1);
+    EXPECT_EQ(daten().woche, 1);
+    laufen(3 * tick - 1);
+    EXPECT_EQ(daten().monat, 0);
+    laufen(1);
+    EXPECT_EQ(daten().woche, 0);
+    EXPECT_EQ(daten().monat, 1);
+    laufen(44 * tick - 1);
+    EXPECT_EQ(daten().jahr, 1960);
+    EXPECT_EQ(daten().monat, 11);
+    laufen(1);
+    EXPECT_EQ(daten().jahr, 1961);
+    EXPECT_EQ(daten().monat, 0);
+    // One balance sheet at the new year, one date line per month.
+    EXPECT_EQ(panel.anzahl(UM_BILANZ_OEFFNEN), 1u);
+    EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_KH_UEBER_AKTUALISIEREN), 48u);
+}
+
+// What each control word stops, over 40 s of game time.
+struct Kontrollfall {
+    const char* name;
+    void (*setzen)(Spieldaten&);
+    bool gegner;
+    bool fahrzeuge;
+    bool animationen;
+    bool takte;
+};
+
+const Kontrollfall kontrollfaelle[] = {
+    {"nichts", [](Spieldaten&) {}, true, true, true, true},
+    {"pause", [](Spieldaten& s) { s.pause = 1; }, false, false, true, false},
+    {"popup", [](Spieldaten& s) { s.dialog_offen = 1; }, false, false, true, false},
+    {"editor", [](Spieldaten& s) { s.spielart = 1; }, false, true, true, false},
+    {"spiel_beendet", [](Spieldaten& s) { s.spiel_beendet = 1; }, false, false, false, false},
+    {"ergebnis_gemeldet", [](Spieldaten& s) { s.ergebnis_gemeldet = 1; }, true, false, true, false},
+    {"fenster_offen", [](Spieldaten& s) { s.fenster_offen = 1; }, true, true, true, true},
+};
+
+TEST_F(Hauptschleife, EachControlWordStopsWhatItShould) {
+    for (const Kontrollfall& fall : kontrollfaelle) {
+        SCOPED_TRACE(fall.name);
+        Spieldaten& s = daten();
+        s.pause = s.dialog_offen = s.spiel_beendet = s.ergebnis_gemeldet = s.fenster_offen = 0;
+        s.spielart = 2;
+        s.woche = 0;
+        s.uhr = {};
+        fahrzeug_liste.alle_loeschen();
+        auto& fahrzeug = static_cast<Zaehlfahrzeug&>(fahrzeug_liste.einfuegen(std::make_unique<Zaehlfahrzeug>()));
+        // The game's start stamps every clock.
+        const uint32_t start = jetzt();
+        s.uhr.fahrzeuge.letzter = s.uhr.animation.letzter = s.uhr.takt.letzter = s.uhr.gegner.letzter = start;
+        fall.setzen(s);
+        laufen(40'000);
+        EXPECT_EQ(s.uhr.gegner.letzter != start, fall.gegner);
+        EXPECT_EQ(fahrzeug.schritte > 0, fall.fahrzeuge);
+        EXPECT_EQ(s.uhr.animation.letzter != start, fall.animationen);
+        EXPECT_EQ(s.woche != 0, fall.takte);
+    }
+}
+
+TEST_F(Hauptschleife, AfterALongPauseTheNextTickComesOnTheFirstPassAndRestartsTheInterval) {
+    laufen(1000);
+    daten().pause = 1;
+    laufen(20'000);
+    EXPECT_EQ(daten().woche, 0);
+    daten().pause = 0;
+    laufen(1);
+    EXPECT_EQ(daten().woche, 1);
+    const uint32_t gestempelt = daten().uhr.takt.letzter;
+    EXPECT_EQ(gestempelt, jetzt());
+    laufen(tick - 1);
+    EXPECT_EQ(daten().woche, 1);
+    laufen(1);
+    EXPECT_EQ(daten().woche, 2);
+}
+
+TEST_F(Hauptschleife, VehiclesStepEvery25AndAnimationsEvery125Milliseconds) {
+    auto& fahrzeug = static_cast<Zaehlfahrzeug&>(fahrzeug_liste.einfuegen(std::make_unique<Zaehlfahrzeug>()));
+    std::vector<uint32_t> animationen;
+    for (int i = 0; i < 1000; ++i) {
+        const uint32_t vorher = daten().uhr.animation.letzter;
+        laufen(1);
+        if (daten().uhr.animation.letzter != vorher) animationen.push_back(jetzt());
+    }
+    EXPECT_EQ(fahrzeug.schritte, 1000 / 26);
+    ASSERT_EQ(animationen.size(), 1000u / 126);
+    for (size_t i = 1; i < animationen.size(); ++i) EXPECT_EQ(animationen[i] - animationen[i - 1], 126u);
+}
+
+// Sets the calendar to the last week of a month, so the next tick starts the following month.
+void vor_monatsanfang(Spieldaten& s, int jahr, int monat) {
+    s.jahr = jahr;
+    s.monat = monat;
+    s.woche = 3;
+}
+
+TEST_F(Hauptschleife, ALoanCostsItsInterestEveryMonth) {
+    statistik.kredit = 250'000;
+    const int64_t geld = daten().geld[0];
+    laufen(4 * tick);
+    EXPECT_EQ(daten().geld[0], geld - 2'500);
+    laufen(8 * tick);
+    EXPECT_EQ(daten().geld[0], geld - 7'500);
+    EXPECT_EQ(statistik.bilanz[Bilanzzeile::zinsen][0].dieses_jahr, 7'500);
+}
+
+TEST_F(Hauptschleife, AFreeGameIsWonOnceAtOneHundredVotesCountedInSixtyFourBits) {
+    // The low 32 bits alone would give 35 votes.
+    daten().geld[0] = 5'000'000'000;
+    laufen(1);
+    EXPECT_EQ(daten().vorstandsstimmen, 250);
+    ASSERT_EQ(hauptfenster_rekorder.anzahl(UM_SPIELENDE_OEFFNEN), 1u);
+    EXPECT_EQ(hauptfenster_rekorder.letzte(UM_SPIELENDE_OEFFNEN)->l, 37);
+    EXPECT_EQ(daten().ergebnis_gemeldet, 1);
+    EXPECT_EQ(daten().dialog_offen, 1);
+    // The end screen took over; nothing decides the game a second time.
+    daten().dialog_offen = 0;
+    laufen(5 * tick);
+    EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_SPIELENDE_OEFFNEN), 1u);
+}
+
+TEST_F(Hauptschleife, AGameThatHasEndedIsNotDecidedAgain) {
+    // Retiring opened the end screen, which ends the game without a result of the loop.
+    daten().spiel_beendet = 1;
+    daten().geld[0] = 3'000'000'000;
+    laufen(100);
+    EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_SPIELENDE_OEFFNEN), 0u);
+    EXPECT_EQ(daten().ergebnis_gemeldet, 0);
+}
+
+TEST_F(Hauptschleife, InJanuary2061SeventyFiveVotesWin) {
+    const std::pair<int64_t, int32_t> faelle[] = {{1'610'000'000, 37}, {1'490'000'000, 38}};
+    for (const auto& [geld, ergebnis] : faelle) {
+        SCOPED_TRACE(ergebnis);
+        hauptfenster_rekorder.nachrichten.clear();
+        panel.nachrichten.clear();
+        daten().ergebnis_gemeldet = daten().dialog_offen = 0;
+        daten().uhr.takt.letzter = jetzt();
+        vor_monatsanfang(daten(), 2060, 11);
+        daten().geld[0] = geld;
+        laufen(tick);
+        EXPECT_EQ(daten().jahr, 2061);
+        EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_SPIELENDE_OEFFNEN), 0u);
+        laufen(1);
+        ASSERT_EQ(hauptfenster_rekorder.anzahl(UM_SPIELENDE_OEFFNEN), 1u);
+        EXPECT_EQ(hauptfenster_rekorder.letzte(UM_SPIELENDE_OEFFNEN)->l, ergebnis);
+        EXPECT_EQ(panel.anzahl(UM_BILANZ_OEFFNEN), 0u);
+    }
+}
+
+TEST_F(Hauptschleife, AMissionPastItsEndYearIsLostInTheFirstPassOfTheNextYear) {
+    const std::pair<int, uint32_t> arten[] = {{4, UM_MISSION_LOST_OEFFNEN}, {3, UM_KARRIERE_LOST_OEFFNEN}};
+    for (const auto& [spielart, nachricht] : arten) {
+        SCOPED_TRACE(spielart);
+        panel.nachrichten.clear();
+        daten().ergebnis_gemeldet = 0;
+        daten().spielart = spielart;
+        daten().uhr.takt.letzter = jetzt();
+        levelparameter.endjahr = 1970;
+        levelparameter.endkapital = 1'000'000;  // not won meanwhile
+        vor_monatsanfang(daten(), 1970, 11);
+        laufen(tick);
+        EXPECT_EQ(daten().jahr, 1971);
+        EXPECT_EQ(panel.anzahl(nachricht), 0u);
+        laufen(1);
+        EXPECT_EQ(panel.anzahl(nachricht), 1u);
+        EXPECT_EQ(daten().ergebnis_gemeldet, 1);
+        // The pop-up sets the control word itself.
+        EXPECT_EQ(daten().dialog_offen, 0);
+        laufen(100);
+        EXPECT_EQ(panel.anzahl(nachricht), 1u);
+    }
+}
+
+TEST_F(Hauptschleife, AMissionIsWonWhenTargetsAndProfitAreMet) {
+    daten().spielart = 4;
+    levelparameter.endjahr = 1970;
+    levelparameter.anzahl = {1, -1, 0, 0, 0, 2};
+    levelparameter.endkapital = 50'000;
+    daten().industrien = {1, 0, 0, 0, 0, 1};
+    statistik.gewinn_summe[0].dieses_jahr = 50'000;
+    laufen(10);
+    EXPECT_EQ(panel.anzahl(UM_MISSION_WON_OEFFNEN), 0u);
+    daten().industrien[5] = 2;
+    laufen(1);
+    EXPECT_EQ(panel.anzahl(UM_MISSION_WON_OEFFNEN), 1u);
+}
+
+TEST_F(Hauptschleife, ProductsAreAnnouncedInMarchOnlyWhenTheLevelHasTheirIndustry) {
+    for (Produkt& p : daten().produkte) p.jahr = 1959;
+    auto produkt = [this](int k, int hersteller) -> Produkt& {
+        Produkt& p = daten().produkte[static_cast<size_t>(k)];
+        p.jahr = 1975;
+        p.hersteller = static_cast<uint8_t>(hersteller);
+        p.verfuegbar = 0;
+        return p;
+    };
+    produkt(3, 9);    // cars: not in this level
+    produkt(4, 14);   // jewellery
+    produkt(5, 22);   // paper: not in this level
+    produkt(6, 5);    // a raw material: never announced
+    levelparameter.anzahl[5] = -1;
+    zusatzindustrien.anzahl_papierfabrik = -1;
+    vor_monatsanfang(daten(), 1975, 1);
+    laufen(tick);
+    ASSERT_EQ(daten().monat, 2);
+    ASSERT_EQ(panel.anzahl(UM_NEUES_PRODUKT_OEFFNEN), 1u);
+    EXPECT_EQ(panel.letzte(UM_NEUES_PRODUKT_OEFFNEN)->w, 4u);
+    EXPECT_EQ(daten().produkte[4].verfuegbar, 1);
+    EXPECT_EQ(daten().produkte[3].verfuegbar, 0);
+    EXPECT_EQ(daten().produkte[6].verfuegbar, 0);
+}
+
+TEST_F(Hauptschleife, NoProductNewsInTheFirstYear) {
+    for (Produkt& p : daten().produkte) p.jahr = 1960;
+    vor_monatsanfang(daten(), 1960, 1);
+    laufen(tick);
+    EXPECT_EQ(panel.anzahl(UM_NEUES_PRODUKT_OEFFNEN), 0u);
+}
+
+TEST_F(Hauptschleife, VehicleModelsAndBuildingTypesAreAnnouncedInJuly) {
+    for (Fahrzeug_typ& t : daten().fahrzeugtypen) t.jahr = 1959;
+    for (Gebaude_typ& t : daten().gebaeudetypen) t.jahr = 1959;
+    for (int m : {0, 3, 12, 19, 22}) daten().fahrzeugtypen[static_cast<size_t>(m)].jahr = 1980;
+    daten().gebaeudetypen[32].jahr = 1990;  // no airfield from the start: no aircraft news
+    daten().gebaeudetypen[14].jahr = 1980;
+    vor_monatsanfang(daten(), 1980, 5);
+    laufen(tick);
+    std::vector<uint32_t> modelle;
+    std::vector<uint32_t> gebaeude;
+    for (const auto& m : panel.nachrichten) {
+        if (m.code == UM_NEUES_FAHRZEUG_OEFFNEN) modelle.push_back(m.w);
+        if (m.code == UM_NEUES_GEBAUDE_OEFFNEN) gebaeude.push_back(m.w);
+    }
+    EXPECT_EQ(modelle, (std::vector<uint32_t>{3, 12, 19}));
+    EXPECT_EQ(gebaeude, std::vector<uint32_t>{9});
+}
+
+TEST_F(Hauptschleife, TheRivalWithTheSmallestCountdownTakesItsStep) {
+    auto& g = daten().gegner;
+    g[0]->denkpause = 0;
+    g[1]->denkpause = -1;
+    g[2]->denkpause = -1;
+    laufen(11);
+    // Rival 1 had its step (ties go to the lower slot) and took its profile's interval again.
+    EXPECT_EQ(g[1]->denkpause, daten().gegner_profile[1].denkpause);
+    EXPECT_EQ(g[2]->denkpause, -1);
+    EXPECT_EQ(daten().gegner_am_zug, -1);
+    laufen(11);
+    EXPECT_EQ(g[2]->denkpause, daten().gegner_profile[2].denkpause);
+    EXPECT_EQ(g[0]->denkpause, 0);
+}
+
+TEST_F(Hauptschleife, TicksCountRivalsDownAndMonthsLetThemCoolDown) {
+    auto& g = daten().gegner;
+    g[0]->denkpause = 50;
+    g[1]->denkpause = 50;
+    g[1]->zustand = Gegner::zustand_inaktiv;
+    laufen(4 * tick);
+    EXPECT_EQ(g[0]->denkpause, 46);
+    EXPECT_EQ(g[1]->denkpause, 50);
+    EXPECT_EQ(g[0]->abklingwert, 98);
+    EXPECT_EQ(g[1]->abklingwert, 100);
+}
+
+TEST_F(Hauptschleife, AMonthReleasesVehiclesHeldAtTheirStop) {
+    auto& f = static_cast<Zaehlfahrzeug&>(fahrzeug_liste.einfuegen(std::make_unique<Zaehlfahrzeug>()));
+    f.am_halt_bleiben = 1;
+    f.halt_wert = {1, 1};
+    f.halt_haken[0] = 1;
+    laufen(3 * tick);
+    EXPECT_EQ(f.am_halt_bleiben, 1);
+    laufen(tick);
+    EXPECT_EQ(f.am_halt_bleiben, 0);
+    EXPECT_EQ(f.halt_wert[0], 0);
+    EXPECT_EQ(f.halt_haken[0], 0);
+    EXPECT_EQ(f.halt_wert[1], 1);
+}
+
+TEST_F(Hauptschleife, RemovedVehiclesLeaveTheListAndAVisibleOneRedrawsTheMap) {
+    Stadt_liste staedte;
+    stadt_liste = &staedte;
+    staedte.staedte[4] = std::make_unique<Stadt>();
+    staedte.staedte[4]->stadtautos = 3;
+    auto& bleibt = static_cast<Zaehlfahrzeug&>(fahrzeug_liste.einfuegen(std::make_unique<Zaehlfahrzeug>()));
+    auto& stadtauto = static_cast<Zaehlfahrzeug&>(fahrzeug_liste.einfuegen(std::make_unique<Zaehlfahrzeug>()));
+    stadtauto.art = Fahrzeug::art_stadtauto;
+    stadtauto.besitzer = 5;
+    stadtauto.entfernen_bei = 1;
+    auto& sichtbar = static_cast<Zaehlfahrzeug&>(fahrzeug_liste.einfuegen(std::make_unique<Zaehlfahrzeug>()));
+    sichtbar.sichtbar = 1;
+    sichtbar.entfernen_bei = 2;
+
+    laufen(26);
+    EXPECT_EQ(staedte.staedte[4]->stadtautos, 2);
+    EXPECT_EQ(daten().objekte_neu, 0);  // the city car was not in sight
+    laufen(26);
+    EXPECT_EQ(daten().objekte_neu, 1);
+    EXPECT_EQ(daten().landschaft_neu, 1);
+    ASSERT_FALSE(fahrzeug_liste.leer());
+    EXPECT_EQ(fahrzeug_liste.fahrzeuge.front().get(), &bleibt);
+    EXPECT_EQ(std::next(fahrzeug_liste.fahrzeuge.begin()), fahrzeug_liste.fahrzeuge.end());
+    EXPECT_EQ(bleibt.schritte, 2);
+}
+
+TEST_F(Hauptschleife, HeldVehiclesOnlyRefreshTheirVisibility) {
+    auto& f = static_cast<Zaehlfahrzeug&>(fahrzeug_liste.einfuegen(std::make_unique<Zaehlfahrzeug>()));
+    f.sichtbar = 1;  // no map view: nothing is in sight
+    daten().pause = 1;
+    laufen(30);
+    EXPECT_EQ(f.schritte, 0);
+    EXPECT_EQ(f.sichtbar, 0);
+}
+
+TEST_F(Hauptschleife, MoneyChangesRefreshThePurchaseListsOnce) {
+    laufen(30);
+    EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_KAUFLISTEN_AKTUALISIEREN), 0u);
+    daten().geld[2] += 10;  // a rival's money: copied, no refresh
+    laufen(26);
+    EXPECT_EQ(daten().geld_angezeigt[2], daten().geld[2]);
+    EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_KAUFLISTEN_AKTUALISIEREN), 0u);
+    daten().geld[0] -= 10;
+    laufen(26);
+    EXPECT_EQ(daten().geld_angezeigt[0], daten().geld[0]);
+    laufen(100);
+    EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_KAUFLISTEN_AKTUALISIEREN), 1u);
+}
+
+TEST_F(Hauptschleife, TheCityPreRunTakesEveryPassUntilItStops) {
+    for (Produkt& p : daten().produkte) p.verfuegbar = 0;
+    daten().jahr = 1990;
+    daten().dialog_offen = 1;
+    daten().fenster_offen = 1;
+    panel.stadtwachstum = std::make_unique<POPUP_STADTWACHSTUM>();
+    panel.stadtwachstum->gesamt = 3;
+    laufen(2);
+    ASSERT_TRUE(panel.stadtwachstum);
+    EXPECT_EQ(panel.stadtwachstum->erledigt, 2);
+    laufen(1);
+    EXPECT_FALSE(panel.stadtwachstum);
+    EXPECT_EQ(daten().dialog_offen, 0);
+    EXPECT_EQ(daten().fenster_offen, 0);
+    EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_TASTATUR_EIN), 1u);
+    EXPECT_EQ(daten().produkte[0].verfuegbar, 1);  // a product of 1959
+}
+
+class Kartenansicht_rekorder : public SPIEL_FELD, public Aufzeichnung {
+public:
+    void OnMouseMove(uint32_t flags, platform::Point punkt) override {
+        merken(platform::msg::mouse_move, flags, platform::point_param(punkt));
+    }
+    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override {
+        merken(code, w, l);
+        return 0;
+    }
+};
+
+TEST_F(Hauptschleife, ADeferredMouseMoveReachesTheMapViewAfter250Milliseconds) {
+    Kartenansicht_rekorder ansicht;
+    erzeugen(ansicht);
+    spiel_feld = &ansicht;
+    ansicht.zug_start_x = 7;  // a drag is running
+    mausbewegung_verarbeitet = jetzt();
+    mausbewegung_offen = 1;
+    laufen(250);
+    EXPECT_EQ(ansicht.anzahl(platform::msg::mouse_move), 0u);
+    laufen(1);
+    ASSERT_EQ(ansicht.anzahl(platform::msg::mouse_move), 1u);
+    EXPECT_EQ(ansicht.letzte(platform::msg::mouse_move)->w, uint32_t{platform::MK_LBUTTON});
+    EXPECT_EQ(mausbewegung_offen, 0);
+}
+
+TEST_F(Hauptschleife, TheInfoToolIsRefreshedEveryTickAndTheFactoryOverviewOncePerAnimationStep) {
+    Kartenansicht_rekorder ansicht;
+    erzeugen(ansicht);
+    spiel_feld = &ansicht;
+    ansicht.werkzeug = WERKZEUG_INFO;
+    fa_ueber_anforderung = 1;
+    laufen(2 * tick);
+    EXPECT_EQ(panel.anzahl(UM_INFO_ANZEIGEN), 2u);
+    EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_FA_UEBER_AKTUALISIEREN), 1u);
+    EXPECT_EQ(fa_ueber_anforderung, 2);
+}
+
+}  // namespace
+}  // namespace app_test
