@@ -1,0 +1,84 @@
+// The game executable on SDL's dummy video and audio drivers: it starts, shows its first frames and
+// ends cleanly on the desktop's close request; bad folders end it with a message. Skipped when the
+// build has no SDL executable.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "gfx/dib_writer.h"
+#include "gfx/palette_entries.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SdlSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The game executable is built next to the harness.
+        executable_ = fs::path(ZARNOVEK_SCRIPT_EXE).parent_path() / "zarnovek";
+        if (!fs::exists(executable_)) GTEST_SKIP() << "no SDL executable in this build";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        base_ = fs::path(::testing::TempDir()) / ("zarnovek-sdl-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(base_);
+        fs::create_directories(base_ / "data");
+        platform::Surface picture(64, 48);
+        picture.colours = gfx::game_palette();
+        picture.fill(picture.bounds(), gfx::palette_index::green);
+        const std::vector<uint8_t> bytes = gfx::encode_dib(picture);
+        std::ofstream(base_ / "data" / "test.zbf", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    void TearDown() override {
+        if (!base_.empty()) fs::remove_all(base_);
+    }
+
+    struct Result {
+        int exit_code = -1;
+        std::string output;
+    };
+
+    // No desktop: a box could not block the test.
+    Result run(const std::string& data, const std::string& xdg_data_home) const {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+                                    "ZARNOVEK_QUIT_AFTER_MS=200 ZARNOVEK_DATA='" +
+                                    data + "' XDG_DATA_HOME='" + xdg_data_home + "' timeout 60 '" +
+                                    executable_.string() + "' 2>&1";
+        Result r;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (pipe == nullptr) return r;
+        std::array<char, 512> buffer{};
+        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) r.output += buffer.data();
+        const int status = ::pclose(pipe);
+        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+
+    fs::path executable_;
+    fs::path base_;
+};
+
+TEST_F(SdlSmoke, StartsAndEndsCleanlyOnACloseRequest) {
+    const Result r = run((base_ / "data").string(), (base_ / "home").string());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    // The CD folder of the user folder leads to the data folder.
+    EXPECT_TRUE(fs::exists(base_ / "home" / "zarnovek" / "cd" / "zarnovek" / "test.zbf"));
+}
+
+TEST_F(SdlSmoke, BadFoldersEndWithAMessage) {
+    std::ofstream(base_ / "a-file") << "x";
+    Result r = run((base_ / "missing").string(), (base_ / "home").string());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find("Der Datenordner fehlt"), std::string::npos) << r.output;
+    r = run((base_ / "data").string(), (base_ / "a-file").string());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find("kann nicht beschrieben werden"), std::string::npos) << r.output;
+}
+
+}  // namespace
