@@ -1,0 +1,98 @@
+// The level reader on arbitrary files. The first input byte chooses how the file is read (bits 0-1:
+// saved game, level, mission, career level start), whether a blank map is spliced in after the
+// first 32 bytes (bit 2), so that small inputs reach the sections behind the map, and whether the
+// loaded state is saved and reloaded as well (bit 3). Whatever the bytes, a file is either refused by
+// the check or loaded into a state whose values lie in their ranges, and a loaded state saves,
+// checks and reloads to the very same bytes. No file is opened: the game files
+// are the default instance, which refuses every path.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "rivals/gegner.h"
+#include "state/binary_stream.h"
+#include "state/level_datei.h"
+#include "state/spieldaten.h"
+#include "state/statistik.h"
+#include "state/vorgabedaten.h"
+
+namespace {
+
+void pruefen(bool bedingung) {
+    if (!bedingung) __builtin_trap();
+}
+
+Spieldaten& spiel() {
+    static const auto daten = [] {
+        auto d = std::make_unique<Spieldaten>();
+        spieldaten = d.get();
+        Vorgabedaten vorgaben(*d);
+        for (int slot = 0; slot < gegner_anzahl; ++slot) d->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
+        return d;
+    }();
+    return *daten;
+}
+
+bool abgeschlossen(std::span<const char> text) { return std::memchr(text.data(), 0, text.size()) != nullptr; }
+
+void bereiche_pruefen(const Spieldaten& s) {
+    pruefen(s.spielart >= 1 && s.spielart <= 4);
+    pruefen(s.woche >= 0 && s.woche <= 3 && s.monat >= 0 && s.monat <= 11);
+    pruefen(s.drehung >= 0 && s.drehung <= 3 && s.landschaftstyp >= 1 && s.landschaftstyp <= 4);
+    for (uint8_t farbe : s.spielerfarbe) pruefen(farbe <= 3);
+    for (const auto& name : s.spielername) pruefen(abgeschlossen(name));
+    pruefen(s.ereignis_aktiv >= -2 && s.ereignis_aktiv < ereignis_anzahl);
+    pruefen(s.gegner_am_zug >= -1 && s.gegner_am_zug < gegner_anzahl);
+    const int32_t z = levelansicht().zoom;
+    pruefen(z == 1 || z == 2 || z == 4 || z == 16);
+    for (const Ereignis& e : s.ereignisse)
+        for (uint8_t p : e.produkte) pruefen(p == kein_produkt || p < produkt_anzahl);
+    for (int32_t f : statistik.uebernommen) pruefen(f == 0 || f == 1);
+    for (const auto& g : s.gegner) pruefen(g != nullptr && g->spieler >= 1 && g->spieler <= 3 && g->profil >= 0 && g->profil <= 4);
+}
+
+std::vector<uint8_t> speichern(Spieldaten& s) {
+    MemoryFile datei;
+    BinaryWriter aus(datei);
+    pruefen(level_schreiben(aus, s));
+    return datei.bytes();
+}
+
+// Loads a saved file as a saved game and saves again.
+std::vector<uint8_t> neu_geladen(Spieldaten& s, const std::vector<uint8_t>& datei) {
+    pruefen(level_pruefen(datei, Ladeart::spielstand, false).lesbar);
+    level_einlesen(datei, s, Ladeart::spielstand, false);
+    bereiche_pruefen(s);
+    return speichern(s);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    constexpr Ladeart arten[] = {Ladeart::spielstand, Ladeart::level, Ladeart::mission, Ladeart::spielstand};
+    const Ladeart art = arten[data[0] & 3];
+    const bool levelstart = (data[0] & 3) == 3;
+    std::vector<uint8_t> datei(data + 1, data + size);
+    if ((data[0] & 4) != 0 && datei.size() >= 32)
+        datei.insert(datei.begin() + 32, static_cast<size_t>(feld_anzahl) * feld_groesse, uint8_t{0});
+
+    Spieldaten& s = spiel();
+    s.spielart = 2;
+    if (!level_pruefen(datei, art, levelstart).lesbar) return 0;
+    level_einlesen(datei, s, art, levelstart);
+    bereiche_pruefen(s);
+
+    if ((data[0] & 8) == 0) return 0;
+
+    // Saving and loading again reaches a fixed point at once; only a level start, which leaves out
+    // parts of the full reader's rules, may take one full load to get there.
+    const std::vector<uint8_t> erste = speichern(s);
+    const std::vector<uint8_t> zweite = neu_geladen(s, erste);
+    if (!levelstart) pruefen(zweite == erste);
+    pruefen(neu_geladen(s, zweite) == zweite);
+    return 0;
+}
