@@ -63,8 +63,7 @@ std::vector<uint8_t> speichern(Spieldaten& s) {
 
 // Loads a saved file as a saved game and saves again.
 std::vector<uint8_t> neu_geladen(Spieldaten& s, const std::vector<uint8_t>& datei) {
-    pruefen(level_pruefen(datei, Ladeart::spielstand, false).lesbar);
-    level_einlesen(datei, s, Ladeart::spielstand, false);
+    pruefen(level_einlesen(datei, s, Ladeart::spielstand, false));
     bereiche_pruefen(s);
     return speichern(s);
 }
@@ -82,8 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Spieldaten& s = spiel();
     s.spielart = 2;
-    if (!level_pruefen(datei, art, levelstart).lesbar) return 0;
-    level_einlesen(datei, s, art, levelstart);
+    if (!level_einlesen(datei, s, art, levelstart)) return 0;
     bereiche_pruefen(s);
 
     if ((data[0] & 8) == 0) return 0;

@@ -161,7 +161,8 @@ Levelpruefung level_pruefen(std::span<const uint8_t> datei, Ladeart art, bool le
     return ergebnis;
 }
 
-void level_einlesen(std::span<const uint8_t> datei, Spieldaten& spiel, Ladeart art, bool levelstart) {
+bool level_einlesen(std::span<const uint8_t> datei, Spieldaten& spiel, Ladeart art, bool levelstart) {
+    if (!level_pruefen(datei, art, levelstart).lesbar) return false;
     const Level_dienste& d = level_dienste();
     const bool editor_laeuft = spiel.spielart == editor;
     if (d.vor_dem_lesen) d.vor_dem_lesen();
@@ -184,4 +185,5 @@ void level_einlesen(std::span<const uint8_t> datei, Spieldaten& spiel, Ladeart a
     spiel.landschaft_neu = 1;
     spiel.objekte_neu = 1;
     if (d.nach_dem_lesen) d.nach_dem_lesen(k.ansicht, levelstart);
+    return true;
 }

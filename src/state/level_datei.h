@@ -55,9 +55,10 @@ struct Levelpruefung {
 // holds a value out of its range is not readable; later sections may end anywhere.
 Levelpruefung level_pruefen(std::span<const uint8_t> datei, Ladeart art, bool levelstart);
 
-// Replaces the running game by a file that level_pruefen has passed. levelstart: the start of a
-// career level, which reads the file up to the market events.
-void level_einlesen(std::span<const uint8_t> datei, Spieldaten& spiel, Ladeart art, bool levelstart);
+// Checks the file and, when it is readable, replaces the running game by it; false, with nothing
+// changed, for a damaged file. levelstart: the start of a career level, which reads the file up to
+// the market events.
+bool level_einlesen(std::span<const uint8_t> datei, Spieldaten& spiel, Ladeart art, bool levelstart);
 
 // The tool and generator settings as a closed game leaves them.
 void werkzeuge_zuruecksetzen(Spieldaten& spiel);

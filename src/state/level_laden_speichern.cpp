@@ -44,12 +44,9 @@ Ladeergebnis laden(std::string_view pfad, Ladeart art, bool levelstart) {
     if (!datei) return Ladeergebnis::abgebrochen;
     const auto bytes = ganz_lesen(*datei);
     datei.reset();
-    if (!bytes || !level_pruefen(*bytes, art, levelstart).lesbar) {
-        melden(beschaedigte_leveldatei_text(pfad), platform::BoxButtons::ok);
-        return Ladeergebnis::beschaedigt;
-    }
-    level_einlesen(*bytes, *spieldaten, art, levelstart);
-    return Ladeergebnis::geladen;
+    if (bytes && level_einlesen(*bytes, *spieldaten, art, levelstart)) return Ladeergebnis::geladen;
+    melden(beschaedigte_leveldatei_text(pfad), platform::BoxButtons::ok);
+    return Ladeergebnis::beschaedigt;
 }
 
 }  // namespace

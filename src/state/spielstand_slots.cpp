@@ -121,4 +121,4 @@ Ladeergebnis spielstand_laden(int slot) {
     return level_laden(slot == autosave_slot ? autosave_pfad() : slot_pfad(slot, false), Ladeart::spielstand);
 }
 
-Speicherergebnis autosave() { return level_speichern(autosave_pfad()); }
+Speicherergebnis autosave_speichern() { return level_speichern(autosave_pfad()); }

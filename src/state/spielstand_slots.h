@@ -70,4 +70,4 @@ Speicherergebnis spielstand_speichern(int slot, std::string_view titel);
 // Loads slot 0..9 or the automatic save (slot 10); in the editor the editor's slots as levels.
 Ladeergebnis spielstand_laden(int slot);
 // The yearly automatic save; no description.
-Speicherergebnis autosave();
+Speicherergebnis autosave_speichern();

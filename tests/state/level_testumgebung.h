@@ -80,9 +80,7 @@ protected:
     }
     // Checks and loads as a load from a file would; false (nothing changed) when damaged.
     bool laden(const std::vector<uint8_t>& bytes, Ladeart art = Ladeart::spielstand, bool levelstart = false) {
-        if (!level_pruefen(bytes, art, levelstart).lesbar) return false;
-        level_einlesen(bytes, *daten_, art, levelstart);
-        return true;
+        return level_einlesen(bytes, *daten_, art, levelstart);
     }
 
     std::vector<Box> boxen;

@@ -197,7 +197,7 @@ TEST_F(Spielstaende, FileNamesOfEveryKind) {
 
 TEST_F(Spielstaende, AutosaveLastStateAndContinue) {
     spiel().jahr = 1980;
-    ASSERT_EQ(autosave(), Speicherergebnis::gespeichert);
+    ASSERT_EQ(autosave_speichern(), Speicherergebnis::gespeichert);
     spiel().jahr = 1981;
     ASSERT_EQ(letzten_stand_speichern(), Speicherergebnis::gespeichert);
     EXPECT_FALSE(fs::exists(ordner->host("user/save/autosave.dir")));
