@@ -71,6 +71,15 @@ CTheApp::CTheApp() {
 }
 
 CTheApp::~CTheApp() {
+    // A run that stops without the program's end (a harness script that just finishes) still takes
+    // down what the start-up made.
+    if (gestartet_) {
+        delete hauptfenster;
+        delete landschaft;
+        fahrzeug_liste.alle_loeschen();
+        delete spieldaten;
+        bildlader_dienste_setzen({});
+    }
     if (the_app != this) return;
     the_app = nullptr;
     platform::script::remove_dump_section(dump_abschnitt);
@@ -78,6 +87,7 @@ CTheApp::~CTheApp() {
 
 bool CTheApp::InitInstance() {
     platform::Platform& plattform = platform::platform();
+    gestartet_ = true;
     sound_verwaltung = nullptr;
     cd_laufwerk = platform::game_files().cd_drive_letter();
     taktlaenge = takt_vorgabe;

@@ -62,6 +62,8 @@ private:
     void fahrzeuge_bewegen();
     void ergebnis_freies_spiel();
     void ergebnis_level();
+
+    bool gestartet_ = false;  // InitInstance ran
 };
 
 // The one application object; null before it is made and after it is gone.

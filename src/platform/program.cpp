@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/the_app.h"
 #include "gfx/bild_laden.h"
 #include "platform/core/game_files.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/message_box.h"
 #include "platform/platform.h"
-#include "platform/test_picture_window.h"
 
 #ifndef ZARNOVEK_DATA_DIR
 #define ZARNOVEK_DATA_DIR "data"
@@ -96,32 +96,12 @@ Program::Program() = default;
 Program::~Program() { bildlader_dienste_setzen({}); }
 
 void Program::start() {
-    Bildlader_dienste services;
-    services.fehlerbox = [](const std::string& text, const std::string& title) {
-        return message_box(title, text, BoxButtons::retry_cancel) == BoxResult::retry;
-    };
-    services.programm_beenden = [this] {
-        platform().cursor().release();
-        quit();
-    };
-    services.cd_laufwerk = game_files().cd_drive_letter();
-    bildlader_dienste_setzen(std::move(services));
-
-    WindowSystem& windows = platform().windows();
-    windows.set_close_handler([this] { quit(); });
-    main_window_ = std::make_unique<TestPictureWindow>();
-    if (!windows.create(*main_window_, WindowKind::overlay, {}, platform().screen().bounds(), window_visible))
-        platform().end_program(1);
+    app_ = std::make_unique<CTheApp>();
+    app_->InitInstance();
 }
 
-void Program::idle() {}
-
-void Program::quit() {
-    WindowSystem& windows = platform().windows();
-    if (main_window_ && windows.alive(main_window_->id()))
-        windows.send(main_window_->id(), msg::close);
-    else
-        platform().end_program(0);
+void Program::idle() {
+    if (app_) app_->OnIdle(0);
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 // The program's start as it stands, shared by the game on SDL and the scripted harness: the folders
-// and game files, the display settings, and the program itself (for now one window showing the
-// test picture; the application's start-up takes its place).
+// and game files, the display settings, and the program itself: the application object.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,9 +8,9 @@
 
 #include "platform/core/screen.h"
 
-namespace platform {
+class CTheApp;
 
-class TestPictureWindow;
+namespace platform {
 
 struct ProgramFolders {
     std::filesystem::path data;  // the installed data: read layer of the program directory and the CD
@@ -48,15 +47,13 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Start-up up to the message loop: opens the main window. A desktop close request ends the program.
+    // The application's start-up up to the message loop. A desktop close request ends the program.
     void start();
     // One idle pass of the loop.
     void idle();
 
 private:
-    void quit();
-
-    std::unique_ptr<TestPictureWindow> main_window_;
+    std::unique_ptr<CTheApp> app_;
 };
 
 }  // namespace platform

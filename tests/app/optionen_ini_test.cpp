@@ -1,0 +1,110 @@
+#include "app/optionen_ini.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/verzeichnistabelle.h"
+#include "platform/core/game_files.h"
+#include "state/spieldaten.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Optionen_ini : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basis_ = fs::temp_directory_path() / ("zarnovek-ini-" + std::to_string(::getpid()));
+        fs::remove_all(basis_);
+        fs::create_directories(basis_ / "install");
+        platform::install_game_files(
+            std::make_unique<platform::GameFiles>(platform::FileRoots{basis_ / "install", basis_ / "user", std::nullopt}));
+    }
+    void TearDown() override {
+        platform::install_game_files(nullptr);
+        fs::remove_all(basis_);
+    }
+
+    void ini_ablegen(const std::string& inhalt) const {
+        std::ofstream(basis_ / "install" / "zarnovek.ini", std::ios::binary) << inhalt;
+    }
+    std::string ini_lesen() const {
+        std::ifstream datei(basis_ / "user" / "zarnovek.ini", std::ios::binary);
+        std::stringstream inhalt;
+        inhalt << datei.rdbuf();
+        return inhalt.str();
+    }
+    static std::string pfad() { return ini_pfad(platform::GameFiles::program_directory()); }
+
+    fs::path basis_;
+    Spieldaten spiel;
+};
+
+TEST_F(Optionen_ini, OnlyAudioOffLeavesEveryOtherOptionOnAndWritesAllNineBack) {
+    ini_ablegen("[OPTIONEN]\r\nAudio=0\r\n");
+    spiel.opt_umgebung = 0;
+    spiel.opt_scrollspeed = 4;
+    optionen_lesen(spiel, pfad());
+    EXPECT_EQ(spiel.opt_audio, 0);
+    for (int32_t wert : {spiel.opt_fahrzeug, spiel.opt_umgebung, spiel.opt_stadtverkehr, spiel.opt_animationen,
+                         spiel.opt_jahreszeiten, spiel.opt_autosave, spiel.opt_sound})
+        EXPECT_EQ(wert, 1);
+    EXPECT_EQ(spiel.opt_scrollspeed, 1);
+    EXPECT_EQ(spiel.installation, 0);
+
+    spiel.opt_scrollspeed = 4;
+    ASSERT_TRUE(optionen_schreiben(spiel, pfad()));
+    EXPECT_EQ(ini_lesen(),
+              "[OPTIONEN]\r\nAudio=0\r\nFahrzeug=1\r\nUmgebung=1\r\nStadtverkehr=1\r\nAnimationen=1\r\n"
+              "Jahreszeiten=1\r\nAutosave=1\r\nScrollspeed=4\r\nSound=1\r\n");
+}
+
+TEST_F(Optionen_ini, TheInstallationVariantOutsideItsThreeColumnsCountsAsTheFirst) {
+    const std::pair<const char*, int> faelle[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 0}, {"-1", 0}, {"x", 0}};
+    for (const auto& [text, variante] : faelle) {
+        ini_ablegen(std::string("[INSTALL]\nInstallation=") + text + "\n");
+        optionen_lesen(spiel, pfad());
+        EXPECT_EQ(spiel.installation, variante) << text;
+    }
+}
+
+TEST_F(Optionen_ini, WritingKeepsOtherSectionsAndNeverWritesTheInstallation) {
+    ini_ablegen("[ANZEIGE]\nFenster=1\n[INSTALL]\nInstallation=2\n");
+    optionen_lesen(spiel, pfad());
+    spiel.opt_fahrzeug = 0;
+    ASSERT_TRUE(optionen_schreiben(spiel, pfad()));
+    const std::string inhalt = ini_lesen();
+    EXPECT_NE(inhalt.find("Fenster=1"), std::string::npos);
+    EXPECT_NE(inhalt.find("Installation=2"), std::string::npos);
+    EXPECT_NE(inhalt.find("Fahrzeug=0"), std::string::npos);
+    EXPECT_EQ(inhalt.find("Installation", inhalt.find("[OPTIONEN]")), std::string::npos);
+}
+
+TEST(Verzeichnistabelle, CdRowsUseTheDriveLetterAndTheRestTheProgramDirectory) {
+    Spieldaten spiel;
+    verzeichnistabelle_fuellen(spiel, 'D', "C:\\ZARNOVEK");
+    const struct {
+        int zeile;
+        const char* varianten[3];
+    } erwartet[] = {
+        {0, {"D:\\zarnovek", "C:\\ZARNOVEK", "C:\\ZARNOVEK"}},
+        {1, {"D:\\zarnovek", "D:\\zarnovek", "C:\\ZARNOVEK"}},
+        {3, {"D:\\zarnovek", "D:\\zarnovek", "C:\\ZARNOVEK"}},
+        {4, {"D:\\zarnovek\\fx", "D:\\zarnovek\\fx", "D:\\zarnovek\\fx"}},
+        {7, {"D:\\zarnovek\\karriere", "D:\\zarnovek\\karriere", "D:\\zarnovek\\karriere"}},
+        {8, {"C:\\ZARNOVEK\\save", "C:\\ZARNOVEK\\save", "C:\\ZARNOVEK\\save"}},
+        {10, {"C:\\ZARNOVEK\\expand", "C:\\ZARNOVEK\\expand", "C:\\ZARNOVEK\\expand"}},
+        {12, {"C:\\ZARNOVEK", "C:\\ZARNOVEK", "C:\\ZARNOVEK"}},
+        {13, {"C:\\ZARNOVEK\\fx", "C:\\ZARNOVEK\\fx", "C:\\ZARNOVEK\\fx"}},
+        {15, {"C:\\ZARNOVEK\\scenario", "C:\\ZARNOVEK\\scenario", "C:\\ZARNOVEK\\scenario"}},
+    };
+    for (const auto& zeile : erwartet)
+        for (size_t v = 0; v < 3; ++v)
+            EXPECT_EQ(spiel.pfade[static_cast<size_t>(zeile.zeile)][v], zeile.varianten[v]) << zeile.zeile << " " << v;
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The whole start-up and end on the headless device with the generated data set.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/hauptfenster.h"
+#include "app/the_app.h"
+#include "land/landschaft.h"
+#include "platform/core/clock.h"
+#include "platform/headless/driver.h"
+#include "platform/headless/headless_device.h"
+#include "platform/platform.h"
+#include "platform/program.h"
+#include "state/spieldaten.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Programmstart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basis_ = fs::temp_directory_path() / ("zarnovek-start-" + std::to_string(::getpid()));
+        fs::remove_all(basis_);
+        fs::create_directories(basis_ / "user");
+    }
+    void TearDown() override {
+        platform::install_game_files(nullptr);
+        fs::remove_all(basis_);
+    }
+
+    // The generated data set, every file but the ones left out.
+    void daten_einrichten(const std::set<std::string>& ohne = {}) {
+        fs::create_directories(basis_ / "data");
+        for (const auto& eintrag : fs::directory_iterator(ZARNOVEK_DATA_DIR)) {
+            const std::string name = eintrag.path().filename().string();
+            if (!ohne.contains(name)) fs::create_symlink(eintrag.path(), basis_ / "data" / name);
+        }
+        std::string meldung;
+        ASSERT_TRUE(platform::install_program_files({basis_ / "data", basis_ / "user"}, meldung)) << meldung;
+    }
+    void ini_ablegen(const std::string& inhalt) const {
+        std::ofstream(basis_ / "user" / "zarnovek.ini", std::ios::binary) << inhalt;
+    }
+    std::string ini_lesen() const {
+        std::ifstream datei(basis_ / "user" / "zarnovek.ini", std::ios::binary);
+        std::stringstream inhalt;
+        inhalt << datei.rdbuf();
+        return inhalt.str();
+    }
+    bool bestenliste_geschrieben() const {
+        const fs::path datei = basis_ / "user" / "save" / "best.sav";
+        return fs::exists(datei) && fs::file_size(datei) == 400;
+    }
+    static void alle_neun_optionen(const std::string& ini, const std::string& audio) {
+        for (const char* schluessel : {"Fahrzeug=1", "Umgebung=1", "Stadtverkehr=1", "Animationen=1",
+                                       "Jahreszeiten=1", "Autosave=1", "Scrollspeed=1", "Sound=1"})
+            EXPECT_NE(ini.find(schluessel), std::string::npos) << schluessel << "\n" << ini;
+        EXPECT_NE(ini.find("Audio=" + audio), std::string::npos) << ini;
+    }
+
+    fs::path basis_;
+    platform::DrivenClock uhr{0, 1'000'000'000};
+    platform::HeadlessDevice geraet{uhr, platform::Rect::from_size(0, 0, 1024, 768)};
+    platform::Platform plattform{geraet, uhr, {640, 480}};
+    platform::Driver treiber{plattform, geraet};
+};
+
+TEST_F(Programmstart, StartsWithTheLogoThenTheMenuAndEndsWritingOptionsAndHighScores) {
+    daten_einrichten();
+    ini_ablegen("[OPTIONEN]\r\nAudio=0\r\n");
+    CTheApp app;
+    treiber.set_idle([&app] { app.OnIdle(0); });
+    ASSERT_TRUE(treiber.start([&app] { app.InitInstance(); }));
+    EXPECT_EQ(uhr.now_ms(), CTheApp::logo_wartezeit);
+    EXPECT_TRUE(geraet.boxes().empty());
+    ASSERT_NE(spieldaten, nullptr);
+    EXPECT_EQ(spieldaten->opt_audio, 0);
+    EXPECT_EQ(spieldaten->opt_umgebung, 1);
+    EXPECT_EQ(spieldaten->opt_sound, 1);
+    EXPECT_EQ(spieldaten->installation, 0);
+    EXPECT_EQ(spieldaten->pfade[0][0], "D:\\zarnovek");
+    EXPECT_EQ(spieldaten->landschaftstyp, 1);
+    EXPECT_TRUE(spieldaten->schrift_1.existiert());
+    EXPECT_TRUE(spieldaten->kachel.existiert());
+    EXPECT_TRUE(spieldaten->schrift_2.existiert());
+    EXPECT_NE(landschaft, nullptr);
+    ASSERT_NE(hauptfenster, nullptr);
+    EXPECT_TRUE(hauptfenster->offen(Bildschirm::start));
+    EXPECT_FALSE(hauptfenster->offen(Bildschirm::logo));
+    for (const auto& g : spieldaten->gegner) EXPECT_NE(g, nullptr);
+
+    ASSERT_TRUE(treiber.advance(2000));
+    geraet.script_close(uhr.now_ms() + 1);
+    EXPECT_FALSE(treiber.advance(10));
+    EXPECT_EQ(treiber.exit_code(), 0);
+    EXPECT_EQ(spieldaten, nullptr);
+    EXPECT_EQ(hauptfenster, nullptr);
+    EXPECT_EQ(landschaft, nullptr);
+    alle_neun_optionen(ini_lesen(), "0");
+    EXPECT_EQ(ini_lesen().find("Installation"), std::string::npos);
+    EXPECT_TRUE(bestenliste_geschrieben());
+}
+
+TEST_F(Programmstart, AMissingFontAsksAndCancelEndsTheProgramCleanly) {
+    daten_einrichten({"font_1.zbf"});
+    ini_ablegen("[INSTALL]\r\nInstallation=7\r\n");
+    CTheApp app;
+    EXPECT_FALSE(treiber.start([&app] { app.InitInstance(); }));
+    EXPECT_EQ(treiber.exit_code(), 0);
+    ASSERT_EQ(geraet.boxes().size(), 1u);
+    const auto& box = geraet.boxes()[0];
+    EXPECT_EQ(box.title, "Der Zarnovek");
+    EXPECT_EQ(box.text,
+              "Folgende Grafikdatei konnte nicht gefunden werden:\n D:\\zarnovek\\font_1.zbf \n Pr\xfc"
+              "fen Sie ob die Datei vorhanden ist bzw. ob die CD eingelegt ist");
+    EXPECT_EQ(box.buttons, platform::BoxButtons::retry_cancel);
+    EXPECT_EQ(spieldaten, nullptr);
+    EXPECT_EQ(hauptfenster, nullptr);
+    // The variant counted as 0 (the CD, as the box shows); the file keeps the player's line.
+    alle_neun_optionen(ini_lesen(), "1");
+    EXPECT_NE(ini_lesen().find("Installation=7"), std::string::npos);
+    EXPECT_TRUE(bestenliste_geschrieben());
+}
+
+TEST_F(Programmstart, RetryReadsTheFontAgain) {
+    daten_einrichten({"font_1.zbf"});
+    geraet.answer_box(platform::BoxResult::retry);
+    geraet.answer_box(platform::BoxResult::retry);
+    // The third box is answered with cancel: the font stays missing, so the program ends after asking
+    // three times.
+    CTheApp app;
+    EXPECT_FALSE(treiber.start([&app] { app.InitInstance(); }));
+    EXPECT_EQ(geraet.boxes().size(), 3u);
+    EXPECT_EQ(treiber.exit_code(), 0);
+}
+
+TEST_F(Programmstart, TheProgramRunsTheApplication) {
+    daten_einrichten();
+    platform::Program programm;
+    treiber.set_idle([&programm] { programm.idle(); });
+    ASSERT_TRUE(treiber.start([&programm] { programm.start(); }));
+    ASSERT_NE(hauptfenster, nullptr);
+    EXPECT_TRUE(hauptfenster->offen(Bildschirm::start));
+    ASSERT_TRUE(treiber.advance(100));
+    geraet.script_close(uhr.now_ms() + 1);
+    EXPECT_FALSE(treiber.advance(10));
+    EXPECT_EQ(treiber.exit_code(), 0);
+}
+
+}  // namespace
