@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
-#include "gfx/dib_writer.h"
 #include "gfx/palette_entries.h"
 #include "platform/core/clock.h"
+#include "platform/core/message_box.h"
+#include "platform/core/window_system.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_device.h"
 #include "platform/platform.h"
@@ -129,8 +131,166 @@ TEST(ScriptDump, SectionsFollowTheWindowsAndReplaceByName) {
     EXPECT_EQ(dump_lines(layer).size(), 2u);
 }
 
-// The harness as a program: exit code and what it prints, for scripts over a data folder of our own.
-class Harness : public ::testing::Test {
+// A small program of the test's own, so the runner is tested whatever the game's start-up does:
+// the left half of the screen in red (28), the right half in green (195), a text-coloured (10)
+// 5 x 5 mark at every left click; the desktop's close request ends it with 0.
+class MarkWindow final : public Window {
+public:
+    void OnPaint() override {
+        Canvas canvas = window_system()->begin_paint(id());
+        canvas.use_palette(gfx::game_palette());
+        canvas.fill({0, 0, 320, 480}, gfx::palette_index::red);
+        canvas.fill({320, 0, 640, 480}, gfx::palette_index::green);
+        for (const Point p : marks_) canvas.fill(Rect::from_size(p.x - 2, p.y - 2, 5, 5), gfx::palette_index::text);
+    }
+    void OnLButtonDown(uint32_t, Point p) override {
+        marks_.push_back(p);
+        window_system()->invalidate(id());
+    }
+    void OnClose() override {
+        Window::OnClose();
+        platform().end_program(0);
+    }
+
+private:
+    std::vector<Point> marks_;
+};
+
+class ScriptRunner : public ::testing::Test {
+protected:
+    ScriptRunner() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        out_ = std::filesystem::path(::testing::TempDir()) /
+               ("zarnovek-runner-" + std::to_string(::getpid()) + "-" + info->name());
+        std::filesystem::remove_all(out_);
+    }
+    ~ScriptRunner() override { std::filesystem::remove_all(out_); }
+
+    // The start-up: boxes first while asked (Retry asks again, Cancel ends with 0), then the window.
+    void startup() {
+        for (int i = 0; i < boxes_at_start_; ++i) {
+            while (message_box("Der Zarnovek", "Folgende Datei fehlt: test.zbf", BoxButtons::retry_cancel) ==
+                   BoxResult::retry) {
+            }
+            platform().end_program(0);
+        }
+        if (exit_code_at_start_) platform().end_program(*exit_code_at_start_);
+        WindowSystem& windows = layer_.windows();
+        windows.set_close_handler([this] { layer_.windows().send(window_.id(), msg::close); });
+        windows.create(window_, WindowKind::overlay, {}, layer_.screen().bounds(), window_visible);
+    }
+
+    // Runs a script; the error it ended with, if any.
+    std::optional<ScriptError> play(std::string_view script) {
+        Session session{layer_, device_, driver_, [this] { startup(); }, out_};
+        try {
+            run(parse(script), session);
+        } catch (const ScriptError& e) {
+            return e;
+        }
+        return std::nullopt;
+    }
+
+    DrivenClock clock_;
+    HeadlessDevice device_{clock_, Rect::from_size(0, 0, 640, 480)};
+    Platform layer_{device_, clock_, {640, 480}};
+    Driver driver_{layer_, device_};
+    MarkWindow window_;
+    int boxes_at_start_ = 0;
+    std::optional<int> exit_code_at_start_;
+    std::filesystem::path out_;
+};
+
+TEST_F(ScriptRunner, ClicksWaitsScreenshotsAndChecksPixels) {
+    const auto error = play(
+        "wait 1\n"
+        "expect-pixel 0 0 28\n"
+        "expect-pixel 639 479 195\n"
+        "click 100 200\n"
+        "click 400 100 right\n"
+        "wait 20\n"
+        "expect-pixel 100 200 10\n"
+        "expect-pixel 102 202 10\n"
+        "expect-pixel 103 200 28\n"
+        "expect-pixel 400 100 195\n"
+        "screenshot shots/after.png\n"
+        "dump state.txt\n"
+        "expect-dump-line clock 25\n"
+        "expect-dump-line window MarkWindow overlay 0 0 640 480 visible active\n"
+        "expect-no-box\n"
+        "close\n"
+        "expect-exit 0\n");
+    EXPECT_FALSE(error) << error->what();
+    EXPECT_GT(std::filesystem::file_size(out_ / "shots" / "after.png"), 640u * 480u * 3u);
+    std::ifstream dump(out_ / "state.txt");
+    std::string first;
+    std::getline(dump, first);
+    EXPECT_EQ(first, "clock 25");
+}
+
+TEST_F(ScriptRunner, FailedExpectationsNameTheirLine) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 5\nexpect-pixel 0 0 7\n", 2, "line 2: expect-pixel: 0 0 holds 28, not 7"},
+        {"expect-dump-line clock 99\n", 1, "line 1: expect-dump-line: no line \"clock 99\" in the dump:\n  clock 0\n"},
+        {"expect-box Datei\n", 1, "line 1: expect-box: no box has been shown (\"Datei\" expected)"},
+        {"expect-exit 0\n", 1, "line 1: expect-exit: the program is still running"},
+        {"close\nexpect-exit 1\n", 2, "line 2: expect-exit: the program ended with exit code 0, not 1"},
+        {"close\nwait 5\nclick 1 1\n", 3, "line 3: click: the program has already ended (exit code 0)"},
+        {"move 640 10\n", 1, "line 1: move: 640 10 lies outside the 640x480 screen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        DrivenClock clock;
+        HeadlessDevice device(clock, Rect::from_size(0, 0, 640, 480));
+        Platform layer(device, clock, {640, 480});
+        Driver driver(layer, device);
+        MarkWindow window;
+        Session session{layer, device, driver,
+                        [&] {
+                            layer.windows().set_close_handler([&] { layer.windows().send(window.id(), msg::close); });
+                            layer.windows().create(window, WindowKind::overlay, {}, layer.screen().bounds(),
+                                                   window_visible);
+                        },
+                        out_};
+        try {
+            run(parse(c.script), session);
+            ADD_FAILURE() << "no error";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(ScriptRunner, AnswersBeforeTheFirstLineServeTheStartUp) {
+    boxes_at_start_ = 1;
+    const auto error = play(
+        "answer retry\n"
+        "answer cancel\n"
+        "expect-box Folgende Datei fehlt\n"
+        "expect-box test.zbf\n"
+        "expect-no-box\n"
+        "expect-exit 0\n");
+    EXPECT_FALSE(error) << error->what();
+    ASSERT_EQ(device_.boxes().size(), 2u);
+    EXPECT_EQ(device_.boxes()[1].answer, BoxResult::cancel);
+}
+
+TEST_F(ScriptRunner, AnUnexpectedFailingEndFailsTheScript) {
+    exit_code_at_start_ = 3;
+    auto error = play("wait 10\n");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line(), 0);
+    EXPECT_NE(std::string(error->what()).find("ended with exit code 3"), std::string::npos) << error->what();
+}
+
+// The harness as a program: what it does before the game runs, whatever the game is.
+class ScriptHarness : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -141,28 +301,13 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(base_); }
 
-    // A 16 x 8 picture: index 28 on the left half, 195 on the right.
-    void put_picture(size_t keep_bytes = SIZE_MAX) const {
-        Surface picture(16, 8);
-        picture.colours = gfx::game_palette();
-        picture.fill(Rect::from_size(0, 0, 8, 8), gfx::palette_index::red);
-        picture.fill(Rect::from_size(8, 0, 8, 8), gfx::palette_index::green);
-        const std::vector<uint8_t> bytes = gfx::encode_dib(picture);
-        std::ofstream(base_ / "data" / "TEST.ZBF", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(std::min(keep_bytes, bytes.size())));
-    }
-
     struct Result {
         int exit_code = -1;
         std::string output;
     };
 
-    Result run(const std::string& script, const std::string& user = "user") const {
-        std::ofstream(base_ / "play.zs", std::ios::binary) << script;
-        const std::string command = std::string(ZARNOVEK_SCRIPT_EXE) + " --data '" + (base_ / "data").string() +
-                                    "' --user '" + (base_ / user).string() + "' --out '" + (base_ / "out").string() +
-                                    "' '" + (base_ / "play.zs").string() + "' 2>&1";
+    Result run_harness(const std::string& arguments) const {
+        const std::string command = std::string(ZARNOVEK_SCRIPT_EXE) + " " + arguments + " 2>&1";
         Result r;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (pipe == nullptr) return r;
@@ -173,74 +318,30 @@ protected:
         return r;
     }
 
+    Result run_script(const std::string& script, const std::string& user = "user") const {
+        std::ofstream(base_ / "play.zs", std::ios::binary) << script;
+        return run_harness("--data '" + (base_ / "data").string() + "' --user '" + (base_ / user).string() +
+                           "' --out '" + (base_ / "out").string() + "' '" + (base_ / "play.zs").string() + "'");
+    }
+
     std::filesystem::path base_;
 };
 
-TEST_F(Harness, ClicksWaitsAndScreenshotsThePicture) {
-    put_picture();
-    // The 16 x 8 picture sits in the middle of the 640 x 480 screen: (312, 236).
-    const Result r = run(
-        "wait 1\n"
-        "expect-pixel 0 0 0\n"
-        "expect-pixel 312 236 28\n"
-        "expect-pixel 327 243 195\n"
-        "click 325 240\n"
-        "wait 20\n"
-        "expect-pixel 325 240 28\n"
-        "screenshot shots/after.png\n"
-        "dump state.txt\n"
-        "expect-dump-line clock 23\n");
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_TRUE(std::filesystem::file_size(base_ / "out" / "shots" / "after.png") > 640u * 480u);
-    std::ifstream dump(base_ / "out" / "state.txt");
-    std::string first;
-    std::getline(dump, first);
-    EXPECT_EQ(first, "clock 23");
-}
+TEST_F(ScriptHarness, BadScriptsUsageAndFoldersEndWithAClearMessage) {
+    Result r = run_script("wait 10\nwait x\n");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find("play.zs: line 2: wait: MS must be a number, not \"x\""), std::string::npos) << r.output;
 
-TEST_F(Harness, FaultsExitWithTheLineAndAClearMessage) {
-    put_picture();
-    struct Case {
-        const char* script;
-        int exit_code;
-        const char* message_part;
-    };
-    const Case cases[] = {
-        {"wait 10\nwait x\n", 1, "play.zs: line 2: wait: MS must be a number"},
-        {"wait 5\nexpect-pixel 312 236 7\n", 1, "line 2: expect-pixel: 312 236 holds 28, not 7"},
-        {"expect-dump-line clock 99\n", 1, "line 1: expect-dump-line: no line \"clock 99\" in the dump:\n  clock 0"},
-        {"expect-box Datei\n", 1, "line 1: expect-box: no box has been shown"},
-        {"expect-exit 0\n", 1, "line 1: expect-exit: the program is still running"},
-        {"close\nwait 5\nclick 1 1\n", 1, "line 3: click: the program has already ended (exit code 0)"},
-        {"move 640 10\n", 1, "line 1: move: 640 10 lies outside the 640x480 screen"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
-        const Result r = run(c.script);
-        EXPECT_EQ(r.exit_code, c.exit_code);
-        EXPECT_NE(r.output.find(c.message_part), std::string::npos) << r.output;
-    }
-}
+    r = run_harness("--data x '" + (base_ / "play.zs").string() + "'");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("usage: zarnovek-script"), std::string::npos) << r.output;
 
-TEST_F(Harness, AMissingOrDamagedPictureAsksAndCancelEndsTheProgram) {
-    const std::string script =
-        "answer retry\n"
-        "answer cancel\n"
-        "expect-box Folgende Grafikdatei konnte nicht gefunden werden\n"
-        "expect-box C:\\ZARNOVEK\\test.zbf\n"
-        "expect-no-box\n"
-        "expect-exit 0\n";
-    Result r = run(script);
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-    put_picture(600);  // cut inside the colour table
-    r = run(script);
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-}
+    r = run_harness("--data x --user y --out z '" + (base_ / "missing.zs").string() + "'");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("cannot read"), std::string::npos) << r.output;
 
-TEST_F(Harness, AnUnusableUserFolderIsNamed) {
-    put_picture();
     std::ofstream(base_ / "a-file") << "x";
-    const Result r = run("wait 1\n", "a-file/user");
+    r = run_script("wait 1\n", "a-file/user");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("kann nicht beschrieben werden"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("a-file/user"), std::string::npos) << r.output;

@@ -1,6 +1,6 @@
-// The game executable on SDL's dummy video and audio drivers: it starts, shows its first frames and
-// ends cleanly on the desktop's close request; bad folders end it with a message. Skipped when the
-// build has no SDL executable.
+// The game executable on SDL's dummy video and audio drivers: with the generated data set it starts
+// and ends cleanly on the desktop's close request; bad folders end it with a message. Skipped when
+// the build has no SDL executable.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,8 +11,6 @@
 #include <fstream>
 #include <string>
 
-#include "gfx/dib_writer.h"
-#include "gfx/palette_entries.h"
 
 namespace {
 
@@ -27,13 +25,7 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         base_ = fs::path(::testing::TempDir()) / ("zarnovek-sdl-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(base_);
-        fs::create_directories(base_ / "data");
-        platform::Surface picture(64, 48);
-        picture.colours = gfx::game_palette();
-        picture.fill(picture.bounds(), gfx::palette_index::green);
-        const std::vector<uint8_t> bytes = gfx::encode_dib(picture);
-        std::ofstream(base_ / "data" / "test.zbf", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        fs::create_directories(base_);
     }
     void TearDown() override {
         if (!base_.empty()) fs::remove_all(base_);
@@ -65,10 +57,10 @@ protected:
 };
 
 TEST_F(SdlSmoke, StartsAndEndsCleanlyOnACloseRequest) {
-    const Result r = run((base_ / "data").string(), (base_ / "home").string());
+    const Result r = run(ZARNOVEK_DATA_DIR, (base_ / "home").string());
     EXPECT_EQ(r.exit_code, 0) << r.output;
     // The CD folder of the user folder leads to the data folder.
-    EXPECT_TRUE(fs::exists(base_ / "home" / "zarnovek" / "cd" / "zarnovek" / "test.zbf"));
+    EXPECT_TRUE(fs::equivalent(base_ / "home" / "zarnovek" / "cd" / "zarnovek", ZARNOVEK_DATA_DIR));
 }
 
 TEST_F(SdlSmoke, BadFoldersEndWithAMessage) {
@@ -76,7 +68,7 @@ TEST_F(SdlSmoke, BadFoldersEndWithAMessage) {
     Result r = run((base_ / "missing").string(), (base_ / "home").string());
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.output.find("Der Datenordner fehlt"), std::string::npos) << r.output;
-    r = run((base_ / "data").string(), (base_ / "a-file").string());
+    r = run(ZARNOVEK_DATA_DIR, (base_ / "a-file").string());
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.output.find("kann nicht beschrieben werden"), std::string::npos) << r.output;
 }
