@@ -38,8 +38,8 @@ Layout
 
 Pictures (.zbf) are 8-bit uncompressed Windows DIBs with the "BM" file header, widths
 a multiple of 4, all with the same 256-colour table (palette.zbf shows it; entry 0 is
-the transparent key, so opaque black in the art uses entry 12). test.zbf is the test
-picture shown until the game's own start-up exists.
+the transparent key, so opaque black in the art uses entry 12). test.zbf is a test
+picture (frame, corner squares, colour bars) for checking how a display shows the colours.
 )";
 
 }  // namespace

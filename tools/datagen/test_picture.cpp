@@ -1,5 +1,5 @@
-// A 640 x 480 test picture that makes the window recognisable before the game's own pictures exist.
-// Layout (the end-to-end scripts check pixels of it):
+// A 640 x 480 test picture for checking how a display shows the shared colours.
+// Layout:
 //   background index 200; a 2-pixel white (255) frame at the edges;
 //   16 x 16 corner squares 4 pixels in: top left red 28, top right green 195,
 //   bottom left blue 234, bottom right yellow 141 (so a picture upside down or mirrored shows);
