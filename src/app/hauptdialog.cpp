@@ -1,5 +1,7 @@
 #include "app/hauptdialog.h"
 
+#include "state/spielstand_slots.h"
+
 HAUPTDIALOG* hauptdialog = nullptr;
 
 HAUPTDIALOG::HAUPTDIALOG() = default;
@@ -8,9 +10,11 @@ HAUPTDIALOG::~HAUPTDIALOG() {
     if (hauptdialog == this) hauptdialog = nullptr;
 }
 
-// The panel's drawing comes with the panel, the level writer with the save files.
+// The panel's drawing comes with the panel.
 void HAUPTDIALOG::datum_zeichnen() {}
 
 void HAUPTDIALOG::geld_zeichnen() {}
 
-void HAUPTDIALOG::autosave() {}
+// The level writer reports a file it cannot create or fill in a box and returns; nothing here ends
+// the program.
+void HAUPTDIALOG::autosave() { autosave_speichern(); }

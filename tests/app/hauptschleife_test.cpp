@@ -1,9 +1,16 @@
 // The idle pass on the driven clock: calendar, control words, cadences, interest, results and news.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/um_nachrichten.h"
+#include "app/verzeichnistabelle.h"
+#include "platform/core/game_files.h"
+#include "sound/sound_verwaltung.h"
 #include "spiel_umgebung.h"
 
 namespace app_test {
@@ -204,6 +211,53 @@ TEST_F(Hauptschleife, AMissionIsWonWhenTargetsAndProfitAreMet) {
     daten().industrien[5] = 2;
     laufen(1);
     EXPECT_EQ(panel.anzahl(UM_MISSION_WON_OEFFNEN), 1u);
+}
+
+TEST_F(Hauptschleife, TheNewYearSavesAutomaticallyAndAFailedSaveOnlyReports) {
+    namespace fs = std::filesystem;
+    const fs::path basis = fs::temp_directory_path() / ("zarnovek-autosave-" + std::to_string(::getpid()));
+    fs::remove_all(basis);
+    platform::install_game_files(
+        std::make_unique<platform::GameFiles>(platform::FileRoots{basis / "install", basis / "user", std::nullopt}));
+    verzeichnistabelle_fuellen(daten(), 'Z', platform::GameFiles::program_directory());
+
+    vor_monatsanfang(daten(), 1965, 11);
+    laufen(tick);
+    EXPECT_TRUE(fs::exists(basis / "user" / "save" / "autosave.lvl"));
+    EXPECT_TRUE(geraet.boxes().empty());
+
+    // The save folder turns into a file: the save cannot be written.
+    fs::remove_all(basis / "user" / "save");
+    std::ofstream(basis / "user" / "save") << "x";
+    vor_monatsanfang(daten(), 1966, 11);
+    laufen(tick);
+    EXPECT_EQ(daten().jahr, 1967);
+    EXPECT_EQ(geraet.boxes().size(), 1u);
+    // The game goes on.
+    laufen(tick);
+    EXPECT_EQ(daten().woche, 1);
+    EXPECT_FALSE(treiber.ended());
+
+    platform::install_game_files(nullptr);
+    fs::remove_all(basis);
+}
+
+TEST_F(Hauptschleife, TheNextTrackWaitsWhileAWindowIsOpen) {
+    auto musik = std::make_unique<Sound_verwaltung>(hauptfenster_rekorder.id(), nullptr, &plattform.tracks());
+    sound_verwaltung = musik.get();
+    musik->cd_spielt = 1;
+    musik->cd_titel = Sound_verwaltung::erster_listentitel;
+    const int32_t platz = musik->listenposition;
+    titeluhren_stellen();
+    musik->titel_wartezeit = 1000;
+    daten().fenster_offen = 1;
+    laufen(2000);
+    EXPECT_EQ(musik->listenposition, platz);
+    daten().fenster_offen = 0;
+    laufen(1);
+    EXPECT_EQ(musik->listenposition, (platz + 1) % Sound_verwaltung::titelanzahl);
+    EXPECT_EQ(musik->titel_wartezeit, Sound_verwaltung::keine_wartezeit);
+    sound_verwaltung = nullptr;
 }
 
 TEST_F(Hauptschleife, ProductsAreAnnouncedInMarchOnlyWhenTheLevelHasTheirIndustry) {
