@@ -59,17 +59,11 @@ P art_pruefen(Pruefkontext& k) {
 }
 void art_lesen(Lesekontext& k) {
     const int32_t wort = k.ein.read_i32();
-    Spieldaten& s = k.spiel;
     if (k.editor) return;  // the editor stays the editor, with its own set
-    if (k.levelstart) {
-        s.spielart = spielart_aus_wort(wort);
-    } else if (k.art == Ladeart::level) {
-        s.spielart = spielart_aus_wort(wort);
-        s.erweitert = 1;
-    } else {
-        s.erweitert = wort > 4 ? 1 : 0;
-        s.spielart = spielart_aus_wort(wort);
-    }
+    k.spiel.spielart = spielart_aus_wort(wort);
+    // A level start keeps the set off; a level always has it; a saved game says so in its word.
+    if (k.levelstart) return;
+    k.spiel.erweitert = k.art == Ladeart::level || wort > 4 ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- 2 industries, 3 votes

@@ -414,8 +414,12 @@ TEST_F(LevelDatei, LoadAppliesTheCatalogueRulesAndClearsTheNews) {
     ASSERT_TRUE(laden(februar));
     EXPECT_EQ(statistik.uebernommen, (std::array<int32_t, 3>{0, 1, 0}));
     const Ereignis& e = s.ereignisse[5];
-    for (size_t i = 0; i < ereignis_produkte; ++i)
-        if (e.produkte[i] != kein_produkt) EXPECT_EQ(s.produkte[e.produkte[i]].preis, e.preise[i]);
+    ASSERT_NE(e.produkte[0], kein_produkt);
+    for (size_t i = 0; i < ereignis_produkte; ++i) {
+        if (e.produkte[i] != kein_produkt) {
+            EXPECT_EQ(s.produkte[e.produkte[i]].preis, e.preise[i]);
+        }
+    }
     EXPECT_EQ(s.letzte_news, (std::array<int32_t, 5>{-1, -1, -1, 6, -1}));
     EXPECT_EQ(s.produkte[11].jahr, 1962);
     EXPECT_EQ(s.produkte[11].verfuegbar, 0) << "a product of this year appears in March";
