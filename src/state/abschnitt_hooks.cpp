@@ -6,6 +6,7 @@
 
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
+#include "state/satz_bytes.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ Pruefung liste_ueberspringen(BinaryReader& ein, int64_t kopf, int64_t satz) {
     if (ein.short_read() || !bytes_ueberspringen(ein, kopf)) return Pruefung::kurz;
     if (n <= 0) return Pruefung::gut;
     return bytes_ueberspringen(ein, static_cast<int64_t>(n) * satz) ? Pruefung::gut : Pruefung::kurz;
-}
-
-Pruefung zusammen(std::initializer_list<Pruefung> teile) {
-    for (Pruefung p : teile)
-        if (p != Pruefung::gut) return p;
-    return Pruefung::gut;
 }
 
 // ---------------------------------------------------------------- junctions
@@ -97,28 +92,32 @@ Pruefung routen_pruefen(BinaryReader& ein, int anzahl) {
     return Pruefung::gut;
 }
 
+// A fixed record, then its route lists.
+Pruefung satz_mit_routen(BinaryReader& ein, int64_t satz, int routen) {
+    if (!bytes_ueberspringen(ein, satz)) return Pruefung::kurz;
+    return routen_pruefen(ein, routen);
+}
+
 Pruefung fahrzeugsatz_pruefen(BinaryReader& ein, int32_t art) {
     switch (art) {
     case 1:
-        return zusammen({bytes_ueberspringen(ein, fahrzeug_basissatz) ? Pruefung::gut : Pruefung::kurz, routen_pruefen(ein, 1)});
+        return satz_mit_routen(ein, fahrzeug_basissatz, 1);
     case 2:
     case 3:
     case 4: {
+        // A train's wagon records follow its own record.
         std::array<uint8_t, fahrzeug_basissatz> basis{};
         if (ein.read_bytes(basis) != basis.size()) return Pruefung::kurz;
-        const int32_t waggons = static_cast<int32_t>(static_cast<uint32_t>(basis[16]) | (static_cast<uint32_t>(basis[17]) << 8) |
-                                                     (static_cast<uint32_t>(basis[18]) << 16) |
-                                                     (static_cast<uint32_t>(basis[19]) << 24));
+        const int32_t waggons = satz_bytes::i32(basis, 16);
         if (waggons < 0 || waggons > waggon_hoechstzahl) return Pruefung::kaputt;
-        if (!bytes_ueberspringen(ein, waggons * waggon_satz)) return Pruefung::kurz;
-        return routen_pruefen(ein, 1);
+        return satz_mit_routen(ein, waggons * waggon_satz, 1);
     }
     case 5:
-        return zusammen({bytes_ueberspringen(ein, schiff_satz) ? Pruefung::gut : Pruefung::kurz, routen_pruefen(ein, schiff_listen)});
+        return satz_mit_routen(ein, schiff_satz, schiff_listen);
     case 6:
-        return zusammen({bytes_ueberspringen(ein, flugzeug_satz) ? Pruefung::gut : Pruefung::kurz, routen_pruefen(ein, 1)});
+        return satz_mit_routen(ein, flugzeug_satz, 1);
     case 8:
-        return bytes_ueberspringen(ein, stadtauto_satz) ? Pruefung::gut : Pruefung::kurz;
+        return satz_mit_routen(ein, stadtauto_satz, 0);
     default:
         return Pruefung::kaputt;
     }
