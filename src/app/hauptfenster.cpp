@@ -149,10 +149,14 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     // Setup screens and lists that come with later parts of the program: back to the menu, as their
     // cancel would lead.
     case UM_EDITORSTART_OEFFNEN:
-    case UM_SPIELSTART_OEFFNEN:
     case UM_KARRIERE_OEFFNEN:
-    case UM_BESTENLISTE_OEFFNEN:
     case UM_TUTORIAL_OEFFNEN: zurueck_zum_hauptmenue(); return 0;
+    case UM_SPIELSTART_OEFFNEN: return on_spielstart_oeffnen();
+    case UM_SPIEL_STARTEN: return on_spiel_starten(l);
+    case UM_SELECT_GEGNER_OEFFNEN: return on_select_gegner_oeffnen();
+    case UM_SPIELENDE_OEFFNEN: return on_spielende_oeffnen(l);
+    case UM_SPIELENDE_SCHLIESSEN: return on_spielende_schliessen();
+    case UM_BESTENLISTE_OEFFNEN: return on_bestenliste_oeffnen();
     case UM_STATISTIK_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::statistik); return 0;
     case UM_TASTATUR_EIN: return on_tastatur_ein();
     case UM_TASTATUR_AUS: return on_tastatur_aus();

@@ -146,6 +146,13 @@ public:
     // The end screen's close, after its points were read and it was deleted: the game closed, the
     // high-score table, then the high-score list or the main menu.
     void spielende_abschliessen(int32_t punkte);
+    // The free game's setup, rival choice, end and high-score pages.
+    int32_t on_spielstart_oeffnen();
+    int32_t on_spiel_starten(int32_t l);
+    int32_t on_select_gegner_oeffnen();
+    int32_t on_spielende_oeffnen(int32_t l);
+    int32_t on_spielende_schliessen();
+    int32_t on_bestenliste_oeffnen();
     int32_t on_bestenliste_schliessen();
     int32_t on_tutorial_schliessen();
     void scenario_starten();

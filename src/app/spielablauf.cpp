@@ -5,10 +5,18 @@
 
 #include "app/hauptfenster.h"
 #include "app/um_nachrichten.h"
+#include "frontend/fs_bestenliste.h"
 #include "frontend/fs_hauptmenue.h"
 #include "frontend/fs_logo.h"
+#include "frontend/fs_select_gegner.h"
+#include "frontend/fs_spielende.h"
+#include "frontend/fs_spielstart.h"
+#include "platform/core/game_random.h"
 #include "platform/platform.h"
+#include "state/katalog.h"
 #include "state/spieldaten.h"
+#include "state/statistik.h"
+#include "state/vorgabedaten.h"
 
 namespace {
 
@@ -77,6 +85,83 @@ void HAUPTFENSTER::spielende_abschliessen(int32_t punkte) {
     const int platz = bestenliste_eintragen(spieldaten->bestenliste, spieldaten->spielername_text(0), punkte);
     an_mich(*this, platz >= 0 ? UM_BESTENLISTE_OEFFNEN : UM_HAUPTMENUE_OEFFNEN);
     spieldaten->dialog_offen = 0;
+}
+
+int32_t HAUPTFENSTER::on_spielstart_oeffnen() {
+    tastatur_entladen();
+    ton_pausieren();
+    for (auto& g : spieldaten->gegner)
+        if (g) g->zustand = Gegner::zustand_inaktiv;
+    spieldaten->spiel_beendet = 1;
+    fenster_flaggen_setzen();
+    anlegen<FS_SPIELSTART>(Bildschirm::spielstart).oeffnen(*this);
+    spieldaten->kein_spiel = 0;
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_spiel_starten(int32_t l) {
+    if (l != 0) {
+        loeschen(Bildschirm::spielstart);
+        an_mich(*this, UM_HAUPTMENUE_OEFFNEN);
+        return 0;
+    }
+    const FS_SPIELSTART* seite = bildschirm_als<FS_SPIELSTART>(Bildschirm::spielstart);
+    if (seite == nullptr) return 0;
+    const int32_t kapital_wahl = seite->kapital_wahl;
+    Spieldaten& d = *spieldaten;
+    d.levelparameter_zuruecksetzen();
+    d.statistik_loeschen();
+    if (vorgaben != nullptr) katalog::fuer_neues_spiel_anlegen(*vorgaben, d);
+    d.geld[0] = startkapital(kapital_wahl);
+    statistik.kredit = 0;
+    d.geld_angezeigt[0] = d.geld[0];
+    d.ereignis_pause = 11;
+    d.gegner_am_zug = -1;
+    d.letzte_news.fill(-1);
+    d.ergebnis_gemeldet = 0;
+    d.vorstandsstimmen = 0;
+    loeschen(Bildschirm::spielstart);
+    platform::zufall_start(static_cast<uint32_t>(platform::platform().clock().wall_seconds()));
+    d.musik_gesperrt = 1;
+    d.spielart = 2;
+    d.fenster_offen = 0;
+    // The map view and the world generator come with their own parts of the program: the start stops
+    // here and leads back to the main menu.
+    an_mich(*this, UM_HAUPTMENUE_OEFFNEN);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_select_gegner_oeffnen() {
+    oeffnen_gemeinsam<FS_SELECT_GEGNER>(Bildschirm::select_gegner).oeffnen(*this);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_spielende_oeffnen(int32_t l) {
+    tastatur_entladen();
+    ton_pausieren();
+    spieldaten->spiel_beendet = 1;
+    fenster_flaggen_setzen();
+    // The control panel's pop-ups are closed here once the panel has them.
+    anlegen<FS_SPIELENDE>(Bildschirm::spielende).oeffnen(*this, l);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_spielende_schliessen() {
+    const FS_SPIELENDE* seite = bildschirm_als<FS_SPIELENDE>(Bildschirm::spielende);
+    if (seite == nullptr) return 0;
+    const int32_t punkte = seite->punkte;
+    loeschen(Bildschirm::spielende);
+    spielende_abschliessen(punkte);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_bestenliste_oeffnen() {
+    tastatur_entladen();
+    ton_pausieren();
+    spieldaten->spiel_beendet = 1;
+    fenster_flaggen_setzen();
+    anlegen<FS_BESTENLISTE>(Bildschirm::bestenliste).oeffnen(*this);
+    return 0;
 }
 
 int32_t HAUPTFENSTER::on_bestenliste_schliessen() {

@@ -36,12 +36,12 @@ TEST_F(SpielablaufTest, HauptmenueOeffnen) {
 
 TEST_F(SpielablaufTest, WahlenOhneIhreBildschirmeBleibenImMenue) {
     // Every start whose screens or map view come later leads back to a new menu.
-    for (int32_t code : {1, 2, 3, 4, 6, 7, 8, 10}) {
+    for (int32_t code : {1, 2, 3, 6, 7, 10}) {
         senden(UM_HAUPTMENUE_OEFFNEN);
-        const platform::Window* vorher = fenster->bildschirm(Bildschirm::start);
+        const platform::WindowId vorher = fenster->bildschirm(Bildschirm::start)->id();
         senden(UM_HAUPTMENUE_GEWAEHLT, 0, code);
         ASSERT_TRUE(fenster->offen(Bildschirm::start)) << "code " << code;
-        EXPECT_NE(fenster->bildschirm(Bildschirm::start), vorher) << "code " << code;
+        EXPECT_NE(fenster->bildschirm(Bildschirm::start)->id(), vorher) << "code " << code;
         EXPECT_EQ(spieldaten->fenster_offen, 1);
     }
 }
@@ -105,8 +105,7 @@ TEST_F(SpielablaufTest, SpielendeTraegtDieBestenlisteEin) {
     EXPECT_EQ(spieldaten->bestenliste[5].name_text(), "alt4");
     EXPECT_EQ(spieldaten->bestenliste[9].name_text(), "alt8");
     EXPECT_EQ(spieldaten->dialog_offen, 0);
-    // The high-score list comes with a later part: its open message leads to the menu.
-    EXPECT_TRUE(fenster->offen(Bildschirm::start));
+    EXPECT_TRUE(fenster->offen(Bildschirm::bestenliste));
 
     // Below the tenth: the table stays, the menu opens.
     const Bestenliste vorher = spieldaten->bestenliste;

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <string>
 
+#include "app/hauptfenster_umgebung.h"
+#include "app/id_befehle.h"
+#include "app/um_nachrichten.h"
 #include "frontend/fs_bestenliste.h"
+#include "gfx/dib_writer.h"
+#include "gfx/palette_entries.h"
 #include "state/bestenliste.h"
 
 namespace {
@@ -67,6 +73,54 @@ TEST(Bestenliste_zeile, PlainUpTo999ThenWithAThousandsDot) {
         e.punkte = f.punkte;
         EXPECT_EQ(bestenliste_zeile(e), f.text);
     }
+}
+
+void bild_ablegen(const std::filesystem::path& pfad, int w, int h, uint8_t farbe) {
+    platform::Surface bild(w, h);
+    bild.colours = gfx::game_palette();
+    bild.fill(bild.bounds(), farbe);
+    std::filesystem::create_directories(pfad.parent_path());
+    const std::vector<uint8_t> bytes = gfx::encode_dib(bild);
+    std::ofstream(pfad, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class Bestenliste_seite : public HauptfensterUmgebung {
+protected:
+    static constexpr uint8_t seitenfarbe = 50;
+
+    void SetUp() override {
+        HauptfensterUmgebung::SetUp();
+        bild_ablegen(basis / "install" / "scr_49.zbf", 640, 480, seitenfarbe);
+        bild_ablegen(basis / "install" / "scb_49.zbf", 108, 80, 60);
+        // A font whose every glyph is a solid block.
+        bild_ablegen(basis / "install" / "font_1.zbf", 16, 16 * 100, 1);
+        spieldaten->schrift_1.laden("C:\\ZARNOVEK\\font_1.zbf");
+    }
+    uint8_t pixel(int x, int y) { return layer.screen().surface().row(y)[x]; }
+};
+
+TEST_F(Bestenliste_seite, TenRowsThirtyFourPixelsApartAndTheCursorLeftAsItWas) {
+    const platform::Rect gefangen = platform::Rect::from_size(100, 100, 50, 50);
+    layer.cursor().confine(gefangen);
+    spieldaten->spiel_beendet = 0;
+    senden(UM_BESTENLISTE_OEFFNEN);
+    abarbeiten();
+    ASSERT_TRUE(fenster->offen(Bildschirm::bestenliste));
+    EXPECT_EQ(layer.cursor().confinement(), std::optional<platform::Rect>(gefangen));
+    EXPECT_EQ(spieldaten->spiel_beendet, 1);
+    EXPECT_EQ(spieldaten->fenster_offen, 1);
+    for (int i = 0; i < 10; ++i) {
+        const int y = 74 + 34 * i;
+        EXPECT_EQ(pixel(441, y + 1), gfx::palette_index::text) << i;
+        EXPECT_EQ(pixel(439, y + 1), seitenfarbe) << i;
+        EXPECT_EQ(pixel(441, y + 20), seitenfarbe) << i;
+    }
+    EXPECT_EQ(pixel(441, 380 + 1), gfx::palette_index::text);
+
+    ws().send(fenster->bildschirm(Bildschirm::bestenliste)->id(), platform::msg::character, 13);
+    EXPECT_FALSE(fenster->offen(Bildschirm::bestenliste));
+    EXPECT_TRUE(fenster->offen(Bildschirm::start));
 }
 
 }  // namespace

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 
+#include "app/hauptdialog.h"
+#include "app/hauptfenster_umgebung.h"
+#include "app/id_befehle.h"
+#include "app/um_nachrichten.h"
 #include "frontend/fs_spielende.h"
+#include "gfx/dib_writer.h"
+#include "gfx/palette_entries.h"
 #include "state/test_spieldaten.h"
 
 namespace {
@@ -93,6 +100,71 @@ TEST(Endwertung_texte, ScoreLinesAsThePageShowsThem) {
               "(999 Punkte)");
     EXPECT_EQ(endwertung_texte(endwertung_berechnen(2'002'000'000, 0, 0, 0, 2060, false), 0).wert_punkte,
               "(1.001 Punkte)");
+}
+
+void bild_ablegen(const std::filesystem::path& pfad, int w, int h, uint8_t farbe) {
+    platform::Surface bild(w, h);
+    bild.colours = gfx::game_palette();
+    bild.fill(bild.bounds(), farbe);
+    std::filesystem::create_directories(pfad.parent_path());
+    const std::vector<uint8_t> bytes = gfx::encode_dib(bild);
+    std::ofstream(pfad, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class Spielende_seite : public HauptfensterUmgebung {
+protected:
+    void SetUp() override {
+        HauptfensterUmgebung::SetUp();
+        bild_ablegen(basis / "install" / "scr_37.zbf", 640, 480, 51);
+        bild_ablegen(basis / "install" / "scr_38.zbf", 640, 480, 52);
+        bild_ablegen(basis / "install" / "scb_37.zbf", 108, 80, 60);
+        bild_ablegen(basis / "install" / "scb_38.zbf", 108, 80, 60);
+        bild_ablegen(basis / "install" / "font_1.zbf", 16, 16 * 100, 1);
+        spieldaten->schrift_1.laden("C:\\ZARNOVEK\\font_1.zbf");
+        spieldaten->statistik_loeschen();
+        spieldaten->geld[0] = 9'000'000;
+        statistik.uebernommen = {0, 1, 0};
+        spieldaten->jahr = 2040;
+        spieldaten->spielart = 2;
+        spieldaten->spielername_setzen(0, "Neu AG");
+    }
+    void TearDown() override {
+        hauptdialog = nullptr;
+        statistik.uebernommen = {0, 0, 0};
+        HauptfensterUmgebung::TearDown();
+    }
+    uint8_t pixel(int x, int y) { return layer.screen().surface().row(y)[x]; }
+    FS_SPIELENDE* seite() { return fenster->bildschirm_als<FS_SPIELENDE>(Bildschirm::spielende); }
+};
+
+TEST_F(Spielende_seite, ShowsTheScorePartsAndEntersTheScoreOnOk) {
+    spieldaten->spiel_beendet = 0;
+    senden(UM_SPIELENDE_OEFFNEN, 0, FS_SPIELENDE::verloren);
+    abarbeiten();
+    ASSERT_NE(seite(), nullptr);
+    EXPECT_EQ(spieldaten->spiel_beendet, 1);
+    EXPECT_EQ(pixel(300, 20), 52);  // the lost page
+    // 4 for the value, 10 for the take-over, 200 for twenty years left.
+    EXPECT_EQ(seite()->punkte, 214);
+    for (int y : {128, 222, 239, 286, 334, 351, 398}) EXPECT_EQ(pixel(y == 128 ? 569 : 485, y + 1), 10) << y;
+    EXPECT_EQ(ws().window_rect(seite()->knopf(ID_LAGER_OK)->id()), platform::Rect::from_size(488, 431, 108, 40));
+
+    ws().send(seite()->id(), platform::msg::command, ID_LAGER_OK);
+    EXPECT_FALSE(fenster->offen(Bildschirm::spielende));
+    EXPECT_EQ(spieldaten->bestenliste[0].name_text(), "Neu AG");
+    EXPECT_EQ(spieldaten->bestenliste[0].punkte, 214);
+    EXPECT_TRUE(fenster->offen(Bildschirm::bestenliste));
+}
+
+TEST_F(Spielende_seite, RetiringEarnsNoYears) {
+    HAUPTDIALOG panel;
+    hauptdialog = &panel;
+    panel.was_danach = 4;
+    senden(UM_SPIELENDE_OEFFNEN, 0, FS_SPIELENDE::gewonnen);
+    abarbeiten();
+    EXPECT_EQ(pixel(300, 20), 51);
+    EXPECT_EQ(seite()->punkte, 14);
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST_F(StartmenueTest, KlickMeldetWahlUndLoeschtDasMenueInSeinerMeldung) {
     senden(UM_HAUPTMENUE_OEFFNEN);
     abarbeiten();
     const platform::WindowId erstes = menue().id();
-    // "Neues Spiel": the setup screen comes later, so a new menu takes the old one's place.
-    device.script_click(clock.now_ms(), {565, 83 + 45 * 2 + 5});
+    // "Editor": the setup screen comes later, so a new menu takes the old one's place.
+    device.script_click(clock.now_ms(), {565, 83 + 45 * 6 + 5});
     ws().pump_input(device);
     abarbeiten();
     EXPECT_FALSE(ws().alive(erstes));

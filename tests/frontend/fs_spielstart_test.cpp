@@ -1,0 +1,231 @@
+#include "frontend/fs_spielstart.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/hauptfenster_umgebung.h"
+#include "app/id_befehle.h"
+#include "app/um_nachrichten.h"
+#include "gfx/dib_writer.h"
+#include "gfx/palette_entries.h"
+#include "state/statistik.h"
+
+namespace {
+
+constexpr uint8_t seitenfarbe = 50;
+constexpr uint8_t leistenfarbe = 60;
+constexpr uint8_t markenfarbe = 70;
+constexpr int ursprung_x = 80;  // the page on an 800 x 600 screen
+constexpr int ursprung_y = 60;
+
+void bild_ablegen(const std::filesystem::path& pfad, const platform::Surface& bild) {
+    std::filesystem::create_directories(pfad.parent_path());
+    const std::vector<uint8_t> bytes = gfx::encode_dib(bild);
+    std::ofstream(pfad, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+platform::Surface flaeche(int w, int h, uint8_t farbe) {
+    platform::Surface s(w, h);
+    s.colours = gfx::game_palette();
+    s.fill(s.bounds(), farbe);
+    return s;
+}
+
+class Spielstart_test : public HauptfensterUmgebung {
+protected:
+    Spielstart_test() : HauptfensterUmgebung({800, 600}) {}
+
+    void SetUp() override {
+        HauptfensterUmgebung::SetUp();
+        bild_ablegen(basis / "install" / "scr_0a.zbf", flaeche(640, 480, seitenfarbe));
+        platform::Surface leiste = flaeche(312, 80, leistenfarbe);
+        leiste.fill(platform::Rect::from_size(32, 0, 16, 16), markenfarbe);
+        bild_ablegen(basis / "install" / "scb_0a.zbf", leiste);
+        for (int slot = 0; slot < gegner_anzahl; ++slot)
+            spieldaten->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
+    }
+
+    void oeffnen() {
+        senden(UM_SPIELSTART_OEFFNEN);
+        abarbeiten();
+        ASSERT_NE(seite(), nullptr);
+    }
+    FS_SPIELSTART* seite() { return fenster->bildschirm_als<FS_SPIELSTART>(Bildschirm::spielstart); }
+    uint8_t pixel(int x, int y) { return layer.screen().surface().row(y)[x]; }
+    const FS_SPIELSTART::Gruppe& gruppe(int g) { return FS_SPIELSTART::gruppen()[static_cast<size_t>(g)]; }
+    platform::Point feldmitte(int g, int k) {
+        return {ursprung_x + gruppe(g).x + 40, ursprung_y + gruppe(g).y + 24 * k + 8};
+    }
+    void klicken(platform::Point p) {
+        device.script_click(clock.now_ms(), p);
+        ws().pump_input(device);
+        abarbeiten();
+    }
+    void feld_klicken(int g, int k) { klicken(feldmitte(g, k)); }
+    // The marks a column shows on the screen, top to bottom.
+    std::vector<bool> marken(int g) {
+        std::vector<bool> m;
+        for (int k = 0; k < gruppe(g).felder; ++k)
+            m.push_back(pixel(ursprung_x + gruppe(g).x + 8, ursprung_y + gruppe(g).y + 24 * k + 8) == markenfarbe);
+        return m;
+    }
+    void enter() { ws().send(seite()->id(), platform::msg::character, 13); }
+
+    // Group indices in page order.
+    static constexpr int landschaft = 0, hoehe = 1, berge = 2, wald = 3, industrie = 4, staedte = 5, kapital = 6,
+                         ereignisse = 7, namen = 8, vorgabe = 9;
+};
+
+using V = std::vector<bool>;
+
+TEST_F(Spielstart_test, OpensWithPresetOneMarkedAndTheRivalsInactive) {
+    spieldaten->kein_spiel = 1;
+    oeffnen();
+    EXPECT_EQ(spieldaten->fenster_offen, 1);
+    EXPECT_EQ(spieldaten->spiel_beendet, 1);
+    EXPECT_EQ(spieldaten->kein_spiel, 0);
+    for (const auto& g : spieldaten->gegner) EXPECT_EQ(g->zustand, Gegner::zustand_inaktiv);
+    EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
+
+    EXPECT_EQ(pixel(ursprung_x + 300, ursprung_y + 30), seitenfarbe);
+    EXPECT_EQ(marken(landschaft), (V{false, false, true, false}));
+    for (int g : {hoehe, berge, wald, industrie, staedte}) EXPECT_EQ(marken(g), (V{false, false, true, true, true}));
+    EXPECT_EQ(marken(kapital), (V{false, false, true, false, false}));
+    EXPECT_EQ(marken(ereignisse), (V{true, false}));
+    EXPECT_EQ(marken(namen), (V{true, false, false, false, false}));
+    EXPECT_EQ(marken(vorgabe), (V{false, true, false, false}));
+
+    // The buttons sit at their page places.
+    EXPECT_EQ(ws().window_rect(seite()->knopf(ID_PROD_OK)->id()), platform::Rect::from_size(412, 482, 108, 40));
+    EXPECT_EQ(ws().window_rect(seite()->knopf(ID_PROD_ABBRUCH)->id()), platform::Rect::from_size(284, 482, 108, 40));
+}
+
+TEST_F(Spielstart_test, OkAtOnceWritesTheDefaultSettingsAndStartsWithThreeHundredThousand) {
+    spieldaten->geld[0] = 5;
+    statistik.kredit = 50'000;
+    spieldaten->gegner_am_zug = 1;
+    oeffnen();
+    klicken({ursprung_x + 332 + 50, ursprung_y + 422 + 20});
+    EXPECT_EQ(spieldaten->gen_berge, 2);
+    EXPECT_EQ(spieldaten->gen_hoehe, 2);
+    EXPECT_EQ(spieldaten->gen_wald, 2);
+    EXPECT_EQ(spieldaten->gen_industrie, 2);
+    EXPECT_EQ(spieldaten->gen_staedte, 2);
+    EXPECT_EQ(spieldaten->gen_namen, 0);
+    EXPECT_EQ(spieldaten->gen_neu, (std::array<int32_t, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(spieldaten->landschaftstyp, 1);
+    EXPECT_EQ(spieldaten->ereignis_aktiv, -1);
+    // The main window's part: the money, the start words, and (until the map view exists) the menu.
+    EXPECT_EQ(spieldaten->geld[0], 300'000);
+    EXPECT_EQ(spieldaten->geld_angezeigt[0], 300'000);
+    EXPECT_EQ(statistik.kredit, 0);
+    EXPECT_EQ(spieldaten->gegner_am_zug, -1);
+    EXPECT_EQ(spieldaten->spielart, 2);
+    EXPECT_FALSE(fenster->offen(Bildschirm::spielstart));
+    EXPECT_TRUE(fenster->offen(Bildschirm::start));
+}
+
+TEST_F(Spielstart_test, LandscapeFieldsGiveAutumnSummerSpringAndSouth) {
+    const int32_t erwartet[] = {3, 2, 1, 4};
+    for (int k = 0; k < 4; ++k) {
+        oeffnen();
+        feld_klicken(landschaft, k);
+        EXPECT_EQ(seite()->vorgabe, 1);  // the landscape set leaves the preset alone
+        enter();
+        EXPECT_EQ(spieldaten->landschaftstyp, erwartet[k]) << k;
+    }
+}
+
+TEST_F(Spielstart_test, StartCapitalChoicesGiveOneToFiveHundredThousand) {
+    for (int k = 0; k < 5; ++k) {
+        oeffnen();
+        feld_klicken(kapital, k);
+        EXPECT_EQ(seite()->vorgabe, 3);
+        enter();
+        EXPECT_EQ(spieldaten->geld[0], 100'000 * (k + 1)) << k;
+    }
+}
+
+TEST_F(Spielstart_test, GeneratorChoicesMarkDownToTheLastFieldAndMakeTheChoiceOwn) {
+    oeffnen();
+    feld_klicken(berge, 0);
+    EXPECT_EQ(marken(berge), (V{true, true, true, true, true}));
+    EXPECT_EQ(marken(vorgabe), (V{false, false, false, true}));
+    feld_klicken(berge, 4);
+    EXPECT_EQ(marken(berge), (V{false, false, false, false, true}));
+    feld_klicken(hoehe, 1);
+    feld_klicken(namen, 3);
+    EXPECT_EQ(marken(namen), (V{false, false, false, true, false}));
+    feld_klicken(ereignisse, 1);
+    EXPECT_EQ(marken(ereignisse), (V{false, true}));
+    enter();
+    EXPECT_EQ(spieldaten->gen_berge, 4);
+    EXPECT_EQ(spieldaten->gen_hoehe, 3);
+    EXPECT_EQ(spieldaten->gen_namen, 3);
+    EXPECT_EQ(spieldaten->ereignis_aktiv, -2);
+}
+
+TEST_F(Spielstart_test, PresetsSetTheSixChoicesAndTheEvents) {
+    oeffnen();
+    feld_klicken(vorgabe, 0);
+    EXPECT_EQ(marken(kapital), (V{false, false, false, false, true}));
+    EXPECT_EQ(marken(wald), (V{false, false, false, false, true}));
+    EXPECT_EQ(marken(ereignisse), (V{false, true}));
+    EXPECT_EQ(marken(vorgabe), (V{true, false, false, false}));
+    feld_klicken(vorgabe, 3);  // own choice changes nothing else
+    EXPECT_EQ(marken(vorgabe), (V{false, false, false, true}));
+    EXPECT_EQ(seite()->kapital_wahl, 4);
+    enter();
+    EXPECT_EQ(spieldaten->gen_hoehe, 0);
+    EXPECT_EQ(spieldaten->gen_berge, 4);
+    EXPECT_EQ(spieldaten->gen_staedte, 4);
+    EXPECT_EQ(spieldaten->ereignis_aktiv, -2);
+    EXPECT_EQ(spieldaten->geld[0], 500'000);
+
+    oeffnen();
+    feld_klicken(vorgabe, 2);
+    EXPECT_EQ(marken(industrie), (V{true, true, true, true, true}));
+    EXPECT_EQ(marken(ereignisse), (V{true, false}));
+    feld_klicken(landschaft, 3);
+    EXPECT_EQ(marken(vorgabe), (V{false, false, true, false}));
+    enter();
+    EXPECT_EQ(spieldaten->gen_hoehe, 4);
+    EXPECT_EQ(spieldaten->gen_industrie, 0);
+    EXPECT_EQ(spieldaten->ereignis_aktiv, -1);
+    EXPECT_EQ(spieldaten->geld[0], 100'000);
+}
+
+TEST_F(Spielstart_test, ClicksBesideTheFieldsChangeNothing) {
+    oeffnen();
+    const FS_SPIELSTART& s = *seite();
+    // Right of a field, between two fields, and on the title.
+    for (platform::Point p : {platform::Point{ursprung_x + 16 + 112, ursprung_y + 84},
+                              platform::Point{ursprung_x + 20, ursprung_y + 84 + 16},
+                              platform::Point{ursprung_x + 300, ursprung_y + 20}})
+        klicken(p);
+    EXPECT_EQ(s.landschaft_wahl, 2);
+    EXPECT_EQ(s.hoehe_wahl, 2);
+    EXPECT_EQ(s.vorgabe, 1);
+    // The bottom-right pixel of a field is inside it.
+    klicken({ursprung_x + 16 + 111, ursprung_y + 84 + 15});
+    EXPECT_EQ(s.landschaft_wahl, 0);
+}
+
+TEST_F(Spielstart_test, CancelWritesNothingAndReturnsToTheMenu) {
+    spieldaten->gen_berge = 7;
+    spieldaten->landschaftstyp = 2;
+    spieldaten->geld[0] = 12;
+    oeffnen();
+    feld_klicken(berge, 0);
+    klicken({ursprung_x + 204 + 50, ursprung_y + 422 + 20});
+    EXPECT_EQ(spieldaten->gen_berge, 7);
+    EXPECT_EQ(spieldaten->landschaftstyp, 2);
+    EXPECT_EQ(spieldaten->geld[0], 12);
+    EXPECT_FALSE(fenster->offen(Bildschirm::spielstart));
+    EXPECT_TRUE(fenster->offen(Bildschirm::start));
+    EXPECT_EQ(pixel(ursprung_x + 300, ursprung_y + 30), 0);  // blackened
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The new-game setup page (expand\scr_0a.zbf) and its strip (scb_0a.zbf). The page holds ten columns of
+// option fields of 112 x 16, each with an empty box at its left end on which the program draws its
+// mark; the strip holds OK, cancel and the 16 x 16 mark.
+#include <string_view>
+#include <vector>
+
+#include "datagen.h"
+#include "gfx/dib_writer.h"
+#include "gfx/palette_entries.h"
+#include "seiten_kunst.h"
+
+namespace {
+
+namespace kunst = seiten_kunst;
+namespace farbe = gfx::palette_index;
+
+constexpr uint8_t metall = farbe::chrome_first;  // dark end of the panel-metal ramp
+constexpr uint8_t papier = 218;                  // paper ramp
+constexpr uint8_t schrift_hell = farbe::text;
+constexpr uint8_t ueberschrift = 255;
+
+struct Spalte {
+    std::string_view titel;
+    int x, y;
+    std::vector<std::string_view> felder;
+};
+
+// In page order; the game fonts hold the accented letters at 26..31 (0x1d a, 0x1e o, 0x1f u).
+const std::vector<Spalte>& spalten() {
+    static const std::vector<Spalte> s = {
+        {"Landschaft", 16, 84, {"Herbst", "Sommer", "Fr\x1fhling", "S\x1f" "den"}},
+        {"Bergh\x1ehe", 144, 84, {"sehr hoch", "hoch", "mittel", "niedrig", "flach"}},
+        {"Berge", 272, 84, {"sehr wenig", "wenig", "mittel", "viel", "sehr viel"}},
+        {"Wald", 400, 84, {"keiner", "wenig", "mittel", "viel", "sehr viel"}},
+        {"Industrie", 528, 84, {"weit", "eher weit", "mittel", "eher nah", "nah"}},
+        {"St\x1d" "dte", 16, 264, {"sehr wenig", "wenig", "mittel", "viel", "sehr viel"}},
+        {"Startkapital", 144, 264, {"100.000,-", "200.000,-", "300.000,-", "400.000,-", "500.000,-"}},
+        {"Ereignisse", 272, 264, {"ein", "aus"}},
+        {"Stadtnamen", 400, 264, {"Liste 1", "Liste 2", "Liste 3", "Liste 4", "Liste 5"}},
+        {"Vorgabe", 528, 264, {"Leicht", "Normal", "Schwer", "Eigene Wahl"}},
+    };
+    return s;
+}
+
+platform::Surface seite_zeichnen(const kunst::Schrift& schrift) {
+    platform::Surface s(640, 480);
+    s.colours = gfx::game_palette();
+    kunst::verlauf(s, {0, 0, 640, 480}, metall + 1, 6);
+    kunst::text_gross(s, schrift, "Neues Spiel", 16, 10, 2, ueberschrift);
+    kunst::text(s, schrift, "W\x1d" "hlen Sie die Welt und die Bedingungen Ihres Spiels.", 16, 394, schrift_hell);
+    for (const Spalte& sp : spalten()) {
+        const int n = static_cast<int>(sp.felder.size());
+        const platform::Rect kasten{sp.x - 4, sp.y - 26, sp.x + 112, sp.y + 24 * (n - 1) + 22};
+        kunst::verlauf(s, kasten, metall + 4, 4);
+        kunst::relief(s, kasten, metall + 12, metall, 2, false);
+        kunst::text(s, schrift, sp.titel, sp.x, sp.y - 22, ueberschrift);
+        for (int k = 0; k < n; ++k) {
+            const platform::Rect box = platform::Rect::from_size(sp.x, sp.y + 24 * k, 16, 16);
+            kunst::fuellen(s, box, papier + 6);
+            kunst::relief(s, box, papier + 7, metall + 2, 1, true);
+            kunst::text(s, schrift, sp.felder[static_cast<size_t>(k)], sp.x + 21, sp.y + 24 * k, schrift_hell);
+        }
+    }
+    return s;
+}
+
+void knopf(platform::Surface& s, const kunst::Schrift& schrift, int u, std::string_view beschriftung) {
+    const int breite = kunst::textbreite(schrift, beschriftung);
+    for (int unten = 0; unten < 2; ++unten) {
+        const platform::Rect r = platform::Rect::from_size(u, 40 * unten, 108, 40);
+        kunst::verlauf(s, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
+        kunst::relief(s, r, metall + 14, metall, 2, unten != 0);
+        kunst::text(s, schrift, beschriftung, u + (108 - breite) / 2 + unten, 40 * unten + 12 + unten, schrift_hell);
+    }
+}
+
+platform::Surface leiste_zeichnen(const kunst::Schrift& schrift) {
+    platform::Surface s(312, 80);
+    s.colours = gfx::game_palette();
+    // The mark: a red tick on a transparent ground.
+    const platform::Point haken[] = {{33, 8}, {37, 5}, {40, 9}, {45, 1}, {47, 4}, {40, 14}, {38, 14}};
+    kunst::polygon(s, haken, farbe::red);
+    knopf(s, schrift, 96, "OK");
+    knopf(s, schrift, 204, "Abbruch");
+    return s;
+}
+
+}  // namespace
+
+DATAGEN_STEP("seite_spielstart") {
+    const kunst::Schrift schrift = kunst::schrift_laden(out);
+    out.write("expand/scr_0a.zbf", gfx::encode_dib(seite_zeichnen(schrift)));
+    out.write("scb_0a.zbf", gfx::encode_dib(leiste_zeichnen(schrift)));
+}
