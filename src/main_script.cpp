@@ -87,6 +87,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    platform::ScreenSize screen = args->screen;
+    if (!commands.empty()) {
+        if (const auto* use = std::get_if<platform::script::UseScreen>(&commands.front().action))
+            screen = {use->width, use->height};
+    }
+
     std::error_code ec;
     std::filesystem::create_directories(args->out, ec);
     if (ec) {
@@ -101,8 +107,8 @@ int main(int argc, char** argv) {
     }
 
     platform::DrivenClock clock(start_ms, wall_seconds);
-    platform::HeadlessDevice device(clock, platform::Rect::from_size(0, 0, args->screen.width, args->screen.height));
-    platform::Platform layer(device, clock, args->screen);
+    platform::HeadlessDevice device(clock, platform::Rect::from_size(0, 0, screen.width, screen.height));
+    platform::Platform layer(device, clock, screen);
     platform::Driver driver(layer, device);
     platform::Program program;
     driver.set_idle([&program] { program.idle(); });

@@ -109,6 +109,14 @@ void HeadlessDevice::present(const Screen& screen) {
     last_frame_ = screen.surface();
     last_palette_ = screen.palette();
     frames_.push_back({screen.frame_number() + 1, clock_.now_ms(), frame_hash(last_frame_, last_palette_)});
+    if (keep_frames_) kept_frames_.push_back({clock_.now_ms(), last_frame_, last_palette_});
+}
+
+const HeadlessDevice::KeptFrame* HeadlessDevice::frame_at(uint32_t ms) const {
+    const KeptFrame* found = nullptr;
+    for (const KeptFrame& frame : kept_frames_)
+        if (frame.time_ms - start_ms_ <= ms - start_ms_) found = &frame;
+    return found;
 }
 
 bool HeadlessDevice::poll_input(InputEvent& event) {

@@ -70,6 +70,8 @@ public:
     void set_track(int number, TrackAudio audio);
     // Keeps every queued audio sample for inspection.
     void keep_audio(bool on) { keep_audio_ = on; }
+    // Keeps the pixels of every frame presented from now on, for pictures of earlier moments.
+    void keep_frames(bool on) { keep_frames_ = on; }
 
     // --- records ---
     const std::vector<Frame>& frames() const { return frames_; }
@@ -77,6 +79,14 @@ public:
     const Surface& last_frame() const { return last_frame_; }
     const Palette& last_frame_palette() const { return last_palette_; }
     bool screenshot(const std::filesystem::path& path) const;
+    struct KeptFrame {
+        uint32_t time_ms = 0;
+        Surface pixels;
+        Palette palette;
+    };
+    // The kept frame that was on screen at game time `ms` (the last presented at or before it); null when
+    // none was kept by then.
+    const KeptFrame* frame_at(uint32_t ms) const;
     const std::vector<Box>& boxes() const { return boxes_; }
     CursorShape cursor_shape() const { return cursor_shape_; }
     Point pointer() const { return pointer_; }
@@ -126,6 +136,8 @@ private:
     std::optional<Rect> grab_;
     uint64_t audio_samples_ = 0;
     bool keep_audio_ = false;
+    bool keep_frames_ = false;
+    std::vector<KeptFrame> kept_frames_;
     std::vector<int16_t> kept_audio_;
     // Playback: frames waiting, and the clock time they were last counted down at.
     mutable uint64_t audio_backlog_ = 0;

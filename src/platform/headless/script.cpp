@@ -267,6 +267,12 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
         r.end();
         return Screenshot{output_file(r, command, name, ".png")};
     }
+    if (command == "screenshot-at") {
+        const auto ms = static_cast<uint32_t>(r.number("MS", 0, std::numeric_limits<uint32_t>::max()));
+        const std::string_view name = r.word("FILE.png");
+        r.end();
+        return ScreenshotAt{ms, output_file(r, command, name, ".png")};
+    }
     if (command == "dump") {
         const std::string_view name = r.word("FILE");
         r.end();
@@ -290,6 +296,14 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
         ExpectExit e{static_cast<int>(r.number("CODE", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))};
         r.end();
         return e;
+    }
+    if (command == "screen") {
+        const std::string_view size = r.word("WxH");
+        r.end();
+        for (const ScreenSize& known : screen_sizes)
+            if (size == std::to_string(known.width) + "x" + std::to_string(known.height))
+                return UseScreen{known.width, known.height};
+        r.fail("screen: \"" + std::string(size) + "\" is not 640x480, 800x600 or 1024x768");
     }
     r.fail("unknown command \"" + std::string(command) + "\"");
 }
@@ -318,6 +332,8 @@ std::vector<Command> parse(std::string_view text) {
         const std::string_view command = current.substr(0, split);
         const std::string_view rest = current.substr(split);
         commands.push_back({line, parse_line(line, command, rest)});
+        if (std::holds_alternative<UseScreen>(commands.back().action) && commands.size() > 1)
+            throw ScriptError(line, "screen: only as the first command");
     }
     return commands;
 }
@@ -492,6 +508,13 @@ public:
         if (!write_png(path, screen.surface(), screen.palette()))
             fail("screenshot: cannot write " + path.string());
     }
+    void operator()(const ScreenshotAt& c) {
+        if (c.ms > s_.platform.clock().now_ms()) fail("screenshot-at: game time " + std::to_string(c.ms) + " lies ahead");
+        const HeadlessDevice::KeptFrame* frame = s_.device.frame_at(c.ms);
+        if (frame == nullptr) fail("screenshot-at: nothing was shown by game time " + std::to_string(c.ms));
+        const std::filesystem::path path = prepare(c.file);
+        if (!write_png(path, frame->pixels, frame->palette)) fail("screenshot-at: cannot write " + path.string());
+    }
     void operator()(const Dump& c) {
         const std::filesystem::path path = prepare(c.file);
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -528,6 +551,8 @@ public:
             fail("expect-no-box: a box was shown: \"" + text_codes::to_utf8(boxes[boxes_checked_].title) + ": " +
                  text_codes::to_utf8(boxes[boxes_checked_].text) + "\"");
     }
+    // Read by the harness before the program starts.
+    void operator()(const UseScreen&) {}
     void operator()(const ExpectExit& c) {
         exit_checked_ = true;
         const auto code = s_.driver.exit_code();
@@ -585,9 +610,12 @@ private:
 
 void run(const std::vector<Command>& commands, Session& session) {
     Runner runner(session);
+    for (const Command& command : commands)
+        if (std::holds_alternative<ScreenshotAt>(command.action)) session.device.keep_frames(true);
     bool started = false;
     for (const Command& command : commands) {
-        if (!started && !std::holds_alternative<Answer>(command.action)) {
+        if (!started && !std::holds_alternative<Answer>(command.action) &&
+            !std::holds_alternative<UseScreen>(command.action)) {
             session.driver.start(session.startup);
             started = true;
         }

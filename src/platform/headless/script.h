@@ -14,12 +14,16 @@
 //                                    answers before any other line serve the program's start-up
 //   close                            the desktop asks the program to end (window close button)
 //   screenshot FILE.png              write the screen (relative to the output folder)
+//   screenshot-at MS FILE.png        write what the screen showed at game time MS (ms since the start;
+//                                    not later than now), start-up included: the logo during its wait
 //   dump FILE                        write the text dump of the game state (relative to the output folder)
 //   expect-pixel X Y INDEX           the screen pixel at X Y holds palette index INDEX
 //   expect-dump-line TEXT            the game-state dump has a line equal to TEXT
 //   expect-box TEXT                  the oldest box not yet expected contains TEXT in its title or text
 //   expect-no-box                    every box shown so far has been expected
 //   expect-exit CODE                 the program has ended with exit code CODE
+//   screen WxH                       the logical screen (640x480, 800x600, 1024x768); only as the first
+//                                    command, before the program starts; it wins over --screen
 //
 // Numbers are decimal. Words after the numbers may come in any order. TEXT runs to the end of the line.
 // Input takes game time: move, type, key and close 1 ms, click 2 ms, drag 252 ms. Screenshots and
@@ -69,6 +73,10 @@ struct Close {};
 struct Screenshot {
     std::string file;
 };
+struct ScreenshotAt {
+    uint32_t ms = 0;
+    std::string file;
+};
 struct Dump {
     std::string file;
 };
@@ -86,9 +94,12 @@ struct ExpectNoBox {};
 struct ExpectExit {
     int code = 0;
 };
+struct UseScreen {
+    int width = 640, height = 480;
+};
 
 using Action = std::variant<Wait, Move, Click, Drag, Key, Type, Answer, Close, Screenshot, Dump, ExpectPixel,
-                            ExpectDumpLine, ExpectBox, ExpectNoBox, ExpectExit>;
+                            ExpectDumpLine, ExpectBox, ExpectNoBox, ExpectExit, UseScreen, ScreenshotAt>;
 
 struct Command {
     int line = 0;
