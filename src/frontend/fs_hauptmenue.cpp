@@ -1,6 +1,5 @@
 #include "frontend/fs_hauptmenue.h"
 
-#include "app/hauptfenster.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "platform/core/game_files.h"
@@ -30,7 +29,7 @@ FS_START::~FS_START() {
     if (sound_verwaltung != nullptr) sound_verwaltung->cd_stop();
 }
 
-void FS_START::oeffnen(HAUPTFENSTER& besitzer) {
+void FS_START::oeffnen(platform::Window& besitzer) {
     besitzer_ = besitzer.id();
     bilder_laden(ordner_erweiterung, "scr_0.zbf", ordner_grafik, "scb_0.zbf");
     fenster_erzeugen(besitzer, Umgebung::schwarz);

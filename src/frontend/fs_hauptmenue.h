@@ -5,7 +5,6 @@
 
 #include "frontend/fenster_muster.h"
 
-class HAUPTFENSTER;
 
 class FS_START : public Vollbild_seite {
 public:
@@ -27,7 +26,7 @@ public:
     // The music stops with the menu.
     ~FS_START() override;
 
-    void oeffnen(HAUPTFENSTER& besitzer);
+    void oeffnen(platform::Window& besitzer);
 
     void OnPaint() override;
     void on_command(uint32_t id) override;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/hauptfenster.h"
 #include "gfx/fenster_kopie.h"
 #include "platform/core/canvas.h"
 #include "platform/core/game_random.h"
@@ -10,7 +9,7 @@
 #include "platform/core/game_files.h"
 #include "state/spieldaten.h"
 
-void FS_LOGO::oeffnen(HAUPTFENSTER& besitzer) {
+void FS_LOGO::oeffnen(platform::Window& besitzer) {
     const int nummer = 10 + platform::zufall() % 10;
     logo.laden(platform::join_path(spieldaten->pfade[0][0], "logo" + std::to_string(nummer) + ".zbf"));
     if (!fenster_erzeugen(besitzer, Umgebung::schwarz)) return;

@@ -70,14 +70,12 @@ TEST_F(StartmenueTest, SeiteKnoepfeVersionUndTitelmusik) {
 TEST_F(StartmenueTest, KlickMeldetWahlUndLoeschtDasMenueInSeinerMeldung) {
     senden(UM_HAUPTMENUE_OEFFNEN);
     abarbeiten();
-    const platform::WindowId erstes = menue().id();
-    // "Editor": the setup screen comes later, so a new menu takes the old one's place.
-    device.script_click(clock.now_ms(), {565, 83 + 45 * 6 + 5});
+    const platform::WindowId erstes_fenster = fenster->bildschirm(Bildschirm::start)->id();
+    // "Neue Karriere": the main window deletes the menu inside the menu's own report.
+    device.script_click(clock.now_ms(), {565, 83 + 45 * 5 + 5});
     ws().pump_input(device);
     abarbeiten();
-    EXPECT_FALSE(ws().alive(erstes));
-    ASSERT_TRUE(fenster->offen(Bildschirm::start));
-    EXPECT_NE(menue().id(), erstes);
+    EXPECT_FALSE(ws().alive(erstes_fenster));
 }
 
 TEST_F(StartmenueTest, NurBeendenSchwaerztNicht) {
@@ -91,6 +89,38 @@ TEST_F(StartmenueTest, NurBeendenSchwaerztNicht) {
 
     ws().send(menue().id(), platform::msg::command, ID_SPIEL_LADEN);
     EXPECT_EQ(pixel(100, 80), 0);
+}
+
+// Takes the menu's reports in place of the main window.
+class Empfaenger : public platform::Window {
+public:
+    int32_t on_message(uint32_t code, uint32_t, int32_t l) override {
+        if (code == UM_HAUPTMENUE_GEWAEHLT) codes.push_back(l);
+        return 0;
+    }
+    std::vector<int32_t> codes;
+};
+
+TEST_F(StartmenueTest, JederKnopfMeldetSeinenCode) {
+    Empfaenger empfaenger;
+    ws().create(empfaenger, platform::WindowKind::overlay, {}, {0, 0, 10, 10}, 0);
+    std::filesystem::create_directories(basis / "user" / "save");
+    std::ofstream(basis / "user" / "save" / "lastsave.lvl") << "x";
+    struct Fall {
+        uint32_t id;
+        int32_t code;
+    };
+    const Fall faelle[] = {{ID_WEITERSPIELEN, 5}, {ID_SPIEL_LADEN, 6},    {ID_NEUESSPIEL, 4},  {ID_NEUES_SCENARIO, 1},
+                           {ID_NEUE_MISSION, 2},  {ID_NEUE_KARRIERE, 3},  {ID_EDITOR_STARTEN, 7},
+                           {ID_BESTENLISTE, 8},   {ID_TUTORIAL, 10},      {ID_BEENDEN, 9},     {ID_LOAD_ABBRUCH, 15}};
+    for (const Fall& f : faelle) {
+        empfaenger.codes.clear();
+        FS_START menue;
+        menue.oeffnen(empfaenger);
+        ws().send(menue.id(), platform::msg::command, f.id);
+        abarbeiten();  // the quit choice is posted
+        EXPECT_EQ(empfaenger.codes, (std::vector<int32_t>{f.code})) << "command " << f.id;
+    }
 }
 
 TEST_F(StartmenueTest, TastenTunNichts) {

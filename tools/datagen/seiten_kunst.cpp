@@ -131,7 +131,7 @@ void landschaft(platform::Surface& ziel, platform::Rect r, uint8_t boden, int va
         verlauf(ziel, {r.left, himmel_mitte, r.right, horizont + h / 6}, 218, 8);
     else
         verlauf(ziel, {r.left, himmel_mitte, r.right, horizont + h / 6}, 242, 4);
-    kreis(ziel, r.left + w * (0.72 + 0.05 * (variante % 4)), r.top + h * 0.2, h * 0.06,
+    kreis(ziel, r.left + w * (0.8 + 0.04 * (variante % 4)), r.top + h * 0.3, h * 0.06,
           variante % 3 == 1 ? farbe::yellow : 245);
 
     // Three ranges of hills, far to near: lighter shades far away.
