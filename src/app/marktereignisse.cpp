@@ -50,6 +50,13 @@ bool ereignis_gueltig(const Spieldaten& spiel, int nummer) {
     return nummer >= 0 && nummer < ereignis_anzahl && !spiel.ereignisse[static_cast<size_t>(nummer)].leer();
 }
 
+bool level_ereignis_starten(Spieldaten& spiel, int nummer) {
+    if (nummer <= 0 || !ereignis_gueltig(spiel, nummer)) return false;
+    spiel.ereignis_aktiv = static_cast<int8_t>(nummer);
+    ereignis_starten(spiel);
+    return true;
+}
+
 std::optional<uint32_t> marktereignisse_monatsanfang(Spieldaten& spiel) {
     if (Ereignis* e = laufendes(spiel)) {
         if (e->rest == 0) {

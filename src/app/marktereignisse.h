@@ -19,6 +19,10 @@ void ereignis_starten(Spieldaten& spiel);
 void ereignis_beenden(Spieldaten& spiel);
 // Whether a level's event number names a slot that holds an event.
 bool ereignis_gueltig(const Spieldaten& spiel, int nummer);
+// A level start with an event number above 0: starts that event when the number names a filled slot.
+// True when it started (the caller then sends the news with wParam nummer + 1); any other number
+// changes nothing.
+bool level_ereignis_starten(Spieldaten& spiel, int nummer);
 
 // The month start's step, after the news: a running event counts down or ends; otherwise one draw may
 // start a new one. The news to send (wParam of UM_SCENARIO_OEFFNEN: 0 an event ended, k + 1 event k

@@ -96,6 +96,18 @@ TEST_F(Marktereignisse, OnlyANumberNamingAFilledSlotIsAnEvent) {
     for (size_t i = 0; i < preise.size(); ++i) EXPECT_EQ(s.produkte[i].preis, preise[i].preis);
 }
 
+TEST_F(Marktereignisse, ALevelStartsItsEventOnlyWhenTheNumberNamesOne) {
+    for (int nummer : {0, -3, 39, 40, 200}) {
+        EXPECT_FALSE(level_ereignis_starten(s, nummer)) << nummer;
+        EXPECT_EQ(s.ereignis_aktiv, kein_ereignis);
+    }
+    ereignis(12, 4);
+    ASSERT_TRUE(level_ereignis_starten(s, 12));
+    EXPECT_EQ(s.ereignis_aktiv, 12);
+    EXPECT_EQ(s.produkte[3].preis, 111);
+    EXPECT_EQ(s.ereignisse[12].anzahl, 1);
+}
+
 TEST_F(Marktereignisse, ADrawStartsTheEventAndItEndsAfterItsMonths) {
     ereignis(9, 2);
     platform::zufall_start(saat_fuer_ereignis(9));
