@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/hauptschleife.h"
 #include "app/id_befehle.h"
 #include "app/tastaturtabelle.h"
 #include "app/um_nachrichten.h"
@@ -9,6 +10,7 @@
 #include "sound/sound_verwaltung.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
+#include "view/spiel_feld.h"
 
 HAUPTFENSTER* hauptfenster = nullptr;
 int fa_ueber_anforderung = 0;
@@ -124,6 +126,19 @@ void HAUPTFENSTER::OnClose() {
 }
 
 bool HAUPTFENSTER::PreTranslateMessage(platform::Message& nachricht) {
+    if (nachricht.code == platform::msg::mouse_move && spiel_feld != nullptr) {
+        if (nachricht.to != spiel_feld->id()) {
+            spiel_feld->maus_verlassen();
+        } else {
+            // Bursts of moves over the map view are thinned; the main loop replays the last one.
+            const uint32_t jetzt = platform::platform().clock().now_ms();
+            mausbewegung_zeit = jetzt;
+            mausbewegung_offen = 1;
+            mausbewegung_abstand = jetzt - mausbewegung_verarbeitet;
+            if (mausbewegung_abstand < mausbewegung_wartezeit)
+                fenstersystem().take_queued(spiel_feld->id(), platform::msg::mouse_move, nachricht);
+        }
+    }
     return platform::translate_shortcut(tastenkuerzel_.get(), fenstersystem(), id(), nachricht);
 }
 

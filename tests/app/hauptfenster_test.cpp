@@ -4,7 +4,10 @@
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "hauptfenster_umgebung.h"
+#include "app/hauptschleife.h"
+#include "app/tastaturtabelle.h"
 #include "platform/core/track_player.h"
+#include "view/spiel_feld.h"
 
 namespace {
 
@@ -61,6 +64,63 @@ TEST_F(HauptfensterTest, TastaturtabelleNurEinmalUndNurSolangeGeladen) {
     senden(UM_TASTATUR_AUS);
     EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
     EXPECT_FALSE(fenster->PreTranslateMessage(taste));
+}
+
+TEST(Tastaturtabelle, TastenUndUmschalttastenGebenIhreBefehle) {
+    const platform::ShortcutTable t = tastaturtabelle();
+    struct Fall {
+        uint16_t taste;
+        uint8_t umschalter;
+        uint32_t befehl;
+    };
+    const Fall faelle[] = {
+        {'P', 0, ID_TASTE_P},
+        {'1', 0, ID_TASTE_1},
+        {'1', platform::mod_shift, 40176},
+        {'0', 0, ID_TASTE_0},
+        {platform::function_key(3), 0, ID_TASTE_F1 + 2},
+        {platform::function_key(3), platform::mod_shift, ID_TASTE_SHIFT_F1 + 2},
+        {platform::function_key(10), platform::mod_shift, ID_TASTE_SHIFT_F10},
+        {platform::key::space, 0, ID_TASTE_SPACE},
+        {platform::key::left, 0, ID_TASTE_LEFT},
+        {'X', platform::mod_alt, 40387},
+        {'D', platform::mod_ctrl | platform::mod_alt, 40153},
+        {platform::key::tab, platform::mod_ctrl | platform::mod_alt | platform::mod_shift, 40035},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(t.match(f.taste, f.umschalter), f.befehl) << f.taste;
+    // Exact modifiers only.
+    EXPECT_FALSE(t.match('P', platform::mod_ctrl).has_value());
+    EXPECT_FALSE(t.match('Y', 0).has_value());
+}
+
+class Testkarte : public SPIEL_FELD {};
+
+TEST_F(HauptfensterTest, MausbewegungenUeberDerKarteWerdenAusgeduennt) {
+    Testkarte karte;
+    ws().create(karte, platform::WindowKind::overlay, fenster->id(), {162, 0, 640, 480}, platform::window_visible);
+    spiel_feld = &karte;
+    clock.set(10000);
+    mausbewegung_verarbeitet = 9900;  // 100 ms ago: within the 250 ms
+    ws().post(karte.id(), platform::msg::mouse_move, 0, platform::point_param({30, 40}));
+    platform::Message bewegung{karte.id(), platform::msg::mouse_move, 0, platform::point_param({10, 20})};
+    EXPECT_FALSE(fenster->PreTranslateMessage(bewegung));
+    EXPECT_EQ(mausbewegung_offen, 1);
+    EXPECT_EQ(mausbewegung_zeit, 10000u);
+    EXPECT_EQ(mausbewegung_abstand, 100u);
+    // The next queued move took the place of this one.
+    EXPECT_EQ(platform::param_point(bewegung.l), (platform::Point{30, 40}));
+    platform::Message rest;
+    EXPECT_FALSE(ws().take_queued(karte.id(), platform::msg::mouse_move, rest));
+
+    // Long enough after the last processed move: nothing is taken from the queue.
+    mausbewegung_verarbeitet = 9000;
+    ws().post(karte.id(), platform::msg::mouse_move, 0, platform::point_param({50, 60}));
+    EXPECT_FALSE(fenster->PreTranslateMessage(bewegung));
+    EXPECT_EQ(platform::param_point(bewegung.l), (platform::Point{30, 40}));
+    EXPECT_TRUE(ws().take_queued(karte.id(), platform::msg::mouse_move, rest));
+    spiel_feld = nullptr;
+    mausbewegung_offen = 0;
+    mausbewegung_zeit = mausbewegung_verarbeitet = mausbewegung_abstand = 0;
 }
 
 TEST_F(HauptfensterTest, AlleSchliessenSendetJederSeiteIhrenAbbruchInReihenfolge) {
