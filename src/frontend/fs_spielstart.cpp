@@ -1,10 +1,14 @@
 #include "frontend/fs_spielstart.h"
 
+#include <string>
+#include <vector>
+
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "gfx/fenster_kopie.h"
 #include "platform/core/canvas.h"
 #include "platform/core/window_system.h"
+#include "platform/headless/script.h"
 #include "state/spieldaten.h"
 
 namespace {
@@ -37,6 +41,17 @@ constexpr int vorgabe_eigene = 3;
 constexpr int8_t ereignisse_abgeschaltet = -2;
 constexpr int8_t kein_ereignis = -1;
 
+// Lines of the harness's state dump: the settings the page writes.
+std::vector<std::string> einstellungen_zeilen() {
+    if (spieldaten == nullptr) return {};
+    const Spieldaten& d = *spieldaten;
+    auto zeile = [](const char* name, int32_t wert) { return std::string(name) + " " + std::to_string(wert); };
+    return {zeile("landschaftstyp", d.landschaftstyp), zeile("gen_berge", d.gen_berge),
+            zeile("gen_hoehe", d.gen_hoehe),           zeile("gen_wald", d.gen_wald),
+            zeile("gen_industrie", d.gen_industrie),   zeile("gen_staedte", d.gen_staedte),
+            zeile("gen_namen", d.gen_namen)};
+}
+
 }  // namespace
 
 std::span<const FS_SPIELSTART::Gruppe> FS_SPIELSTART::gruppen() { return gruppen_tabelle; }
@@ -47,6 +62,7 @@ uint32_t FS_SPIELSTART::standardknopf() const { return ID_PROD_OK; }
 
 void FS_SPIELSTART::oeffnen(platform::Window& besitzer) {
     besitzer_ = besitzer.id();
+    platform::script::set_dump_section("neues_spiel", einstellungen_zeilen);
     bilder_laden(ordner_erweiterung, "scr_0a.zbf", ordner_grafik, "scb_0a.zbf");
     arbeitsseite.erzeugen(knopfleiste, 640, 480);
     wing_kopieren(arbeitsseite.surface(), 0, 0, 640, 480, seite.surface(), 0, 0);
@@ -99,7 +115,9 @@ void FS_SPIELSTART::vorgabe_waehlen(int nummer) {
     const int32_t einstellung = nummer == 0 ? 4 : nummer == 1 ? 2 : 0;
     hoehe_wahl = berge_wahl = wald_wahl = industrie_wahl = staedte_wahl = kapital_wahl = einstellung;
     ereignisse_aus = nummer == 0 ? 1 : 0;
-    window_system()->send(id(), platform::msg::paint);
+    // The whole page anew, its buttons with it.
+    window_system()->invalidate(id());
+    window_system()->update_now(id());
 }
 
 void FS_SPIELSTART::OnLButtonDown(uint32_t /*flags*/, platform::Point punkt) {

@@ -170,6 +170,7 @@ TEST_F(Spielstart_test, GeneratorChoicesMarkDownToTheLastFieldAndMakeTheChoiceOw
 TEST_F(Spielstart_test, PresetsSetTheSixChoicesAndTheEvents) {
     oeffnen();
     feld_klicken(vorgabe, 0);
+    EXPECT_EQ(pixel(ursprung_x + 332 + 5, ursprung_y + 422 + 5), leistenfarbe);  // the buttons stay
     EXPECT_EQ(marken(kapital), (V{false, false, false, false, true}));
     EXPECT_EQ(marken(wald), (V{false, false, false, false, true}));
     EXPECT_EQ(marken(ereignisse), (V{false, true}));
