@@ -34,6 +34,8 @@ Layout
   mission/      missions m<g>_<n>.lvl with .dir titles and .txt briefings
   scenario/     scenarios s<g>_<n>.lvl with .dir titles
   karriere/     careers k<c>_<n>.lvl with .txt briefings
+  cursor/       mouse cursors cursor_<n>.zbf (32 x 32, entry 0 transparent), pfeil.zbf and
+                warten.zbf; cursor.txt gives each one's hot spot as "name x y"
   save/         not shipped: saves live in the user folder
 
 Pictures (.zbf) are 8-bit uncompressed Windows DIBs with the "BM" file header, widths
