@@ -95,7 +95,7 @@ public:
     // (oeffnen_gemeinsam), some leave steps out.
     void ton_pausieren();           // sound effects stopped, CD music paused
     void fenster_flaggen_setzen();  // Spieldaten::fenster_offen := 1 (and the panel's vollbild_offen)
-    // Creates the page object in its slot and tells the map view; the caller then runs its open operation.
+    // Creates the page object in its slot; the caller then runs its open operation.
     template <class T>
     T& anlegen(Bildschirm b) {
         auto seite = std::make_unique<T>();
@@ -110,8 +110,8 @@ public:
         fenster_flaggen_setzen();
         return anlegen<T>(b);
     }
-    // Building blocks of the closing sequence: the page deleted (the map view told), then the return to
-    // the map (flags cleared, waiting news shown, sound resumed or the next track scheduled, keyboard on).
+    // Building blocks of the closing sequence: the page deleted, then the return to the map (flags
+    // cleared, sound resumed or the next play-list track scheduled, keyboard on).
     void loeschen(Bildschirm b);
     void zur_karte_zurueck(bool naechsten_titel_planen = false);
     void schliessen_gemeinsam(Bildschirm b) {
