@@ -57,7 +57,6 @@ public:
     std::forward_list<Wegfeld> wegfelder;  // newest first
     int32_t uebernahme_jahr = 2060;        // first year the player may take the rival over
     int32_t uebernahme_prozent = 100;      // back to 100 with every finished line, -2 per month
-    int32_t& abklingwert = uebernahme_prozent;  // the main loop's name for the same percent
     int32_t ladencode = 0;   // shop type of the line being planned
     int32_t stadt = -1;      // chosen city 0..62
     int32_t zustand = zustand_entscheiden;

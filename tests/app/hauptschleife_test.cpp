@@ -333,8 +333,8 @@ TEST_F(Hauptschleife, TicksCountRivalsDownAndMonthsLetThemCoolDown) {
     laufen(4 * tick);
     EXPECT_EQ(g[0]->denkpause, 46);
     EXPECT_EQ(g[1]->denkpause, 50);
-    EXPECT_EQ(g[0]->abklingwert, 98);
-    EXPECT_EQ(g[1]->abklingwert, 100);
+    EXPECT_EQ(g[0]->uebernahme_prozent, 98);
+    EXPECT_EQ(g[1]->uebernahme_prozent, 100);
 }
 
 TEST_F(Hauptschleife, AMonthReleasesVehiclesHeldAtTheirStop) {

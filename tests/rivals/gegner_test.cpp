@@ -54,11 +54,6 @@ TEST_F(Gegner_test, SlotAndProfileOutsideTheirRangeStayInsideTheTables) {
     EXPECT_EQ(daten().geld[3], 1'000'000);
 }
 
-TEST_F(Gegner_test, TheMainLoopsPercentIsTheTakeOverPercent) {
-    rivale(0)->abklingwert = 42;
-    EXPECT_EQ(rivale(0)->uebernahme_prozent, 42);
-}
-
 TEST_F(Gegner_test, TurnGoesToTheLowestCountdownBelowOneAndTheLowerSlotOnTies) {
     struct Fall {
         std::array<int32_t, 3> denkpausen;
