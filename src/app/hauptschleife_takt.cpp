@@ -47,17 +47,6 @@ void nachrichtenton() {
     if (sound_verwaltung != nullptr) sound_verwaltung->abspielen(nachrichten_effekt, nachrichten_kanal, 0);
 }
 
-// Products of an industry are announced only when the level has that industry.
-bool produkt_ankuendigen(int hersteller) {
-    // Index into Levelparameter::anzahl (wood, sport, toys, jewellery, electronics, cars) of the
-    // producer groups 9..14: cars, wood, electronics, sport, toys, jewellery.
-    constexpr std::array<size_t, 6> industrie_der_gruppe{5, 0, 4, 1, 2, 3};
-    if (hersteller >= 9 && hersteller <= 14)
-        return levelparameter.anzahl[industrie_der_gruppe[static_cast<size_t>(hersteller - 9)]] >= 0;
-    if (hersteller == 20 || hersteller == 21) return zusatzindustrien.anzahl_baubedarf >= 0;
-    if (hersteller == 22) return zusatzindustrien.anzahl_papierfabrik >= 0;
-    return false;
-}
 
 }  // namespace
 
@@ -115,7 +104,7 @@ void CTheApp::produktnachrichten() {
     Spieldaten& s = *spieldaten;
     for (int k = 0; k < produkt_anzahl; ++k) {
         Produkt& p = s.produkte[static_cast<size_t>(k)];
-        if (p.jahr != s.jahr || !produkt_ankuendigen(p.hersteller)) continue;
+        if (p.jahr != s.jahr || !erzeugergruppe_im_level(p.hersteller)) continue;
         p.verfuegbar = 1;
         an_panel(UM_NEUES_PRODUKT_OEFFNEN, static_cast<uint32_t>(k));
         nachrichtenton();

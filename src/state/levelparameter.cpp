@@ -1,5 +1,7 @@
 #include "state/levelparameter.h"
 
+#include <array>
+
 #include "state/binary_stream.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
@@ -76,8 +78,12 @@ bool level_gewonnen(const Spieldaten& daten) {
 }
 
 bool erzeugergruppe_im_level(int gruppe) {
-    if (gruppe >= 9 && gruppe <= 14) return levelparameter.anzahl[static_cast<size_t>(gruppe - 9)] >= 0;
+    // Producer groups 9..14 are cars, wood, electronics, sport, toys, jewellery; the targets are kept
+    // in the order wood, sport, toys, jewellery, electronics, cars.
+    constexpr std::array<size_t, 6> industrie_der_gruppe{5, 0, 4, 1, 2, 3};
+    if (gruppe >= 9 && gruppe <= 14)
+        return levelparameter.anzahl[industrie_der_gruppe[static_cast<size_t>(gruppe - 9)]] >= 0;
     if (gruppe == 20 || gruppe == 21) return zusatzindustrien.anzahl_baubedarf >= 0;
     if (gruppe == 22) return zusatzindustrien.anzahl_papierfabrik >= 0;
-    return true;
+    return false;  // other groups bring no news
 }

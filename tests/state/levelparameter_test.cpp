@@ -64,11 +64,14 @@ TEST_F(Levelparameter_test, WinNeedsEveryTargetAndTheProfitANegativeTargetNeverB
 TEST_F(Levelparameter_test, ProductNewsFollowWhetherTheIndustryExists) {
     levelparameter.anzahl[5] = -1;  // no cars in this level
     zusatzindustrien.anzahl_papierfabrik = -1;
-    EXPECT_FALSE(erzeugergruppe_im_level(14));
-    EXPECT_TRUE(erzeugergruppe_im_level(9));
+    EXPECT_FALSE(erzeugergruppe_im_level(9));   // the car industry
+    EXPECT_TRUE(erzeugergruppe_im_level(14));   // jewellery is still there
+    levelparameter.anzahl[0] = -1;               // nor wood
+    EXPECT_FALSE(erzeugergruppe_im_level(10));
+    EXPECT_TRUE(erzeugergruppe_im_level(11));
     EXPECT_TRUE(erzeugergruppe_im_level(20));
     EXPECT_FALSE(erzeugergruppe_im_level(22));
-    EXPECT_TRUE(erzeugergruppe_im_level(3));
+    EXPECT_FALSE(erzeugergruppe_im_level(3));   // raw producers bring no news
 }
 
 TEST_F(Levelparameter_test, BlocksHaveTheirFileLayout) {
