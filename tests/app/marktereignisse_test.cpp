@@ -215,9 +215,9 @@ TEST_F(Marktereignisse_im_spiel, TheMonthStartAnnouncesStartAndEnd) {
     s.woche = 3;
     // No ambient chances in between: the draws belong to the event.
     s.opt_umgebung = 0;
-    const int k = 3;
+    constexpr int k = 3;
     s.ereignisse[k].dauer = 1;
-    platform::zufall_start(saat_fuer([k](platform::GameRandom& r) { return r.next() % 2 == 1 && r.next() % 25 == k; }));
+    platform::zufall_start(saat_fuer([](platform::GameRandom& r) { return r.next() % 2 == 1 && r.next() % 25 == k; }));
     laufen(15001);
     ASSERT_EQ(panel.anzahl(UM_SCENARIO_OEFFNEN), 1u);
     EXPECT_EQ(panel.letzte(UM_SCENARIO_OEFFNEN)->w, uint32_t{k + 1});
