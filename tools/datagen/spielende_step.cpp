@@ -39,8 +39,11 @@ platform::Surface seite_zeichnen(const kunst::Schrift& schrift, const Ende& e) {
     s.colours = gfx::game_palette();
     kunst::verlauf(s, {0, 0, 640, 480}, metall + 1, 6);
     kunst::text_gross(s, schrift, e.titel, 16, 10, 2, 255);
+    // Drawn apart and copied, so that nothing of it (the smoke) reaches beyond its frame.
     const platform::Rect bild{16, 110, 276, 420};
-    kunst::landschaft(s, bild, e.boden, e.variante);
+    platform::Surface landschaft(bild.width(), bild.height());
+    kunst::landschaft(landschaft, landschaft.bounds(), e.boden, e.variante);
+    s.copy(landschaft, landschaft.bounds(), {bild.left, bild.top});
     kunst::relief(s, bild, metall + 12, metall, 2, true);
     kunst::text(s, schrift, e.zeile_1, 16, 60, farbe::text);
     kunst::text(s, schrift, e.zeile_2, 16, 80, farbe::text);
