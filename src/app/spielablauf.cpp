@@ -122,11 +122,10 @@ int32_t HAUPTFENSTER::on_spiel_starten(int32_t l) {
     d.vorstandsstimmen = 0;
     loeschen(Bildschirm::spielstart);
     platform::zufall_start(static_cast<uint32_t>(platform::platform().clock().wall_seconds()));
-    d.musik_gesperrt = 1;
     d.spielart = 2;
     d.fenster_offen = 0;
     // The map view and the world generator come with their own parts of the program: the start stops
-    // here and leads back to the main menu.
+    // here and leads back to the main menu (so the music is not locked for a game that does not run).
     an_mich(*this, UM_HAUPTMENUE_OEFFNEN);
     return 0;
 }
