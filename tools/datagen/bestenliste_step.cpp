@@ -45,23 +45,10 @@ platform::Surface seite_zeichnen(const kunst::Schrift& schrift) {
     return s;
 }
 
-platform::Surface leiste_zeichnen(const kunst::Schrift& schrift) {
-    platform::Surface s(108, 80);
-    s.colours = gfx::game_palette();
-    const int w = kunst::textbreite(schrift, "OK");
-    for (int unten = 0; unten < 2; ++unten) {
-        const platform::Rect r = platform::Rect::from_size(0, 40 * unten, 108, 40);
-        kunst::verlauf(s, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
-        kunst::relief(s, r, metall + 14, metall, 2, unten != 0);
-        kunst::text(s, schrift, "OK", (108 - w) / 2 + unten, 40 * unten + 12 + unten, farbe::text);
-    }
-    return s;
-}
-
 }  // namespace
 
 DATAGEN_STEP("seite_bestenliste") {
     const kunst::Schrift schrift = kunst::schrift_laden(out);
     out.write("scr_49.zbf", gfx::encode_dib(seite_zeichnen(schrift)));
-    out.write("scb_49.zbf", gfx::encode_dib(leiste_zeichnen(schrift)));
+    out.write("scb_49.zbf", gfx::encode_dib(kunst::ok_leiste(schrift)));
 }

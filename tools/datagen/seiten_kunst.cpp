@@ -201,4 +201,18 @@ void landschaft(platform::Surface& ziel, platform::Rect r, uint8_t boden, int va
     }
 }
 
+platform::Surface ok_leiste(const Schrift& schrift) {
+    constexpr uint8_t metall = gfx::palette_index::chrome_first;
+    platform::Surface s(108, 80);
+    s.colours = gfx::game_palette();
+    const int w = textbreite(schrift, "OK");
+    for (int unten = 0; unten < 2; ++unten) {
+        const platform::Rect r = platform::Rect::from_size(0, 40 * unten, 108, 40);
+        verlauf(s, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
+        relief(s, r, metall + 14, metall, 2, unten != 0);
+        text(s, schrift, "OK", (108 - w) / 2 + unten, 40 * unten + 12 + unten, gfx::palette_index::text);
+    }
+    return s;
+}
+
 }  // namespace seiten_kunst

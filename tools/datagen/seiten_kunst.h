@@ -35,6 +35,9 @@ void relief(platform::Surface& ziel, platform::Rect r, uint8_t hell, uint8_t dun
 // Fills the polygon (even-odd rule, pixel centres).
 void polygon(platform::Surface& ziel, std::span<const platform::Point> punkte, uint8_t farbe);
 
+// The button strip of a page whose only button is OK: 108 x 40, up image above the pressed one.
+platform::Surface ok_leiste(const Schrift& schrift);
+
 // The title landscape over the rectangle: sky, hills in the ramp of `boden` (a ground ramp's first
 // entry), a rail line with a train, a factory with a smoking chimney. `variante` moves and tints it.
 void landschaft(platform::Surface& ziel, platform::Rect r, uint8_t boden, int variante);

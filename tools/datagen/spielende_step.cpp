@@ -60,19 +60,6 @@ platform::Surface seite_zeichnen(const kunst::Schrift& schrift, const Ende& e) {
     return s;
 }
 
-platform::Surface leiste_zeichnen(const kunst::Schrift& schrift) {
-    platform::Surface s(108, 80);
-    s.colours = gfx::game_palette();
-    const int w = kunst::textbreite(schrift, "OK");
-    for (int unten = 0; unten < 2; ++unten) {
-        const platform::Rect r = platform::Rect::from_size(0, 40 * unten, 108, 40);
-        kunst::verlauf(s, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
-        kunst::relief(s, r, metall + 14, metall, 2, unten != 0);
-        kunst::text(s, schrift, "OK", (108 - w) / 2 + unten, 40 * unten + 12 + unten, farbe::text);
-    }
-    return s;
-}
-
 }  // namespace
 
 DATAGEN_STEP("seite_spielende") {
@@ -80,6 +67,6 @@ DATAGEN_STEP("seite_spielende") {
     for (const Ende& e : enden) {
         const std::string nummer = std::to_string(e.nummer);
         out.write("scr_" + nummer + ".zbf", gfx::encode_dib(seite_zeichnen(schrift, e)));
-        out.write("scb_" + nummer + ".zbf", gfx::encode_dib(leiste_zeichnen(schrift)));
+        out.write("scb_" + nummer + ".zbf", gfx::encode_dib(kunst::ok_leiste(schrift)));
     }
 }
