@@ -500,9 +500,8 @@ bool WindowSystem::paint(WindowId id) {
     return true;
 }
 
-void WindowSystem::paint_frame(WindowId id) {
-    const Rect frame = window_rect(id);
-    std::vector<Rect> parts = {frame.intersect(screen_.bounds())};
+std::vector<Rect> WindowSystem::uncovered_parts(WindowId id, Rect area) const {
+    std::vector<Rect> parts = {area};
     const WindowId top = top_level(id);
     bool above = false;
     for (const WindowId w : z_order_) {
@@ -516,6 +515,11 @@ void WindowSystem::paint_frame(WindowId id) {
         for (const Rect& r : parts) subtract(r, s->rect, next);
         parts = std::move(next);
     }
+    return parts;
+}
+
+void WindowSystem::paint_frame(WindowId id) {
+    const std::vector<Rect> parts = uncovered_parts(id, window_rect(id).intersect(screen_.bounds()));
     const Rect client = client_on_screen(id);
     Surface& surface = screen_.surface();
     for (const Rect& part : parts) {
@@ -550,21 +554,7 @@ std::vector<Rect> WindowSystem::visible_client_parts(WindowId id, Point& client_
     for (const Slot* s = slot(id); s != nullptr && s->kind == WindowKind::child; s = slot(s->owner))
         area = area.intersect(client_on_screen(s->owner));
     if (area.empty()) return {};
-    std::vector<Rect> parts = {area};
-    const WindowId top = top_level(id);
-    bool above = false;
-    for (const WindowId w : z_order_) {
-        if (w == top) {
-            above = true;
-            continue;
-        }
-        const Slot* s = slot(w);
-        if (!above || !s->visible || s->kind == WindowKind::hot_zone) continue;
-        std::vector<Rect> next;
-        for (const Rect& r : parts) subtract(r, s->rect, next);
-        parts = std::move(next);
-    }
-    return parts;
+    return uncovered_parts(id, area);
 }
 
 void WindowSystem::realise_palette(WindowId id, const Palette& palette, bool background) {

@@ -175,6 +175,8 @@ private:
     WindowId next_paint() const;
     bool paint(WindowId id);
     void paint_frame(WindowId id);
+    // The pieces of `area` (screen coordinates) that no visible overlay above id's top-level window covers.
+    std::vector<Rect> uncovered_parts(WindowId id, Rect area) const;
     bool fire_due_timer();
     void dispatch_queued(Queued entry);
     void queue_input(Message message, bool from_text = false);
