@@ -32,20 +32,8 @@ void wing_kopieren(platform::Surface& ziel, int x, int y, int w, int h, const pl
 }
 
 void dc_kopieren(platform::Surface& ziel, int x, int y, int w, int h, const platform::Surface& quelle, int sx, int sy) {
-    if (x < 0) {
-        sx -= x;
-        w += x;
-        x = 0;
-    }
-    if (y < 0) {
-        sy -= y;
-        h += y;
-        y = 0;
-    }
-    w = std::min(w, ziel.width() - x);
-    h = std::min(h, ziel.height() - y);
-    // The surface copy keeps the read inside the source.
-    if (w > 0 && h > 0) ziel.copy(quelle, platform::Rect::from_size(sx, sy, w, h), {x, y});
+    // The surface copy clips the destination and keeps the read inside the source.
+    ziel.copy(quelle, platform::Rect::from_size(sx, sy, w, h), {x, y});
 }
 
 void kachel_fuellen(platform::Surface& ziel, int w, int h, const platform::Surface& kachel) {
