@@ -244,25 +244,25 @@ void HAUPTFENSTER::zeigen(Bildschirm b, bool sichtbar) {
     if (platform::Window* seite = bildschirm(b)) fenstersystem().show(seite->id(), sichtbar);
 }
 
+void HAUPTFENSTER::zur_uebersicht_oder_karte(Bildschirm uebersicht, bool naechsten_titel_planen) {
+    // An overview waiting underneath comes back as it was: flags, sound and keys stay.
+    if (offen(uebersicht)) {
+        zeigen(uebersicht, true);
+        return;
+    }
+    zur_karte_zurueck(naechsten_titel_planen);
+}
+
 int32_t HAUPTFENSTER::on_produktion_schliessen() {
     loeschen(Bildschirm::produktion);
-    // Back to the factory overview underneath: flags, sound and keys stay.
-    if (offen(Bildschirm::fa_ueber)) {
-        zeigen(Bildschirm::fa_ueber, true);
-        return 0;
-    }
-    zur_karte_zurueck(true);
+    zur_uebersicht_oder_karte(Bildschirm::fa_ueber, true);
     return 0;
 }
 
 int32_t HAUPTFENSTER::on_verkauf_schliessen() {
     loeschen(Bildschirm::verkauf_statistik);
     loeschen(Bildschirm::verkauf);
-    if (offen(Bildschirm::kh_ueber)) {
-        zeigen(Bildschirm::kh_ueber, true);
-        return 0;
-    }
-    zur_karte_zurueck(true);
+    zur_uebersicht_oder_karte(Bildschirm::kh_ueber, true);
     return 0;
 }
 
@@ -283,11 +283,7 @@ int32_t HAUPTFENSTER::on_gebaude_kauf_schliessen() {
 
 int32_t HAUPTFENSTER::on_fahrplan_schliessen() {
     loeschen(Bildschirm::fahrplan);
-    if (offen(Bildschirm::fz_ueber)) {
-        zeigen(Bildschirm::fz_ueber, true);
-        return 0;
-    }
-    zur_karte_zurueck();
+    zur_uebersicht_oder_karte(Bildschirm::fz_ueber, false);
     return 0;
 }
 

@@ -120,6 +120,8 @@ public:
     }
     // Shows or hides a page that stays open under another one.
     void zeigen(Bildschirm b, bool sichtbar);
+    // Shows the overview a closed page came from, or returns to the map when there is none.
+    void zur_uebersicht_oder_karte(Bildschirm uebersicht, bool naechsten_titel_planen);
 
     // --- handlers, named after their messages ---
     int32_t on_spiel_schliessen();
