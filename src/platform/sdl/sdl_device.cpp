@@ -8,6 +8,7 @@
 #include "platform/core/game_files.h"
 #include "platform/core/message.h"
 #include "platform/core/text_codes.h"
+#include "platform/cursor_images.h"
 #include "platform/sdl/sdl_keys.h"
 
 namespace platform::sdl {
@@ -41,6 +42,24 @@ std::unique_ptr<SdlDevice> SdlDevice::open(const SdlSettings& settings, std::str
 SdlDevice::SdlDevice(const SdlSettings& settings) : settings_(settings), full_screen_(!settings.windowed) {
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     wait_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    load_game_cursors();
+}
+
+void SdlDevice::load_game_cursors() {
+    for (auto& [shape, image] : load_cursor_images()) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.argb.data(), image.width, image.height, 32,
+                                                                  image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface == nullptr) continue;
+        SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.hot_spot.x, image.hot_spot.y);
+        SDL_FreeSurface(surface);
+        if (cursor != nullptr) game_cursors_[shape] = cursor;
+    }
+}
+
+// The game's picture for the shape, else the host's wait or arrow.
+SDL_Cursor* SdlDevice::cursor_for(CursorShape shape) const {
+    if (const auto own = game_cursors_.find(shape); own != game_cursors_.end()) return own->second;
+    return shape == CursorShape::wait ? wait_ : arrow_;
 }
 
 SdlDevice::~SdlDevice() { close_everything(); }
@@ -58,6 +77,8 @@ void SdlDevice::close_everything() {
     arrow_ = nullptr;
     if (wait_ != nullptr) SDL_FreeCursor(wait_);
     wait_ = nullptr;
+    for (const auto& [shape, cursor] : game_cursors_) SDL_FreeCursor(cursor);
+    game_cursors_.clear();
     SDL_Quit();
 }
 
@@ -118,7 +139,7 @@ bool SdlDevice::show_window(ScreenSize size, std::string& error) {
         return false;
     }
     pixels_.assign(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), 0xff000000u);
-    if (arrow_ != nullptr) SDL_SetCursor(arrow_);
+    if (SDL_Cursor* c = cursor_for(shape_); c != nullptr) SDL_SetCursor(c);
     update_layout();
     redraw();
     return true;
@@ -294,9 +315,8 @@ void SdlDevice::wait_input(uint32_t max_ms) {
 // ---------------------------------------------------------------- pointer
 
 void SdlDevice::set_cursor_shape(CursorShape shape) {
-    // The game's own cursor pictures come with the data set later; until then the arrow stands in.
-    SDL_Cursor* c = shape == CursorShape::wait ? wait_ : arrow_;
-    if (c != nullptr) SDL_SetCursor(c);
+    shape_ = shape;
+    if (SDL_Cursor* c = cursor_for(shape); c != nullptr) SDL_SetCursor(c);
 }
 
 void SdlDevice::warp_pointer(Point screen_point) {

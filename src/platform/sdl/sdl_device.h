@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ private:
     Point to_logical(int window_x, int window_y) const;
     SDL_Rect to_window(Rect logical) const;
     bool translate(const SDL_Event& e, InputEvent& out);
+    void load_game_cursors();
+    SDL_Cursor* cursor_for(CursorShape shape) const;
     void close_everything();
 
     SdlSettings settings_;
@@ -67,8 +70,11 @@ private:
     std::optional<Rect> grab_;
     std::vector<uint32_t> pixels_;  // the converted frame
 
+    // The host's own cursors, and the game's pictures by shape where they could be read.
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* wait_ = nullptr;
+    std::map<CursorShape, SDL_Cursor*> game_cursors_;
+    CursorShape shape_ = CursorShape::arrow;
 
     SDL_AudioDeviceID audio_ = 0;
     // Without an audio device the queue drains at the audio rate by the clock, so the game's

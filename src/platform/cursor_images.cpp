@@ -1,0 +1,123 @@
+#include "platform/cursor_images.h"
+
+#include <charconv>
+
+#include "gfx/dib_datei.h"
+#include "gfx/palette_entries.h"
+#include "platform/core/game_files.h"
+
+namespace platform {
+
+namespace {
+
+// cursor.txt is a few hundred bytes; anything far bigger is not ours.
+constexpr int64_t hot_spot_file_limit = 64 * 1024;
+
+std::string cursor_folder() { return join_path(GameFiles::program_directory(), "cursor"); }
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+std::optional<int> whole_number(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+std::string lower_case(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::optional<std::string> read_hot_spot_file() {
+    auto file = game_files().open(join_path(cursor_folder(), "cursor.txt"), OpenMode::read);
+    if (!file) return std::nullopt;
+    const int64_t size = file->size();
+    if (size < 0 || size > hot_spot_file_limit) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    text.resize(file->read(text.data(), text.size()));
+    return text;
+}
+
+}  // namespace
+
+std::vector<CursorShape> cursor_shapes() {
+    std::vector<CursorShape> shapes{CursorShape::arrow, CursorShape::wait};
+    for (int n = 151; n <= 158; ++n) shapes.push_back(game_cursor(n));
+    for (int n = 198; n <= 211; ++n) shapes.push_back(game_cursor(n));
+    return shapes;
+}
+
+std::string cursor_picture_name(CursorShape shape) {
+    if (shape == CursorShape::arrow) return "pfeil";
+    if (shape == CursorShape::wait) return "warten";
+    return "cursor_" + std::to_string(static_cast<int>(shape));
+}
+
+std::map<std::string, Point> parse_cursor_hot_spots(std::string_view text) {
+    std::map<std::string, Point> spots;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        const bool last = end == std::string_view::npos;
+        std::string_view line = text.substr(start, last ? std::string_view::npos : end - start);
+        start = last ? text.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const auto parts = words(line);
+        if (parts.size() != 3) continue;
+        const auto x = whole_number(parts[1]);
+        const auto y = whole_number(parts[2]);
+        if (!x || !y) continue;
+        spots.try_emplace(lower_case(parts[0]), Point{*x, *y});
+    }
+    return spots;
+}
+
+std::optional<CursorImage> cursor_image(const Dib& picture, const Palette& colours, Point hot_spot) {
+    if (picture.breite <= 0 || picture.hoehe <= 0 || picture.breite > cursor_max_edge ||
+        picture.hoehe > cursor_max_edge)
+        return std::nullopt;
+    const size_t count = static_cast<size_t>(picture.breite) * static_cast<size_t>(picture.hoehe);
+    if (picture.pixel.size() != count) return std::nullopt;
+    if (!Rect::from_size(0, 0, picture.breite, picture.hoehe).contains(hot_spot)) return std::nullopt;
+
+    CursorImage image{picture.breite, picture.hoehe, hot_spot, std::vector<uint32_t>(count, 0)};
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t index = picture.pixel[i];
+        if (index == 0) continue;
+        const Rgb& c = colours[index];
+        image.argb[i] = 0xff000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+    }
+    return image;
+}
+
+std::vector<std::pair<CursorShape, CursorImage>> load_cursor_images() {
+    std::vector<std::pair<CursorShape, CursorImage>> images;
+    const auto text = read_hot_spot_file();
+    if (!text) return images;
+    const auto spots = parse_cursor_hot_spots(*text);
+    const Palette colours = gfx::game_palette();
+    for (const CursorShape shape : cursor_shapes()) {
+        const std::string name = cursor_picture_name(shape);
+        const auto spot = spots.find(name);
+        if (spot == spots.end()) continue;
+        const auto picture = dib_oeffnen(join_path(cursor_folder(), name + ".zbf"));
+        if (!picture) continue;
+        if (auto image = cursor_image(*picture, colours, spot->second)) images.emplace_back(shape, std::move(*image));
+    }
+    return images;
+}
+
+}  // namespace platform
