@@ -1,9 +1,10 @@
 // The game on the SDL2 device.
 //
-// Environment: ZARNOVEK_DATA (data folder), ZARNOVEK_WINDOWED=1 (a window instead of full screen),
-// ZARNOVEK_SCREEN=640x480|800x600|1024x768 (logical screen), ZARNOVEK_DEBUG=1 (debug texts to
-// standard error), ZARNOVEK_QUIT_AFTER_MS=N (the desktop asks the program to end N ms after
-// the first frame: smoke tests).
+// Environment: ZARNOVEK_DATA (data folder), ZARNOVEK_CD (the folder holding a copy of the CD's
+// zarnovek folder; without it the data folder stands for the CD), ZARNOVEK_WINDOWED=1 (a window
+// instead of full screen), ZARNOVEK_SCREEN=640x480|800x600|1024x768 (logical screen),
+// ZARNOVEK_DEBUG=1 (debug texts to standard error), ZARNOVEK_QUIT_AFTER_MS=N (the desktop asks the
+// program to end N ms after the first frame: smoke tests).
 #include <SDL.h>
 
 #include <algorithm>
@@ -34,6 +35,7 @@ int environment_number(const char* name) {
 int main() {
     platform::ProgramFolders folders;
     folders.data = platform::default_data_folder();
+    folders.cd = platform::default_cd_folder();
     const auto user = platform::default_user_folder();
     if (!user) return fail("Kein Ordner f\xC3\xBCr Spielst\xC3\xA4nde: weder XDG_DATA_HOME noch HOME ist gesetzt.");
     folders.user = *user;

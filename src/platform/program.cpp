@@ -26,23 +26,6 @@ std::optional<std::string> environment(const char* name) {
     return std::string(value);
 }
 
-// The game finds its CD data under "<letter>:\zarnovek". The folder standing for the CD therefore
-// holds one link of that name to the data folder, kept in the user folder so installed data stays
-// untouched.
-std::optional<fs::path> cd_folder_for(const fs::path& data, const fs::path& user) {
-    std::error_code ec;
-    const fs::path target = fs::absolute(data, ec);
-    if (ec) return std::nullopt;
-    const fs::path cd = user / "cd";
-    const fs::path link = cd / "zarnovek";
-    fs::create_directories(cd, ec);
-    if (fs::is_symlink(fs::symlink_status(link, ec)) && fs::read_symlink(link, ec) == target) return cd;
-    fs::remove(link, ec);
-    fs::create_directory_symlink(target, link, ec);
-    if (ec) return std::nullopt;
-    return cd;
-}
-
 }  // namespace
 
 std::optional<fs::path> default_user_folder() {
@@ -58,6 +41,11 @@ fs::path default_data_folder() {
     return ZARNOVEK_DATA_DIR;
 }
 
+std::optional<fs::path> default_cd_folder() {
+    if (const auto cd = environment("ZARNOVEK_CD")) return fs::path(*cd);
+    return std::nullopt;
+}
+
 bool install_program_files(const ProgramFolders& folders, std::string& message) {
     std::error_code ec;
     if (!fs::is_directory(folders.data, ec)) {
@@ -66,10 +54,24 @@ bool install_program_files(const ProgramFolders& folders, std::string& message) 
                   "Ordner.";
         return false;
     }
-    install_game_files(std::make_unique<GameFiles>(FileRoots{folders.data, folders.user, std::nullopt}));
+    FileRoots roots{folders.data, folders.user, std::nullopt};
+    install_game_files(std::make_unique<GameFiles>(roots));
     if (!game_files().user_folder_writable(&message)) return false;
-    install_game_files(
-        std::make_unique<GameFiles>(FileRoots{folders.data, folders.user, cd_folder_for(folders.data, folders.user)}));
+    if (folders.cd) {
+        roots.cd = folders.cd;
+    } else {
+        roots.cd_game_folder = folders.data;
+    }
+    install_game_files(std::make_unique<GameFiles>(roots));
+    if (folders.cd) {
+        const std::string drive{game_files().cd_drive_letter(), ':'};
+        const auto found = game_files().host_path_for_read(join_path(drive, GameFiles::cd_game_folder_name()));
+        if (!found || !fs::is_directory(*found, ec)) {
+            message = "Der CD-Ordner enth\xC3\xA4lt keinen Ordner \"zarnovek\":\n" + folders.cd->string() +
+                      "\nZARNOVEK_CD nennt den Ordner, in dem der Ordner zarnovek der CD liegt.";
+            return false;
+        }
+    }
     return true;
 }
 

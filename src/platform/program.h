@@ -13,19 +13,25 @@ class CTheApp;
 namespace platform {
 
 struct ProgramFolders {
-    std::filesystem::path data;  // the installed data: read layer of the program directory and the CD
+    std::filesystem::path data;  // the installed data: read layer of the program directory
     std::filesystem::path user;  // the writable layer of the program directory
+    // A player's copy of the CD: a folder holding the CD's `zarnovek` folder (any letter case).
+    // None: the data folder stands for that folder.
+    std::optional<std::filesystem::path> cd{};
 };
 
 // $XDG_DATA_HOME/zarnovek, else ~/.local/share/zarnovek; none without a usable home.
 std::optional<std::filesystem::path> default_user_folder();
 // $ZARNOVEK_DATA, else the data folder the build wrote.
 std::filesystem::path default_data_folder();
+// $ZARNOVEK_CD (the folder holding the copy's `zarnovek` folder), else none.
+std::optional<std::filesystem::path> default_cd_folder();
 
 // Installs the game files over the folders. The program directory reads the user folder, then the
-// data folder; the CD ("<letter>:\zarnovek") is the data folder too, so every installation variant
-// finds the same tree. False with a message naming the folder when the data folder is missing or the
-// user folder cannot be created or written.
+// data folder. The CD ("<letter>:\zarnovek", letter D) is the player's copy when one is given, else
+// the data folder, so every installation variant finds the same tree. False with a message naming the
+// folder when the data folder is missing, the user folder cannot be created or written, or the copy
+// has no `zarnovek` folder.
 bool install_program_files(const ProgramFolders& folders, std::string& message);
 
 // Display settings: zarnovek.ini section [ANZEIGE], keys Fenster (1 = in a window) and Breite

@@ -67,6 +67,35 @@ TEST_F(GameFilesTest, VirtualPathsMapWithAnyCaseAndEitherSeparator) {
     EXPECT_EQ(f.host_path_for_read("D:\\zarnovek\\fx\\fx_2_1.wav"), base_ / "cd/zarnovek/FX/fx_2_1.wav");
 }
 
+TEST_F(GameFilesTest, TheCdGameFolderMapsOnItsOwnAndWinsOverACdCopy) {
+    put("data/FX/fx_2_1.wav", "data wave");
+    put("data/Mission/m1_1.txt", "data briefing");
+    put("cd/zarnovek/fx/fx_2_1.wav", "copy wave");
+    put("cd/readme.txt", "copy readme");
+
+    FileRoots game_folder_only{base_ / "install", base_ / "user", std::nullopt};
+    game_folder_only.cd_game_folder = base_ / "data";
+    const GameFiles only(game_folder_only);
+    EXPECT_EQ(only.cd_drive_letter(), 'D');
+    EXPECT_EQ(only.host_path_for_read("D:\\zarnovek\\fx\\fx_2_1.wav"), base_ / "data/FX/fx_2_1.wav");
+    auto wave = only.open("d:/ZARNOVEK/fx/FX_2_1.WAV", OpenMode::read);
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(read_all(*wave), "data wave");
+    EXPECT_EQ(only.list("D:\\Zarnovek\\mission"), std::vector<std::string>{"m1_1.txt"});
+    // Only the game folder is there: the rest of the CD, climbing out and writing are refused.
+    for (const char* path : {"D:\\readme.txt", "D:\\zarnovek\\..\\cd\\readme.txt", "D:\\zarnovekx\\fx\\fx_2_1.wav"})
+        EXPECT_FALSE(only.exists(path)) << path;
+    EXPECT_EQ(only.open("D:\\zarnovek\\new.txt", OpenMode::create), nullptr);
+    EXPECT_EQ(only.open("D:\\zarnovek\\fx\\fx_2_1.wav", OpenMode::read_write), nullptr);
+    EXPECT_FALSE(fs::exists(base_ / "data/new.txt"));
+
+    FileRoots both = game_folder_only;
+    both.cd = base_ / "cd";
+    const GameFiles f(both);
+    EXPECT_EQ(read_all(*f.open("D:\\zarnovek\\fx\\fx_2_1.wav", OpenMode::read)), "data wave");
+    EXPECT_EQ(read_all(*f.open("D:\\README.TXT", OpenMode::read)), "copy readme");
+}
+
 TEST_F(GameFilesTest, RefusedAndMissingPaths) {
     put("install/a.txt", "x");
     put("secret.txt", "outside");
@@ -243,6 +272,10 @@ TEST_F(GameFilesTest, UserFolderThatCannotBeCreatedIsNamed) {
 
 TEST(GameFilesInstance, InstalledInstanceIsUsed) {
     install_game_files(std::make_unique<GameFiles>(FileRoots{"/nonexistent-install", "/nonexistent-user", "/cd"}));
+    EXPECT_EQ(game_files().cd_drive_letter(), 'D');
+    FileRoots game_folder_only{"/nonexistent-install", "/nonexistent-user", std::nullopt};
+    game_folder_only.cd_game_folder = "/data";
+    install_game_files(std::make_unique<GameFiles>(game_folder_only));
     EXPECT_EQ(game_files().cd_drive_letter(), 'D');
     install_game_files(nullptr);
     EXPECT_EQ(game_files().cd_drive_letter(), 'Z');

@@ -36,11 +36,12 @@ protected:
         std::string output;
     };
 
-    // No desktop: a box could not block the test.
-    Result run(const std::string& data, const std::string& xdg_data_home) const {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
-                                    "ZARNOVEK_QUIT_AFTER_MS=200 ZARNOVEK_DATA='" +
-                                    data + "' XDG_DATA_HOME='" + xdg_data_home + "' timeout 60 '" +
+    // No desktop: a box could not block the test. An empty `cd` leaves ZARNOVEK_CD unset.
+    Result run(const std::string& data, const std::string& xdg_data_home, const std::string& cd = {}) const {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u ZARNOVEK_CD SDL_VIDEODRIVER=dummy "
+                                    "SDL_AUDIODRIVER=dummy ZARNOVEK_QUIT_AFTER_MS=200 ZARNOVEK_DATA='" +
+                                    data + "' XDG_DATA_HOME='" + xdg_data_home + "' " +
+                                    (cd.empty() ? std::string() : "ZARNOVEK_CD='" + cd + "' ") + "timeout 60 '" +
                                     executable_.string() + "' 2>&1";
         Result r;
         FILE* pipe = ::popen(command.c_str(), "r");
@@ -59,8 +60,21 @@ protected:
 TEST_F(SdlSmoke, StartsAndEndsCleanlyOnACloseRequest) {
     const Result r = run(ZARNOVEK_DATA_DIR, (base_ / "home").string());
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    // The CD folder of the user folder leads to the data folder.
-    EXPECT_TRUE(fs::equivalent(base_ / "home" / "zarnovek" / "cd" / "zarnovek", ZARNOVEK_DATA_DIR));
+    // The data folder stands for the CD without anything made for it in the user folder.
+    EXPECT_FALSE(fs::exists(base_ / "home" / "zarnovek" / "cd"));
+}
+
+TEST_F(SdlSmoke, ACopyOfTheCdIsTakenFromTheEnvironment) {
+    // The whole data set as the copy's game folder: the game starts from it.
+    fs::create_directories(base_ / "disc");
+    fs::create_directory_symlink(fs::absolute(ZARNOVEK_DATA_DIR), base_ / "disc" / "ZARNOVEK");
+    Result r = run(ZARNOVEK_DATA_DIR, (base_ / "home").string(), (base_ / "disc").string());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    // A copy without the game folder is named in the message.
+    fs::create_directories(base_ / "empty");
+    r = run(ZARNOVEK_DATA_DIR, (base_ / "home").string(), (base_ / "empty").string());
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find("ZARNOVEK_CD"), std::string::npos) << r.output;
 }
 
 TEST_F(SdlSmoke, BadFoldersEndWithAMessage) {

@@ -9,10 +9,15 @@ constexpr const char* readme = R"(Zarnovek default data set
 This folder is written by zarnovek-datagen during the build. It is at the same time
 
   * the installed layer of the program directory (C:\ZARNOVEK inside the game), and
-  * the folder standing for the CD (<letter>:\zarnovek inside the game),
+  * the CD's game folder (D:\zarnovek inside the game),
 
 so every installation variant of zarnovek.ini ([INSTALL] Installation=0, 1 or 2)
-resolves to this one tree.
+resolves to this one tree. The environment variable ZARNOVEK_DATA names another data
+folder.
+
+A copy of the game's CD can stand for the CD instead: set ZARNOVEK_CD to the folder
+that holds the copy's zarnovek folder (for example a mounted disc), and D:\ reads from
+there. The game refuses to start when that folder has no zarnovek folder in it.
 
 Writes never go here. The game writes its saves, best.sav, zarnovek.ini and screenshots
 to the user folder, $XDG_DATA_HOME/zarnovek (else ~/.local/share/zarnovek), and reads

@@ -137,6 +137,17 @@ std::optional<VirtualPath> parse(std::string_view path, char cd_letter, bool has
     return std::nullopt;
 }
 
+// The host folder a path on the CD starts from: the game folder's own mapping for paths inside it
+// (its name is then taken off `components`), else the whole CD. None when neither serves the path.
+std::optional<fs::path> cd_root(const FileRoots& roots, std::vector<std::string>& components) {
+    if (roots.cd_game_folder && !components.empty() &&
+        same_ignoring_case(components.front(), GameFiles::cd_game_folder_name())) {
+        components.erase(components.begin());
+        return *roots.cd_game_folder;
+    }
+    return roots.cd;
+}
+
 // The entry of `directory` named `name` in any letter case; the exact spelling wins, else the first
 // in sorted order so the choice does not depend on the directory's order.
 std::optional<fs::path> find_entry(const fs::path& directory, const std::string& name) {
@@ -229,15 +240,19 @@ std::unique_ptr<File> open_host_file(const fs::path& path, OpenMode mode) {
 GameFiles::GameFiles(FileRoots roots) : roots_(std::move(roots)) {}
 
 std::optional<fs::path> GameFiles::host_path_for_read(std::string_view path) const {
-    const auto parsed = parse(path, cd_drive_letter(), roots_.cd.has_value());
+    const auto parsed = parse(path, cd_drive_letter(), has_cd());
     if (!parsed) return std::nullopt;
-    if (parsed->area == Area::cd) return resolve_existing(*roots_.cd, parsed->components);
+    if (parsed->area == Area::cd) {
+        std::vector<std::string> components = parsed->components;
+        const auto root = cd_root(roots_, components);
+        return root ? resolve_existing(*root, components) : std::nullopt;
+    }
     if (auto user = resolve_existing(roots_.user, parsed->components)) return user;
     return resolve_existing(roots_.install, parsed->components);
 }
 
 std::optional<fs::path> GameFiles::host_path_for_write(std::string_view path) const {
-    const auto parsed = parse(path, cd_drive_letter(), roots_.cd.has_value());
+    const auto parsed = parse(path, cd_drive_letter(), has_cd());
     if (!parsed || parsed->area != Area::program) return std::nullopt;
     return resolve_for_write(roots_.user, parsed->components, false);
 }
@@ -247,7 +262,7 @@ std::unique_ptr<File> GameFiles::open(std::string_view path, OpenMode mode) cons
         const auto host = host_path_for_read(path);
         return host ? open_host_file(*host, mode) : nullptr;
     }
-    const auto parsed = parse(path, cd_drive_letter(), roots_.cd.has_value());
+    const auto parsed = parse(path, cd_drive_letter(), has_cd());
     if (!parsed || parsed->area != Area::program) return nullptr;
     if (mode == OpenMode::read_write) {
         const auto host = resolve_existing(roots_.user, parsed->components);
@@ -260,7 +275,7 @@ std::unique_ptr<File> GameFiles::open(std::string_view path, OpenMode mode) cons
 bool GameFiles::exists(std::string_view path) const { return host_path_for_read(path).has_value(); }
 
 bool GameFiles::remove(std::string_view path) const {
-    const auto parsed = parse(path, cd_drive_letter(), roots_.cd.has_value());
+    const auto parsed = parse(path, cd_drive_letter(), has_cd());
     if (!parsed || parsed->area != Area::program) return false;
     const auto host = resolve_existing(roots_.user, parsed->components);
     std::error_code ec;
@@ -268,8 +283,8 @@ bool GameFiles::remove(std::string_view path) const {
 }
 
 bool GameFiles::replace(std::string_view from, std::string_view to) const {
-    const auto parsed_from = parse(from, cd_drive_letter(), roots_.cd.has_value());
-    const auto parsed_to = parse(to, cd_drive_letter(), roots_.cd.has_value());
+    const auto parsed_from = parse(from, cd_drive_letter(), has_cd());
+    const auto parsed_to = parse(to, cd_drive_letter(), has_cd());
     if (!parsed_from || !parsed_to || parsed_from->area != Area::program || parsed_to->area != Area::program)
         return false;
     const auto source = resolve_existing(roots_.user, parsed_from->components);
@@ -282,18 +297,19 @@ bool GameFiles::replace(std::string_view from, std::string_view to) const {
 
 std::vector<std::string> GameFiles::list(std::string_view directory) const {
     std::vector<std::string> names;
-    const auto parsed = parse(directory, cd_drive_letter(), roots_.cd.has_value());
+    const auto parsed = parse(directory, cd_drive_letter(), has_cd());
     if (!parsed) return names;
+    std::vector<std::string> components = parsed->components;
     std::vector<fs::path> layers;
     if (parsed->area == Area::cd) {
-        layers.push_back(*roots_.cd);
+        if (auto root = cd_root(roots_, components)) layers.push_back(std::move(*root));
     } else {
         layers.push_back(roots_.user);
         layers.push_back(roots_.install);
     }
     std::vector<std::string> seen;  // lower-case names: the user layer hides an installed file of any case
     for (const fs::path& layer : layers) {
-        const auto folder = resolve_existing(layer, parsed->components);
+        const auto folder = resolve_existing(layer, components);
         std::error_code ec;
         if (!folder) continue;
         for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {

@@ -1,7 +1,7 @@
 #pragma once
 // Game files addressed by Windows-style paths ("C:\GAME\save\0.lvl", "Z:\zarnovek\fx\fx_2_1.wav").
 // The program directory is two layers: reads look in the user folder, then the installed data;
-// writes go to the user folder. The CD drive letter maps to a configured folder.
+// writes go to the user folder. The CD drive letter maps to configured folders and is never written.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -37,7 +37,9 @@ public:
 struct FileRoots {
     std::filesystem::path install;  // the installed (read-only) program directory
     std::filesystem::path user;     // the writable layer of the program directory
-    std::optional<std::filesystem::path> cd;  // the folder standing for the CD drive
+    std::optional<std::filesystem::path> cd;  // the whole CD: a copy holding its `zarnovek` folder
+    // The CD's `zarnovek` folder alone ("D:\zarnovek\fx" is <this>/fx); it wins over `cd` there.
+    std::optional<std::filesystem::path> cd_game_folder{};
 };
 
 class GameFiles {
@@ -46,8 +48,11 @@ public:
 
     // A short virtual directory for the program, well below 250 characters.
     static constexpr std::string_view program_directory() { return "C:\\ZARNOVEK"; }
-    // 'D' when a CD folder is configured, else 'Z' (no CD).
-    char cd_drive_letter() const { return roots_.cd ? 'D' : 'Z'; }
+    // The CD's folder of the game: "<letter>:\zarnovek".
+    static constexpr std::string_view cd_game_folder_name() { return "zarnovek"; }
+    // 'D' when either CD folder is configured, else 'Z' (no CD).
+    char cd_drive_letter() const { return has_cd() ? 'D' : 'Z'; }
+    bool has_cd() const { return roots_.cd.has_value() || roots_.cd_game_folder.has_value(); }
     const FileRoots& roots() const { return roots_; }
 
     // Paths must be absolute virtual paths: the program directory or the CD letter, "\\" or "/" between

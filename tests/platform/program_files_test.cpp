@@ -1,0 +1,95 @@
+// The program's game files: the data folder stands for the CD's game folder unless a copy of the CD
+// is configured, and a copy without that folder stops the start with a message.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/game_files.h"
+#include "platform/program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+class ProgramFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        base_ = fs::temp_directory_path() /
+                ("zarnovek-program-files-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(base_);
+        put("data/fx/fx_2_1.wav", "data wave");
+        put("data/font_1.zbf", "data font");
+    }
+    void TearDown() override {
+        install_game_files(nullptr);
+        fs::remove_all(base_);
+    }
+    void put(const fs::path& relative, const std::string& bytes) const {
+        fs::create_directories((base_ / relative).parent_path());
+        std::ofstream(base_ / relative, std::ios::binary) << bytes;
+    }
+    static std::string read(std::string_view path) {
+        auto file = game_files().open(path, OpenMode::read);
+        if (!file) return "(none)";
+        std::string out(static_cast<size_t>(file->size()), '\0');
+        out.resize(file->read(out.data(), out.size()));
+        return out;
+    }
+    ProgramFolders folders(std::optional<fs::path> cd = std::nullopt) const {
+        return {base_ / "data", base_ / "user", std::move(cd)};
+    }
+
+    fs::path base_;
+};
+
+TEST_F(ProgramFiles, WithoutACopyTheDataFolderIsTheCdsGameFolder) {
+    std::string message;
+    ASSERT_TRUE(install_program_files(folders(), message)) << message;
+    EXPECT_EQ(game_files().cd_drive_letter(), 'D');
+    EXPECT_EQ(read("D:\\zarnovek\\FX\\fx_2_1.wav"), "data wave");
+    EXPECT_EQ(read("D:\\ZARNOVEK\\font_1.zbf"), "data font");
+    EXPECT_EQ(read("C:\\ZARNOVEK\\font_1.zbf"), "data font");
+    // Nothing is made in the user folder for it.
+    EXPECT_FALSE(fs::exists(base_ / "user" / "cd"));
+}
+
+TEST_F(ProgramFiles, ACopyOfTheCdIsReadInsteadOfTheDataFolder) {
+    put("disc/ZARNOVEK/FX/FX_2_1.WAV", "copy wave");
+    std::string message;
+    ASSERT_TRUE(install_program_files(folders(base_ / "disc"), message)) << message;
+    EXPECT_EQ(game_files().cd_drive_letter(), 'D');
+    EXPECT_EQ(read("D:\\zarnovek\\fx\\fx_2_1.wav"), "copy wave");
+    EXPECT_EQ(read("D:\\zarnovek\\font_1.zbf"), "(none)");  // the copy lacks it: as with the real disc
+    EXPECT_EQ(read("C:\\ZARNOVEK\\font_1.zbf"), "data font");
+}
+
+TEST_F(ProgramFiles, ACopyWithoutTheGameFolderStopsTheStart) {
+    put("file-not-folder/zarnovek", "a file");
+    fs::create_directories(base_ / "empty");
+    for (const char* copy : {"missing", "empty", "file-not-folder"}) {
+        std::string message;
+        EXPECT_FALSE(install_program_files(folders(base_ / copy), message)) << copy;
+        EXPECT_NE(message.find((base_ / copy).string()), std::string::npos) << message;
+        EXPECT_NE(message.find("ZARNOVEK_CD"), std::string::npos) << message;
+    }
+}
+
+TEST(ProgramFolderSettings, TheCdCopyComesFromTheEnvironment) {
+    const char* before = std::getenv("ZARNOVEK_CD");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    ::setenv("ZARNOVEK_CD", "/media/disc", 1);
+    EXPECT_EQ(default_cd_folder(), fs::path("/media/disc"));
+    ::setenv("ZARNOVEK_CD", "", 1);
+    EXPECT_EQ(default_cd_folder(), std::nullopt);
+    ::unsetenv("ZARNOVEK_CD");
+    EXPECT_EQ(default_cd_folder(), std::nullopt);
+    if (saved) ::setenv("ZARNOVEK_CD", saved->c_str(), 1);
+}
+
+}  // namespace
