@@ -32,10 +32,6 @@ uint32_t mausbewegung_abstand = 0;
 
 namespace {
 
-constexpr int spielart_editor = 1;
-constexpr int spielart_frei = 2;
-constexpr int spielart_karriere = 3;
-constexpr int spielart_mission = 4;
 constexpr int32_t stimmen_sieg = 100;
 constexpr int32_t stimmen_sieg_am_ende = 75;
 constexpr int letztes_spieljahr = 2060;
@@ -51,7 +47,7 @@ bool ergebnis_offen(const Spieldaten& s) {
 
 }  // namespace
 
-bool spiel_laeuft(const Spieldaten& spiel) { return spiel.spielart != spielart_editor && spiel.spiel_beendet == 0; }
+bool spiel_laeuft(const Spieldaten& spiel) { return spiel.spielart != Spielart::editor && spiel.spiel_beendet == 0; }
 
 bool nicht_angehalten(const Spieldaten& spiel) { return spiel.dialog_offen == 0 && spiel.pause == 0; }
 
@@ -159,8 +155,8 @@ void CTheApp::schnelltakt() {
         fahrzeuge_bewegen();
         s.uhr.fahrzeuge.letzter = s.uhr.fahrzeuge.jetzt;
     }
-    if (s.spielart == spielart_frei) ergebnis_freies_spiel();
-    if (s.spielart == spielart_mission || s.spielart == spielart_karriere) ergebnis_level();
+    if (s.spielart == Spielart::frei) ergebnis_freies_spiel();
+    if (s.spielart == Spielart::mission || s.spielart == Spielart::karriere) ergebnis_level();
     if (spiel_laeuft(s) && s.dialog_offen == 0 && s.opt_umgebung == 1) umgebungsgeraeusche();
 }
 
@@ -241,7 +237,7 @@ void CTheApp::ergebnis_freies_spiel() {
 void CTheApp::ergebnis_level() {
     Spieldaten& s = *spieldaten;
     if (!ergebnis_offen(s)) return;
-    const bool karriere = s.spielart == spielart_karriere;
+    const bool karriere = s.spielart == Spielart::karriere;
     uint32_t nachricht = 0;
     if (level_verloren(s))
         nachricht = karriere ? UM_KARRIERE_LOST_OEFFNEN : UM_MISSION_LOST_OEFFNEN;

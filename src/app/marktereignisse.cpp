@@ -65,7 +65,7 @@ std::optional<uint32_t> marktereignisse_monatsanfang(Spieldaten& spiel) {
         }
         --e->rest;
     }
-    if (spiel.spielart != 2 || enthaelt(news_monate, spiel.monat) || spiel.ereignis_aktiv != kein_ereignis ||
+    if (spiel.spielart != Spielart::frei || enthaelt(news_monate, spiel.monat) || spiel.ereignis_aktiv != kein_ereignis ||
         spiel.ereignis_pause != 0 || spiel.jahr > letztes_ereignisjahr)
         return std::nullopt;
     if (platform::zufall() % 2 == 0) return std::nullopt;

@@ -122,7 +122,7 @@ int32_t HAUPTFENSTER::on_spiel_starten(int32_t l) {
     d.vorstandsstimmen = 0;
     loeschen(Bildschirm::spielstart);
     platform::zufall_start(static_cast<uint32_t>(platform::platform().clock().wall_seconds()));
-    d.spielart = 2;
+    d.spielart = Spielart::frei;
     d.fenster_offen = 0;
     // The map view and the world generator come with their own parts of the program: the start stops
     // here and leads back to the main menu (so the music is not locked for a game that does not run).

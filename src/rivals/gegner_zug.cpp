@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int32_t spielart_editor = 1;
 constexpr int32_t prozent_je_monat = 2;
 
 bool aktiv(const Gegner* g) { return g != nullptr && g->zustand != Gegner::zustand_inaktiv; }
@@ -14,7 +13,7 @@ bool aktiv(const Gegner* g) { return g != nullptr && g->zustand != Gegner::zusta
 bool gegner_schritt_moeglich() {
     if (spieldaten == nullptr) return false;
     const Spieldaten& d = *spieldaten;
-    return d.spielart != spielart_editor && d.spiel_beendet == 0 && d.dialog_offen == 0 && d.pause == 0;
+    return d.spielart != Spielart::editor && d.spiel_beendet == 0 && d.dialog_offen == 0 && d.pause == 0;
 }
 
 int gegner_zug_waehlen() {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t editor = 1, freies_spiel = 2, karriere = 3, mission = 4;
 
 Level_dienste& dienste_eintrag() {
     static Level_dienste dienste;
@@ -71,20 +70,20 @@ void alle_gegner(Spieldaten& spiel, void (*tun)(Gegner&)) {
 // After a whole file: rivals play only in free games, a level without the extended set offers none
 // of it, and a career or mission level applies its industries.
 void nach_ganzer_datei(Spieldaten& spiel) {
-    if (spiel.spielart != freies_spiel) alle_gegner(spiel, [](Gegner& g) { g.zustand = Gegner::zustand_inaktiv; });
+    if (spiel.spielart != Spielart::frei) alle_gegner(spiel, [](Gegner& g) { g.zustand = Gegner::zustand_inaktiv; });
     if (spiel.erweitert == 0) {
         katalog::erweiterung_sperren(spiel);
         zusatzindustrien.anzahl_baubedarf = -1;
         zusatzindustrien.anzahl_papierfabrik = -1;
         if (spiel.fz_reiter > 1) spiel.fz_reiter = 0;
     }
-    if (spiel.spielart == karriere || spiel.spielart == mission)
+    if (spiel.spielart == Spielart::karriere || spiel.spielart == Spielart::mission)
         katalog::levelparameter_anwenden(spiel, levelparameter, zusatzindustrien);
 }
 
 // After a career level start, which has read no rivals, take-over data or bookmarks.
 void nach_levelstart(Spieldaten& spiel) {
-    if (spiel.spielart == karriere || spiel.spielart == mission)
+    if (spiel.spielart == Spielart::karriere || spiel.spielart == Spielart::mission)
         katalog::levelparameter_anwenden(spiel, levelparameter, zusatzindustrien);
     katalog::erweiterung_sperren(spiel);
     alle_gegner(spiel, [](Gegner& g) {
@@ -120,9 +119,9 @@ void werkzeuge_zuruecksetzen(Spieldaten& spiel) {
 bool level_schreiben(BinaryWriter& aus, Spieldaten& spiel) {
     gegner_sicherstellen(spiel);
     int32_t artwort = spiel.spielart;
-    if (spiel.spielart == editor) {
+    if (spiel.spielart == Spielart::editor) {
         editorlevel_vorbereiten(spiel);
-        artwort = freies_spiel;
+        artwort = Spielart::frei;
     }
     if (spiel.erweitert == 1) artwort += 10;
     const Level_dienste& d = level_dienste();
@@ -164,7 +163,7 @@ Levelpruefung level_pruefen(std::span<const uint8_t> datei, Ladeart art, bool le
 bool level_einlesen(std::span<const uint8_t> datei, Spieldaten& spiel, Ladeart art, bool levelstart) {
     if (!level_pruefen(datei, art, levelstart).lesbar) return false;
     const Level_dienste& d = level_dienste();
-    const bool editor_laeuft = spiel.spielart == editor;
+    const bool editor_laeuft = spiel.spielart == Spielart::editor;
     if (d.vor_dem_lesen) d.vor_dem_lesen();
     laufendes_spiel_leeren(spiel);
     if (levelstart) {

@@ -81,6 +81,14 @@ struct Uhr {
     Gruppe gegner;
 };
 
+// The kinds of play in Spieldaten::spielart (scenarios and continued games play as free games).
+struct Spielart {
+    static constexpr int32_t editor = 1;
+    static constexpr int32_t frei = 2;
+    static constexpr int32_t karriere = 3;
+    static constexpr int32_t mission = 4;
+};
+
 struct Spieldaten : Optionen {
     Spieldaten();
     // Deletes the sound manager (sound_verwaltung) when one exists, then the rivals, then the pictures.
@@ -130,7 +138,7 @@ struct Spieldaten : Optionen {
     int32_t bildschirm_hoehe = 0;
     int32_t fenster_x = 0;
     int32_t fenster_y = 0;
-    int32_t spielart = 0;  // 1 editor, 2 free game, 3 career, 4 mission
+    int32_t spielart = 0;  // a Spielart value
     std::array<std::string, 4> jahreszeit_ordner{};
     std::array<Gebaude_typ, gebaude_typ_anzahl> gebaeudetypen{};
     std::array<Fahrzeug_typ, fahrzeug_typ_anzahl> fahrzeugtypen{};

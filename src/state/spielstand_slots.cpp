@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int32_t editor = 1;
 
 std::string name(const char* format, int a, int b = 0) {
     char puffer[32];
@@ -20,7 +19,7 @@ std::string pfad_in(int ordner, const std::string& datei) {
     return spieldaten != nullptr ? spieldaten->pfad(ordner, datei) : std::string();
 }
 
-bool im_editor() { return spieldaten != nullptr && spieldaten->spielart == editor; }
+bool im_editor() { return spieldaten != nullptr && spieldaten->spielart == Spielart::editor; }
 
 int missionsordner(int gruppe) { return gruppe >= 3 ? ordner_missionen_lokal : ordner_missionen; }
 int scenarioordner(int gruppe) { return gruppe >= 3 ? ordner_scenarios_lokal : ordner_scenarios; }

@@ -139,8 +139,12 @@ TEST_F(CursorLoading, TheGeneratedDataSetGivesEveryListedCursor) {
         EXPECT_EQ(image.argb.front() >> 24, 0u) << cursor_picture_name(shape);
         EXPECT_NE(std::count_if(image.argb.begin(), image.argb.end(), [](uint32_t p) { return p >> 24 == 0xff; }), 0)
             << cursor_picture_name(shape);
-        if (shape == CursorShape::arrow) EXPECT_EQ(image.hot_spot, (Point{1, 1}));
-        if (shape == game_cursor(151)) EXPECT_EQ(image.hot_spot, (Point{16, 16}));
+        if (shape == CursorShape::arrow) {
+            EXPECT_EQ(image.hot_spot, (Point{1, 1}));
+        }
+        if (shape == game_cursor(151)) {
+            EXPECT_EQ(image.hot_spot, (Point{16, 16}));
+        }
     }
 }
 
