@@ -148,6 +148,21 @@ private:
 
 static_assert(sizeof(Feld) == feld_groesse, "a map field is twelve bytes");
 
+// What every bit field reads as off the map (the byte 254 taken as signed); neighbour walks test for it.
+inline constexpr int ausserhalb_der_karte = -2;
+
+constexpr bool auf_der_karte(int x, int y) { return x >= 0 && x < karten_groesse && y >= 0 && y < karten_groesse; }
+
+// A bit field of the map field (x, y), record x * 256 + y. Off the map a read gives ausserhalb_der_karte
+// and a write does nothing, so no memory outside the map is ever touched.
+inline int feld_lesen(std::span<const Feld, feld_anzahl> karte, int x, int y, int (Feld::*lesen)() const) {
+    if (!auf_der_karte(x, y)) return ausserhalb_der_karte;
+    return (karte[static_cast<size_t>(x * karten_groesse + y)].*lesen)();
+}
+inline void feld_setzen(std::span<Feld, feld_anzahl> karte, int x, int y, void (Feld::*setzen)(int), int wert) {
+    if (auf_der_karte(x, y)) (karte[static_cast<size_t>(x * karten_groesse + y)].*setzen)(wert);
+}
+
 // The whole map in one go, record x * 256 + y first to last.
 void felder_schreiben(BinaryWriter& out, std::span<const Feld> felder);
 // Records past a short read stay as they were; the reader's flag tells the caller.

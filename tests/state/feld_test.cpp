@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "state/binary_stream.h"
@@ -135,4 +137,26 @@ TEST(Feld, MapFileFormIsTheTwelveBytesOfEachRecordInOrder) {
     EXPECT_TRUE(kurz_in.short_read());
     EXPECT_EQ(teil[0].hoehe(), 14);
     EXPECT_EQ(teil[1].knotennummer(), 0);
+}
+
+TEST(Feld, CoordinateAccessOffTheMapReadsMinusTwoAndWritesNothing) {
+    auto karte = std::make_unique<std::array<Feld, feld_anzahl>>();
+    feld_setzen(*karte, 3, 5, &Feld::hoehe_setzen, 7);
+    EXPECT_EQ((*karte)[3 * 256 + 5].hoehe(), 7);  // x is the major index
+    EXPECT_EQ(feld_lesen(*karte, 3, 5, &Feld::hoehe), 7);
+    EXPECT_EQ(feld_lesen(*karte, 255, 255, &Feld::hoehe), 0);
+
+    struct Punkt {
+        int x;
+        int y;
+    };
+    for (const Punkt p : {Punkt{-1, 5}, Punkt{256, 0}, Punkt{0, 300}, Punkt{5, -1}}) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        EXPECT_EQ(feld_lesen(*karte, p.x, p.y, &Feld::hoehe), ausserhalb_der_karte);
+        EXPECT_EQ(feld_lesen(*karte, p.x, p.y, &Feld::knotennummer), -2);
+        feld_setzen(*karte, p.x, p.y, &Feld::hoehe_setzen, 9);
+    }
+    int belegt = 0;
+    for (const Feld& f : *karte) belegt += f.bytes != Feld{}.bytes;
+    EXPECT_EQ(belegt, 1);
 }
