@@ -19,9 +19,14 @@ inline void i32(std::span<uint8_t> b, size_t at, int32_t v) {
     const auto u = static_cast<uint32_t>(v);
     for (size_t i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(u >> (8 * i));
 }
-// A fixed-width text field: the bytes up to the field's size, the rest zero.
+// A fixed-width text field: the text up to its terminator (at most size - 1 bytes), the rest zero,
+// so whatever memory held behind the terminator never reaches a file.
 inline void text(std::span<uint8_t> b, size_t at, const char* s, size_t size) {
-    std::memcpy(b.data() + at, s, size);
+    if (size == 0) return;
+    const auto* ende = static_cast<const char*>(std::memchr(s, 0, size - 1));
+    const size_t laenge = ende != nullptr ? static_cast<size_t>(ende - s) : size - 1;
+    std::memcpy(b.data() + at, s, laenge);
+    std::memset(b.data() + at + laenge, 0, size - laenge);
 }
 
 inline uint8_t u8(std::span<const uint8_t> b, size_t at) { return b[at]; }

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "state/fahrzeug_typ.h"
 #include "state/gebaude_typ.h"
@@ -149,6 +151,16 @@ TEST(Katalogsaetze, FieldOffsetsAndUnterminatedTexts) {
     EXPECT_EQ(b[130] | b[131] << 8, 2079);
     std::memset(b.data() + 12, 'X', 100);  // a name without its terminating zero
     EXPECT_EQ(std::strlen(gebaude_typ_lesen(b).name), 99u);
+
+    // Leftovers behind a terminator, or a text filling its whole field, reach the record as zeros.
+    std::memcpy(t.name, "Hafen\0alt", 10);
+    std::memset(t.bild_suffix, 'Y', sizeof t.bild_suffix);
+    b.fill(0xEE);
+    gebaude_typ_schreiben(t, b);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data() + 12), 5), "Hafen");
+    EXPECT_TRUE(std::all_of(b.begin() + 17, b.begin() + 112, [](uint8_t c) { return c == 0; }));
+    EXPECT_EQ(b[112 + 10], 'Y');
+    EXPECT_EQ(b[112 + 11], 0);
 
     Fahrzeug_typ f;
     f.tempo = 1;
