@@ -49,5 +49,6 @@ bool level_verloren(const Spieldaten& daten);
 // at least the required one.
 bool level_gewonnen(const Spieldaten& daten);
 // Whether products of a producer group may be announced in this level: groups 9..14 follow the six
-// targets, 20 and 21 the building-material industry, 22 the paper industry, all others always.
+// targets, 20 and 21 the building-material industry, 22 the paper industry; any other group brings
+// no news.
 bool erzeugergruppe_im_level(int gruppe);

@@ -109,6 +109,10 @@ TEST(Katalog, EventsRunAtTheirFactorAndRestoreTheCataloguePrice) {
             faktor_min = std::max(faktor_min, (e.preise[n] - 0.5) / e.normalpreise[n]);
             faktor_max = std::min(faktor_max, (e.preise[n] + 0.5) / e.normalpreise[n]);
         }
+        // Events 6 and 21 give their two products different factors; every other event has one.
+        if (i != 6 && i != 21) {
+            EXPECT_LE(faktor_min, faktor_max) << "no single factor rounds to every running price";
+        }
     }
     EXPECT_EQ(ereignisse[0].produkte, (std::array<uint8_t, 9>{8, 9, 10, 11, 12, 13, 14, 15, 16}));
     for (int i = 27; i < ereignis_anzahl; ++i) {
