@@ -159,19 +159,13 @@ Pruefung gegner_rest_pruefen(BinaryReader& ein) {
     return fest(4 + 8 + 4 + 8 + 4 + 8 + 4 + 16);
 }
 
-struct Gegnerkopf {
-    int32_t zustand = 0;
-    int32_t spieler = 0;
-    int32_t profil = 0;
-    int32_t denkpause = 0;
-};
+// zustand, ladencode, stadt, terminal_nr, wartezaehler, spieler, profil, denkpause
+using Gegnerkopf = std::array<int32_t, 8>;
 
 Pruefung gegnerkopf_lesen(BinaryReader& ein, Gegnerkopf& kopf) {
-    std::array<int32_t, 8> werte{};
-    for (int32_t& w : werte) w = ein.read_i32();
+    for (int32_t& w : kopf) w = ein.read_i32();
     if (ein.short_read()) return Pruefung::kurz;
-    kopf = {werte[0], werte[5], werte[6], werte[7]};
-    const bool im_bereich = kopf.spieler >= 1 && kopf.spieler <= 3 && kopf.profil >= 0 && kopf.profil <= 4;
+    const bool im_bereich = kopf[5] >= 1 && kopf[5] <= 3 && kopf[6] >= 0 && kopf[6] <= 4;
     return im_bereich ? Pruefung::gut : Pruefung::kaputt;
 }
 
@@ -181,33 +175,31 @@ Pruefung gegner_pruefen(BinaryReader& ein) {
     return gegner_rest_pruefen(ein);
 }
 
-// The record of a rival that has no lists and no plan: what the rival object holds, the rest empty.
+// The rival's record with every list written empty: its own values, no jobs, lines, route stacks,
+// dead ends or pairs, and so no list references.
 void gegner_schreiben(BinaryWriter& aus, const Gegner& g) {
-    const std::vector<uint8_t> nullen(63, 0);
-    auto leer = [&](size_t n) { aus.write_bytes(std::span(nullen).first(n)); };
-    aus.write_i32(g.zustand);
-    leer(16);  // shop code, city, terminal number, wait counter
-    aus.write_i32(g.spieler);
-    aus.write_i32(g.profil);
-    aus.write_i32(g.denkpause);
-    leer(8);   // job list: count and header count
-    leer(4);   // route stack 0
-    leer(4);   // route stack 1
-    leer(8);   // line list
-    leer(12);  // step, plan 1, plan 0
-    leer(4);   // dead-end stack
-    leer(4);   // plan 2
-    leer(1);   // attempt
-    leer(4);   // plan 3
-    leer(4);   // candidate count
-    leer(63);  // candidates
-    leer(4);   // city index
-    leer(12);  // reserved
-    leer(4);   // pair list
-    leer(4 + 8 + 4 + 8 + 4 + 8 + 4);
+    for (int32_t v : {g.zustand, g.ladencode, g.stadt, g.terminal_nr, g.wartezaehler, g.spieler, g.profil, g.denkpause})
+        aus.write_i32(v);
+    // job list (count, header count), route stacks 0 and 1, line list (count, header count)
+    for (int i = 0; i < 6; ++i) aus.write_i32(0);
+    for (int32_t v : {g.schritt, g.plan[1], g.plan[0]}) aus.write_i32(v);
+    aus.write_i32(0);  // dead-end stack
+    aus.write_i32(g.plan[2]);
+    aus.write_u8(g.versuch);
+    aus.write_i32(g.plan[3]);
+    aus.write_i32(g.kandidaten_anzahl);
+    aus.write_bytes(g.kandidaten);
+    aus.write_i32(g.stadt_index);
+    aus.write_bytes(g.reserviert);
+    aus.write_i32(0);  // pairs
+    for (int32_t v : {g.streckenlaenge, g.such_x, g.such_y, g.rueckschritte, g.ziel_x, g.ziel_y, g.letzte_richtung,
+                      g.start_x, g.start_y, g.generation})
+        aus.write_i32(v);
     for (int i = 0; i < 4; ++i) aus.write_i32(keine_nummer);
 }
 
+// Reads the rival's own values; the lists in the file are walked over and the rival keeps none, so
+// nothing of the game that ran before the load stays behind.
 void gegner_laden(BinaryReader& ein, Gegner& g) {
     Gegnerkopf kopf;
     const Pruefung p = gegnerkopf_lesen(ein, kopf);
@@ -215,13 +207,43 @@ void gegner_laden(BinaryReader& ein, Gegner& g) {
         g.zustand = -1;
         return;
     }
-    g.zustand = kopf.zustand;
+    g.auftraege.leeren();
+    g.linien.leeren();
+    for (Knotenstapel& s : g.strecke) s.leeren();
+    g.sackgassen.leeren();
+    g.paare.leeren();
+    g.auftrag = g.pruef_auftrag = g.vorgaenger = g.linie = nullptr;
+    g.zustand = kopf[0];
+    g.ladencode = kopf[1];
+    g.stadt = kopf[2];
+    g.terminal_nr = kopf[3];
+    g.wartezaehler = kopf[4];
     if (p == Pruefung::gut) {
-        g.spieler = kopf.spieler;
-        g.profil = kopf.profil;
-        g.denkpause = kopf.denkpause;
+        g.spieler = kopf[5];
+        g.profil = kopf[6];
     }
-    gegner_rest_pruefen(ein);
+    g.denkpause = kopf[7];
+
+    liste_ueberspringen(ein, 4, linien_satz);
+    liste_ueberspringen(ein, 0, stapel_knoten);
+    liste_ueberspringen(ein, 0, stapel_knoten);
+    liste_ueberspringen(ein, 4, linien_satz);
+    g.schritt = ein.read_i32(g.schritt);
+    g.plan[1] = ein.read_i32(g.plan[1]);
+    g.plan[0] = ein.read_i32(g.plan[0]);
+    liste_ueberspringen(ein, 0, stapel_knoten);
+    g.plan[2] = ein.read_i32(g.plan[2]);
+    g.versuch = ein.read_u8(g.versuch);
+    g.plan[3] = ein.read_i32(g.plan[3]);
+    g.kandidaten_anzahl = ein.read_i32(g.kandidaten_anzahl);
+    ein.read_bytes(g.kandidaten);
+    g.stadt_index = ein.read_i32(g.stadt_index);
+    ein.read_bytes(g.reserviert);
+    liste_ueberspringen(ein, 0, 8);
+    for (int32_t* v : {&g.streckenlaenge, &g.such_x, &g.such_y, &g.rueckschritte, &g.ziel_x, &g.ziel_y, &g.letzte_richtung,
+                       &g.start_x, &g.start_y, &g.generation})
+        *v = ein.read_i32(*v);
+    bytes_ueberspringen(ein, 16);  // the list references: the lists are empty
 }
 
 // ---------------------------------------------------------------- registry

@@ -427,18 +427,16 @@ void ebenen_schreiben(Schreibkontext& k) {
                       s.zeige_produktion})
         k.aus.write_i32(v);
 }
-// A file that ends before the layers had no take-over data and no bookmarks either.
+// A file whose last layer is missing had no take-over data and no bookmarks either.
 void ebenen_lesen(Lesekontext& k) {
-    if (k.ein.remaining() == 0) {
-        for (int slot = 0; slot < gegner_anzahl; ++slot) {
-            gegner(k.spiel, slot).uebernahme_jahr = uebernahmejahr_vorgabe;
-            gegner(k.spiel, slot).uebernahme_prozent = uebernahmeprozent_vorgabe;
-        }
-        k.spiel.lesezeichen.fill(-1);
-        k.ein.mark_short();
-        return;
-    }
+    const bool letzte_fehlt = k.ein.remaining() <= 20;
     for (int32_t* v : ebenen(k.spiel)) *v = k.ein.read_i32(*v);
+    if (!letzte_fehlt) return;
+    for (int slot = 0; slot < gegner_anzahl; ++slot) {
+        gegner(k.spiel, slot).uebernahme_jahr = uebernahmejahr_vorgabe;
+        gegner(k.spiel, slot).uebernahme_prozent = uebernahmeprozent_vorgabe;
+    }
+    k.spiel.lesezeichen.fill(-1);
 }
 
 // ---------------------------------------------------------------- 34, 35

@@ -372,6 +372,7 @@ TEST_F(LevelDatei, FileEndingAfterTheStatisticsStartLoadsWithDefaults) {
     s.gegner[1]->denkpause = 55;
     ausgabe_buchen(0, 1234, Bilanzzeile::gebaeude);
     levelparameter.endjahr = 1999;
+    s.zeige_baeume = 0;
     const std::vector<uint8_t> voll = speichern();
 
     // Inside the statistics: cleared statistics, reset level parameters, built-in events, fresh rivals.
@@ -390,6 +391,13 @@ TEST_F(LevelDatei, FileEndingAfterTheStatisticsStartLoadsWithDefaults) {
     EXPECT_EQ(s.gegner[0]->uebernahme_jahr, 2060);
     EXPECT_EQ(s.lesezeichen[2], -1);
 
+    // Inside the display layers: the layers present are read, take-over data and bookmarks fall back.
+    s.zeige_baeume = 1;
+    ASSERT_TRUE(laden(ausschnitt(voll, 0, bei_ebenen + 8)));
+    EXPECT_EQ(s.zeige_baeume, 0);
+    EXPECT_EQ(s.gegner[0]->uebernahme_jahr, 2060);
+    EXPECT_EQ(s.lesezeichen[2], -1);
+
     // Inside the second rival: the first keeps its record, the others start afresh.
     ASSERT_TRUE(laden(ausschnitt(voll, 0, bei_gegner + 224 + 50)));
     EXPECT_EQ(s.gegner[0]->denkpause, 66);
@@ -398,6 +406,68 @@ TEST_F(LevelDatei, FileEndingAfterTheStatisticsStartLoadsWithDefaults) {
     ASSERT_TRUE(laden(voll));
     EXPECT_EQ(s.gegner[0]->uebernahme_jahr, 1980);
     EXPECT_EQ(s.lesezeichen[2], 5);
+}
+
+TEST_F(LevelDatei, RivalRecordsHoldTheRivalsOwnValuesAndNoListsOfAnEarlierGame) {
+    Spieldaten& s = spiel();
+    Gegner& g = *s.gegner[1];
+    g.zustand = Gegner::zustand_stadtsuche;
+    g.stadt = 17;
+    g.wartezaehler = 5;
+    g.schritt = 3;
+    g.plan = {11, 12, 13, 14};
+    g.versuch = 2;
+    g.kandidaten_anzahl = 2;
+    g.kandidaten[0] = 4;
+    g.kandidaten[1] = 9;
+    g.stadt_index = 6;
+    g.reserviert[11] = 0x5A;
+    g.such_x = 100;
+    g.ziel_y = 200;
+    g.letzte_richtung = 2;
+    g.generation = 4;
+    const std::vector<uint8_t> erste = speichern();
+
+    const size_t satz = bei_gegner + 224;
+    EXPECT_EQ(i32_bei(erste, satz + 0), Gegner::zustand_stadtsuche);
+    EXPECT_EQ(i32_bei(erste, satz + 8), 17);
+    EXPECT_EQ(i32_bei(erste, satz + 16), 5);
+    EXPECT_EQ(i32_bei(erste, satz + 20), 2) << "company number";
+    EXPECT_EQ(i32_bei(erste, satz + 56), 3);
+    EXPECT_EQ(i32_bei(erste, satz + 60), 12) << "plan 1 before plan 0";
+    EXPECT_EQ(i32_bei(erste, satz + 64), 11);
+    EXPECT_EQ(i32_bei(erste, satz + 72), 13);
+    EXPECT_EQ(erste[satz + 76], 2) << "the attempt is one byte";
+    EXPECT_EQ(i32_bei(erste, satz + 77), 14);
+    EXPECT_EQ(erste[satz + 86], 9);
+    EXPECT_EQ(erste[satz + 87], 255) << "unused candidate";
+    EXPECT_EQ(erste[satz + 163], 0x5A);
+    EXPECT_EQ(i32_bei(erste, satz + 172), 100);
+    EXPECT_EQ(i32_bei(erste, satz + 188), 200);
+    EXPECT_EQ(i32_bei(erste, satz + 204), 4);
+    EXPECT_EQ(i32_bei(erste, satz + 208), -1);
+
+    // The running game's rival has plans and lines of its own when the file is loaded.
+    g.stadt = -1;
+    g.generation = 3;
+    g.reserviert = {};
+    g.auftrag = g.auftraege.hinzufuegen(1, 2);
+    g.linie = g.linien.hinzufuegen(3, 4);
+    g.strecke[0].legen(5, 6, 1);
+    g.paare.vorne_einfuegen(7, 8);
+    ASSERT_TRUE(laden(erste));
+    EXPECT_EQ(g.stadt, 17);
+    EXPECT_EQ(g.plan, (std::array<int32_t, 4>{11, 12, 13, 14}));
+    EXPECT_EQ(g.versuch, 2);
+    EXPECT_EQ(g.generation, 4);
+    EXPECT_EQ(g.reserviert[11], 0x5A);
+    EXPECT_EQ(g.auftraege.erster, nullptr);
+    EXPECT_EQ(g.linien.erster, nullptr);
+    EXPECT_EQ(g.auftrag, nullptr);
+    EXPECT_EQ(g.linie, nullptr);
+    EXPECT_TRUE(g.strecke[0].ist_leer());
+    EXPECT_TRUE(g.paare.ist_leer());
+    EXPECT_EQ(speichern(), erste);
 }
 
 TEST_F(LevelDatei, LoadAppliesTheCatalogueRulesAndClearsTheNews) {
