@@ -25,6 +25,8 @@ public:
     // What follows the end pop-up: 0 main menu, 1 new free game, 2 new mission, 3 new scenario,
     // 4 after retiring or the next-level question (the final score then gives no years).
     uint8_t was_danach = 0;
+    // 1 while a full-screen page covers the game; the main window writes it as it opens and closes pages.
+    int32_t vollbild_offen = 0;
 
     // Open pop-ups the main loop reads; null while closed.
     std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/hauptdialog.h"
 #include "app/hauptschleife.h"
 #include "app/id_befehle.h"
 #include "app/tastaturtabelle.h"
@@ -150,10 +151,13 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     switch (code) {
     case UM_SPIEL_SCHLIESSEN: return on_spiel_schliessen();
     case UM_PRODUKTION_SCHLIESSEN: return on_produktion_schliessen();
+    case UM_VERKAUF_OEFFNEN: return on_verkauf_oeffnen();
     case UM_VERKAUF_SCHLIESSEN: return on_verkauf_schliessen();
+    case UM_VERKAUF_STATISTIK_OEFFNEN: return on_verkauf_statistik_oeffnen();
     case UM_VERKAUF_STATISTIK_SCHLIESSEN: return on_verkauf_statistik_schliessen(l);
     case UM_GEBAUDE_KAUF_SCHLIESSEN: return on_gebaude_kauf_schliessen();
     case UM_LAGERHALLE_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::lagerhalle); return 0;
+    case UM_FAHRPLAN_OEFFNEN: return on_fahrplan_oeffnen();
     case UM_FAHRPLAN_SCHLIESSEN: return on_fahrplan_schliessen();
     case UM_FAHRZEUG_KAUF_LKW_SCHLIESSEN: return on_fahrzeug_kauf_schliessen(Bildschirm::kauf_lkw, w);
     case UM_FAHRZEUG_KAUF_SCHLIESSEN: return on_fahrzeug_kauf_schliessen(Bildschirm::kauf_zug, w);
@@ -222,12 +226,20 @@ void HAUPTFENSTER::ton_pausieren() {
     sound_verwaltung->cd_pause();
 }
 
-void HAUPTFENSTER::fenster_flaggen_setzen() { spieldaten->fenster_offen = 1; }
+void HAUPTFENSTER::fenster_flaggen_setzen() {
+    spieldaten->fenster_offen = 1;
+    if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 1;
+}
+
+void HAUPTFENSTER::fenster_flaggen_loeschen() {
+    spieldaten->fenster_offen = 0;
+    if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 0;
+}
 
 void HAUPTFENSTER::loeschen(Bildschirm b) { seiten_[index(b)].reset(); }
 
 void HAUPTFENSTER::zur_karte_zurueck(bool naechsten_titel_planen) {
-    spieldaten->fenster_offen = 0;
+    fenster_flaggen_loeschen();
     if (sound_verwaltung != nullptr) {
         sound_verwaltung->fortsetzen();
         if (naechsten_titel_planen) {
@@ -306,9 +318,14 @@ int32_t HAUPTFENSTER::on_uebersicht_schliessen(Bildschirm uebersicht, int32_t /*
 
 int32_t HAUPTFENSTER::on_select_gegner_schliessen() {
     loeschen(Bildschirm::select_gegner);
-    spieldaten->fenster_offen = 0;
+    fenster_flaggen_loeschen();
     // The start-decade pop-up of the control panel follows; keyboard and sound stay off for it.
+    if (hauptdialog != nullptr) {
+        hauptdialog->geld_zeichnen();
+        hauptdialog->datum_zeichnen();
+    }
     spieldaten->dialog_offen = 1;
+    if (hauptdialog != nullptr) fenstersystem().send(hauptdialog->id(), UM_SPIELJAHR_OEFFNEN);
     return 0;
 }
 
@@ -331,6 +348,34 @@ int32_t HAUPTFENSTER::on_fa_ueber_aktualisieren() {
     return 0;
 }
 
+int32_t HAUPTFENSTER::on_verkauf_oeffnen() {
+    // Back from the statistics page to the sales page; a new sales page comes with its screen.
+    if (!offen(Bildschirm::verkauf)) return 0;
+    tastatur_entladen();
+    if (sound_verwaltung != nullptr) sound_verwaltung->stummschalten();
+    zeigen(Bildschirm::verkauf_statistik, false);
+    zeigen(Bildschirm::verkauf, true);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_verkauf_statistik_oeffnen() {
+    // Over the sales page again; a new statistics page comes with its screen.
+    if (!offen(Bildschirm::verkauf_statistik)) return 0;
+    tastatur_entladen();
+    zeigen(Bildschirm::verkauf, false);
+    zeigen(Bildschirm::verkauf_statistik, true);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_fahrplan_oeffnen() {
+    // Back from a vehicle shop to the timetable under it; a new timetable comes with its screen.
+    if (!offen(Bildschirm::fahrplan)) return 0;
+    tastatur_entladen();
+    ton_pausieren();
+    zeigen(Bildschirm::fahrplan, true);
+    return 0;
+}
+
 int32_t HAUPTFENSTER::on_alle_schliessen() {
     for (const Schliessbefehl& s : spielseiten_reihenfolge) {
         if (platform::Window* seite = bildschirm(s.seite))
@@ -340,6 +385,7 @@ int32_t HAUPTFENSTER::on_alle_schliessen() {
         fenstersystem().send(seite->id(), platform::msg::command, ID_PROD1_ABBRUCH);
     else if (platform::Window* verkauf = bildschirm(Bildschirm::verkauf))
         fenstersystem().send(verkauf->id(), platform::msg::command, ID_PROD_ABBRUCH);
+    if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 0;
     return 0;
 }
 

@@ -95,6 +95,7 @@ public:
     // (oeffnen_gemeinsam), some leave steps out.
     void ton_pausieren();           // sound effects stopped, CD music paused
     void fenster_flaggen_setzen();  // Spieldaten::fenster_offen := 1 (and the panel's vollbild_offen)
+    void fenster_flaggen_loeschen();  // both back to 0
     // Creates the page object in its slot; the caller then runs its open operation.
     template <class T>
     T& anlegen(Bildschirm b) {
@@ -133,6 +134,10 @@ public:
     int32_t on_logo_schliessen();
     int32_t on_cd_titel_ende(uint32_t code);
     int32_t on_fa_ueber_aktualisieren();
+    // The ways back to a page that waits hidden under another one: it is shown again.
+    int32_t on_verkauf_oeffnen();
+    int32_t on_verkauf_statistik_oeffnen();
+    int32_t on_fahrplan_oeffnen();
     int32_t on_produktion_schliessen();
     int32_t on_verkauf_schliessen();
     int32_t on_verkauf_statistik_schliessen(int32_t l);

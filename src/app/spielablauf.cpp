@@ -11,6 +11,7 @@
 #include "frontend/fs_select_gegner.h"
 #include "frontend/fs_spielende.h"
 #include "frontend/fs_spielstart.h"
+#include "land/landschaft.h"
 #include "platform/core/game_random.h"
 #include "platform/platform.h"
 #include "state/katalog.h"
@@ -178,8 +179,9 @@ int32_t HAUPTFENSTER::on_tutorial_schliessen() {
 
 int32_t HAUPTFENSTER::on_spiel_schliessen() {
     platform::platform().cursor().release();
-    // The sprite sets, the map view with the control panel, the map fields and the junctions are
-    // released here once they exist.
+    // The sprite sets and the map view with the control panel are released here once they exist.
+    if (landschaft != nullptr) landschaft->karte_loeschen();
+    // The junctions of the way network are freed here once it has them.
     loeschen(Bildschirm::fortschritt);
     spieldaten->levelparameter_zuruecksetzen();
     spieldaten->statistik_loeschen();

@@ -1,17 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "app/hauptfenster.h"
+#include "app/hauptdialog.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "hauptfenster_umgebung.h"
 #include "app/hauptschleife.h"
 #include "app/tastaturtabelle.h"
+#include "land/landschaft.h"
 #include "platform/core/track_player.h"
 #include "view/spiel_feld.h"
 
 namespace {
 
 using HauptfensterTest = HauptfensterUmgebung;
+
+// The control panel of a running game: it notes the messages the main window sends it.
+class Testpanel : public HAUPTDIALOG {
+public:
+    explicit Testpanel(const HAUPTFENSTER& besitzer) {
+        platform::platform().windows().create(*this, platform::WindowKind::overlay, besitzer.id(),
+                                              {0, 0, 162, 480}, platform::window_visible);
+        hauptdialog = this;
+    }
+    int32_t on_message(uint32_t code, uint32_t, int32_t) override {
+        erhalten.push_back(code);
+        return 0;
+    }
+    std::vector<uint32_t> erhalten;
+};
 
 TEST_F(HauptfensterTest, ErzeugungLegtBildschirmUndTastaturFest) {
     EXPECT_EQ(hauptfenster, fenster.get());
@@ -24,6 +41,7 @@ TEST_F(HauptfensterTest, ErzeugungLegtBildschirmUndTastaturFest) {
 }
 
 TEST_F(HauptfensterTest, GemeinsamesOeffnenUndSchliessen) {
+    Testpanel panel(*fenster);
     sound_verwaltung->cd_titelmusik();
     ASSERT_EQ(layer.tracks().state(), platform::TrackState::playing);
 
@@ -31,12 +49,14 @@ TEST_F(HauptfensterTest, GemeinsamesOeffnenUndSchliessen) {
     EXPECT_TRUE(fenster->offen(Bildschirm::statistik));
     EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
     EXPECT_EQ(spieldaten->fenster_offen, 1);
+    EXPECT_EQ(panel.vollbild_offen, 1);
     EXPECT_EQ(layer.tracks().state(), platform::TrackState::paused);
 
     senden(UM_STATISTIK_SCHLIESSEN);
     EXPECT_FALSE(fenster->offen(Bildschirm::statistik));
     EXPECT_EQ(Testseite::lebende, 0);
     EXPECT_EQ(spieldaten->fenster_offen, 0);
+    EXPECT_EQ(panel.vollbild_offen, 0);
     EXPECT_NE(fenster->tastenkuerzel(), nullptr);
     EXPECT_EQ(layer.tracks().state(), platform::TrackState::playing);
 }
@@ -165,6 +185,51 @@ TEST_F(HauptfensterTest, AlleSchliessenSendetJederSeiteIhrenAbbruchInReihenfolge
     EXPECT_EQ(Testseite::lebende, 0);
     EXPECT_EQ(spieldaten->fenster_offen, 0);
     EXPECT_NE(fenster->tastenkuerzel(), nullptr);
+
+    // The panel's full-screen flag goes in the end, even when a page stays open.
+    Testpanel panel(*fenster);
+    seite_oeffnen(Bildschirm::statistik, "statistik");
+    senden(UM_ALLE_SCHLIESSEN);
+    EXPECT_TRUE(fenster->offen(Bildschirm::statistik));
+    EXPECT_EQ(panel.vollbild_offen, 0);
+}
+
+TEST_F(HauptfensterTest, RivalenwahlFuehrtZumStartjahrDesPanels) {
+    Testpanel panel(*fenster);
+    seite_oeffnen(Bildschirm::select_gegner, "gegner");
+    senden(UM_SELECT_GEGNER_SCHLIESSEN);
+    EXPECT_FALSE(fenster->offen(Bildschirm::select_gegner));
+    EXPECT_EQ(spieldaten->fenster_offen, 0);
+    EXPECT_EQ(panel.vollbild_offen, 0);
+    EXPECT_EQ(spieldaten->dialog_offen, 1);
+    EXPECT_EQ(panel.erhalten, (std::vector<uint32_t>{UM_SPIELJAHR_OEFFNEN}));
+    // Keys stay off for the start-decade pop-up.
+    EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
+}
+
+TEST_F(HauptfensterTest, VerkaufsseiteUndIhreStatistikWechselnSich) {
+    Testseite& verkauf = seite_oeffnen(Bildschirm::verkauf, "verkauf");
+    antwortet_mit(verkauf, UM_VERKAUF_SCHLIESSEN);
+    Testseite& statistik = seite_oeffnen(Bildschirm::verkauf_statistik, "vstatistik");
+    antwortet_mit(statistik, UM_VERKAUF_STATISTIK_SCHLIESSEN);
+    fenster->zeigen(Bildschirm::verkauf, false);
+
+    // The statistics page's way back to the sales page, and over it again.
+    senden(UM_VERKAUF_OEFFNEN);
+    EXPECT_TRUE(ws().visible(verkauf.id()));
+    EXPECT_FALSE(ws().visible(statistik.id()));
+    senden(UM_VERKAUF_STATISTIK_OEFFNEN);
+    EXPECT_FALSE(ws().visible(verkauf.id()));
+    EXPECT_TRUE(ws().visible(statistik.id()));
+    EXPECT_EQ(spieldaten->fenster_offen, 1);
+    EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
+
+    // The statistics page's OK runs the sales page's own OK, which closes both.
+    ws().send(statistik.id(), platform::msg::command, ID_PROD1_OK);
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"vstatistik:40122", "verkauf:40112"}));
+    EXPECT_EQ(Testseite::lebende, 0);
+    EXPECT_EQ(spieldaten->fenster_offen, 0);
+    EXPECT_NE(fenster->tastenkuerzel(), nullptr);
 }
 
 TEST_F(HauptfensterTest, ProgrammendeSchliesstJedeSeiteInReihenfolgeUndEndetMitNull) {
@@ -226,7 +291,10 @@ TEST_F(HauptfensterTest, FahrzeugkaufFuehrtZumFahrplan) {
     };
     for (const Fall f : {Fall{0, false, true}, Fall{1, true, true}, Fall{1, false, false}}) {
         protokoll.clear();
-        if (f.fahrplan_darunter) seite_oeffnen(Bildschirm::fahrplan, "fahrplan");
+        if (f.fahrplan_darunter) {
+            seite_oeffnen(Bildschirm::fahrplan, "fahrplan");
+            fenster->zeigen(Bildschirm::fahrplan, false);  // the shop opens over it
+        }
         seite_oeffnen(Bildschirm::kauf_lkw, "lkw");
         senden(UM_FAHRZEUG_KAUF_LKW_SCHLIESSEN, f.w);
         EXPECT_FALSE(fenster->offen(Bildschirm::kauf_lkw));
@@ -236,6 +304,11 @@ TEST_F(HauptfensterTest, FahrzeugkaufFuehrtZumFahrplan) {
         // With the timetable to follow, flags and keys stay as the shop set them.
         EXPECT_EQ(spieldaten->fenster_offen, f.fahrplan_folgt ? 1 : 0);
         EXPECT_EQ(fenster->tastenkuerzel() == nullptr, f.fahrplan_folgt);
+        // The timetable that waited under the shop is shown again.
+        if (gepostet) senden(m.code, m.w, m.l);
+        if (f.fahrplan_darunter) {
+            EXPECT_TRUE(ws().visible(fenster->bildschirm(Bildschirm::fahrplan)->id()));
+        }
         fenster->loeschen(Bildschirm::fahrplan);
     }
 }
@@ -274,6 +347,9 @@ TEST_F(HauptfensterTest, FabrikuebersichtZeichnetHoechstensEinmalProSchritt) {
 }
 
 TEST_F(HauptfensterTest, SpielSchliessenSetztEinstellungenZurueck) {
+    const Landschaft karte;
+    spieldaten->felder[10 * 256 + 20].wegart_setzen(4);
+    spieldaten->felder[10 * 256 + 20].feldchange_setzen(0);
     fenster->anlegen<Testseite>(Bildschirm::fortschritt);
     spieldaten->gen_berge = 4;
     spieldaten->gen_namen = 3;
@@ -282,6 +358,9 @@ TEST_F(HauptfensterTest, SpielSchliessenSetztEinstellungenZurueck) {
     spieldaten->kauf_wahl = {1, 2, 3, 4, 5};
     senden(UM_SPIEL_SCHLIESSEN);
     EXPECT_FALSE(fenster->offen(Bildschirm::fortschritt));
+    // The map is left empty, every field to be redrawn.
+    EXPECT_EQ(spieldaten->felder[10 * 256 + 20].wegart(), 0);
+    EXPECT_EQ(spieldaten->felder[10 * 256 + 20].feldchange(), 1);
     EXPECT_EQ(spieldaten->gen_berge, 2);
     EXPECT_EQ(spieldaten->gen_namen, 3);  // the city-name set stays
     EXPECT_EQ(spieldaten->weg_art, 2);
