@@ -37,20 +37,26 @@ void an_quelle_schneiden(Bereich& a, const platform::Surface& q) {
     a.r = a.sy < q.height() ? std::min(a.r, (q.height() - a.sy + a.z - 1) / a.z) : 0;
 }
 
+// Cuts off the part left of column `links` and above row `oben` of the destination, together with the
+// source pixels it would have shown.
+void links_oben_schneiden(Bereich& a, int& w, int& h, int links, int oben) {
+    if (a.x < links) {
+        a.sx += (links - a.x) * a.z;
+        w -= (links - a.x) * a.z;
+        a.x = links;
+    }
+    if (a.y < oben) {
+        a.sy += (oben - a.y) * a.z;
+        h -= (oben - a.y) * a.z;
+        a.y = oben;
+    }
+}
+
 // Clipping of the plain copy against the destination's top-left corner and size.
 Bereich bereich_kopie(const platform::Surface& ziel, const platform::Surface& quelle, const Blit& b) {
     Bereich a{b.x, b.y, b.sx, b.sy, 0, 0, b.zoom};
     int w = b.w, h = b.h;
-    if (a.x < 0) {
-        a.sx -= a.x * a.z;
-        w += a.x * a.z;
-        a.x = 0;
-    }
-    if (a.y < 0) {
-        a.sy -= a.y * a.z;
-        h += a.y * a.z;
-        a.y = 0;
-    }
+    links_oben_schneiden(a, w, h, 0, 0);
     a.c = w / a.z;
     a.r = h / a.z;
     rand_rueckfall(a, quelle.width());
@@ -60,25 +66,33 @@ Bereich bereich_kopie(const platform::Surface& ziel, const platform::Surface& qu
     return a;
 }
 
-// Groups of four destination pixels whose sampled source bytes are all the key 0 are skipped at once.
+// At zoom 1 and 2 a group of four destination pixels whose source bytes (at zoom 2 also the ones between
+// the sampled pixels) are all the key 0 is skipped at once; a group whose bytes would reach past the
+// source row is tested pixel by pixel.
 template <typename Schreiben>
 void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a, uint8_t schluessel,
             Schreiben schreiben) {
     if (a.c <= 0 || a.r <= 0) return;
     const int z = a.z;
-    const bool gruppen_ueberspringen = schluessel == 0 && z == 1;
+    const bool gruppen_ueberspringen = schluessel == 0 && (z == 1 || z == 2);
+    // Groups whose source bytes all lie inside the row.
+    const int gruppen_ende = gruppen_ueberspringen ? std::min(a.c, (quelle.width() - a.sx) / z) : 0;
     for (int j = 0; j < a.r; ++j) {
         const uint8_t* s = quelle.row(a.sy + j * z) + a.sx;
         uint8_t* d = ziel.row(a.y + j) + a.x;
         int i = 0;
-        if (gruppen_ueberspringen) {
-            for (; i + 4 <= a.c; i += 4) {
-                uint32_t vier;
-                std::memcpy(&vier, s + i, 4);
-                if (vier == 0) continue;
-                for (int k = i; k < i + 4; ++k)
-                    if (s[k] != 0) schreiben(d[k], s[k]);
+        for (; i + 4 <= gruppen_ende; i += 4) {
+            const uint8_t* g = s + static_cast<size_t>(i) * static_cast<size_t>(z);
+            uint32_t vier = 0;
+            std::memcpy(&vier, g, 4);
+            if (z == 2) {
+                uint32_t naechste = 0;
+                std::memcpy(&naechste, g + 4, 4);
+                vier |= naechste;
             }
+            if (vier == 0) continue;
+            for (int k = 0; k < 4; ++k)
+                if (g[k * z] != 0) schreiben(d[i + k], g[k * z]);
         }
         for (; i < a.c; ++i) {
             const uint8_t v = s[static_cast<size_t>(i) * static_cast<size_t>(z)];
@@ -99,26 +113,8 @@ void kopieren_clip(platform::Surface& ziel, const platform::Surface& quelle, con
     if (!zoom_gueltig(b.zoom) || ziel.empty() || quelle.empty()) return;
     Bereich a{b.x, b.y, b.sx, b.sy, 0, 0, b.zoom};
     int w = b.w, h = b.h;
-    if (a.x < 0) {
-        a.sx -= a.x * a.z;
-        w += a.x * a.z;
-        a.x = 0;
-    }
-    if (a.x < clip.links) {
-        a.sx += (clip.links - a.x) * a.z;
-        w -= (clip.links - a.x) * a.z;
-        a.x = clip.links;
-    }
-    if (a.y < 0) {
-        a.sy -= a.y * a.z;
-        h += a.y * a.z;
-        a.y = 0;
-    }
-    if (a.y < clip.oben) {
-        a.sy += (clip.oben - a.y) * a.z;
-        h -= (clip.oben - a.y) * a.z;
-        a.y = clip.oben;
-    }
+    links_oben_schneiden(a, w, h, 0, 0);
+    links_oben_schneiden(a, w, h, clip.links, clip.oben);
     a.c = w / a.z;
     a.r = h / a.z;
     const int rechts = std::min(clip.rechts, ziel.width());

@@ -120,6 +120,37 @@ TEST(Blitter, KeyPixelsLeaveTheDestinationAtEveryZoom) {
     }
 }
 
+TEST(Blitter, SparseSheetsMatchPixelByPixelSamplingAtEveryZoom) {
+    // Runs of key pixels of every length, so that groups of zeros (and zeros only at the sampled
+    // positions) meet opaque pixels at every offset; widths that end the row inside a group.
+    for (const int breite : {13, 37, 64, 70}) {
+        platform::Surface quelle(breite, 33);
+        for (int y = 0; y < quelle.height(); ++y)
+            for (int x = 0; x < breite; ++x) {
+                const int n = x + 5 * y;
+                quelle.row(y)[x] = (n / 3) % 4 == 0 || (n % 11 == 7) ? static_cast<uint8_t>(1 + n % 200) : 0;
+            }
+        for (const int z : {1, 2, 4, 16})
+            for (const int x0 : {-9, 0, 3})
+                for (const int sx : {0, 1, 5}) {
+                    const Blit b{x0, 2, sx, 0, breite + 8, 40, 0, z};
+                    platform::Surface d = ziel(48, 24);
+                    gfx::kopieren(d, quelle, b);
+                    for (int y = 0; y < d.height(); ++y)
+                        for (int x = 0; x < d.width(); ++x) {
+                            const int i = x - x0, j = y - b.y;
+                            const int qx = sx + i * z, qy = b.sy + j * z;
+                            const bool abgetastet = i >= 0 && j >= 0 && i < b.w / z && j < b.h / z && qx < breite &&
+                                                    qy < quelle.height();
+                            const uint8_t v = abgetastet ? quelle.at(qx, qy) : 0;
+                            ASSERT_EQ(d.at(x, y), v != 0 ? v : hintergrund)
+                                << "width " << breite << " z" << z << " x0 " << x0 << " sx " << sx << " at " << x << ","
+                                << y;
+                        }
+                }
+    }
+}
+
 TEST(Blitter, StencilPaintsExactlyTheOpaquePixels) {
     platform::Surface glyphe(16, 16);
     for (int i = 0; i < 16; ++i) {
