@@ -14,8 +14,7 @@ bool Flaeche::erzeugen(const Grafik_flaeche& farbquelle, int w, int h) {
 }
 
 void Flaeche::laden(std::string_view pfad) {
-    flaeche_.clear();
-    // The surface receives the picture's own colour table and its pixels.
+    // The surface receives the picture's own colour table and its pixels; without a picture it stays as it was.
     if (const auto dib = bild_laden(pfad)) gfx::aus_dib(flaeche_, *dib);
 }
 

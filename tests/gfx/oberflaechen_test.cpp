@@ -108,7 +108,7 @@ TEST_F(Lader, APictureOnTheCdPausesTheMusic) {
     EXPECT_EQ(cd_pausen, 1);
 }
 
-TEST_F(Lader, PixelLadenReplacesOnlyPixelsOfTheSameSize) {
+TEST_F(Lader, PixelLadenAndFlaecheLadenKeepTheTargetWithoutAFittingPicture) {
     platform::Surface erst = testbilder::muster(32, 8);
     platform::Surface zweit = testbilder::muster(32, 8);
     for (int i = 0; i < 32 * 8; ++i) zweit.pixels()[i] ^= 0x55;
@@ -130,6 +130,13 @@ TEST_F(Lader, PixelLadenReplacesOnlyPixelsOfTheSameSize) {
         EXPECT_EQ(grafik.breite(), 32);
         EXPECT_EQ(grafik.hoehe(), -8);
     }
+
+    // A Flaeche whose picture is missing keeps what it held.
+    Flaeche flaeche;
+    flaeche.laden(testbilder::Spielordner::pfad("a.zbf"));
+    flaeche.laden(testbilder::Spielordner::pfad("fehlt.zbf"));
+    ASSERT_TRUE(flaeche.existiert());
+    EXPECT_EQ(0, std::memcmp(flaeche.pixel(), erst.pixels(), 32 * 8));
 }
 
 TEST_F(Lader, CreatingAndFreeing) {
