@@ -46,6 +46,13 @@ TEST(Sichtbarkeit, BandsAtZoomOneInBothRotationPairs) {
     // An odd sum: x + y = S + 35 lies just outside.
     EXPECT_FALSE(feld_in_sicht(s, 0, 50, 51));
     EXPECT_TRUE(feld_in_sicht(s, 0, 50, 50));
+
+    // The centre truncates toward zero: scroll_v - scroll_h = -0.6 adds 0 to v, not -1, so S = 46, D = 0.
+    Sicht_geometrie schraeg = s;
+    schraeg.scroll_h = 0.6;
+    schraeg.scroll_v = 0.0;
+    EXPECT_TRUE(feld_in_sicht(schraeg, 0, x_von(46 + 34, 0), y_von(46 + 34, 0)));
+    EXPECT_TRUE(feld_in_sicht(schraeg, 0, x_von(46, 16), y_von(46, 16)));
 }
 
 TEST(Sichtbarkeit, ZoomScalesBothExtentsAndNothingIsClipped) {
