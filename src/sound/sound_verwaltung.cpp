@@ -293,6 +293,8 @@ void Sound_verwaltung::naechsten_titel_planen() { titel_wartezeit = neue_warteze
 
 bool Sound_verwaltung::naechster_titel_faellig(uint32_t vergangen_ms) {
     if (titel_wartezeit <= 0 || static_cast<uint32_t>(titel_wartezeit) >= vergangen_ms) return false;
+    // Paused music keeps its pending track until it counts as playing again.
+    if (cd_spielt != 1) return false;
     cd_naechster_titel();
     return true;
 }

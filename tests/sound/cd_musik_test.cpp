@@ -102,6 +102,21 @@ TEST_F(CdMusik, ResumeWhileTheNextTrackIsPendingPlaysNothing) {
     EXPECT_EQ(s.titel_wartezeit, warten);
     EXPECT_TRUE(s.naechster_titel_faellig(static_cast<uint32_t>(warten) + 1));
     EXPECT_EQ(spieler.state(), TrackState::playing);
+
+    // Paused while the next track waits: the wait passes without a start, the track stays pending
+    // and starts at the first pass after the music counts as playing again.
+    const int32_t zweite = titel_zu_ende(s);
+    const int titel = s.cd_titel;
+    s.cd_pause();
+    EXPECT_FALSE(s.naechster_titel_faellig(static_cast<uint32_t>(zweite) + 5000));
+    EXPECT_EQ(spieler.state(), TrackState::stopped);
+    EXPECT_EQ(s.cd_titel, titel);
+    EXPECT_EQ(s.titel_wartezeit, zweite);
+    s.cd_fortsetzen();
+    EXPECT_EQ(spieler.state(), TrackState::stopped);
+    EXPECT_TRUE(s.naechster_titel_faellig(static_cast<uint32_t>(zweite) + 5001));
+    EXPECT_EQ(spieler.state(), TrackState::playing);
+    EXPECT_NE(s.cd_titel, titel);
 }
 
 TEST_F(CdMusik, TitleMusicPlaysAlsoWithAudioOffAndItsEndSchedulesNothing) {

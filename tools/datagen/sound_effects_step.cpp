@@ -2,11 +2,11 @@
 // industry and leisure ambience, the news signal and the seasonal ambience of the four landscapes.
 // All are 8-bit mono 11,025 Hz WAV files in the fx folder, which serves both the CD's and the
 // program directory's fx rows.
-#include <cstdio>
 #include <functional>
 #include <string>
 
 #include "datagen.h"
+#include "sound/sound_verwaltung.h"
 #include "sound/wav_writer.h"
 #include "sound_synth.h"
 
@@ -325,15 +325,6 @@ struct Effect {
     double peak;  // ambience a little softer than signals
 };
 
-std::string effect_file(int number) {
-    char name[32];
-    if (number == 30)
-        std::snprintf(name, sizeof name, "fx/fx_30.wav");
-    else
-        std::snprintf(name, sizeof name, "fx/fx_%d_1.wav", number);
-    return name;
-}
-
 }  // namespace
 
 DATAGEN_STEP("sound_effects") {
@@ -383,6 +374,6 @@ DATAGEN_STEP("sound_effects") {
     for (const Effect& effect : effects) {
         Buffer buffer = effect.make();
         buffer.normalize(effect.peak);
-        out.write(effect_file(effect.number), sound::write_wav(buffer.to_u8()));
+        out.write("fx/" + effekt_datei(effect.number), sound::write_wav(buffer.to_u8()));
     }
 }
