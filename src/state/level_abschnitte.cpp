@@ -359,11 +359,6 @@ P gegner_pruefen(Pruefkontext& k) {
         if (const P p = gegner_hook().pruefen(k.ein); p != P::gut) return p;
     return P::gut;
 }
-void gegner_ersetzen(Spieldaten& spiel, int slot) {
-    auto& eintrag = spiel.gegner[static_cast<size_t>(slot)];
-    eintrag.reset();  // the old rival goes before its replacement is built
-    eintrag = std::make_unique<Gegner>(slot, slot);
-}
 // A rival record the file ends inside is not read: that rival and the ones after it start afresh.
 void gegner_lesen(Lesekontext& k) {
     for (int slot = 0; slot < gegner_anzahl; ++slot) {
@@ -494,6 +489,12 @@ constexpr Abschnitt tabelle[abschnitt_anzahl] = {
 }  // namespace
 
 std::span<const Abschnitt, abschnitt_anzahl> level_abschnitte() { return tabelle; }
+
+void gegner_ersetzen(Spieldaten& spiel, int slot) {
+    auto& eintrag = spiel.gegner[static_cast<size_t>(slot)];
+    eintrag.reset();  // the old rival goes before its replacement is built
+    eintrag = std::make_unique<Gegner>(slot, slot);
+}
 
 bool abschnitt_gelesen(int nummer, Ladeart art, bool levelstart) {
     if (levelstart) return nummer <= 27;

@@ -69,5 +69,8 @@ std::span<const Abschnitt, abschnitt_anzahl> level_abschnitte();
 // Whether a load reads the section: a mission file lacks 30 to 33, a level start stops after 27.
 bool abschnitt_gelesen(int nummer, Ladeart art, bool levelstart);
 
+// A newly constructed rival of the slot (profile = slot) in place of the old one.
+void gegner_ersetzen(Spieldaten& spiel, int slot);
+
 // The value the kind word gives: the kind of play, 10 taken off for the extended set.
 constexpr int32_t spielart_aus_wort(int32_t wort) { return wort > 4 ? wort - 10 : wort; }

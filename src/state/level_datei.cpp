@@ -1,6 +1,5 @@
 #include "state/level_datei.h"
 
-#include <memory>
 #include <utility>
 
 #include "rivals/gegner.h"
@@ -18,16 +17,10 @@ Level_dienste& dienste_eintrag() {
     return dienste;
 }
 
-void gegner_neu(Spieldaten& spiel, int slot) {
-    auto& eintrag = spiel.gegner[static_cast<size_t>(slot)];
-    eintrag.reset();
-    eintrag = std::make_unique<Gegner>(slot, slot);
-}
-
 // The rival records and the take-over data need an object in every slot.
 void gegner_sicherstellen(Spieldaten& spiel) {
     for (int slot = 0; slot < gegner_anzahl; ++slot)
-        if (!spiel.gegner[static_cast<size_t>(slot)]) gegner_neu(spiel, slot);
+        if (!spiel.gegner[static_cast<size_t>(slot)]) gegner_ersetzen(spiel, slot);
 }
 
 // An editor level is saved as the start of a free game with the extended set.
@@ -40,7 +33,7 @@ void editorlevel_vorbereiten(Spieldaten& spiel) {
     katalog::ereignisse_anlegen(spiel.ereignisse);
     spiel.industrien.fill(0);
     spiel.vorstandsstimmen = 0;
-    for (int slot = 0; slot < gegner_anzahl; ++slot) gegner_neu(spiel, slot);
+    for (int slot = 0; slot < gegner_anzahl; ++slot) gegner_ersetzen(spiel, slot);
     spiel.letzte_news.fill(-1);
     spiel.erweitert = 1;
 }
