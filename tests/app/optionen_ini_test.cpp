@@ -87,24 +87,32 @@ TEST_F(Optionen_ini, WritingKeepsOtherSectionsAndNeverWritesTheInstallation) {
 TEST(Verzeichnistabelle, CdRowsUseTheDriveLetterAndTheRestTheProgramDirectory) {
     Spieldaten spiel;
     verzeichnistabelle_fuellen(spiel, 'D', "C:\\ZARNOVEK");
+    // Every row in every variant, so a row moved to the wrong place shows.
+    const char* const cd = "D:\\zarnovek";
+    const char* const p = "C:\\ZARNOVEK";
     const struct {
-        int zeile;
         const char* varianten[3];
-    } erwartet[] = {
-        {0, {"D:\\zarnovek", "C:\\ZARNOVEK", "C:\\ZARNOVEK"}},
-        {1, {"D:\\zarnovek", "D:\\zarnovek", "C:\\ZARNOVEK"}},
-        {3, {"D:\\zarnovek", "D:\\zarnovek", "C:\\ZARNOVEK"}},
-        {4, {"D:\\zarnovek\\fx", "D:\\zarnovek\\fx", "D:\\zarnovek\\fx"}},
-        {7, {"D:\\zarnovek\\karriere", "D:\\zarnovek\\karriere", "D:\\zarnovek\\karriere"}},
-        {8, {"C:\\ZARNOVEK\\save", "C:\\ZARNOVEK\\save", "C:\\ZARNOVEK\\save"}},
-        {10, {"C:\\ZARNOVEK\\expand", "C:\\ZARNOVEK\\expand", "C:\\ZARNOVEK\\expand"}},
-        {12, {"C:\\ZARNOVEK", "C:\\ZARNOVEK", "C:\\ZARNOVEK"}},
-        {13, {"C:\\ZARNOVEK\\fx", "C:\\ZARNOVEK\\fx", "C:\\ZARNOVEK\\fx"}},
-        {15, {"C:\\ZARNOVEK\\scenario", "C:\\ZARNOVEK\\scenario", "C:\\ZARNOVEK\\scenario"}},
+    } erwartet[pfad_kategorien] = {
+        {{cd, p, p}},
+        {{cd, cd, p}},
+        {{cd, p, p}},
+        {{cd, cd, p}},
+        {{"D:\\zarnovek\\fx", "D:\\zarnovek\\fx", "D:\\zarnovek\\fx"}},
+        {{"D:\\zarnovek\\mission", "D:\\zarnovek\\mission", "D:\\zarnovek\\mission"}},
+        {{"D:\\zarnovek\\scenario", "D:\\zarnovek\\scenario", "D:\\zarnovek\\scenario"}},
+        {{"D:\\zarnovek\\karriere", "D:\\zarnovek\\karriere", "D:\\zarnovek\\karriere"}},
+        {{"C:\\ZARNOVEK\\save", "C:\\ZARNOVEK\\save", "C:\\ZARNOVEK\\save"}},
+        {{"C:\\ZARNOVEK\\expand", "C:\\ZARNOVEK\\expand", "C:\\ZARNOVEK\\expand"}},
+        {{"C:\\ZARNOVEK\\expand", "C:\\ZARNOVEK\\expand", "C:\\ZARNOVEK\\expand"}},
+        {{p, p, p}},
+        {{p, p, p}},
+        {{"C:\\ZARNOVEK\\fx", "C:\\ZARNOVEK\\fx", "C:\\ZARNOVEK\\fx"}},
+        {{"C:\\ZARNOVEK\\mission", "C:\\ZARNOVEK\\mission", "C:\\ZARNOVEK\\mission"}},
+        {{"C:\\ZARNOVEK\\scenario", "C:\\ZARNOVEK\\scenario", "C:\\ZARNOVEK\\scenario"}},
     };
-    for (const auto& zeile : erwartet)
+    for (size_t zeile = 0; zeile < std::size(erwartet); ++zeile)
         for (size_t v = 0; v < 3; ++v)
-            EXPECT_EQ(spiel.pfade[static_cast<size_t>(zeile.zeile)][v], zeile.varianten[v]) << zeile.zeile << " " << v;
+            EXPECT_EQ(spiel.pfade[zeile][v], erwartet[zeile].varianten[v]) << zeile << " " << v;
 }
 
 }  // namespace
