@@ -2,7 +2,6 @@
 // One vehicle model; a vehicle refers to its model by index into the 25 records.
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 inline constexpr int fahrzeug_typ_anzahl = 25;
 
@@ -17,6 +16,3 @@ struct Fahrzeug_typ {
     uint8_t tempo_rampe = 0;  // trucks on ramps
 };
 
-inline constexpr size_t fahrzeug_typ_dateigroesse = 120;
-void fahrzeug_typ_schreiben(const Fahrzeug_typ& t, std::span<uint8_t, fahrzeug_typ_dateigroesse> puffer);
-Fahrzeug_typ fahrzeug_typ_lesen(std::span<const uint8_t, fahrzeug_typ_dateigroesse> puffer);

@@ -2,7 +2,6 @@
 // One kind of building; the index into the 44 records is the building code that buildings and fields carry.
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 inline constexpr int gebaude_typ_anzahl = 44;
 inline constexpr int16_t jahr_nie = 2079;  // a type the level does not offer
@@ -18,6 +17,3 @@ struct Gebaude_typ {
     int16_t jahr = 0;            // 1959 = from the start, 2079 = never
 };
 
-inline constexpr size_t gebaude_typ_dateigroesse = 132;
-void gebaude_typ_schreiben(const Gebaude_typ& t, std::span<uint8_t, gebaude_typ_dateigroesse> puffer);
-Gebaude_typ gebaude_typ_lesen(std::span<const uint8_t, gebaude_typ_dateigroesse> puffer);

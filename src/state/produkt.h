@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 inline constexpr int produkt_anzahl = 58;
 inline constexpr uint8_t kein_produkt = 255;  // empty input slot, empty event entry
@@ -25,8 +24,3 @@ struct Produkt {
     std::array<uint8_t, 2> abschlag_prozent{};   // percent of the revenue kept from each
     int32_t verfuegbar = 0;
 };
-
-// The record in files: fields in order at their natural alignment, little-endian.
-inline constexpr size_t produkt_dateigroesse = 148;
-void produkt_schreiben(const Produkt& p, std::span<uint8_t, produkt_dateigroesse> puffer);
-Produkt produkt_lesen(std::span<const uint8_t, produkt_dateigroesse> puffer);
