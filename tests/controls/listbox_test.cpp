@@ -206,6 +206,17 @@ TEST_F(Liste, DrawsWholeRowsOnlyOverTheBackground) {
     EXPECT_EQ(bildpunkt(20 + 2, 30 + 2), hintergrund);
 }
 
+TEST_F(Liste, LongRowsAreDrawnTo79Characters) {
+    vorgaben->breiten_schrift_1.fill(1);  // every character advances one pixel
+    LISTBOX& l = anlegen(85);
+    l.zeile_anhaengen(std::string(LISTBOX::max_textlaenge, 'x'));
+    l.zeichnen(1);
+    // The 79th glyph starts at x 12 + 78 and is 16 wide; an 80th would reach x 106.
+    EXPECT_EQ(bildpunkt(20 + 105, 30 + 2), LISTBOX::standardfarbe);
+    EXPECT_EQ(bildpunkt(20 + 106, 30 + 2), hintergrund);
+    EXPECT_EQ(l.zeilentext(0).size(), LISTBOX::max_textlaenge);  // kept whole
+}
+
 TEST_F(Liste, MarkedRowsShowTheBarAndColourTenTurnsBlack) {
     LISTBOX& l = anlegen(85);
     fuellen(l, 3);
