@@ -72,8 +72,9 @@ public:
     // The production screen's track 3 / the shop screen's track 4.
     void cd_titel_3() { bildschirmtitel(3); }
     void cd_titel_4() { bildschirmtitel(4); }
-    // Those screens close: the play list advances and the screen track stops with a notification,
-    // whose success schedules the next list track.
+    // Those screens close: the play list advances, so the current track is a list track again, and
+    // the screen track stops with a notification, whose success schedules the next list track. The
+    // start after the wait advances once more, like every start of a list track.
     void cd_weiter_stop();
     void cd_weiter_stop_2() { cd_weiter_stop(); }
     // The sales statistics continue track 4 to its end.
