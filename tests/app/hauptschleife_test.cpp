@@ -51,16 +51,18 @@ struct Kontrollfall {
     bool fahrzeuge;
     bool animationen;
     bool takte;
+    bool umgebung;  // the ambient-sound chances are drawn
 };
 
 const Kontrollfall kontrollfaelle[] = {
-    {"nichts", [](Spieldaten&) {}, true, true, true, true},
-    {"pause", [](Spieldaten& s) { s.pause = 1; }, false, false, true, false},
-    {"popup", [](Spieldaten& s) { s.dialog_offen = 1; }, false, false, true, false},
-    {"editor", [](Spieldaten& s) { s.spielart = 1; }, false, true, true, false},
-    {"spiel_beendet", [](Spieldaten& s) { s.spiel_beendet = 1; }, false, false, false, false},
-    {"ergebnis_gemeldet", [](Spieldaten& s) { s.ergebnis_gemeldet = 1; }, true, false, true, false},
-    {"fenster_offen", [](Spieldaten& s) { s.fenster_offen = 1; }, true, true, true, true},
+    {"nichts", [](Spieldaten&) {}, true, true, true, true, true},
+    {"pause", [](Spieldaten& s) { s.pause = 1; }, false, false, true, false, true},
+    {"popup", [](Spieldaten& s) { s.dialog_offen = 1; }, false, false, true, false, false},
+    {"editor", [](Spieldaten& s) { s.spielart = 1; }, false, true, true, false, false},
+    {"spiel_beendet", [](Spieldaten& s) { s.spiel_beendet = 1; }, false, false, false, false, false},
+    {"ergebnis_gemeldet", [](Spieldaten& s) { s.ergebnis_gemeldet = 1; }, true, false, true, false, true},
+    {"fenster_offen", [](Spieldaten& s) { s.fenster_offen = 1; }, true, true, true, true, true},
+    {"umgebung_aus", [](Spieldaten& s) { s.opt_umgebung = 0; }, true, true, true, true, false},
 };
 
 TEST_F(Hauptschleife, EachControlWordStopsWhatItShould) {
@@ -69,8 +71,10 @@ TEST_F(Hauptschleife, EachControlWordStopsWhatItShould) {
         Spieldaten& s = daten();
         s.pause = s.dialog_offen = s.spiel_beendet = s.ergebnis_gemeldet = s.fenster_offen = 0;
         s.spielart = 2;
+        s.opt_umgebung = 1;
         s.woche = 0;
         s.uhr = {};
+        geraeusch_zaehler = 0;
         fahrzeug_liste.alle_loeschen();
         auto& fahrzeug = static_cast<Zaehlfahrzeug&>(fahrzeug_liste.einfuegen(std::make_unique<Zaehlfahrzeug>()));
         // The game's start stamps every clock.
@@ -82,6 +86,8 @@ TEST_F(Hauptschleife, EachControlWordStopsWhatItShould) {
         EXPECT_EQ(fahrzeug.schritte > 0, fall.fahrzeuge);
         EXPECT_EQ(s.uhr.animation.letzter != start, fall.animationen);
         EXPECT_EQ(s.woche != 0, fall.takte);
+        // About one pass in 655 counts a chance: some 60 in 40 s, none when the chances are not drawn.
+        EXPECT_EQ(geraeusch_zaehler != 0, fall.umgebung);
     }
 }
 
