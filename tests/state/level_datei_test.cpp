@@ -534,6 +534,11 @@ TEST_F(LevelDatei, CareerLevelStartReadsOnlyTheLevelsBeginning) {
         EXPECT_EQ(g->zustand, Gegner::zustand_inaktiv);
         EXPECT_EQ(g->uebernahme_jahr, 2060);
     }
+
+    // A career file marked with the extended set still starts a career level without it.
+    ASSERT_TRUE(laden(mit_i32(karriere, 0, 13), Ladeart::spielstand, true));
+    EXPECT_EQ(s.spielart, 3);
+    EXPECT_EQ(s.erweitert, 0);
 }
 
 TEST_F(LevelDatei, HooksOfOtherSubsystemsRunAtTheirPlaces) {
