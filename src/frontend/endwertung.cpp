@@ -15,9 +15,11 @@ Endwertung endwertung_berechnen(int64_t geld, int32_t kredit, int32_t anlagewert
     const int64_t wert_punkte = e.firmenwert / endwertung_wert_je_punkt;
     e.wert_punkte = auf_int32(wert_punkte);
     e.uebernahmen = uebernahmen;
-    e.jahre = (ohne_jahre || jahr >= endwertung_endjahr) ? 0 : endwertung_endjahr - jahr;
+    // A damaged save may hold any year: the years left are counted in 64 bits too.
+    const int64_t jahre = (ohne_jahre || jahr >= endwertung_endjahr) ? 0 : int64_t{endwertung_endjahr} - jahr;
+    e.jahre = auf_int32(jahre);
     e.punkte = auf_int32(wert_punkte + int64_t{endwertung_punkte_je_uebernahme} * uebernahmen +
-                         int64_t{endwertung_punkte_je_jahr} * e.jahre);
+                         int64_t{endwertung_punkte_je_jahr} * jahre);
     return e;
 }
 

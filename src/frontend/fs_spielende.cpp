@@ -10,6 +10,7 @@
 #include "platform/core/canvas.h"
 #include "platform/core/window_system.h"
 #include "state/spieldaten.h"
+#include "state/statistik.h"
 #include "state/vorgabedaten.h"
 
 namespace {
@@ -43,10 +44,10 @@ Endwertung_texte endwertung_texte(const Endwertung& e, int32_t vorstandsstimmen)
     t.wert_punkte = e.wert_punkte < 1000
                         ? formatiert("(%d Punkte)", e.wert_punkte)
                         : formatiert("(%d.%03d Punkte)", e.wert_punkte / 1000, e.wert_punkte % 1000);
-    const int64_t uebernahme_punkte = int64_t{endwertung_punkte_je_uebernahme} * e.uebernahmen;
-    t.uebernahmen = formatiert("%d (%d Punkte)", e.uebernahmen, static_cast<int32_t>(uebernahme_punkte));
+    t.uebernahmen = formatiert("%d (%d Punkte)", e.uebernahmen,
+                               auf_int32(int64_t{endwertung_punkte_je_uebernahme} * e.uebernahmen));
     t.jahre = formatiert("%d Jahre vor Ende:", e.jahre);
-    t.jahres_punkte = formatiert("%d Punkte", endwertung_punkte_je_jahr * e.jahre);
+    t.jahres_punkte = formatiert("%d Punkte", auf_int32(int64_t{endwertung_punkte_je_jahr} * e.jahre));
     t.gesamt = formatiert("%d", e.punkte);
     return t;
 }

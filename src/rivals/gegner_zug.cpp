@@ -1,5 +1,7 @@
 #include "rivals/gegner_zug.h"
 
+#include <limits>
+
 #include "state/spieldaten.h"
 
 namespace {
@@ -37,8 +39,9 @@ void gegner_schritt() {
 
 void gegner_takt() {
     if (spieldaten == nullptr) return;
+    // A countdown read from a damaged save may already stand at the bottom of its range.
     for (auto& g : spieldaten->gegner)
-        if (aktiv(g.get())) --g->denkpause;
+        if (aktiv(g.get()) && g->denkpause > std::numeric_limits<int32_t>::min()) --g->denkpause;
 }
 
 void gegner_monatsanfang() {

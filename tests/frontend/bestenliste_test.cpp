@@ -117,6 +117,10 @@ TEST_F(Bestenliste_seite, TenRowsThirtyFourPixelsApartAndTheCursorLeftAsItWas) {
         EXPECT_EQ(pixel(441, y + 20), seitenfarbe) << i;
     }
     EXPECT_EQ(pixel(441, 380 + 1), gfx::palette_index::text);
+    const BUTTONS& ok = *fenster->bildschirm_als<FS_BESTENLISTE>(Bildschirm::bestenliste)->knopf(ID_LAGER_OK);
+    EXPECT_EQ(ws().window_rect(ok.id()), platform::Rect::from_size(464, 431, 108, 40));
+    EXPECT_EQ(ok.bild_oben, (platform::Point{0, 0}));
+    EXPECT_EQ(ok.bild_unten, (platform::Point{0, 40}));
 
     ws().send(fenster->bildschirm(Bildschirm::bestenliste)->id(), platform::msg::character, 13);
     EXPECT_FALSE(fenster->offen(Bildschirm::bestenliste));

@@ -66,6 +66,13 @@ TEST(Endwertung, SumsInSixtyFourBitsAndHoldsTheStoredScore) {
     const Endwertung arm = endwertung_berechnen(std::numeric_limits<int64_t>::min(), 1'000'000'000, 0, 0, 1960, false);
     EXPECT_LT(arm.firmenwert, 0);
     EXPECT_EQ(arm.punkte, std::numeric_limits<int32_t>::min());
+    // A damaged year far in the past: the years left and their points are held, not wrapped.
+    const Endwertung uralt = endwertung_berechnen(0, 0, 0, 3, std::numeric_limits<int32_t>::min(), false);
+    EXPECT_EQ(uralt.jahre, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(uralt.punkte, std::numeric_limits<int32_t>::max());
+    const Endwertung_texte t = endwertung_texte(uralt, 0);
+    EXPECT_EQ(t.jahre, "2147483647 Jahre vor Ende:");
+    EXPECT_EQ(t.jahres_punkte, "2147483647 Punkte");
 }
 
 class Endwertung_spiel : public MitSpieldaten {};
@@ -148,7 +155,10 @@ TEST_F(Spielende_seite, ShowsTheScorePartsAndEntersTheScoreOnOk) {
     // 4 for the value, 10 for the take-over, 200 for twenty years left.
     EXPECT_EQ(seite()->punkte, 214);
     for (int y : {128, 222, 239, 286, 334, 351, 398}) EXPECT_EQ(pixel(y == 128 ? 569 : 485, y + 1), 10) << y;
-    EXPECT_EQ(ws().window_rect(seite()->knopf(ID_LAGER_OK)->id()), platform::Rect::from_size(488, 431, 108, 40));
+    const BUTTONS& ok = *seite()->knopf(ID_LAGER_OK);
+    EXPECT_EQ(ws().window_rect(ok.id()), platform::Rect::from_size(488, 431, 108, 40));
+    EXPECT_EQ(ok.bild_oben, (platform::Point{0, 0}));
+    EXPECT_EQ(ok.bild_unten, (platform::Point{0, 40}));
 
     ws().send(seite()->id(), platform::msg::command, ID_LAGER_OK);
     EXPECT_FALSE(fenster->offen(Bildschirm::spielende));

@@ -86,7 +86,10 @@ TEST_F(Gegnerwahl_test, OpensWithEveryPortraitUnchosen) {
         EXPECT_EQ(mitte(k), frei_farbe(k));
     }
     EXPECT_EQ(pixel(ursprung_x + 100, ursprung_y + 100), seitenfarbe);
-    EXPECT_EQ(ws().window_rect(seite()->knopf(ID_PROD1_OK)->id()), platform::Rect::from_size(596, 484, 108, 40));
+    const BUTTONS& ok = *seite()->knopf(ID_PROD1_OK);
+    EXPECT_EQ(ws().window_rect(ok.id()), platform::Rect::from_size(596, 484, 108, 40));
+    EXPECT_EQ(ok.bild_oben, (platform::Point{0, 0}));
+    EXPECT_EQ(ok.bild_unten, (platform::Point{0, 40}));
 }
 
 TEST_F(Gegnerwahl_test, ChoicesTakeTheFreeSlotsInOrderFramedInTheirCompanysColour) {

@@ -97,9 +97,15 @@ TEST_F(Spielstart_test, OpensWithPresetOneMarkedAndTheRivalsInactive) {
     EXPECT_EQ(marken(namen), (V{true, false, false, false, false}));
     EXPECT_EQ(marken(vorgabe), (V{false, true, false, false}));
 
-    // The buttons sit at their page places.
-    EXPECT_EQ(ws().window_rect(seite()->knopf(ID_PROD_OK)->id()), platform::Rect::from_size(412, 482, 108, 40));
-    EXPECT_EQ(ws().window_rect(seite()->knopf(ID_PROD_ABBRUCH)->id()), platform::Rect::from_size(284, 482, 108, 40));
+    // The buttons sit at their page places and show their strip cells.
+    const BUTTONS& ok = *seite()->knopf(ID_PROD_OK);
+    const BUTTONS& abbruch = *seite()->knopf(ID_PROD_ABBRUCH);
+    EXPECT_EQ(ws().window_rect(ok.id()), platform::Rect::from_size(412, 482, 108, 40));
+    EXPECT_EQ(ws().window_rect(abbruch.id()), platform::Rect::from_size(284, 482, 108, 40));
+    EXPECT_EQ(ok.bild_oben, (platform::Point{96, 0}));
+    EXPECT_EQ(ok.bild_unten, (platform::Point{96, 40}));
+    EXPECT_EQ(abbruch.bild_oben, (platform::Point{204, 0}));
+    EXPECT_EQ(abbruch.bild_unten, (platform::Point{204, 40}));
 }
 
 TEST_F(Spielstart_test, OkAtOnceWritesTheDefaultSettingsAndStartsWithThreeHundredThousand) {

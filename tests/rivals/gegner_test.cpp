@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 
 #include "rivals/gegner_zug.h"
@@ -120,6 +121,11 @@ TEST_F(Gegner_test, TicksAndMonthsLowerOnlyActiveRivals) {
     gegner_takt();
     EXPECT_EQ(rivale(0)->denkpause, -1);
     EXPECT_EQ(rivale(1)->denkpause, 2);
+    // A damaged countdown at the bottom of its range stays there.
+    rivale(2)->denkpause = std::numeric_limits<int32_t>::min();
+    gegner_takt();
+    EXPECT_EQ(rivale(2)->denkpause, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(rivale(0)->denkpause, -2);
 
     // 100, 98, ... 0 over fifty months, then it stays; the inactive rival keeps its percent.
     for (int monat = 0; monat < 49; ++monat) gegner_monatsanfang();
