@@ -45,13 +45,17 @@ TrackPlayer& Platform::tracks() {
     return tracks_;
 }
 
-void Platform::step(const Idle& idle) {
+void Platform::handle_messages() {
     windows_.pump_input(device_);
     // Music ending by now is reported in this turn.
     const uint32_t now = clock_.now_ms();
     tracks_.advance(now - audio_ms_);
     audio_ms_ = now;
     windows_.dispatch_pending();
+}
+
+void Platform::step(const Idle& idle) {
+    handle_messages();
     if (idle) idle();
     feed_audio();
     windows_.present_if_due();
@@ -91,16 +95,25 @@ void Platform::mix_music(std::span<int16_t> out, uint32_t backlog_frames) {
 }
 
 void Platform::run(const Idle& idle) {
+    uint32_t last_pass = clock_.now_ms() - 1;
     for (;;) {
-        step(idle);
-        if (!windows_.has_pending()) device_.wait_input(1);
+        if (clock_.now_ms() != last_pass) {
+            last_pass = clock_.now_ms();
+            step(idle);
+        } else {
+            handle_messages();
+            windows_.present_if_due();
+        }
+        if (clock_.now_ms() == last_pass && !windows_.has_pending()) device_.wait_input(1);
     }
 }
 
 void Platform::busy_wait(uint32_t ms) {
     if (screen_.changed()) {
-        device_.present(screen_);
-        screen_.presented(clock_.now_ms());
+        const uint32_t until_due = std::min(ms, screen_.until_present_due(clock_.now_ms()));
+        clock_.wait_ms(until_due);
+        ms -= until_due;
+        windows_.present_if_due();
     }
     clock_.wait_ms(ms);
 }

@@ -57,15 +57,20 @@ public:
     // One turn of the loop: take host input, handle everything due, one idle pass, keep the audio
     // going, present when due.
     void step(const Idle& idle);
-    // The loop of the real program: steps, waiting up to 1 ms for input when nothing is due.
+    // The loop of the real program: one step per millisecond of the clock (the game draws some
+    // chances per idle pass, so the passes must not follow the machine's speed); in between, messages
+    // are handled as they come and the loop waits for input instead of spinning.
     [[noreturn]] void run(const Idle& idle);
-    // A wait without message handling (the logo); what was drawn before is shown first.
+    // A wait without message handling (the logo); what was drawn before is shown first, as soon as
+    // the frame interval allows.
     void busy_wait(uint32_t ms);
     // Ends the program; nothing after the call runs.
     [[noreturn]] void end_program(int code);
     void debug_text(std::string_view text) { device_.debug_text(text); }
 
 private:
+    // Host input, the music's progress and everything queued, painted or due.
+    void handle_messages();
     void feed_audio();
     void mix_music(std::span<int16_t> out, uint32_t backlog_frames);
 

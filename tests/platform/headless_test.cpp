@@ -111,6 +111,37 @@ TEST_F(HeadlessTest, ABusyWaitShowsWhatWasDrawnFirst) {
     ASSERT_EQ(device.frames().size(), 1u);
     EXPECT_EQ(device.frames()[0].time_ms, 5000u);
     EXPECT_EQ(clock.now_ms(), 8000u);
+
+    // Drawn twice in one moment: the first drawing is shown at once, the second when the frame
+    // interval is over, inside the wait.
+    for (const Rgb colour : {Rgb{255, 0, 0}, Rgb{0, 255, 0}}) {
+        page.colours[1] = colour;
+        platform_.windows().invalidate(page.id());
+        platform_.windows().update_now(page.id());
+    }
+    ASSERT_EQ(device.frames().size(), 2u);
+    EXPECT_EQ(device.frames()[1].time_ms, 8000u);
+    platform_.busy_wait(3000);
+    ASSERT_EQ(device.frames().size(), 3u);
+    EXPECT_EQ(device.frames()[2].time_ms, 8016u);
+    EXPECT_EQ(device.last_frame_palette()[1], (Rgb{0, 255, 0}));
+    EXPECT_EQ(clock.now_ms(), 11000u);
+}
+
+TEST_F(HeadlessTest, TheLoopRunsOneIdlePassPerMillisecondAndWaitsInBetween) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    device.script_click(5003, {10, 20});
+    device.script_click(5003, {30, 40});
+    std::vector<uint32_t> passes;
+    // Every pass leaves work in the queue: the loop must still neither race ahead nor stand still.
+    const auto idle = [&] {
+        passes.push_back(clock.now_ms());
+        platform_.windows().post(page.id(), custom_message(7));
+        if (passes.size() == 6) platform_.end_program(0);
+    };
+    EXPECT_THROW(platform_.run(idle), ProgramEnded);
+    EXPECT_EQ(passes, (std::vector<uint32_t>{5000, 5001, 5002, 5003, 5004, 5005}));
+    EXPECT_EQ(log, (Log{"press 10,20 at 5003", "press 30,40 at 5003"}));
 }
 
 TEST_F(HeadlessTest, BoxesTakeScriptedAnswersInOrderAndAreRecorded) {

@@ -30,6 +30,11 @@ bool Screen::present_due(uint32_t now_ms) const {
     return changed_ && (frames_ == 0 || now_ms - last_present_ms_ >= present_interval_ms);
 }
 
+uint32_t Screen::until_present_due(uint32_t now_ms) const {
+    const uint32_t since = now_ms - last_present_ms_;
+    return frames_ == 0 || since >= present_interval_ms ? 0 : present_interval_ms - since;
+}
+
 void Screen::presented(uint32_t now_ms) {
     ++frames_;
     last_present_ms_ = now_ms;

@@ -46,6 +46,8 @@ public:
     bool changed() const { return changed_; }
     // Changes waiting and at least present_interval_ms since the last frame (or none presented yet).
     bool present_due(uint32_t now_ms) const;
+    // Milliseconds until the frame interval allows the next frame (0: now).
+    uint32_t until_present_due(uint32_t now_ms) const;
     // The device has shown the current contents.
     void presented(uint32_t now_ms);
     uint64_t frame_number() const { return frames_; }
