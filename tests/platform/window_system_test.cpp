@@ -454,6 +454,15 @@ TEST_F(WindowSystemTest, KeysPassTheFilterShortcutsWinAndOtherKeysMakeCharacters
     EXPECT_EQ(log, (Log{"main: command 40001", "main: command 40002", "popup: key 300", "popup: key 13",
                         "popup: char 13", "popup: key 65", "popup: char 97", "popup: char 228", "popup: char 128",
                         "popup: key 67", "popup: char 3"}));
+    // Text typed after the translated key was released is the player's own again.
+    log.clear();
+    ws.handle_input(key_down('Z'));
+    InputEvent release = key_down('Z');
+    release.kind = InputKind::key_up;
+    ws.handle_input(release);
+    ws.handle_input(text("z"));
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"main: command 40001", "popup: char 122"}));
     // Switched off: nothing is translated.
     log.clear();
     shortcuts = nullptr;

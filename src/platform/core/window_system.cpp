@@ -410,6 +410,8 @@ void WindowSystem::dispatch_queued(Queued entry) {
     Message& m = entry.message;
     if (m.to.valid() && !alive(m.to)) return;
     if (m.code == msg::character && entry.from_text && text_suppressed_) return;
+    // The text of a translated key comes before its release; what is typed later is new.
+    if (m.code == msg::key_up) text_suppressed_ = false;
     if (filter_ && filter_(m)) {
         if (m.code == msg::key_down) text_suppressed_ = true;
         return;

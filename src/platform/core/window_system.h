@@ -157,7 +157,7 @@ private:
     };
     struct Queued {
         Message message;
-        bool from_text = false;  // a character typed as text: dropped after a translated key
+        bool from_text = false;  // a character typed as text: dropped while a translated key is down
     };
 
     Slot* slot(WindowId id);
