@@ -17,6 +17,7 @@
 #include "platform/core/window_system.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_device.h"
+#include "platform/headless/png_writer.h"
 #include "platform/platform.h"
 
 namespace platform::script {
@@ -221,7 +222,14 @@ TEST_F(ScriptRunner, ClicksWaitsScreenshotsAndChecksPixels) {
         "close\n"
         "expect-exit 0\n");
     EXPECT_FALSE(error) << error->what();
-    EXPECT_GT(std::filesystem::file_size(out_ / "shots" / "after.png"), 640u * 480u * 3u);
+    // The picture holds the two halves and the one mark of the left click, in the game's colours.
+    Surface expected(640, 480);
+    expected.fill({0, 0, 320, 480}, gfx::palette_index::red);
+    expected.fill({320, 0, 640, 480}, gfx::palette_index::green);
+    expected.fill(Rect::from_size(98, 198, 5, 5), gfx::palette_index::text);
+    std::ifstream shot(out_ / "shots" / "after.png", std::ios::binary);
+    const std::vector<uint8_t> written((std::istreambuf_iterator<char>(shot)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(written == encode_png(expected, gfx::game_palette()));
     std::ifstream dump(out_ / "state.txt");
     std::string first;
     std::getline(dump, first);
