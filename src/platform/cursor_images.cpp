@@ -5,6 +5,7 @@
 #include "gfx/dib_datei.h"
 #include "gfx/palette_entries.h"
 #include "platform/core/game_files.h"
+#include "platform/core/text_codes.h"
 
 namespace platform {
 
@@ -32,13 +33,6 @@ std::optional<int> whole_number(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
     return value;
-}
-
-std::string lower_case(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 std::optional<std::string> read_hot_spot_file() {
@@ -80,7 +74,7 @@ std::map<std::string, Point> parse_cursor_hot_spots(std::string_view text) {
         const auto x = whole_number(parts[1]);
         const auto y = whole_number(parts[2]);
         if (!x || !y) continue;
-        spots.try_emplace(lower_case(parts[0]), Point{*x, *y});
+        spots.try_emplace(text_codes::ascii_lower(parts[0]), Point{*x, *y});
     }
     return spots;
 }

@@ -67,3 +67,21 @@ TEST(TextCodes, LetterClassificationOfTheCodePage) {
     EXPECT_TRUE(text_codes::is_alpha_numeric('7'));
     EXPECT_FALSE(text_codes::is_alpha_numeric(178));  // ² is no digit here
 }
+
+TEST(TextCodes, NamesCompareWithoutRegardToTheCaseOfAsciiLettersOnly) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"ZARNOVEK.INI", "zarnovek.ini", true},
+        {"Fx_2_1.WAV", "fx_2_1.wav", true},
+        {"save", "saves", false},
+        {"\xC4rger", "\xE4rger", false},  // Ä and ä are other bytes, not letters to fold
+        {"[", "{", false},                // neighbours of the letters stay apart
+        {"@", "`", false},
+        {"", "", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text_codes::same_ignoring_case(c.a, c.b), c.same) << c.a << " " << c.b;
+    EXPECT_EQ(text_codes::ascii_lower("Cursor_151 \xC4Z"), "cursor_151 \xC4z");
+}

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/core/text_codes.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -90,19 +92,8 @@ private:
 // when it runs as root.
 bool has_write_permission(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0; }
 
-char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = ascii_lower(c);
-    return out;
-}
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return ascii_lower(x) == ascii_lower(y);
-           });
-}
+using text_codes::ascii_lower;
+using text_codes::same_ignoring_case;
 
 enum class Area { program, cd };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/game_files.h"
+#include "platform/core/text_codes.h"
 
 namespace platform::ini {
 
@@ -18,14 +19,7 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
+using text_codes::same_ignoring_case;
 
 // Lines without their LF or CR LF; a final line end does not start another line.
 std::vector<std::string_view> split_lines(std::string_view content) {

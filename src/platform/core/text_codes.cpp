@@ -1,5 +1,6 @@
 #include "platform/core/text_codes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace platform::text_codes {
@@ -111,5 +112,16 @@ bool is_alpha(uint8_t byte) {
 }
 
 bool is_alpha_numeric(uint8_t byte) { return is_alpha(byte) || (byte >= '0' && byte <= '9'); }
+
+std::string ascii_lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = ascii_lower(c);
+    return out;
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
+}
 
 }  // namespace platform::text_codes

@@ -28,4 +28,10 @@ uint8_t font_code(uint8_t byte);
 bool is_alpha(uint8_t byte);
 bool is_alpha_numeric(uint8_t byte);
 
+// Names the way the system compares file names, ini sections and keys: A..Z and a..z alike,
+// every other byte as it is.
+constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string ascii_lower(std::string_view text);
+bool same_ignoring_case(std::string_view a, std::string_view b);
+
 }  // namespace platform::text_codes

@@ -31,12 +31,7 @@ const std::vector<std::string_view> all_key_names = {
     "End",   "Insert", "Delete",    "Add",  "Subtract", "Multiply",
 };
 
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
+using text_codes::same_ignoring_case;
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -173,7 +168,7 @@ std::string output_file(LineReader& reader, std::string_view command, std::strin
         reader.fail(std::string(command) + ": \"" + std::string(name) + "\" must be relative to the output folder");
     for (const auto& part : path)
         if (part == "..") reader.fail(std::string(command) + ": \"" + std::string(name) + "\" must not contain ..");
-    if (!required_extension.empty() && !equal_ignoring_case(path.extension().string(), required_extension))
+    if (!required_extension.empty() && !same_ignoring_case(path.extension().string(), required_extension))
         reader.fail(std::string(command) + ": \"" + std::string(name) + "\" must end in " +
                     std::string(required_extension));
     return std::string(name);
@@ -229,7 +224,7 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
         const std::string_view name = r.word("NAME");
         const auto& names = key_names();
         const auto found = std::find_if(names.begin(), names.end(),
-                                        [&](std::string_view k) { return equal_ignoring_case(k, name); });
+                                        [&](std::string_view k) { return same_ignoring_case(k, name); });
         if (found == names.end()) r.fail("key: unknown key name \"" + std::string(name) + "\"");
         Key k;
         k.name = std::string(*found);
