@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <string>
 
 #include "app/hauptfenster_umgebung.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "frontend/fs_bestenliste.h"
-#include "gfx/dib_writer.h"
+#include "frontend/seitenbilder.h"
 #include "gfx/palette_entries.h"
 #include "state/bestenliste.h"
 
@@ -75,26 +74,16 @@ TEST(Bestenliste_zeile, PlainUpTo999ThenWithAThousandsDot) {
     }
 }
 
-void bild_ablegen(const std::filesystem::path& pfad, int w, int h, uint8_t farbe) {
-    platform::Surface bild(w, h);
-    bild.colours = gfx::game_palette();
-    bild.fill(bild.bounds(), farbe);
-    std::filesystem::create_directories(pfad.parent_path());
-    const std::vector<uint8_t> bytes = gfx::encode_dib(bild);
-    std::ofstream(pfad, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 class Bestenliste_seite : public HauptfensterUmgebung {
 protected:
     static constexpr uint8_t seitenfarbe = 50;
 
     void SetUp() override {
         HauptfensterUmgebung::SetUp();
-        bild_ablegen(basis / "install" / "scr_49.zbf", 640, 480, seitenfarbe);
-        bild_ablegen(basis / "install" / "scb_49.zbf", 108, 80, 60);
+        seitenbilder::ablegen(basis / "install" / "scr_49.zbf", seitenbilder::einfarbig(640, 480, seitenfarbe));
+        seitenbilder::ablegen(basis / "install" / "scb_49.zbf", seitenbilder::einfarbig(108, 80, 60));
         // A font whose every glyph is a solid block.
-        bild_ablegen(basis / "install" / "font_1.zbf", 16, 16 * 100, 1);
+        seitenbilder::ablegen(basis / "install" / "font_1.zbf", seitenbilder::einfarbig(16, 16 * 100, 1));
         spieldaten->schrift_1.laden("C:\\ZARNOVEK\\font_1.zbf");
     }
     uint8_t pixel(int x, int y) { return layer.screen().surface().row(y)[x]; }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <limits>
 
 #include "app/hauptdialog.h"
@@ -10,7 +9,7 @@
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "frontend/fs_spielende.h"
-#include "gfx/dib_writer.h"
+#include "frontend/seitenbilder.h"
 #include "gfx/palette_entries.h"
 #include "state/test_spieldaten.h"
 
@@ -109,25 +108,15 @@ TEST(Endwertung_texte, ScoreLinesAsThePageShowsThem) {
               "(1.001 Punkte)");
 }
 
-void bild_ablegen(const std::filesystem::path& pfad, int w, int h, uint8_t farbe) {
-    platform::Surface bild(w, h);
-    bild.colours = gfx::game_palette();
-    bild.fill(bild.bounds(), farbe);
-    std::filesystem::create_directories(pfad.parent_path());
-    const std::vector<uint8_t> bytes = gfx::encode_dib(bild);
-    std::ofstream(pfad, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 class Spielende_seite : public HauptfensterUmgebung {
 protected:
     void SetUp() override {
         HauptfensterUmgebung::SetUp();
-        bild_ablegen(basis / "install" / "scr_37.zbf", 640, 480, 51);
-        bild_ablegen(basis / "install" / "scr_38.zbf", 640, 480, 52);
-        bild_ablegen(basis / "install" / "scb_37.zbf", 108, 80, 60);
-        bild_ablegen(basis / "install" / "scb_38.zbf", 108, 80, 60);
-        bild_ablegen(basis / "install" / "font_1.zbf", 16, 16 * 100, 1);
+        seitenbilder::ablegen(basis / "install" / "scr_37.zbf", seitenbilder::einfarbig(640, 480, 51));
+        seitenbilder::ablegen(basis / "install" / "scr_38.zbf", seitenbilder::einfarbig(640, 480, 52));
+        seitenbilder::ablegen(basis / "install" / "scb_37.zbf", seitenbilder::einfarbig(108, 80, 60));
+        seitenbilder::ablegen(basis / "install" / "scb_38.zbf", seitenbilder::einfarbig(108, 80, 60));
+        seitenbilder::ablegen(basis / "install" / "font_1.zbf", seitenbilder::einfarbig(16, 16 * 100, 1));
         spieldaten->schrift_1.laden("C:\\ZARNOVEK\\font_1.zbf");
         spieldaten->statistik_loeschen();
         spieldaten->geld[0] = 9'000'000;

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/hauptfenster_umgebung.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "gfx/dib_writer.h"
+#include "frontend/seitenbilder.h"
 #include "gfx/palette_entries.h"
+#include "rivals/gegner_zug.h"
 #include "state/statistik.h"
 
 namespace {
@@ -23,13 +22,6 @@ constexpr uint8_t frei_farbe(int k) { return static_cast<uint8_t>(120 + k); }
 constexpr uint8_t rahmen_farbe[] = {0, gfx::palette_index::green, gfx::palette_index::blue,
                                     gfx::palette_index::yellow};
 
-void bild_ablegen(const std::filesystem::path& pfad, const platform::Surface& bild) {
-    std::filesystem::create_directories(pfad.parent_path());
-    const std::vector<uint8_t> bytes = gfx::encode_dib(bild);
-    std::ofstream(pfad, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 class Gegnerwahl_test : public HauptfensterUmgebung {
 protected:
     Gegnerwahl_test() : HauptfensterUmgebung({800, 600}) {}
@@ -39,18 +31,18 @@ protected:
         platform::Surface seite(640, 480);
         seite.colours = gfx::game_palette();
         seite.fill(seite.bounds(), seitenfarbe);
-        bild_ablegen(basis / "install" / "scr_45.zbf", seite);
+        seitenbilder::ablegen(basis / "install" / "scr_45.zbf", seite);
         platform::Surface leiste(108, 80);
         leiste.colours = gfx::game_palette();
         leiste.fill(leiste.bounds(), 60);
-        bild_ablegen(basis / "install" / "scb_45.zbf", leiste);
+        seitenbilder::ablegen(basis / "install" / "scb_45.zbf", leiste);
         platform::Surface portraets(60, 700);
         portraets.colours = gfx::game_palette();
         for (int k = 0; k < 5; ++k) {
             portraets.fill(platform::Rect::from_size(0, 140 * k, 60, 70), gewaehlt_farbe(k));
             portraets.fill(platform::Rect::from_size(0, 140 * k + 70, 60, 70), frei_farbe(k));
         }
-        bild_ablegen(basis / "install" / "gegner.zbf", portraets);
+        seitenbilder::ablegen(basis / "install" / "gegner.zbf", portraets);
         spieldaten->spielerfarbe = {0, 1, 2, 3};
         for (int slot = 0; slot < gegner_anzahl; ++slot)
             spieldaten->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
@@ -118,6 +110,11 @@ TEST_F(Gegnerwahl_test, ChoicesTakeTheFreeSlotsInOrderFramedInTheirCompanysColou
     EXPECT_EQ(spieldaten->spielername_text(1), "Sir Ansgar Pell");
     EXPECT_EQ(spieldaten->spielername_text(3), "Dr. Ivo Santel");
     EXPECT_EQ(statistik.uebernommen, (std::array<int32_t, 3>{0, 0, 0}));
+    // The harness's state dump shows them.
+    const std::vector<std::string> dump = gegner_dump_zeilen();
+    ASSERT_EQ(dump.size(), 4u);
+    EXPECT_EQ(dump[1], "gegner 0 zustand 1000 profil 4 denkpause 10 uebernahme 2060 100 name Sir Ansgar Pell");
+    EXPECT_EQ(dump[2], "gegner 1 zustand 1000 profil 0 denkpause 2 uebernahme 2060 100 name Dr. Kai Morand");
     // The main window's close: the start decade follows behind a blocking pop-up.
     EXPECT_EQ(spieldaten->dialog_offen, 1);
     EXPECT_EQ(spieldaten->fenster_offen, 0);

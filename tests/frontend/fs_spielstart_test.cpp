@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/hauptfenster_umgebung.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "gfx/dib_writer.h"
-#include "gfx/palette_entries.h"
+#include "frontend/seitenbilder.h"
 #include "state/statistik.h"
 
 namespace {
@@ -19,30 +16,16 @@ constexpr uint8_t markenfarbe = 70;
 constexpr int ursprung_x = 80;  // the page on an 800 x 600 screen
 constexpr int ursprung_y = 60;
 
-void bild_ablegen(const std::filesystem::path& pfad, const platform::Surface& bild) {
-    std::filesystem::create_directories(pfad.parent_path());
-    const std::vector<uint8_t> bytes = gfx::encode_dib(bild);
-    std::ofstream(pfad, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-platform::Surface flaeche(int w, int h, uint8_t farbe) {
-    platform::Surface s(w, h);
-    s.colours = gfx::game_palette();
-    s.fill(s.bounds(), farbe);
-    return s;
-}
-
 class Spielstart_test : public HauptfensterUmgebung {
 protected:
     Spielstart_test() : HauptfensterUmgebung({800, 600}) {}
 
     void SetUp() override {
         HauptfensterUmgebung::SetUp();
-        bild_ablegen(basis / "install" / "scr_0a.zbf", flaeche(640, 480, seitenfarbe));
-        platform::Surface leiste = flaeche(312, 80, leistenfarbe);
+        seitenbilder::ablegen(basis / "install" / "scr_0a.zbf", seitenbilder::einfarbig(640, 480, seitenfarbe));
+        platform::Surface leiste = seitenbilder::einfarbig(312, 80, leistenfarbe);
         leiste.fill(platform::Rect::from_size(32, 0, 16, 16), markenfarbe);
-        bild_ablegen(basis / "install" / "scb_0a.zbf", leiste);
+        seitenbilder::ablegen(basis / "install" / "scb_0a.zbf", leiste);
         for (int slot = 0; slot < gegner_anzahl; ++slot)
             spieldaten->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
     }
