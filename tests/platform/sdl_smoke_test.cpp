@@ -60,6 +60,8 @@ protected:
 TEST_F(SdlSmoke, StartsAndEndsCleanlyOnACloseRequest) {
     const Result r = run(ZARNOVEK_DATA_DIR, (base_ / "home").string());
     EXPECT_EQ(r.exit_code, 0) << r.output;
+    // The game's own end ran: only on its way out does it write the options.
+    EXPECT_TRUE(fs::exists(base_ / "home" / "zarnovek" / "zarnovek.ini"));
     // The data folder stands for the CD without anything made for it in the user folder.
     EXPECT_FALSE(fs::exists(base_ / "home" / "zarnovek" / "cd"));
 }
