@@ -121,10 +121,16 @@ TEST_F(CanvasTest, OnlyTheActiveWindowsForegroundRealisationChangesTheShownPalet
 }
 
 TEST_F(CanvasTest, FramesArePaintedWithIndexZeroAndDeadWindowsDrawNothing) {
+    Plain cover;  // over the popup's top right corner
+    ASSERT_TRUE(ws.create(cover, WindowKind::overlay, main.id(), {190, 90, 210, 110}, window_visible));
     ws.dispatch_pending();
-    EXPECT_EQ(at(100, 100), 0);
-    EXPECT_EQ(at(199, 150), 0);
-    EXPECT_EQ(at(150, 150), 9);
+    // The one-pixel ring 100..199 and nothing else, except where the cover lies above it.
+    const Rect ring{100, 100, 200, 200}, inside{101, 101, 199, 199}, covered{190, 90, 210, 110};
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const bool framed = ring.contains({x, y}) && !inside.contains({x, y}) && !covered.contains({x, y});
+            ASSERT_EQ(at(x, y), framed ? 0 : 9) << x << "," << y;
+        }
     Canvas c = ws.canvas(popup.id());
     ws.destroy(popup.id());
     c.fill({0, 0, 98, 98}, 6);

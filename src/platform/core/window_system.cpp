@@ -524,11 +524,9 @@ void WindowSystem::paint_frame(WindowId id) {
     const std::vector<Rect> parts = uncovered_parts(id, window_rect(id).intersect(screen_.bounds()));
     const Rect client = client_on_screen(id);
     Surface& surface = screen_.surface();
-    for (const Rect& part : parts) {
-        for (int y = part.top; y < part.bottom; ++y)
-            for (int x = part.left; x < part.right; ++x)
-                if (!client.contains({x, y})) surface.row(y)[x] = 0;
-    }
+    std::vector<Rect> frame;
+    for (const Rect& part : parts) subtract(part, client, frame);
+    for (const Rect& r : frame) surface.fill(r, 0);
     screen_.mark_changed();
 }
 
