@@ -4,29 +4,14 @@
 
 #include <string>
 
-#include "gfx/bild_laden.h"
 #include "gfx/flaeche.h"
 #include "gfx/palette_entries.h"
-#include "platform/core/game_files.h"
+#include "support/erzeugte_daten.h"
 
 namespace {
 
-class ErzeugteSeiten : public ::testing::Test {
+class ErzeugteSeiten : public Erzeugte_daten_test {
 protected:
-    void SetUp() override {
-        platform::install_game_files(
-            std::make_unique<platform::GameFiles>(platform::FileRoots{ZARNOVEK_DATA_DIR, ZARNOVEK_DATA_DIR, std::nullopt}));
-        Bildlader_dienste d;
-        d.fehlerbox = [](const std::string& text, const std::string&) {
-            ADD_FAILURE() << text;
-            return false;
-        };
-        bildlader_dienste_setzen(std::move(d));
-    }
-    void TearDown() override {
-        bildlader_dienste_setzen({});
-        platform::install_game_files(nullptr);
-    }
 
     static Flaeche laden(const std::string& name) {
         Flaeche f;

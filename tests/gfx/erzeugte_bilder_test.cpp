@@ -5,28 +5,16 @@
 #include <string>
 
 #include "gfx/bild.h"
-#include "gfx/bild_laden.h"
 #include "gfx/flaeche.h"
 #include "gfx/grafik_flaeche.h"
 #include "gfx/palette_entries.h"
-#include "platform/core/game_files.h"
 #include "state/vorgabedaten.h"
+#include "support/erzeugte_daten.h"
 
 namespace {
 
-class ErzeugteBilder : public ::testing::Test {
+class ErzeugteBilder : public Erzeugte_daten_test {
 protected:
-    void SetUp() override {
-        platform::install_game_files(
-            std::make_unique<platform::GameFiles>(platform::FileRoots{ZARNOVEK_DATA_DIR, ZARNOVEK_DATA_DIR, std::nullopt}));
-        Bildlader_dienste d;
-        d.fehlerbox = [](const std::string& text, const std::string&) {
-            ADD_FAILURE() << text;
-            return false;
-        };
-        bildlader_dienste_setzen(std::move(d));
-    }
-    void TearDown() override { bildlader_dienste_setzen({}); }
 
     static bool zelle_leer(const platform::Surface& s, int oben, int hoehe) {
         for (int y = oben; y < oben + hoehe; ++y)

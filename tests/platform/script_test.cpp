@@ -1,11 +1,8 @@
 #include "platform/headless/script.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,6 +16,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/headless/png_writer.h"
 #include "platform/platform.h"
+#include "support/befehl.h"
 
 namespace platform::script {
 namespace {
@@ -309,21 +307,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(base_); }
 
-    struct Result {
-        int exit_code = -1;
-        std::string output;
-    };
+    using Result = testhilfe::Befehlsergebnis;
 
     Result run_harness(const std::string& arguments) const {
-        const std::string command = std::string(ZARNOVEK_SCRIPT_EXE) + " " + arguments + " 2>&1";
-        Result r;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) return r;
-        std::array<char, 512> buffer{};
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) r.output += buffer.data();
-        const int status = ::pclose(pipe);
-        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+        return testhilfe::befehl_ausfuehren(std::string(ZARNOVEK_SCRIPT_EXE) + " " + arguments);
     }
 
     Result run_script(const std::string& script, const std::string& user = "user") const {

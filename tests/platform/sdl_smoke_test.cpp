@@ -2,15 +2,13 @@
 // and ends cleanly on the desktop's close request; bad folders end it with a message. Skipped when
 // the build has no SDL executable.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/befehl.h"
 
 namespace {
 
@@ -31,10 +29,7 @@ protected:
         if (!base_.empty()) fs::remove_all(base_);
     }
 
-    struct Result {
-        int exit_code = -1;
-        std::string output;
-    };
+    using Result = testhilfe::Befehlsergebnis;
 
     // No desktop: a box could not block the test. An empty `cd` leaves ZARNOVEK_CD unset.
     Result run(const std::string& data, const std::string& xdg_data_home, const std::string& cd = {}) const {
@@ -42,15 +37,8 @@ protected:
                                     "SDL_AUDIODRIVER=dummy ZARNOVEK_QUIT_AFTER_MS=200 ZARNOVEK_DATA='" +
                                     data + "' XDG_DATA_HOME='" + xdg_data_home + "' " +
                                     (cd.empty() ? std::string() : "ZARNOVEK_CD='" + cd + "' ") + "timeout 60 '" +
-                                    executable_.string() + "' 2>&1";
-        Result r;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) return r;
-        std::array<char, 512> buffer{};
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) r.output += buffer.data();
-        const int status = ::pclose(pipe);
-        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+                                    executable_.string() + "'";
+        return testhilfe::befehl_ausfuehren(command);
     }
 
     fs::path executable_;
