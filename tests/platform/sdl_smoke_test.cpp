@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,6 +76,26 @@ TEST_F(SdlSmoke, BadFoldersEndWithAMessage) {
     r = run(ZARNOVEK_DATA_DIR, (base_ / "a-file").string());
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.output.find("kann nicht beschrieben werden"), std::string::npos) << r.output;
+}
+
+TEST_F(SdlSmoke, DamagedMusicTracksAreLeftSilent) {
+    // The data set with its music folder replaced: a track cut off right after its header, one cut
+    // inside its header, one that is no sound file at all.
+    const fs::path data = base_ / "data";
+    fs::create_directories(data / "music");
+    for (const auto& entry : fs::directory_iterator(fs::absolute(ZARNOVEK_DATA_DIR)))
+        if (entry.path().filename() != "music") fs::create_symlink(entry.path(), data / entry.path().filename());
+    const fs::path music = fs::path(ZARNOVEK_DATA_DIR) / "music";
+    auto cut = [&](const char* name, uintmax_t size) {
+        fs::copy_file(music / name, data / "music" / name);
+        fs::resize_file(data / "music" / name, size);
+    };
+    cut("track02.wav", 44);
+    cut("track03.wav", 20);
+    std::ofstream(data / "music" / "track04.wav") << "no sound";
+    const Result r = run(data.string(), (base_ / "home").string());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -426,6 +426,11 @@ std::optional<TrackAudio> SdlDevice::load_track(int number) {
         debug_text(std::string("music track not readable: ") + path->string() + ": " + SDL_GetError());
         return std::nullopt;
     }
+    if (length == 0) {
+        // A file cut off after its header holds no sound: as a missing track.
+        SDL_FreeWAV(buffer);
+        return std::nullopt;
+    }
     SDL_AudioCVT cvt{};
     const int need = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, audio_rate);
     if (need < 0) {
@@ -442,6 +447,7 @@ std::optional<TrackAudio> SdlDevice::load_track(int number) {
 
     TrackAudio track;
     track.samples.resize(bytes / sizeof(int16_t) / 2 * 2);
+    if (track.samples.empty()) return std::nullopt;
     std::memcpy(track.samples.data(), work.data(), track.samples.size() * sizeof(int16_t));
     track.length_ms = static_cast<uint32_t>(track.samples.size() / 2 * 1000 / audio_rate);
     return track;
