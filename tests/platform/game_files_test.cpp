@@ -1,6 +1,7 @@
 #include "platform/core/game_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -186,6 +187,17 @@ TEST_F(GameFilesTest, ReadWriteOpenFailsOnReadOnlyFileAndMissingFile) {
     EXPECT_NE(f.open("C:\\ZARNOVEK\\save\\AUTOSAVE.lvl", OpenMode::read_write), nullptr);
     EXPECT_EQ(f.open("C:\\ZARNOVEK\\save\\3.lvl", OpenMode::read_write), nullptr);
     EXPECT_FALSE(fs::exists(base_ / "user/save/3.lvl"));  // the test open creates nothing
+}
+
+TEST_F(GameFilesTest, ANamedPipeInAFilesPlaceIsRefusedWithoutWaiting) {
+    // Nobody ever writes to the pipe: an open that waited for a writer would never return.
+    fs::create_directories(base_ / "user/save");
+    ASSERT_EQ(::mkfifo((base_ / "user/zarnovek.ini").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((base_ / "user/save/best.sav").c_str(), 0644), 0);
+    const GameFiles f = files();
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\zarnovek.ini", OpenMode::read), nullptr);
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\save\\best.sav", OpenMode::read), nullptr);
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\save\\best.sav", OpenMode::read_write), nullptr);
 }
 
 TEST_F(GameFilesTest, ShortReadsAndWritesReportTheirCount) {

@@ -2,6 +2,7 @@
 // and ends cleanly on the desktop's close request; bad folders end it with a message. Skipped when
 // the build has no SDL executable.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -80,7 +81,7 @@ TEST_F(SdlSmoke, BadFoldersEndWithAMessage) {
 
 TEST_F(SdlSmoke, DamagedMusicTracksAreLeftSilent) {
     // The data set with its music folder replaced: a track cut off right after its header, one cut
-    // inside its header, one that is no sound file at all.
+    // inside its header, one that is no sound file at all, one that is a named pipe.
     const fs::path data = base_ / "data";
     fs::create_directories(data / "music");
     for (const auto& entry : fs::directory_iterator(fs::absolute(ZARNOVEK_DATA_DIR)))
@@ -93,6 +94,8 @@ TEST_F(SdlSmoke, DamagedMusicTracksAreLeftSilent) {
     cut("track02.wav", 44);
     cut("track03.wav", 20);
     std::ofstream(data / "music" / "track04.wav") << "no sound";
+    // Nobody writes to this one: reading it would wait for good.
+    ASSERT_EQ(::mkfifo((data / "music" / "track05.wav").c_str(), 0644), 0);
     const Result r = run(data.string(), (base_ / "home").string());
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;

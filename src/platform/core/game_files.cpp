@@ -197,13 +197,16 @@ std::optional<fs::path> resolve_for_write(const fs::path& root, const std::vecto
 }
 
 std::unique_ptr<File> open_fd(const fs::path& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    // Opened without waiting: a named pipe in a file's place would otherwise hold the program up for good.
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return nullptr;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))) {
         ::close(fd);
         return nullptr;
     }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
     return std::make_unique<HostFile>(fd);
 }
 

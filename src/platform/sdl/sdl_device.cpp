@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/core/game_files.h"
 #include "platform/core/message.h"
@@ -418,6 +420,8 @@ std::optional<TrackAudio> SdlDevice::load_track(int number) {
     std::snprintf(name, sizeof name, "music\\track%02d.wav", number);
     const auto path = game_files().host_path_for_read(join_path(GameFiles::program_directory(), name));
     if (!path) return std::nullopt;  // no file: no track, as with a CD missing that track
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*path, ec)) return std::nullopt;  // a pipe would never end
 
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
