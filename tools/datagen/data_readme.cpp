@@ -27,6 +27,9 @@ so a copy of the original data placed in this folder is read as well.
 Layout
 ------
 
+The layout the game reads; a folder is generated once the part of the game that reads it
+exists, so not every folder below is here yet.
+
   ./            base pictures (screens and button strips, fonts, background tile,
                 way, bridge and vehicle sheets, animations, panel), city-name lists
   spring/ summer/ autumn/ south/
