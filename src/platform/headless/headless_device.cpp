@@ -42,22 +42,23 @@ void HeadlessDevice::script_move(uint32_t at_ms, Point p, uint8_t modifiers) {
     script(at_ms, e);
 }
 
-void HeadlessDevice::script_press(uint32_t at_ms, Point p, MouseButton button, uint8_t modifiers) {
+namespace {
+InputEvent button_event(InputKind kind, Point p, MouseButton button, uint8_t modifiers) {
     InputEvent e;
-    e.kind = InputKind::mouse_down;
+    e.kind = kind;
     e.position = p;
     e.button = button;
     e.modifiers = modifiers;
-    script(at_ms, e);
+    return e;
+}
+}  // namespace
+
+void HeadlessDevice::script_press(uint32_t at_ms, Point p, MouseButton button, uint8_t modifiers) {
+    script(at_ms, button_event(InputKind::mouse_down, p, button, modifiers));
 }
 
 void HeadlessDevice::script_release(uint32_t at_ms, Point p, MouseButton button, uint8_t modifiers) {
-    InputEvent e;
-    e.kind = InputKind::mouse_up;
-    e.position = p;
-    e.button = button;
-    e.modifiers = modifiers;
-    script(at_ms, e);
+    script(at_ms, button_event(InputKind::mouse_up, p, button, modifiers));
 }
 
 void HeadlessDevice::script_click(uint32_t at_ms, Point p, MouseButton button, uint8_t modifiers) {

@@ -160,6 +160,11 @@ bool has(const std::vector<std::string_view>& flags, std::string_view word) {
     return std::find(flags.begin(), flags.end(), word) != flags.end();
 }
 
+MouseFlags mouse_flags(LineReader& r) {
+    const auto f = r.flags({"right", "shift", "ctrl"});
+    return {has(f, "right"), has(f, "shift"), has(f, "ctrl")};
+}
+
 // A file name below the output folder: no absolute path, no "..", no empty name.
 std::string output_file(LineReader& reader, std::string_view command, std::string_view name,
                         std::string_view required_extension) {
@@ -202,10 +207,7 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
         Click c;
         c.x = r.coordinate("X");
         c.y = r.coordinate("Y");
-        const auto f = r.flags({"right", "shift", "ctrl"});
-        c.right = has(f, "right");
-        c.shift = has(f, "shift");
-        c.ctrl = has(f, "ctrl");
+        static_cast<MouseFlags&>(c) = mouse_flags(r);
         return c;
     }
     if (command == "drag") {
@@ -214,10 +216,7 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
         d.y1 = r.coordinate("Y1");
         d.x2 = r.coordinate("X2");
         d.y2 = r.coordinate("Y2");
-        const auto f = r.flags({"right", "shift", "ctrl"});
-        d.right = has(f, "right");
-        d.shift = has(f, "shift");
-        d.ctrl = has(f, "ctrl");
+        static_cast<MouseFlags&>(d) = mouse_flags(r);
         return d;
     }
     if (command == "key") {
@@ -439,6 +438,8 @@ BoxResult box_result(BoxAnswer answer) {
     return BoxResult::cancel;
 }
 
+MouseButton button_of(const MouseFlags& f) { return f.right ? MouseButton::right : MouseButton::left; }
+
 uint8_t modifier_bits(bool shift, bool ctrl, bool alt) {
     return static_cast<uint8_t>((shift ? mod_shift : 0) | (ctrl ? mod_ctrl : 0) | (alt ? mod_alt : 0));
 }
@@ -455,7 +456,7 @@ public:
     }
     void operator()(const Click& c) {
         const Point p = on_screen("click", {c.x, c.y});
-        const MouseButton button = c.right ? MouseButton::right : MouseButton::left;
+        const MouseButton button = button_of(c);
         const uint8_t mods = modifier_bits(c.shift, c.ctrl, false);
         s_.device.script_move(now(), p, mods);
         s_.device.script_press(now(), p, button, mods);
@@ -466,7 +467,7 @@ public:
     void operator()(const Drag& c) {
         const Point from = on_screen("drag", {c.x1, c.y1});
         const Point to = on_screen("drag", {c.x2, c.y2});
-        const MouseButton button = c.right ? MouseButton::right : MouseButton::left;
+        const MouseButton button = button_of(c);
         const uint8_t mods = modifier_bits(c.shift, c.ctrl, false);
         s_.device.script_move(now(), from, mods);
         s_.device.script_press(now(), from, button, mods);

@@ -50,13 +50,15 @@ struct Wait {
 struct Move {
     int x = 0, y = 0;
 };
-struct Click {
-    int x = 0, y = 0;
+// The optional words after a click or a drag.
+struct MouseFlags {
     bool right = false, shift = false, ctrl = false;
 };
-struct Drag {
+struct Click : MouseFlags {
+    int x = 0, y = 0;
+};
+struct Drag : MouseFlags {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool right = false, shift = false, ctrl = false;
 };
 struct Key {
     std::string name;  // canonical spelling, as in the list above
