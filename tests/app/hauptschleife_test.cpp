@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/marktereignisse.h"
 #include "app/um_nachrichten.h"
 #include "app/verzeichnistabelle.h"
 #include "platform/core/game_files.h"
@@ -132,9 +133,53 @@ TEST_F(Hauptschleife, ALoanCostsItsInterestEveryMonth) {
     const int64_t geld = daten().geld[0];
     laufen(4 * tick);
     EXPECT_EQ(daten().geld[0], geld - 2'500);
+    // Booked before the roll-over: the interest belongs to the month that just ended, and the new one
+    // starts clean.
+    EXPECT_EQ(statistik.gewinn_monat[0][laufend - 1], -2'500);
+    EXPECT_EQ(statistik.gewinn_monat[0][laufend], 0);
     laufen(8 * tick);
     EXPECT_EQ(daten().geld[0], geld - 7'500);
     EXPECT_EQ(statistik.bilanz[Bilanzzeile::zinsen][0].dieses_jahr, 7'500);
+    // December's interest still counts for the year that ends with it.
+    vor_monatsanfang(daten(), 1960, 11);
+    laufen(tick);
+    EXPECT_EQ(statistik.bilanz[Bilanzzeile::zinsen][0].letztes_jahr, 10'000);
+    EXPECT_EQ(statistik.bilanz[Bilanzzeile::zinsen][0].dieses_jahr, 0);
+}
+
+TEST_F(Hauptschleife, EachMonthStartCountsTheEventPauseDown) {
+    // (pause before, pause after one month); a negative byte is left alone.
+    const std::pair<uint8_t, uint8_t> faelle[] = {{11, 10}, {1, 0}, {0, 0}, {0xff, 0xff}};
+    daten().ereignis_aktiv = ereignisse_aus;  // no event starts or ends in between
+    for (const auto& [vorher, nachher] : faelle) {
+        SCOPED_TRACE(int{vorher});
+        daten().ereignis_pause = vorher;
+        vor_monatsanfang(daten(), 1970, 4);
+        laufen(tick - 1);
+        EXPECT_EQ(daten().ereignis_pause, vorher);
+        laufen(1);
+        EXPECT_EQ(daten().ereignis_pause, nachher);
+        laufen(3 * tick);  // the other ticks of the month leave it
+        EXPECT_EQ(daten().ereignis_pause, nachher);
+    }
+}
+
+TEST_F(Hauptschleife, WithSeasonsTheTreesAreRedrawnAtEveryMonthStart) {
+    const struct {
+        int32_t baeume, jahreszeiten;
+        bool neu;
+    } faelle[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.baeume << " " << f.jahreszeiten);
+        daten().zeige_baeume = f.baeume;
+        daten().opt_jahreszeiten = f.jahreszeiten;
+        vor_monatsanfang(daten(), 1970, 4);
+        laufen(tick);
+        ASSERT_EQ(daten().woche, 0);
+        EXPECT_EQ(daten().objekte_neu, f.neu ? 1 : 0);
+        laufen(tick);  // inside the month nothing changes with the season
+        EXPECT_EQ(daten().objekte_neu, 0);
+    }
 }
 
 TEST_F(Hauptschleife, AFreeGameIsWonOnceAtOneHundredVotesCountedInSixtyFourBits) {
@@ -422,6 +467,28 @@ TEST_F(Hauptschleife, TheCityPreRunTakesEveryPassUntilItStops) {
     EXPECT_EQ(daten().fenster_offen, 0);
     EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_TASTATUR_EIN), 1u);
     EXPECT_EQ(daten().produkte[0].verfuegbar, 1);  // a product of 1959
+}
+
+TEST_F(Hauptschleife, TheCityPreRunReleasesTheProductsOfTheStartYearOnlyFromMarch) {
+    // (month the pre-run ends in, product of the year before available, product of the year available)
+    const struct {
+        int monat;
+        bool vorjahr, dieses_jahr;
+    } faelle[] = {{0, true, false}, {1, true, false}, {2, true, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.monat);
+        for (Produkt& p : daten().produkte) p.verfuegbar = 0;
+        daten().produkte[11].jahr = 1989;
+        daten().produkte[12].jahr = 1990;
+        daten().jahr = 1990;
+        daten().monat = f.monat;
+        panel.stadtwachstum = std::make_unique<POPUP_STADTWACHSTUM>();
+        panel.stadtwachstum->gesamt = 1;
+        laufen(1);
+        ASSERT_FALSE(panel.stadtwachstum);
+        EXPECT_EQ(daten().produkte[11].verfuegbar, f.vorjahr ? 1 : 0);
+        EXPECT_EQ(daten().produkte[12].verfuegbar, f.dieses_jahr ? 1 : 0);
+    }
 }
 
 class Kartenansicht_rekorder : public SPIEL_FELD, public Aufzeichnung {

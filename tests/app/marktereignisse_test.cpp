@@ -153,24 +153,57 @@ TEST_F(Marktereignisse, NoEventStartsWhereTheRulesForbidIt) {
     }
 }
 
-// A century of month starts: events respect their limits, their prices hold exactly while they run,
-// and after an end the next one waits 11 month starts.
-TEST_F(Marktereignisse, OverACenturyEveryEventKeepsItsRules) {
+using Marktereignisse_im_spiel = Spiel_umgebung;
+
+TEST_F(Marktereignisse_im_spiel, TheMonthStartAnnouncesStartAndEnd) {
+    Spieldaten& s = daten();
+    s.ereignis_pause = 0;
+    s.jahr = 1990;
+    s.monat = 11;
+    s.woche = 3;
+    // No ambient chances in between: the draws belong to the event.
+    s.opt_umgebung = 0;
+    constexpr int k = 3;
+    s.ereignisse[k].dauer = 1;
+    platform::zufall_start(saat_fuer([](platform::GameRandom& r) { return r.next() % 2 == 1 && r.next() % 25 == k; }));
+    laufen(15001);
+    ASSERT_EQ(panel.anzahl(UM_SCENARIO_OEFFNEN), 1u);
+    EXPECT_EQ(panel.letzte(UM_SCENARIO_OEFFNEN)->w, uint32_t{k + 1});
+    laufen(8 * 15001);
+    ASSERT_EQ(panel.anzahl(UM_SCENARIO_OEFFNEN), 2u);
+    EXPECT_EQ(panel.letzte(UM_SCENARIO_OEFFNEN)->w, 0u);
+    EXPECT_EQ(s.ereignis_aktiv, kein_ereignis);
+}
+
+// A century of month starts through the loop's tick: events respect their limits, their prices hold
+// exactly while they run, and after an end the next one waits 11 month starts.
+TEST_F(Marktereignisse_im_spiel, OverACenturyEveryEventKeepsItsRules) {
+    Spieldaten& s = daten();
+    // A tick every 2 ms (the fixture restores the length); nothing else draws from the generator or writes files meanwhile.
+    taktlaenge = 1;
+    s.opt_umgebung = 0;
+    s.opt_autosave = 0;
+    for (auto& g : s.gegner) g->zustand = Gegner::zustand_inaktiv;
+    s.ereignis_pause = 0;
     platform::zufall_start(4711);
+
     std::map<int, int> starts;
     int laufendes = -1;
     int ende_in = 0;
     int seit_ende = 100;
-    s.jahr = 1960;
-    for (int monatsanfang = 0; monatsanfang < 12 * 100 && s.jahr < 2061; ++monatsanfang) {
-        s.monat = (s.monat + 1) % 12;
-        if (s.monat == 0) ++s.jahr;
-        if (static_cast<int8_t>(s.ereignis_pause) > 0) --s.ereignis_pause;
+    size_t gesehen = 0;
+    while (s.jahr < 2061 && s.ergebnis_gemeldet == 0) {
+        const int monat = s.monat;
+        laufen(1);
+        if (s.monat == monat) continue;
+        // A month start: what it announced.
         ++seit_ende;
-        const auto nachricht = marktereignisse_monatsanfang(s);
+        std::optional<uint32_t> nachricht;
+        for (; gesehen < panel.nachrichten.size(); ++gesehen)
+            if (panel.nachrichten[gesehen].code == UM_SCENARIO_OEFFNEN) nachricht = panel.nachrichten[gesehen].w;
         if (laufendes >= 0) {
             if (--ende_in == 0) {
-                ASSERT_EQ(nachricht, std::optional<uint32_t>{0});
+                ASSERT_EQ(nachricht, std::optional<uint32_t>{0}) << s.jahr << "/" << s.monat;
                 const Ereignis& e = s.ereignisse[static_cast<size_t>(laufendes)];
                 for (size_t i = 0; i < ereignis_produkte; ++i) {
                     if (e.produkte[i] != kein_produkt) {
@@ -180,7 +213,7 @@ TEST_F(Marktereignisse, OverACenturyEveryEventKeepsItsRules) {
                 laufendes = -1;
                 seit_ende = 0;
             } else {
-                ASSERT_EQ(nachricht, std::nullopt);
+                ASSERT_EQ(nachricht, std::nullopt) << s.jahr << "/" << s.monat;
             }
             continue;
         }
@@ -202,29 +235,8 @@ TEST_F(Marktereignisse, OverACenturyEveryEventKeepsItsRules) {
         laufendes = k;
         ende_in = e.rest + 1;
     }
+    EXPECT_EQ(s.jahr, 2061);
     EXPECT_GE(starts.size(), 5u);
-}
-
-using Marktereignisse_im_spiel = Spiel_umgebung;
-
-TEST_F(Marktereignisse_im_spiel, TheMonthStartAnnouncesStartAndEnd) {
-    Spieldaten& s = daten();
-    s.ereignis_pause = 0;
-    s.jahr = 1990;
-    s.monat = 11;
-    s.woche = 3;
-    // No ambient chances in between: the draws belong to the event.
-    s.opt_umgebung = 0;
-    constexpr int k = 3;
-    s.ereignisse[k].dauer = 1;
-    platform::zufall_start(saat_fuer([](platform::GameRandom& r) { return r.next() % 2 == 1 && r.next() % 25 == k; }));
-    laufen(15001);
-    ASSERT_EQ(panel.anzahl(UM_SCENARIO_OEFFNEN), 1u);
-    EXPECT_EQ(panel.letzte(UM_SCENARIO_OEFFNEN)->w, uint32_t{k + 1});
-    laufen(8 * 15001);
-    ASSERT_EQ(panel.anzahl(UM_SCENARIO_OEFFNEN), 2u);
-    EXPECT_EQ(panel.letzte(UM_SCENARIO_OEFFNEN)->w, 0u);
-    EXPECT_EQ(s.ereignis_aktiv, kein_ereignis);
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ protected:
         geraeusch_zaehler = 0;
         fa_ueber_anforderung = 0;
         mausbewegung_offen = 0;
+        taktlaenge = CTheApp::takt_vorgabe;
         spieldaten->statistik_loeschen();
         spieldaten->levelparameter_zuruecksetzen();
         daten_.reset();
