@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "platform/core/game_random.h"
@@ -117,6 +118,41 @@ TEST_F(CdMusik, ResumeWhileTheNextTrackIsPendingPlaysNothing) {
     EXPECT_TRUE(s.naechster_titel_faellig(static_cast<uint32_t>(zweite) + 5001));
     EXPECT_EQ(spieler.state(), TrackState::playing);
     EXPECT_NE(s.cd_titel, titel);
+}
+
+TEST_F(CdMusik, WaitsTakeEveryWholeSecondFrom15To30) {
+    Sound_verwaltung& s = gestartet();
+    platform::zufall_start(99);
+    std::set<int32_t> wartezeiten;
+    for (int i = 0; i < 400; ++i) {
+        s.naechsten_titel_planen();
+        wartezeiten.insert(s.titel_wartezeit);
+    }
+    std::set<int32_t> erwartet;
+    for (int32_t sekunden = 15; sekunden <= 30; ++sekunden) erwartet.insert(1000 * sekunden);
+    EXPECT_EQ(wartezeiten, erwartet);
+}
+
+TEST_F(CdMusik, ResumeAfterAScreenTrackStoppedPartWayPlaysNothingWhileTheNextIsPending) {
+    Sound_verwaltung& s = gestartet();
+    s.listenposition = 0;
+    s.cd_titel_3();
+    spieler.advance(4000);
+    // The production screen closes in the middle of its track: the stop's notification schedules the
+    // next list track.
+    s.cd_weiter_stop();
+    ASSERT_TRUE(s.titelende_gemeldet(static_cast<uint32_t>(meldungen.back())));
+    const int32_t warten = s.titel_wartezeit;
+    // A picture load pauses and resumes: the rest of track 3 must not play on into the list.
+    s.cd_pause();
+    s.cd_fortsetzen();
+    EXPECT_EQ(spieler.state(), TrackState::stopped);
+    EXPECT_EQ(spieler.current_track(), 3);
+    EXPECT_EQ(s.titel_wartezeit, warten);
+    EXPECT_TRUE(s.naechster_titel_faellig(static_cast<uint32_t>(warten) + 1));
+    EXPECT_EQ(spieler.state(), TrackState::playing);
+    EXPECT_EQ(spieler.current_track(), 7);
+    EXPECT_EQ(spieler.position_in_track_ms(), 0u);
 }
 
 TEST_F(CdMusik, TitleMusicPlaysAlsoWithAudioOffAndItsEndSchedulesNothing) {
