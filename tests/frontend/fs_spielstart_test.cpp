@@ -95,6 +95,13 @@ TEST_F(Spielstart_test, OkAtOnceWritesTheDefaultSettingsAndStartsWithThreeHundre
     spieldaten->geld[0] = 5;
     statistik.kredit = 50'000;
     spieldaten->gegner_am_zug = 1;
+    // Settings of an earlier game, none equal to what OK writes.
+    Spieldaten& d = *spieldaten;
+    d.gen_berge = d.gen_hoehe = d.gen_wald = d.gen_industrie = d.gen_staedte = 0;
+    d.gen_namen = 3;
+    d.gen_neu = {0, 0, 0, 0};
+    d.landschaftstyp = 4;
+    d.ereignis_aktiv = -2;
     oeffnen();
     klicken({ursprung_x + 332 + 50, ursprung_y + 422 + 20});
     EXPECT_EQ(spieldaten->gen_berge, 2);
@@ -154,6 +161,19 @@ TEST_F(Spielstart_test, GeneratorChoicesMarkDownToTheLastFieldAndMakeTheChoiceOw
     EXPECT_EQ(spieldaten->gen_hoehe, 3);
     EXPECT_EQ(spieldaten->gen_namen, 3);
     EXPECT_EQ(spieldaten->ereignis_aktiv, -2);
+}
+
+TEST_F(Spielstart_test, OnlyClicksInTheGeneratorCapitalAndEventColumnsMakeThePresetOwn) {
+    for (int g = landschaft; g < vorgabe; ++g) {
+        SCOPED_TRACE(g);
+        oeffnen();
+        feld_klicken(vorgabe, 2);
+        feld_klicken(g, 1);
+        const bool eigen = g != landschaft && g != namen;
+        EXPECT_EQ(seite()->vorgabe, eigen ? 3 : 2);
+        EXPECT_EQ(marken(vorgabe), eigen ? (V{false, false, false, true}) : (V{false, false, true, false}));
+        enter();
+    }
 }
 
 TEST_F(Spielstart_test, PresetsSetTheSixChoicesAndTheEvents) {
