@@ -52,6 +52,10 @@ TEST_F(LevelDatei, EditorSaveOfAnEmptyMapPutsEverySectionWhereTheLayoutSays) {
     ausgabe_buchen(0, 5000, Bilanzzeile::wege);
     levelparameter.endjahr = 1999;
     s.felder[3 * 256 + 4].hoehe_setzen(5);
+    // Events as a test run in the editor left them: one ran twice, one is running with changed prices.
+    s.ereignisse[3].anzahl = 2;
+    s.ereignisse[4].rest = 5;
+    s.ereignisse[4].preise[0] = 1;
 
     const std::vector<uint8_t> b = speichern();
 
@@ -68,6 +72,15 @@ TEST_F(LevelDatei, EditorSaveOfAnEmptyMapPutsEverySectionWhereTheLayoutSays) {
     EXPECT_TRUE(std::all_of(b.begin() + bei_statistik, b.begin() + bei_levelparameter, [](uint8_t v) { return v == 0; }));
     EXPECT_EQ(i32_bei(b, bei_levelparameter + 60), 1960) << "level parameters reset";
     EXPECT_EQ(i32_bei(b, bei_ereigniszahl), 40);
+    std::array<Ereignis, ereignis_anzahl> vorgabe;
+    katalog::ereignisse_anlegen(vorgabe);
+    for (size_t i = 0; i < ereignis_anzahl; ++i) {
+        std::array<uint8_t, ereignis_dateigroesse> satz{};
+        ereignis_schreiben(vorgabe[i], satz);
+        const size_t bei = bei_ereigniszahl + 4 + i * ereignis_dateigroesse;
+        EXPECT_EQ(ausschnitt(b, bei, bei + ereignis_dateigroesse), std::vector<uint8_t>(satz.begin(), satz.end()))
+            << "event " << i << " as built in";
+    }
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(i32_bei(b, bei_uebernahme + 4 * i), 2060);
         EXPECT_EQ(i32_bei(b, bei_prozent + 4 * i), 100);
@@ -90,6 +103,7 @@ TEST_F(LevelDatei, EditorSaveOfAnEmptyMapPutsEverySectionWhereTheLayoutSays) {
     EXPECT_EQ(s.jahr, 1960);
     EXPECT_EQ(s.erweitert, 1);
     EXPECT_EQ(statistik.bilanz[Bilanzzeile::wege][0].dieses_jahr, 0);
+    EXPECT_EQ(s.ereignisse[3].anzahl, 0);
 }
 
 TEST_F(LevelDatei, FreeGameSurvivesSaveLoadSaveByteForByte) {
@@ -285,6 +299,22 @@ TEST_F(LevelDatei, MissionFileWithoutTakeOverBookmarksAndLayersLoadsAsMission) {
     EXPECT_EQ(s.gebaeudetypen[40].jahr, jahr_nie);
     EXPECT_EQ(s.produkte[33].verfuegbar, 0);
     for (const auto& g : s.gegner) EXPECT_EQ(g->zustand, Gegner::zustand_inaktiv);
+}
+
+TEST_F(LevelDatei, AFileWithoutTheExtendedSetLeavesNoExtendedOverviewTabOpen) {
+    // (extended set in the file, tab of the vehicle overview before, after the load)
+    const struct {
+        int32_t erweitert, vorher, nachher;
+    } faelle[] = {{0, 2, 0}, {0, 1, 1}, {1, 2, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.erweitert << " " << f.vorher);
+        Spieldaten& s = spiel();
+        s.erweitert = f.erweitert;
+        const std::vector<uint8_t> datei = speichern();
+        s.fz_reiter = f.vorher;
+        ASSERT_TRUE(laden(datei));
+        EXPECT_EQ(s.fz_reiter, f.nachher);
+    }
 }
 
 struct Schaden {
