@@ -3,12 +3,24 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
+#include "app/hauptschleife.h"
 #include "app/id_befehle.h"
+#include "app/marktereignisse.h"
 #include "app/spielablauf.h"
+#include "app/the_app.h"
 #include "app/um_nachrichten.h"
 #include "frontend/fs_hauptmenue.h"
+#include "frontend/fs_spielstart.h"
+#include "frontend/seitenbilder.h"
 #include "hauptfenster_umgebung.h"
+#include "platform/core/game_random.h"
+#include "platform/headless/driver.h"
+#include "rivals/gegner.h"
+#include "state/katalog.h"
+#include "state/statistik.h"
+#include "zufall_saat.h"
 
 namespace {
 
@@ -113,6 +125,139 @@ TEST_F(SpielablaufTest, SpielendeTraegtDieBestenlisteEin) {
     for (int i = 0; i < bestenliste_plaetze; ++i)
         EXPECT_EQ(spieldaten->bestenliste[static_cast<size_t>(i)].punkte, vorher[static_cast<size_t>(i)].punkte);
     EXPECT_TRUE(fenster->offen(Bildschirm::start));
+}
+
+// The control panel as far as the loop's news reach it: its news pop-ups remember what they showed.
+class Nachrichten_panel : public HAUPTDIALOG {
+public:
+    int32_t on_message(uint32_t code, uint32_t w, int32_t /*l*/) override {
+        if (code == UM_NEUES_PRODUKT_OEFFNEN) spieldaten->letzte_news[0] = static_cast<int32_t>(w);
+        if (code == UM_SCENARIO_OEFFNEN && w > 0) spieldaten->letzte_news[3] = static_cast<int32_t>(w);
+        return 0;
+    }
+};
+
+// Until the map view exists, a start ends in the main menu, which clears the votes itself: this main
+// window notes them as the start leaves them.
+class Startbeobachter : public HAUPTFENSTER {
+public:
+    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override {
+        if (code == UM_HAUPTMENUE_OEFFNEN) stimmen_vor_dem_menue = spieldaten->vorstandsstimmen;
+        return HAUPTFENSTER::on_message(code, w, l);
+    }
+    int32_t stimmen_vor_dem_menue = -1;
+};
+
+// The main window with the application's idle pass on the driven clock, the pictures of the setup
+// and end pages, and a running free game.
+class Freies_spiel : public HauptfensterUmgebung {
+protected:
+    void SetUp() override {
+        HauptfensterUmgebung::SetUp();
+        fenster.reset();
+        fenster = std::make_unique<Startbeobachter>();
+        ton->fenster = fenster->id();
+        const auto install = basis / "install";
+        seitenbilder::ablegen(install / "scr_0a.zbf", seitenbilder::einfarbig(640, 480, 50));
+        seitenbilder::ablegen(install / "scb_0a.zbf", seitenbilder::einfarbig(312, 80, 60));
+        for (const char* name : {"scr_37.zbf", "scr_38.zbf"})
+            seitenbilder::ablegen(install / name, seitenbilder::einfarbig(640, 480, 51));
+        for (const char* name : {"scb_37.zbf", "scb_38.zbf"})
+            seitenbilder::ablegen(install / name, seitenbilder::einfarbig(108, 80, 60));
+        seitenbilder::ablegen(install / "font_1.zbf", seitenbilder::einfarbig(16, 16 * 100, 1));
+        Spieldaten& d = *spieldaten;
+        d.schrift_1.laden("C:\\ZARNOVEK\\font_1.zbf");
+        for (int slot = 0; slot < gegner_anzahl; ++slot) {
+            d.gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
+            d.gegner[static_cast<size_t>(slot)]->zustand = Gegner::zustand_inaktiv;
+        }
+        ASSERT_TRUE(ws().create(panel, platform::WindowKind::overlay, {}, {0, 0, 10, 10}, 0));
+        hauptdialog = &panel;
+        app.m_pMainWnd = fenster.get();
+        treiber.set_idle([this] { app.OnIdle(0); });
+        // A free game under way, its clocks stamped now.
+        d.spielart = Spielart::frei;
+        d.kein_spiel = d.spiel_beendet = d.fenster_offen = d.dialog_offen = 0;
+        d.opt_umgebung = 0;  // the generator's draws belong to the market events
+        d.opt_autosave = 0;
+        d.statistik_loeschen();
+        d.geld_angezeigt = d.geld;
+        const uint32_t jetzt = clock.now_ms();
+        d.uhr.takt.letzter = d.uhr.gegner.letzter = d.uhr.fahrzeuge.letzter = d.uhr.animation.letzter = jetzt;
+    }
+    void TearDown() override {
+        hauptdialog = nullptr;
+        spieldaten->statistik_loeschen();
+        spieldaten->levelparameter_zuruecksetzen();
+        HauptfensterUmgebung::TearDown();
+    }
+    void laufen(uint32_t ms) { ASSERT_TRUE(treiber.advance(ms)); }
+
+    static constexpr uint32_t tick = CTheApp::takt_vorgabe + 1;
+    CTheApp app;
+    platform::Driver treiber{layer, device};
+    Nachrichten_panel panel;
+};
+
+TEST_F(Freies_spiel, ASecondFreeGameAfterAPlayedOneStartsClean) {
+    Spieldaten& d = *spieldaten;
+    // The first game: March 1990 brings the news of a car, April a market event; a loan books interest.
+    constexpr int auto_1990 = 33;
+    constexpr int ereignis = 18;  // cars cheaper, from 1990
+    d.jahr = 1990;
+    d.monat = 1;
+    d.woche = 3;
+    d.ereignis_pause = 0;
+    statistik.kredit = 250'000;
+    laufen(tick);
+    ASSERT_EQ(d.monat, 2);
+    EXPECT_EQ(d.produkte[auto_1990].verfuegbar, 1);
+    platform::zufall_start(app_test::saat_fuer(
+        [](platform::GameRandom& r) { return r.next() % 2 == 1 && r.next() % ziehbare_ereignisse == ereignis; }));
+    laufen(4 * tick);
+    ASSERT_EQ(d.ereignis_aktiv, ereignis);
+    const Ereignis& e = d.ereignisse[ereignis];
+    ASSERT_EQ(d.produkte[e.produkte[0]].preis, e.preise[0]);
+    EXPECT_EQ(d.letzte_news, (std::array<int32_t, 5>{auto_1990, -1, -1, ereignis + 1, -1}));
+    ASSERT_NE(statistik.bilanz[Bilanzzeile::zinsen][0].dieses_jahr, 0);
+
+    // A fortune wins the game; the end screen takes the keyboard away.
+    ASSERT_NE(fenster->tastenkuerzel(), nullptr);
+    d.geld[0] = 5'000'000'000;
+    laufen(1);
+    ASSERT_EQ(d.ergebnis_gemeldet, 1);
+    ASSERT_NE(d.vorstandsstimmen, 0);
+    EXPECT_TRUE(fenster->offen(Bildschirm::spielende));
+    EXPECT_EQ(d.spiel_beendet, 1);
+    EXPECT_EQ(d.fenster_offen, 1);
+    EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
+
+    // Straight from there to the setup of a new free game, so that no reset of closing the game or of
+    // the main menu stands in for one of the start's own.
+    senden(UM_SPIELSTART_OEFFNEN);
+    abarbeiten();
+    auto* seite = fenster->bildschirm_als<FS_SPIELSTART>(Bildschirm::spielstart);
+    ASSERT_NE(seite, nullptr);
+    ws().send(seite->id(), platform::msg::command, ID_PROD_OK);
+
+    EXPECT_EQ(d.ereignis_pause, 11);
+    EXPECT_EQ(d.letzte_news, (std::array<int32_t, 5>{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(d.ergebnis_gemeldet, 0);
+    EXPECT_EQ(static_cast<Startbeobachter&>(*fenster).stimmen_vor_dem_menue, 0);
+    EXPECT_EQ(d.geld[0], 300'000);
+    EXPECT_EQ(statistik.kredit, 0);
+    EXPECT_EQ(statistik.bilanz[Bilanzzeile::zinsen][0].dieses_jahr, 0);
+    EXPECT_EQ(statistik.gewinn_monat[0][laufend - 1], 0);
+    EXPECT_EQ(statistik.kasse_summe[0].dieses_jahr, 0);
+    // The catalogues as built in: prices, availability and the events' counters.
+    std::array<Produkt, produkt_anzahl> produkte;
+    katalog::produkte_anlegen(produkte);
+    for (size_t k = 0; k < produkte.size(); ++k) {
+        EXPECT_EQ(d.produkte[k].preis, produkte[k].preis) << k;
+        EXPECT_EQ(d.produkte[k].verfuegbar, produkte[k].verfuegbar) << k;
+    }
+    EXPECT_EQ(d.ereignisse[ereignis].anzahl, 0);
+    EXPECT_EQ(d.ereignisse[ereignis].rest, 0);
 }
 
 }  // namespace
