@@ -42,11 +42,6 @@ protected:
         return e;
     }
 
-    // A seed whose next draws start event k.
-    static uint32_t saat_fuer_ereignis(int k) {
-        return saat_fuer([k](platform::GameRandom& r) { return r.next() % 2 == 1 && r.next() % 25 == k; });
-    }
-
     std::unique_ptr<Spieldaten> daten_ = std::make_unique<Spieldaten>();
     Spieldaten& s = *daten_;
 };
@@ -165,7 +160,7 @@ TEST_F(Marktereignisse_im_spiel, TheMonthStartAnnouncesStartAndEnd) {
     s.opt_umgebung = 0;
     constexpr int k = 3;
     s.ereignisse[k].dauer = 1;
-    platform::zufall_start(saat_fuer([](platform::GameRandom& r) { return r.next() % 2 == 1 && r.next() % 25 == k; }));
+    platform::zufall_start(saat_fuer_ereignis(k));
     laufen(15001);
     ASSERT_EQ(panel.anzahl(UM_SCENARIO_OEFFNEN), 1u);
     EXPECT_EQ(panel.letzte(UM_SCENARIO_OEFFNEN)->w, uint32_t{k + 1});

@@ -7,7 +7,6 @@
 #include "app/hauptfenster.h"
 #include "app/hauptschleife.h"
 #include "app/id_befehle.h"
-#include "app/marktereignisse.h"
 #include "app/spielablauf.h"
 #include "app/the_app.h"
 #include "app/um_nachrichten.h"
@@ -212,8 +211,7 @@ TEST_F(Freies_spiel, ASecondFreeGameAfterAPlayedOneStartsClean) {
     laufen(tick);
     ASSERT_EQ(d.monat, 2);
     EXPECT_EQ(d.produkte[auto_1990].verfuegbar, 1);
-    platform::zufall_start(app_test::saat_fuer(
-        [](platform::GameRandom& r) { return r.next() % 2 == 1 && r.next() % ziehbare_ereignisse == ereignis; }));
+    platform::zufall_start(app_test::saat_fuer_ereignis(ereignis));
     laufen(4 * tick);
     ASSERT_EQ(d.ereignis_aktiv, ereignis);
     const Ereignis& e = d.ereignisse[ereignis];

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/marktereignisse.h"
 #include "platform/core/game_random.h"
 
 namespace app_test {
@@ -14,6 +15,11 @@ inline uint32_t saat_fuer(const std::function<bool(platform::GameRandom&)>& pass
         probe.seed(saat);
         if (passt(probe)) return saat;
     }
+}
+
+// A seed whose next draws start market event k at a month start that may start one.
+inline uint32_t saat_fuer_ereignis(int k) {
+    return saat_fuer([k](platform::GameRandom& r) { return r.next() % 2 == 1 && r.next() % ziehbare_ereignisse == k; });
 }
 
 }  // namespace app_test
