@@ -9,6 +9,7 @@
 #include "app/um_nachrichten.h"
 #include "platform/platform.h"
 #include "sound/sound_verwaltung.h"
+#include "state/level_datei.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
 #include "view/spiel_feld.h"
@@ -104,9 +105,23 @@ HAUPTFENSTER::~HAUPTFENSTER() {
     if (hauptfenster == this) hauptfenster = nullptr;
 }
 
+// A read level brings its own rotation, colours, rivals and tree option: the sheets that depend on
+// them follow it. The map view's own service, once it installs one, takes this part over.
+void HAUPTFENSTER::saetze_nach_dem_lesen() {
+    Level_dienste dienste = level_dienste();
+    if (dienste.nach_dem_lesen) return;
+    dienste.nach_dem_lesen = [](const Levelansicht&, bool) {
+        if (vorgaben == nullptr || spieldaten == nullptr || !spieldaten->gelaende_grafik.existiert()) return;
+        vorgaben->grafiksatz_nachladen();
+        vorgaben->baeume_laden();
+    };
+    level_dienste_setzen(std::move(dienste));
+}
+
 int HAUPTFENSTER::OnCreate() {
     delete vorgaben;
     vorgaben = new Vorgabedaten(*spieldaten);
+    saetze_nach_dem_lesen();
     spieldaten->bestenliste_laden();
     tastatur_laden();
     spieldaten->taskleiste = static_cast<int32_t>(platform::platform().settings().taskbar_state());

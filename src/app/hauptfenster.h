@@ -171,6 +171,7 @@ public:
     bool programm_endet() const { return programm_endet_; }
 
 private:
+    static void saetze_nach_dem_lesen();
     static constexpr size_t index(Bildschirm b) { return static_cast<size_t>(b); }
     // A start or page that cannot run yet goes back to the main menu, as its cancel would.
     void zurueck_zum_hauptmenue();

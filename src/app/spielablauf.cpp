@@ -179,7 +179,8 @@ int32_t HAUPTFENSTER::on_tutorial_schliessen() {
 
 int32_t HAUPTFENSTER::on_spiel_schliessen() {
     platform::platform().cursor().release();
-    // The sprite sets and the map view with the control panel are released here once they exist.
+    if (vorgaben != nullptr) vorgaben->grafiksatz_freigeben();
+    // The map view with the control panel is released here once it exists.
     if (landschaft != nullptr) landschaft->karte_loeschen();
     // The junctions of the way network are freed here once it has them.
     loeschen(Bildschirm::fortschritt);

@@ -9,6 +9,7 @@
 #include "platform/core/window_system.h"
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"
+#include "state/vorgabedaten.h"
 #include "state/statistik.h"
 
 namespace {
@@ -127,8 +128,9 @@ void FS_SELECT_GEGNER::on_prod1_ok() {
         g->zustand = Gegner::zustand_inaktiv;
     }
     statistik.uebernommen = {0, 0, 0};
-    // The company-coloured sheets of the active rivals are reloaded here (and freed for the inactive
-    // ones) once the sprite sets exist.
+    // The company-coloured sheets of the active rivals, freed for the inactive ones; before the game's
+    // sprite set exists its full load comes later.
+    if (vorgaben != nullptr && d.gelaende_grafik.existiert()) vorgaben->gegnerblaetter_nachladen();
     schwaerzen();
     {
         platform::Canvas c = window_system()->canvas(id());

@@ -141,9 +141,10 @@ void landschaft_lesen(Lesekontext& k) {
     if (!s.gelaende_grafik.existiert()) return;  // no terrain sheet yet: nothing to replace
     const size_t reihe = s.landschaftstyp == 4 ? gelaende_reihe_sueden : gelaende_reihe;
     const auto spalte = static_cast<size_t>(std::clamp(s.installation, 0, installationsvarianten - 1));
-    // "%s%s\\%s": the season folder starts with its own backslash.
+    // "%s%s\\%s": the season folder starts with its own backslash. The sheet without the grid while
+    // the grid is hidden, so the switch stays in step with what is shown.
     s.gelaende_grafik.pixel_laden(s.pfade[reihe][spalte] + s.jahreszeit_ordner[static_cast<size_t>(s.landschaftstyp - 1)] +
-                                  "\\tilesg.zbf");
+                                  (s.zeige_gitternetz == 0 ? "\\tiles.zbf" : "\\tilesg.zbf"));
 }
 
 // ---------------------------------------------------------------- 9 vehicles

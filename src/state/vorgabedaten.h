@@ -58,6 +58,10 @@ public:
     Vorgabedaten();
     // Fills the tables and stores the game-state defaults and the four catalogues, as at start-up.
     explicit Vorgabedaten(Spieldaten& spiel);
+    // Frees the season sprite set of the game state (at program end).
+    ~Vorgabedaten();
+    Vorgabedaten(const Vorgabedaten&) = default;
+    Vorgabedaten& operator=(const Vorgabedaten&) = default;
 
     std::array<Fahrweg, fahrweg_anzahl> fahrwege{};
     std::array<Fahrzeugbild, fahrzeugbild_anzahl> fahrzeugbilder{};
@@ -104,6 +108,27 @@ public:
     void ereignisse_anlegen(Spieldaten& spiel) const;
     // The vehicle models are filled once, at start-up.
     void fahrzeugtypen_anlegen(Spieldaten& spiel) const;
+
+    // The season sprite set in `spieldaten`: every sheet of the landscape set, rotation and company
+    // colours, the view buffers and the text line. A missing sheet brings the picture loader's box;
+    // these go on with the next sheet either way.
+    void grafiksatz_laden();
+    // Everything that depends on the rotation, the company colours and the active rivals.
+    void grafiksatz_nachladen();
+    // Frees what is loaded; a second call finds nothing.
+    void grafiksatz_freigeben();
+    // The tree sheet: the season's trees (monthly rows with the seasons option), or stumps while
+    // trees are hidden.
+    void baeume_laden();
+    // The company-coloured sheets of one company: locomotives, wagons, product signs, its eight shop
+    // and four rail terminal sheets.
+    void firmenblaetter_laden(int firma);
+    void firmenblaetter_freigeben(int firma);
+    // The colour sheets of the three rivals: loaded for the active ones, freed for the others.
+    void gegnerblaetter_nachladen();
+    // Building group of a building code (plates, info texts); -1 for amenities, unknown codes and
+    // -2, which callers pass for a field without a building.
+    static int gebaude_gruppe(int code);
 
     // Class 0..7 of a city house type (the low six bits of a city field's word); 7 is a house
     // under construction.

@@ -1,159 +1,137 @@
-// A first terrain sheet per landscape set: <set>/tilesg.zbf (grid shown) and <set>/tiles.zbf (grid hidden),
-// 960 x 480, cells of 64 x 40: column = slope shape 0..14, row = ground variant 0..11. Their colour table is
-// the game palette that every surface is shown in.
+// The terrain sheets of every landscape set, <set>/tilesg.zbf (grid shown) and <set>/tiles.zbf (grid hidden),
+// 960 x 480: column = slope shape 0..14, row = ground variant 0..11, cells of 64 x 40. Their colour table
+// is the game palette every surface is shown in. Also t_mask.zbf, the hit mask of the same cells.
 //
-// Cell geometry: the field's top corner A lies at (32, 0) at its own height; B (x + 1) at (64, 16), C (y + 1) at
-// (0, 16), D at (32, 32); a corner one unit higher than A moves up 8 pixels, one unit lower down 8.
+// Row 0 is the coast of every shape (water below the waterline, a beach, then grass), rows 1..3, 5..7 and
+// 9..11 low, middle and high ground in three looks each, rows 4 and 8 the rock steps between the levels.
+// Faces are lit by their slope with an exaggerated height so relief reads at every zoom; the pixels the
+// overview samples (every 16th of every 16th row) carry the plain lit ground colour.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "datagen.h"
+#include "gelaende.h"
 #include "gfx/dib_writer.h"
-#include "gfx/palette_entries.h"
+#include "iso.h"
+#include "karte.h"
 
 namespace {
 
 namespace pi = gfx::palette_index;
 
-constexpr int zelle_breite = 64;
-constexpr int zelle_hoehe = 40;
-constexpr int formen = 15;
 constexpr int varianten = 12;
 
-// Raised corners A, B, C, D of each slope shape.
-constexpr std::array<std::array<int, 4>, formen> erhoben{{
-    {0, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}, {0, 0, 1, 0},
-    {1, 0, 0, 0}, {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 1, 0}, {1, 0, 0, 1}, {0, 1, 1, 0},
-}};
-
-struct Ecke {
-    double x, y, h;  // screen position in the cell; height in units (A's level is 0)
+// Lightness of the set's ground ramp per level (low, middle, high) and the set's rock tint.
+struct Satzfarben {
+    double niedrig, mittel, hoch;
 };
+constexpr Satzfarben satzfarben[4] = {{0.42, 0.55, 0.66}, {0.38, 0.52, 0.68}, {0.40, 0.55, 0.70}, {0.40, 0.55, 0.68}};
 
-struct Satz {
-    const char* ordner;
-    int rampe;  // first of the set's 16 ground shades
-};
-constexpr std::array<Satz, 4> saetze{{{"spring", 0}, {"summer", 1}, {"autumn", 2}, {"south", 3}}};
+bool probe(int x, int y) { return x % 16 == 0 && y % 16 == 0; }
 
-// Deterministic speckle so that the three variants of a ground look different.
-int streuung(int x, int y, int variante) {
-    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
-                 static_cast<uint32_t>(variante) * 83492791u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return static_cast<int>(h % 16);
-}
-
-// Light from the screen's upper left: brighter on faces turned towards it.
-int licht(const Ecke& p, const Ecke& q, const Ecke& r) {
-    // World axes: u along A->B, v along A->C, heights in half steps of a field side.
-    auto welt = [](const Ecke& e) {
-        const double u = (e.x - 32) / 64 + (e.y + 8 * e.h) / 32;
-        const double v = -(e.x - 32) / 64 + (e.y + 8 * e.h) / 32;
-        return std::array<double, 3>{u, v, e.h * 0.5};
-    };
-    const auto a = welt(p), b = welt(q), c = welt(r);
-    const std::array<double, 3> s{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-    const std::array<double, 3> t{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-    std::array<double, 3> n{s[1] * t[2] - s[2] * t[1], s[2] * t[0] - s[0] * t[2], s[0] * t[1] - s[1] * t[0]};
-    if (n[2] < 0) n = {-n[0], -n[1], -n[2]};
-    const double laenge = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-    const std::array<double, 3> l{-0.45, 0.55, 0.70};
-    const double d = (n[0] * l[0] + n[1] * l[1] + n[2] * l[2]) / laenge;
-    return static_cast<int>(std::lround((d - l[2]) * 9));
-}
-
-// The colour of ground variant `variante` at shade offset `hell` and interpolated height h (0..1).
-uint8_t boden_farbe(int variante, int rampe, int hell, double h, int streu) {
-    if (variante == 0) {
-        // Coast row: water at the low corners, a sandy shore where the land rises.
-        if (h < 0.3) return static_cast<uint8_t>(pi::water_first + (streu == 0 ? 1 : 0));
-        return static_cast<uint8_t>(pi::ground_first + 3 * pi::ground_ramp_length + std::clamp(12 + hell, 8, 15));
-    }
-    if (variante == 4 || variante == 8) {
-        // Rock bands between the height levels.
-        const int grau = (variante == 4 ? 8 : 10) + hell + (streu < 3 ? -1 : 0);
-        return static_cast<uint8_t>(pi::grey_first + std::clamp(grau, 2, 15));
-    }
-    const int stufe = variante < 4 ? 6 : variante < 8 ? 9 : 12;
-    const int streu_stufe = streu < 2 ? 1 : streu > 13 ? -1 : 0;
-    const int farbe = std::clamp(stufe + hell + streu_stufe, 0, pi::ground_ramp_length - 1);
-    return static_cast<uint8_t>(pi::ground_first + rampe * pi::ground_ramp_length + farbe);
-}
-
-double flaeche2(const Ecke& a, const Ecke& b, double x, double y) {
-    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
-}
-
-void dreieck(platform::Surface& blatt, int ox, int oy, const Ecke& p, const Ecke& q, const Ecke& r, int variante,
-             int rampe) {
-    const double gesamt = flaeche2(p, q, r.x, r.y);
-    if (gesamt == 0) return;
-    const int hell = licht(p, q, r);
-    for (int y = 0; y < zelle_hoehe; ++y)
-        for (int x = 0; x < zelle_breite; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            const double w0 = flaeche2(q, r, px, py) / gesamt;
-            const double w1 = flaeche2(r, p, px, py) / gesamt;
-            const double w2 = flaeche2(p, q, px, py) / gesamt;
-            if (w0 < -1e-9 || w1 < -1e-9 || w2 < -1e-9) continue;
-            const double h = w0 * p.h + w1 * q.h + w2 * r.h;
-            blatt.row(oy + y)[ox + x] = boden_farbe(variante, rampe, hell, h, streuung(x, y, variante));
+uint8_t wiese(int satz, double stufe, double hell, int x, int y, int variante, bool glatt) {
+    const iso::Rampe r{static_cast<uint8_t>(pi::ground_first + 16 * satz), 16};
+    double t = stufe + (hell - 0.72) * 1.3;
+    if (!glatt) {
+        const double grob = iso::rauschen(x / 3, y / 2, variante * 11 + satz) - 0.5;
+        const double fein = iso::rauschen(x, y, variante * 5 + 1) - 0.5;
+        t += 0.07 * grob + 0.05 * fein;
+        // Each look has its own detail: plain, tufts and shrubs, dots of flowers or stones.
+        const int art = (variante - 1) % 4;
+        const double n = iso::rauschen(x / 2, y, variante * 97 + satz);
+        if (art == 1 && n > 0.93) t -= 0.22;
+        if (art == 2 && n > 0.95) {
+            if (satz == 3) return iso::ton(iso::grau, 0.6 + 0.2 * (hell - 0.72));
+            return iso::ton(satz == 2 ? iso::holz : iso::bluete, 0.6);
         }
+    }
+    return iso::ton(r, t);
 }
 
-void linie(platform::Surface& blatt, int ox, int oy, const Ecke& a, const Ecke& b, uint8_t farbe) {
-    const int schritte = static_cast<int>(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)));
-    for (int i = 0; i < schritte; ++i) {
-        const int x = static_cast<int>(a.x + (b.x - a.x) * i / schritte);
-        const int y = static_cast<int>(a.y + (b.y - a.y) * i / schritte);
-        if (x >= 0 && x < zelle_breite && y >= 0 && y < zelle_hoehe) blatt.row(oy + y)[ox + x] = farbe;
+uint8_t fels(double hell, double h, int x, int y, bool glatt) {
+    double t = 0.5 + (hell - 0.72) * 0.9;
+    if (!glatt) {
+        // Strata follow the height, so the layers run across the slope like a rock step.
+        const double schicht = std::fmod(h * 4 + 8, 1.0);
+        if (schicht < 0.16) t -= 0.16;
+        t += 0.1 * (iso::rauschen(x / 2, y / 2, 33) - 0.5);
     }
+    return iso::ton(iso::grau, t);
 }
 
-void zelle(platform::Surface& blatt, int form, int variante, int rampe, bool gitter) {
-    const auto& e = erhoben[static_cast<size_t>(form)];
-    auto ecke = [&](int i, double x, double y) {
-        const double h = e[static_cast<size_t>(i)] - e[0];
-        return Ecke{x, y - 8 * h, static_cast<double>(e[static_cast<size_t>(i)])};
-    };
-    const Ecke a = ecke(0, 32, 0), b = ecke(1, 64, 16), c = ecke(2, 0, 16), d = ecke(3, 32, 32);
-    const int ox = form * zelle_breite, oy = variante * zelle_hoehe;
-    // Split along the diagonal whose ends are level, the ridge when both are.
-    const bool ad_eben = e[0] == e[3], bc_eben = e[1] == e[2];
-    if (ad_eben && (!bc_eben || e[0] > e[1])) {
-        dreieck(blatt, ox, oy, a, b, d, variante, rampe);
-        dreieck(blatt, ox, oy, a, d, c, variante, rampe);
-    } else {
-        dreieck(blatt, ox, oy, a, b, c, variante, rampe);
-        dreieck(blatt, ox, oy, c, b, d, variante, rampe);
+uint8_t kueste(int satz, int form, double u, double v, double hell, int x, int y, bool glatt) {
+    // Heights of the coast cell: its low corners lie at the waterline, raised corners one unit above.
+    const double h = iso::form_hoehe(form, u, v) + (iso::erhoben[static_cast<size_t>(form)][0] == 1 ? 1 : 0);
+    if (h < 0.28) {
+        if (glatt) return pi::water_first + 1;
+        const double welle = std::sin((x * 0.5 + y * 1.0) * 0.9 + 3 * iso::rauschen(x / 8, y / 4, 5));
+        if (welle > 0.85) return pi::water_first;
+        return h > 0.22 ? pi::water_first : static_cast<uint8_t>(pi::water_first + 1 + (welle < -0.6 ? 1 : 0));
     }
-    if (gitter) {
-        // The two upper edges: neighbouring fields complete the grid.
-        const uint8_t farbe = variante == 0 ? pi::dark_water : static_cast<uint8_t>(pi::grey_first + 3);
-        linie(blatt, ox, oy, a, b, farbe);
-        linie(blatt, ox, oy, c, a, farbe);
+    if (h < 0.5) {
+        const iso::Rampe sand{85, 8};
+        return iso::ton(sand, 0.45 + (hell - 0.72) * 1.2 + (glatt ? 0 : 0.08 * (iso::rauschen(x, y, 9) - 0.5)));
     }
+    return wiese(satz, satzfarben[satz].niedrig, hell, x, y, 1, glatt);
 }
 
-platform::Surface gelaendeblatt(int rampe, bool gitter) {
-    platform::Surface blatt(formen * zelle_breite, varianten * zelle_hoehe);
-    blatt.colours = gfx::game_palette();
+uint8_t boden(int satz, int variante, int form, int x, int y) {
+    double u, v;
+    gelaende::feldpunkt(form, x + 0.5, y + 0.5, u, v);
+    u = std::clamp(u, 0.0, 1.0);
+    v = std::clamp(v, 0.0, 1.0);
+    const double hell = gelaende::hangslicht(form, u, v);
+    const bool glatt = probe(x, y);
+    if (variante == 0) return kueste(satz, form, u, v, hell, x, y, glatt);
+    if (variante == 4 || variante == 8) return fels(hell, iso::form_hoehe(form, u, v), x, y, glatt);
+    const Satzfarben& f = satzfarben[satz];
+    const double stufe = variante < 4 ? f.niedrig : variante < 8 ? f.mittel : f.hoch;
+    // High ground breaks into rock here and there.
+    if (variante > 8 && !glatt && iso::rauschen(x / 4, y / 3, variante) > 0.86) return fels(hell, 0.3, x, y, false);
+    return wiese(satz, stufe, hell, x, y, variante, glatt);
+}
+
+platform::Surface gelaendeblatt(int satz, bool gitter) {
+    platform::Surface blatt = iso::blatt(iso::formen * iso::feld_breite, varianten * iso::zelle_hoehe);
     for (int variante = 0; variante < varianten; ++variante)
-        for (int form = 0; form < formen; ++form) zelle(blatt, form, variante, rampe, gitter);
+        for (int form = 0; form < iso::formen; ++form)
+            for (int y = 0; y < iso::zelle_hoehe; ++y)
+                for (int x = 0; x < iso::feld_breite; ++x) {
+                    if (!gelaende::bedeckt(form, x, y)) continue;
+                    uint8_t farbe = boden(satz, variante, form, x, y);
+                    // The grid: the two upper edges; the neighbours' cells complete it.
+                    if (gitter && !probe(x, y) && (y == 0 || !gelaende::bedeckt(form, x, y - 1)))
+                        farbe = variante == 0 && farbe >= pi::water_first ? pi::dark_water
+                                                                          : iso::dunkler(farbe, 3);
+                    blatt.row(variante * iso::zelle_hoehe + y)[form * iso::feld_breite + x] = farbe;
+                }
     return blatt;
+}
+
+// The hit mask: 1 where a point of the cell's left half belongs to (x - 1, y), 3 where to (x, y + 1).
+platform::Surface trefferbild() {
+    platform::Surface maske = iso::blatt(iso::formen * iso::feld_breite, iso::zelle_hoehe);
+    for (int form = 0; form < iso::formen; ++form)
+        for (int y = 0; y < iso::zelle_hoehe; ++y)
+            for (int x = 0; x < iso::feld_breite / 2; ++x)
+                if (!gelaende::bedeckt(form, x, y))
+                    maske.row(y)[form * iso::feld_breite + x] = gelaende::ueber_ca(form, x, y) ? 1 : 3;
+    return maske;
 }
 
 }  // namespace
 
-DATAGEN_STEP("terrain_sheets") {
-    for (const Satz& satz : saetze) {
-        out.write(std::string(satz.ordner) + "/tilesg.zbf", gfx::encode_dib(gelaendeblatt(satz.rampe, true)));
-        out.write(std::string(satz.ordner) + "/tiles.zbf", gfx::encode_dib(gelaendeblatt(satz.rampe, false)));
-    }
+namespace karte {
+
+void gelaende_schreiben(const datagen::Output& out, Auftraege& auftraege) {
+    for (int satz = 0; satz < 4; ++satz)
+        for (bool gitter : {true, false})
+            auftraege.push_back([&out, satz, gitter] {
+                const std::string datei = std::string(satz_ordner[static_cast<size_t>(satz)]) + (gitter ? "/tilesg.zbf" : "/tiles.zbf");
+                out.write(datei, gfx::encode_dib(gelaendeblatt(satz, gitter)));
+            });
+    auftraege.push_back([&out] { out.write("t_mask.zbf", gfx::encode_dib(trefferbild())); });
 }
+
+}  // namespace karte

@@ -1,0 +1,4 @@
+#include "karte.h"
+namespace karte {
+void animationen_schreiben(const datagen::Output&, Auftraege&) {}
+}
