@@ -5,6 +5,12 @@
 #include <string>
 
 #include "galerie.h"
+#include "gebaeude_modelle.h"
+#include "gfx/animationsarten.h"
+#include "gfx/grafiksatz.h"
+#include "state/gebaude_typ.h"
+#include "state/katalog.h"
+#include "state/vorgabedaten.h"
 #include "iso.h"
 #include "karte.h"
 
@@ -77,12 +83,130 @@ void gelaende_seiten(const datagen::Output& out) {
     galerie::blatt_bogen(out, "t_mask.zbf", "t_mask", 64, 40, galerie::pi::grey_first + 6);
 }
 
+// A building on flat ground the way the map view draws it: ground tiles, then the picture's slices per
+// footprint field by the slice rule, rows back to front.
+void gebaeude_auf_feld(platform::Surface& ziel, const platform::Surface& tiles, const platform::Surface& bild, int b, int h,
+                       int oben, int drehung, int x0, int y0) {
+    const int part_b = drehung % 2 ? h : b, part_h = drehung % 2 ? b : h;
+    (void)part_b;
+    struct Scheibe {
+        int c, r;
+        bool rand;
+    };
+    std::vector<Scheibe> scheiben;
+    for (int dx = 0; dx < b; ++dx)
+        for (int dy = 0; dy < h; ++dy) {
+            Scheibe sch{};
+            switch (drehung) {
+            case 0: sch = {(h - 1) + dx - dy, dx + dy, dx == 0 || dy == 0}; break;
+            case 1: sch = {(b - 1) + (h - 1) - dx - dy, (h - 1) + dx - dy, dx == 0 || dy == h - 1}; break;
+            case 2: sch = {(b - 1) - dx + dy, (b - 1) + (h - 1) - dx - dy, dx == b - 1 || dy == h - 1}; break;
+            default: sch = {dx + dy, (b - 1) - dx + dy, dx == b - 1 || dy == 0}; break;
+            }
+            scheiben.push_back(sch);
+        }
+    (void)part_h;
+    for (const Scheibe& sch : scheiben)
+        galerie::blit(ziel, tiles, x0 + 32 * sch.c, y0 + oben + 16 * sch.r, 64 * 0, 40 * 1, 64, 40, 1);
+    std::sort(scheiben.begin(), scheiben.end(), [](const Scheibe& a, const Scheibe& c) { return a.r < c.r; });
+    for (const Scheibe& sch : scheiben) {
+        const int s_ = oben + 16 * sch.r;
+        if (sch.rand)
+            galerie::blit(ziel, bild, x0 + 32 * sch.c, y0, 32 * sch.c, 0, 64, s_ + 32, 1);
+        else
+            galerie::blit(ziel, bild, x0 + 32 * sch.c, y0 + s_, 32 * sch.c, s_, 64, 32, 1);
+    }
+}
+
+// A vehicle sheet three times enlarged, an arrow over each heading column.
+void fahrzeug_seite(const datagen::Output& out, const std::string& datei, const std::string& name) {
+    const platform::Surface blatt = galerie::lesen(out, datei);
+    constexpr int faktor = 3;
+    galerie::Bogen b(out, blatt.width() * faktor + 40, blatt.height() * faktor + 70, galerie::pi::grey_first + 9);
+    b.text(datei, 4, 2, galerie::pi::white);
+    const Vorgabedaten v;
+    constexpr double pfeile[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    const int gruppe = name.starts_with("lk") || name == "sf" ? 0 : name.starts_with("lo") ? 1 : name.starts_with("sh") ? 2 : name.starts_with("fl") ? 3 : 4;
+    std::array<int, 12> xs{};
+    for (int i = 0; i < 12; ++i) xs[static_cast<size_t>(i)] = v.fahrzeugbilder[static_cast<size_t>(12 * gruppe + i)].x;
+    std::sort(xs.begin(), xs.end());
+    const auto ende = std::unique(xs.begin(), xs.end());
+    for (int c = 0; c < 8 && xs.begin() + c < ende; ++c) {
+        const int mx = 20 + (xs[static_cast<size_t>(c)] + 6) * faktor, my = 36;
+        for (int t = 0; t < 12; ++t) {
+            const int x = mx + static_cast<int>(pfeile[c][0] * t * 0.8), y = my + static_cast<int>(pfeile[c][1] * t * 0.8);
+            b.bild().fill(platform::Rect::from_size(x, y, 2, 2), galerie::pi::yellow);
+        }
+    }
+    for (int y = 0; y < blatt.height() * faktor; ++y)
+        for (int x = 0; x < blatt.width() * faktor; ++x) {
+            const uint8_t f = blatt.at(x / faktor, y / faktor);
+            if (f != 0) b.bild().row(60 + y)[20 + x] = f;
+        }
+    b.schreiben(name);
+}
+
+void gebaeude_seiten(const datagen::Output& out) {
+    std::array<Gebaude_typ, gebaude_typ_anzahl> typen{};
+    katalog::gebaeudetypen_anlegen(typen);
+    const platform::Surface tiles = galerie::lesen(out, "spring/tiles.zbf");
+    for (int code = 0; code < grafiksatz::gebaeude_codes; ++code) {
+        const Gebaude_typ& t = typen[static_cast<size_t>(code)];
+        const std::string ordner = code < grafiksatz::erster_erweiterter_code ? "spring/" : "south/";
+        const bool laden = grafiksatz::ist_laden(code);
+        const bool farbig = t.farbig != 0 || laden;
+        auto datei = [&](int r, int f, bool a) {
+            return ordner + (laden ? grafiksatz::laden_datei(r, t.bild_suffix, f) : grafiksatz::gebaeude_datei(r, t.bild_suffix, farbig ? f : -1, a));
+        };
+        const platform::Surface probe = galerie::lesen(out, datei(0, 0, false));
+        const int w = probe.width(), hoehe = probe.height();
+        galerie::Bogen bogen(out, std::max(4 * (w + 40) + 60, 900), 2 * hoehe + 160, galerie::pi::grey_first + 7);
+        bogen.text(std::to_string(code) + " " + t.name + "  (" + std::to_string(t.breite) + " x " + std::to_string(t.hoehe) + ")", 4, 2,
+                   galerie::pi::white);
+        const modelle::Masse m = modelle::masse(code);
+        const bool geschnitten = code >= 10 && code != 32;
+        for (int r = 0; r < 4; ++r) {
+            const platform::Surface bild = galerie::lesen(out, datei(r, r % 4, false));
+            const int x = 20 + r * (w + 40), y = 40;
+            bogen.text("Drehung " + std::to_string(r), x, 20, galerie::pi::white);
+            if (geschnitten)
+                gebaeude_auf_feld(bogen.bild(), tiles, bild, m.b, m.h, m.oben, r, x, y);
+            else
+                galerie::blit(bogen.bild(), bild, x, y, 0, 0, bild.width(), bild.height(), 1);
+        }
+        // Zoom 2 and 4 of rotation 0, and the animated variant with its frames.
+        const platform::Surface bild0 = galerie::lesen(out, datei(0, 0, false));
+        const int y2 = hoehe + 70;
+        bogen.text("Zoom 2, Zoom 4", 20, y2 - 18, galerie::pi::white);
+        galerie::blit(bogen.bild(), bild0, 20, y2, 0, 0, w, hoehe, 2);
+        galerie::blit(bogen.bild(), bild0, 40 + w / 2, y2, 0, 0, w, hoehe, 4);
+        if (grafiksatz::hat_animierte_variante(code)) {
+            const platform::Surface a = galerie::lesen(out, datei(0, 0, true));
+            const int x = 80 + w / 2 + w / 4;
+            bogen.text("ohne Animation / mit Bild 0", x, y2 - 18, galerie::pi::white);
+            galerie::blit(bogen.bild(), a, x, y2, 0, 0, w, hoehe, 1);
+            const int art = animation_der_gebaeudeart(code);
+            const Animations_art& an = animationsarten[static_cast<size_t>(art)];
+            const int n = animation_datei[static_cast<size_t>(art)];
+            const platform::Surface frames =
+                galerie::lesen(out, (n >= erste_erweiterte_animation ? "expand/" : "") + grafiksatz::animation_datei_name(n));
+            const int xa = x + w + 20;
+            galerie::blit(bogen.bild(), a, xa, y2, 0, 0, w, hoehe, 1);
+            galerie::blit(bogen.bild(), frames, xa + 32 * (m.h - 1) + an.dx, y2 + m.oben + an.dy, 0, 0, an.breite, an.hoehe, 1);
+        }
+        bogen.schreiben("gebaeude_" + std::to_string(code));
+    }
+}
+
 }  // namespace
 
 namespace karte {
 
 void galerie_schreiben(const datagen::Output& out) {
     gelaende_seiten(out);
+    gebaeude_seiten(out);
+    for (const char* n : {"lk0", "lo1", "wa2", "sf"}) fahrzeug_seite(out, std::string(n) + ".zbf", n);
+    for (const char* n : {"sh3", "fl0"}) fahrzeug_seite(out, std::string("expand/") + n + ".zbf", n);
     galerie::blatt_bogen(out, "streets.zbf", "streets", 64, 40, galerie::pi::grey_first + 8);
     galerie::blatt_bogen(out, "hang.zbf", "hang", 64, 40, galerie::pi::grey_first + 8);
     galerie::blatt_bogen(out, "bridge.zbf", "bridge", 64, 64, galerie::pi::grey_first + 8);

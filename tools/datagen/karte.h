@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datagen.h"
+#include "platform/core/surface.h"
 
 namespace karte {
 
@@ -23,7 +24,12 @@ void gebaeude_schreiben(const datagen::Output& out, Auftraege& auftraege);
 void haeuser_schreiben(const datagen::Output& out, Auftraege& auftraege);
 void animationen_schreiben(const datagen::Output& out, Auftraege& auftraege);
 void fahrzeuge_schreiben(const datagen::Output& out, Auftraege& auftraege);
-// The labelled contact sheets of everything above, as PNG pictures in galerie/.
+// The pictogram of a shop trade (building code 21..26, 40, 41) on a white card of 24 x 16.
+platform::Surface handelszeichen(int laden);
+// A city house picture (type 1..53, landscape set 0..3, rotation), as its sheet holds it.
+platform::Surface hausbild(int art, int satz, int drehung);
+// The labelled contact sheets of everything above, as PNG pictures in galerie/ (read back from the data
+// folder; run after the data step, by the gallery test).
 void galerie_schreiben(const datagen::Output& out);
 
 }  // namespace karte

@@ -44,5 +44,5 @@ DATAGEN_STEP("karte") {
     for (unsigned i = 0; i < anzahl; ++i) faeden.emplace_back(arbeiter);
     for (std::thread& f : faeden) f.join();
     if (fehler) std::rethrow_exception(fehler);
-    karte::galerie_schreiben(out);
+
 }

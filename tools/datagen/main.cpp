@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <fstream>
 #include <map>
+#include <string_view>
 
 #include "datagen.h"
+#include "karte.h"
 
 namespace datagen {
 namespace {
@@ -32,8 +34,18 @@ void Output::write_text(std::string_view relative, std::string_view text) const 
 }  // namespace datagen
 
 int main(int argc, char** argv) {
+    // With --galerie the contact sheets of an already written data folder go to its galerie/ folder.
+    if (argc == 3 && std::string_view(argv[1]) == "--galerie") {
+        try {
+            karte::galerie_schreiben(datagen::Output{std::filesystem::path(argv[2])});
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "zarnovek-datagen: gallery failed: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: zarnovek-datagen DATA_DIR\n");
+        std::fprintf(stderr, "usage: zarnovek-datagen DATA_DIR | zarnovek-datagen --galerie DATA_DIR\n");
         return 2;
     }
     const datagen::Output out{std::filesystem::path(argv[1])};

@@ -180,6 +180,14 @@ platform::Surface produktschilder(const Klein& schrift, int farbe) {
 
 namespace karte {
 
+platform::Surface handelszeichen(int laden) {
+    platform::Surface s = iso::blatt(24, 16);
+    rechteck(s, 0, 0, 24, 16, pi::white);
+    pictogramm(s, laden, 2, 1, 28);
+    return s;
+}
+
+
 void schilder_schreiben(const datagen::Output& out, Auftraege& auftraege) {
     auftraege.push_back([&out] { out.write("signs.zbf", gfx::encode_dib(schilderblatt())); });
     auftraege.push_back([&out] {

@@ -1,4 +1,0 @@
-#include "karte.h"
-namespace karte {
-void fahrzeuge_schreiben(const datagen::Output&, Auftraege&) {}
-}
