@@ -67,9 +67,8 @@ void gelaende_szene(platform::Surface& ziel, const platform::Surface& tiles, int
 
 void gelaende_seiten(const datagen::Output& out) {
     for (std::string_view satz : karte::satz_ordner) {
-        for (std::string_view datei : {"tilesg", "tiles"})
-            galerie::blatt_bogen(out, std::string(satz) + "/" + std::string(datei) + ".zbf",
-                                 "gelaende_" + std::string(satz) + "_" + std::string(datei), 64, 40, galerie::pi::opaque_black);
+        galerie::blatt_bogen(out, std::string(satz) + "/tilesg.zbf", "gelaende_" + std::string(satz), 64, 40,
+                             galerie::pi::opaque_black);
         const platform::Surface tiles = galerie::lesen(out, std::string(satz) + "/tilesg.zbf");
         const platform::Surface ohne = galerie::lesen(out, std::string(satz) + "/tiles.zbf");
         galerie::Bogen b(out, 1880, 460, galerie::pi::opaque_black);
@@ -146,6 +145,23 @@ void fahrzeug_seite(const datagen::Output& out, const std::string& datei, const 
     b.schreiben(name);
 }
 
+// All 53 house types of each landscape set on their fields, rotation 0, and type 30 in four rotations.
+void haus_seiten(const datagen::Output& out) {
+    for (std::string_view satz : karte::satz_ordner) {
+        const platform::Surface tiles = galerie::lesen(out, std::string(satz) + "/tiles.zbf");
+        galerie::Bogen b(out, 14 * 76 + 20, 4 * 160 + 40, galerie::pi::grey_first + 7);
+        b.text("Stadthaeuser " + std::string(satz) + " (Typ 1..53, Drehung 0)", 4, 2, galerie::pi::white);
+        for (int art = 1; art <= 53; ++art) {
+            const platform::Surface haus = galerie::lesen(out, std::string(satz) + "/g0_" + std::to_string(33 + art) + ".zbf");
+            const int x = 10 + ((art - 1) % 14) * 76, y = 40 + ((art - 1) / 14) * 160;
+            galerie::blit(b.bild(), tiles, x, y + 150 - 32, 0, 40, 64, 40, 1);
+            galerie::blit(b.bild(), haus, x, y + 150 - haus.height(), 0, 0, 64, haus.height(), 1);
+            b.text(std::to_string(art), x + 2, y + 2, galerie::pi::white);
+        }
+        b.schreiben("haeuser_" + std::string(satz));
+    }
+}
+
 void gebaeude_seiten(const datagen::Output& out) {
     std::array<Gebaude_typ, gebaude_typ_anzahl> typen{};
     katalog::gebaeudetypen_anlegen(typen);
@@ -203,6 +219,7 @@ void gebaeude_seiten(const datagen::Output& out) {
 namespace karte {
 
 void galerie_schreiben(const datagen::Output& out) {
+    karten_szene(out);
     gelaende_seiten(out);
     gebaeude_seiten(out);
     for (const char* n : {"lk0", "lo1", "wa2", "sf"}) fahrzeug_seite(out, std::string(n) + ".zbf", n);
@@ -212,10 +229,10 @@ void galerie_schreiben(const datagen::Output& out) {
     galerie::blatt_bogen(out, "bridge.zbf", "bridge", 64, 64, galerie::pi::grey_first + 8);
     galerie::blatt_bogen(out, "ueber.zbf", "ueber", 64, 40, galerie::pi::grey_first + 8);
     galerie::blatt_bogen(out, "signs.zbf", "signs", 0, 15, galerie::pi::grey_first + 8);
-    for (std::string_view satz : karte::satz_ordner) {
-        galerie::blatt_bogen(out, std::string(satz) + "/baum.zbf", "baum_" + std::string(satz), 44, 72, galerie::pi::grey_first + 8);
-        galerie::blatt_bogen(out, std::string(satz) + "/stumpf.zbf", "stumpf_" + std::string(satz), 44, 72, galerie::pi::grey_first + 8);
-    }
+    galerie::blatt_bogen(out, "spring/baum.zbf", "baum_spring", 44, 72, galerie::pi::grey_first + 8);
+    galerie::blatt_bogen(out, "south/trees6.zbf", "trees6_south", 44, 72, galerie::pi::grey_first + 8);
+    galerie::blatt_bogen(out, "spring/stumpf.zbf", "stumpf_spring", 44, 72, galerie::pi::grey_first + 8);
+    haus_seiten(out);
     for (int f = 0; f < 4; ++f)
         galerie::blatt_bogen(out, "expand/prosgn_" + std::to_string(f) + ".zbf", "prosgn_" + std::to_string(f), 32, 0,
                              galerie::pi::grey_first + 8);

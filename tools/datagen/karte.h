@@ -31,5 +31,7 @@ platform::Surface hausbild(int art, int satz, int drehung);
 // The labelled contact sheets of everything above, as PNG pictures in galerie/ (read back from the data
 // folder; run after the data step, by the gallery test).
 void galerie_schreiben(const datagen::Output& out);
+// Its map scene: terrain, ways, a bridge, buildings, houses, trees and vehicles composed as the map view does.
+void karten_szene(const datagen::Output& out);
 
 }  // namespace karte
