@@ -16,6 +16,7 @@
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
+#include "support/bildlader_boxen.h"
 
 namespace {
 
@@ -35,14 +36,7 @@ protected:
 
     void einrichten(const fs::path& installiert, const fs::path& benutzer) {
         platform::install_game_files(std::make_unique<platform::GameFiles>(platform::FileRoots{installiert, benutzer, std::nullopt}));
-        Bildlader_dienste b;
-        b.fehlerbox = [this](const std::string& text, const std::string& titel) {
-            boxen.push_back(text);
-            titel_ = titel;
-            return antwort ? antwort() : false;
-        };
-        b.programm_beenden = [this] { ++beendet; };
-        bildlader_dienste_setzen(std::move(b));
+        boxen_.einrichten();
         daten_ = std::make_unique<Spieldaten>();
         spieldaten = daten_.get();
         vorgaben_ = std::make_unique<Vorgabedaten>(*daten_);
@@ -55,10 +49,10 @@ protected:
         }
     }
 
-    std::vector<std::string> boxen;
-    std::string titel_;
-    std::function<bool()> antwort;
-    int beendet = 0;
+    Bildlader_boxen boxen_;
+    std::vector<std::string>& boxen = boxen_.texte;
+    std::function<bool()>& antwort = boxen_.antwort;
+    int& beendet = boxen_.beendet;
     fs::path benutzer_;
     std::unique_ptr<Spieldaten> daten_;
     std::unique_ptr<Vorgabedaten> vorgaben_;
@@ -161,7 +155,7 @@ TEST_F(FehlendesBlatt, RetryAfterTheSheetIsBackContinues) {
     vorgaben_->grafiksatz_laden();
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0], fehlende_grafik_text("C:\\ZARNOVEK\\basis\\streets.zbf"));
-    EXPECT_EQ(titel_, "Der Zarnovek");
+    EXPECT_EQ(boxen_.titel, "Der Zarnovek");
     EXPECT_TRUE(daten_->strassen.existiert());
     EXPECT_TRUE(daten_->bruecken.existiert());  // read after the streets
     EXPECT_EQ(beendet, 0);

@@ -19,6 +19,7 @@
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
+#include "support/bildlader_boxen.h"
 
 namespace {
 
@@ -110,13 +111,7 @@ protected:
         fs::create_directories(basis_ / "user");
         platform::install_game_files(std::make_unique<platform::GameFiles>(
             platform::FileRoots{basis_ / "install", basis_ / "user", std::nullopt}));
-        Bildlader_dienste b;
-        b.fehlerbox = [this](const std::string& text, const std::string&) {
-            boxen.push_back(text);
-            return false;
-        };
-        b.programm_beenden = [this] { ++beendet; };
-        bildlader_dienste_setzen(std::move(b));
+        boxen_.einrichten();
 
         daten_ = std::make_unique<Spieldaten>();
         spieldaten = daten_.get();
@@ -170,8 +165,9 @@ protected:
     }
 
     fs::path basis_;
-    std::vector<std::string> boxen;
-    int beendet = 0;
+    Bildlader_boxen boxen_;
+    std::vector<std::string>& boxen = boxen_.texte;
+    int& beendet = boxen_.beendet;
     std::unique_ptr<Spieldaten> daten_;
     std::unique_ptr<Vorgabedaten> vorgaben_;
 };

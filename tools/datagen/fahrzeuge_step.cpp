@@ -317,67 +317,46 @@ struct Blattart {
     int zeilen;
 };
 
-// The frame of group g in column c (the direction entries d = 0..3, frame w = 0..2 share cells).
-Fahrzeugbild rahmen(const Vorgabedaten& v, int gruppe, int spalte) {
-    const int x_gesucht = [&] {
-        // Column c's cell: the cells sorted by x.
-        std::array<int, 12> xs{};
-        for (int i = 0; i < 12; ++i) xs[static_cast<size_t>(i)] = v.fahrzeugbilder[static_cast<size_t>(12 * gruppe + i)].x;
-        std::sort(xs.begin(), xs.end());
-        const auto ende = std::unique(xs.begin(), xs.end());
-        return static_cast<int>(*(xs.begin() + std::min<long>(spalte, ende - xs.begin() - 1)));
-    }();
-    for (int i = 0; i < 12; ++i) {
-        const Fahrzeugbild& b = v.fahrzeugbilder[static_cast<size_t>(12 * gruppe + i)];
-        if (b.x == x_gesucht) return b;
-    }
-    return {};
-}
-
-// Renders one model in every heading into a sheet row, scaled so its largest heading fills its frame.
-void zeile_zeichnen(platform::Surface& blatt, const Vorgabedaten& v, int gruppe, int zeile, const Modell& modell) {
-    // Size of each heading at scale 1, measured on a scratch picture.
-    double massstab = 10;
-    for (int c = 0; c < spalten; ++c) {
-        const Fahrzeugbild r = rahmen(v, gruppe, c);
-        platform::Surface probe = iso::blatt(400, 400);
+// One heading of a model at a scale, drawn on a scratch picture and cut to its drawn pixels.
+platform::Surface probebild(const Modell& modell, int spalte, double massstab, bool umriss) {
+    constexpr int seite = 400;
+    platform::Surface probe = iso::blatt(seite, seite);
+    {
         Szene s(probe);
         iso::Blick b;
-        b.ox = 200;
-        b.oy = 200;
+        b.ox = seite / 2;
+        b.oy = seite / 2;
         s.blick_setzen(b);
-        modell(Fahrzeug(s, c, 1.0));
-        int x0 = 400, x1 = 0, y0 = 400, y1 = 0;
-        for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 400; ++x)
-                if (probe.at(x, y) != 0) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        if (x1 < x0) continue;
-        massstab = std::min({massstab, (r.breite - 1.0) / (x1 - x0 + 1), (r.hoehe - 1.0) / (y1 - y0 + 1)});
+        modell(Fahrzeug(s, spalte, massstab));
+        if (umriss) s.umriss(0.25);
+    }
+    int x0 = seite, x1 = -1, y0 = seite, y1 = -1;
+    for (int y = 0; y < seite; ++y)
+        for (int x = 0; x < seite; ++x)
+            if (probe.at(x, y) != 0) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    platform::Surface ausschnitt(std::max(0, x1 - x0 + 1), std::max(0, y1 - y0 + 1));
+    if (!ausschnitt.empty()) ausschnitt.copy(probe, platform::Rect::from_size(x0, y0, ausschnitt.width(), ausschnitt.height()), {0, 0});
+    return ausschnitt;
+}
+
+// Renders one model in every heading into a sheet row, scaled so its largest heading fills its frame, each
+// heading centred in its frame.
+void zeile_zeichnen(platform::Surface& blatt, const Vorgabedaten& v, int gruppe, int zeile, const Modell& modell) {
+    double massstab = 10;
+    for (int c = 0; c < spalten; ++c) {
+        const Fahrzeugbild r = karte::fahrzeugrahmen(v, gruppe, c);
+        const platform::Surface probe = probebild(modell, c, 1.0, false);
+        if (probe.empty()) continue;
+        massstab = std::min({massstab, (r.breite - 1.0) / probe.width(), (r.hoehe - 1.0) / probe.height()});
     }
     for (int c = 0; c < spalten; ++c) {
-        const Fahrzeugbild r = rahmen(v, gruppe, c);
+        const Fahrzeugbild r = karte::fahrzeugrahmen(v, gruppe, c);
+        const platform::Surface probe = probebild(modell, c, massstab, true);
         const int top = zeile * r.hoehe;
-        // Draw centred: measure at the chosen scale, then place.
-        platform::Surface probe = iso::blatt(400, 400);
-        {
-            Szene s(probe);
-            iso::Blick b;
-            b.ox = 200;
-            b.oy = 200;
-            s.blick_setzen(b);
-            modell(Fahrzeug(s, c, massstab));
-            s.umriss(0.25);
-        }
-        int x0 = 400, x1 = 0, y0 = 400, y1 = 0;
-        for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 400; ++x)
-                if (probe.at(x, y) != 0) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        if (x1 < x0) continue;
-        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        const int zx = r.x + (r.breite - w) / 2, zy = top + (r.hoehe - h) / 2;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const uint8_t f = probe.at(x0 + x, y0 + y);
+        const int zx = r.x + (r.breite - probe.width()) / 2, zy = top + (r.hoehe - probe.height()) / 2;
+        for (int y = 0; y < probe.height(); ++y)
+            for (int x = 0; x < probe.width(); ++x) {
+                const uint8_t f = probe.at(x, y);
                 if (f != 0 && zx + x >= r.x && zx + x < r.x + r.breite && zy + y >= top && zy + y < top + r.hoehe)
                     blatt.row(zy + y)[zx + x] = f;
             }
@@ -386,12 +365,12 @@ void zeile_zeichnen(platform::Surface& blatt, const Vorgabedaten& v, int gruppe,
 
 int blatthoehe(const Vorgabedaten& v, int gruppe, int zeilen) {
     int h = 0;
-    for (int c = 0; c < spalten; ++c) h = std::max(h, zeilen * rahmen(v, gruppe, c).hoehe);
+    for (int c = 0; c < spalten; ++c) h = std::max(h, zeilen * karte::fahrzeugrahmen(v, gruppe, c).hoehe);
     return h;
 }
 int blattbreite(const Vorgabedaten& v, int gruppe) {
     int w = 0;
-    for (int c = 0; c < spalten; ++c) w = std::max<int>(w, rahmen(v, gruppe, c).x + rahmen(v, gruppe, c).breite);
+    for (int c = 0; c < spalten; ++c) w = std::max<int>(w, karte::fahrzeugrahmen(v, gruppe, c).x + karte::fahrzeugrahmen(v, gruppe, c).breite);
     return w;
 }
 
@@ -415,6 +394,21 @@ Modell wagen_zeile(int z) { return wagen(z % 3, (z / 3) % 2 == 0, z >= 6); }
 }  // namespace
 
 namespace karte {
+
+Fahrzeugbild fahrzeugrahmen(const Vorgabedaten& v, int gruppe, int spalte) {
+    // The group's twelve entries share eight cells; sorted by x they are the headings in order.
+    std::array<int, 12> xs{};
+    for (int i = 0; i < 12; ++i) xs[static_cast<size_t>(i)] = v.fahrzeugbilder[static_cast<size_t>(12 * gruppe + i)].x;
+    std::sort(xs.begin(), xs.end());
+    const auto ende = std::unique(xs.begin(), xs.end());
+    const int x = *(xs.begin() + std::min<long>(spalte, ende - xs.begin() - 1));
+    for (int i = 0; i < 12; ++i) {
+        const Fahrzeugbild& b = v.fahrzeugbilder[static_cast<size_t>(12 * gruppe + i)];
+        if (b.x == x) return b;
+    }
+    return {};
+}
+
 
 void fahrzeuge_schreiben(const datagen::Output& out, Auftraege& auftraege) {
     struct Art {

@@ -125,17 +125,9 @@ void zeichnen(const datagen::Output& out, const Szene& s, Zeichner& d) {
         }
     // Vehicles: a truck on the road, a train with two wagons; frames centred on the field's middle.
     auto fahrzeug = [&](const platform::Surface& blatt, int gruppe, int spalte, int zeile, int x, int y, int hoch) {
-        std::array<int, 12> xs{};
-        for (int i = 0; i < 12; ++i) xs[static_cast<size_t>(i)] = v.fahrzeugbilder[static_cast<size_t>(12 * gruppe + i)].x;
-        std::sort(xs.begin(), xs.end());
-        const int zx = *(xs.begin() + spalte);
-        for (int i = 0; i < 12; ++i) {
-            const Fahrzeugbild& r = v.fahrzeugbilder[static_cast<size_t>(12 * gruppe + i)];
-            if (r.x != zx) continue;
-            const int cx = d.px(x, y) + 32 / d.z, cy = d.py(x, y, s.hoehe[x][y]) + 16 / d.z - hoch / d.z;
-            d.blit(blatt, cx - r.breite / 2 / d.z, cy - r.hoehe * 2 / 3 / d.z, r.x, zeile * r.hoehe, r.breite, r.hoehe);
-            return;
-        }
+        const Fahrzeugbild r = karte::fahrzeugrahmen(v, gruppe, spalte);
+        const int cx = d.px(x, y) + 32 / d.z, cy = d.py(x, y, s.hoehe[x][y]) + 16 / d.z - hoch / d.z;
+        d.blit(blatt, cx - r.breite / 2 / d.z, cy - r.hoehe * 2 / 3 / d.z, r.x, zeile * r.hoehe, r.breite, r.hoehe);
     };
     fahrzeug(lkw, 0, 3, 0, 1, 3, 0);
     fahrzeug(lkw, 0, 5, 4, 3, 6, 0);

@@ -126,12 +126,8 @@ void fahrzeug_seite(const datagen::Output& out, const std::string& datei, const 
     const Vorgabedaten v;
     constexpr double pfeile[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
     const int gruppe = name.starts_with("lk") || name == "sf" ? 0 : name.starts_with("lo") ? 1 : name.starts_with("sh") ? 2 : name.starts_with("fl") ? 3 : 4;
-    std::array<int, 12> xs{};
-    for (int i = 0; i < 12; ++i) xs[static_cast<size_t>(i)] = v.fahrzeugbilder[static_cast<size_t>(12 * gruppe + i)].x;
-    std::sort(xs.begin(), xs.end());
-    const auto ende = std::unique(xs.begin(), xs.end());
-    for (int c = 0; c < 8 && xs.begin() + c < ende; ++c) {
-        const int mx = 20 + (xs[static_cast<size_t>(c)] + 6) * faktor, my = 36;
+    for (int c = 0; c < 8; ++c) {
+        const int mx = 20 + (karte::fahrzeugrahmen(v, gruppe, c).x + 6) * faktor, my = 36;
         for (int t = 0; t < 12; ++t) {
             const int x = mx + static_cast<int>(pfeile[c][0] * t * 0.8), y = my + static_cast<int>(pfeile[c][1] * t * 0.8);
             b.bild().fill(platform::Rect::from_size(x, y, 2, 2), galerie::pi::yellow);

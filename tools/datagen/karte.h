@@ -9,6 +9,7 @@
 
 #include "datagen.h"
 #include "platform/core/surface.h"
+#include "state/vorgabedaten.h"
 
 namespace karte {
 
@@ -26,6 +27,8 @@ void animationen_schreiben(const datagen::Output& out, Auftraege& auftraege);
 void fahrzeuge_schreiben(const datagen::Output& out, Auftraege& auftraege);
 // The pictogram of a shop trade (building code 21..26, 40, 41) on a white card of 24 x 16.
 platform::Surface handelszeichen(int laden);
+// The frame of a vehicle sheet's column (heading 0 up .. 7 up-left) for frame group 0..4 of the built-in table.
+Fahrzeugbild fahrzeugrahmen(const Vorgabedaten& v, int gruppe, int spalte);
 // A city house picture (type 1..53, landscape set 0..3, rotation), as its sheet holds it.
 platform::Surface hausbild(int art, int satz, int drehung);
 // The labelled contact sheets of everything above, as PNG pictures in galerie/ (read back from the data
