@@ -45,6 +45,9 @@ exists, so not every folder below is here yet.
   cursor/       mouse cursors cursor_<n>.zbf (32 x 32, entry 0 transparent), pfeil.zbf and
                 warten.zbf; cursor.txt gives each one's hot spot as "name x y"
   save/         not shipped: saves live in the user folder
+  galerie/      contact sheets of the map art as PNG pictures, written by
+                "zarnovek-datagen --galerie <data folder>" (the gallery test), not by the
+                data step
 
 Pictures (.zbf) are 8-bit uncompressed Windows DIBs with the "BM" file header, widths
 a multiple of 4, all with the same 256-colour table (palette.zbf shows it; entry 0 is
