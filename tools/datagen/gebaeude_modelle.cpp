@@ -692,7 +692,9 @@ void bahnsteigreihe(Szene& s, bool entlang_x) {
 void bahnterminal(Szene& s, int typ) {
     const bool entlang_x = typ == 6 || typ == 8;
     auto p = [entlang_x](double l, double q, double z) { return entlang_x ? Vec{l, q, z} : Vec{q, l, z}; };
-    if (typ == 6 || typ == 7) {
+    // The company sheet is drawn on the terminal's origin row or column: the track row of types 6 and 9,
+    // the building row of types 7 and 8.
+    if (typ == 6 || typ == 9) {
         // The track row under a train shed: arched roof on columns in the company colour.
         for (double l = 0.1; l < 4; l += 0.6)
             for (double q : {0.06, 0.94}) s.quader(p(l, q - 0.03, 0), p(l + 0.05, q + 0.03, 22), stahl, stahl);
