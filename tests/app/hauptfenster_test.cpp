@@ -10,6 +10,9 @@
 #include "land/landschaft.h"
 #include "platform/core/track_player.h"
 #include "view/spiel_feld.h"
+#include "frontend/seitenbilder.h"
+#include "gfx/palette_entries.h"
+#include "state/level_datei.h"
 
 namespace {
 
@@ -375,6 +378,38 @@ TEST_F(HauptfensterTest, NichtVorhandeneSeitenNehmenIhreNachrichtenAn) {
         EXPECT_EQ(senden(n), 0);
     for (int b = 0; b < static_cast<int>(Bildschirm::anzahl); ++b)
         EXPECT_FALSE(fenster->offen(static_cast<Bildschirm>(b)));
+}
+
+}  // namespace
+
+namespace {
+
+// The game's sprite set around a game: a read level reloads what follows the rotation and the trees, the
+// game's end frees everything.
+TEST_F(HauptfensterTest, AReadLevelReloadsTheSpriteSetAndTheGameEndFreesIt) {
+    platform::Surface klein(4, 2);
+    klein.colours = gfx::game_palette();
+    for (const char* datei : {"spring/tilesg.zbf", "spring/baum.zbf", "spring/g1_5.zbf"})
+        seitenbilder::ablegen(basis / "install" / datei, klein);
+    Spieldaten& d = *spieldaten;
+    // Without a loaded set a read level loads nothing.
+    ASSERT_TRUE(level_dienste().nach_dem_lesen);
+    level_dienste().nach_dem_lesen({}, false);
+    EXPECT_FALSE(d.gebaude_grafik[10].existiert());
+
+    d.gelaende_grafik.laden("C:\\ZARNOVEK\\spring\\tilesg.zbf");
+    d.drehung = 1;
+    d.objekte_neu = 0;
+    level_dienste().nach_dem_lesen({}, false);
+    EXPECT_TRUE(d.gebaude_grafik[10].existiert());  // the mine in rotation 1
+    EXPECT_TRUE(d.baeume.existiert());
+    EXPECT_EQ(d.objekte_neu, 1);
+
+    senden(UM_SPIEL_SCHLIESSEN);
+    abarbeiten();
+    EXPECT_FALSE(d.gelaende_grafik.existiert());
+    EXPECT_FALSE(d.gebaude_grafik[10].existiert());
+    EXPECT_FALSE(d.baeume.existiert());
 }
 
 }  // namespace

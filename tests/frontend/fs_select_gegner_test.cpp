@@ -181,4 +181,41 @@ TEST_F(Gegnerwahl_test, ClicksBesideThePortraitsChooseNothing) {
     EXPECT_EQ(seite()->anzahl, 1);
 }
 
+// With the game's sprite set loaded, OK reloads the colour sheets of the chosen rivals (all eight shops,
+// the rail terminals from the spring folder) and frees those of a slot left empty.
+TEST_F(Gegnerwahl_test, OkReloadsTheColourSheetsOfTheActiveRivalsAndFreesTheOthers) {
+    platform::Surface klein(4, 2);
+    klein.colours = gfx::game_palette();
+    const auto install = basis / "install";
+    seitenbilder::ablegen(install / "spring" / "tiles.zbf", klein);
+    for (int f : {1, 2}) {
+        const std::string c = std::to_string(f);
+        for (const std::string& name : {"lo" + c, "wa" + c, "prosgn_" + c})
+            seitenbilder::ablegen(install / (name + ".zbf"), klein);
+        for (int s = 0; s <= 5; ++s) seitenbilder::ablegen(install / "spring" / ("v0_" + std::to_string(s) + c + ".zbf"), klein);
+        for (int s = 6; s <= 7; ++s) seitenbilder::ablegen(install / "south" / ("v0_" + std::to_string(s) + c + ".zbf"), klein);
+        for (int s = 18; s <= 21; ++s) seitenbilder::ablegen(install / "spring" / ("g0_" + std::to_string(s) + c + ".zbf"), klein);
+    }
+    Spieldaten& d = *spieldaten;
+    d.drehung = 0;  // every directory row is the program directory here
+    d.gelaende_grafik.laden("C:\\ZARNOVEK\\spring\\tiles.zbf");
+    ASSERT_TRUE(d.gelaende_grafik.existiert());
+    // Company 3 still holds sheets from an earlier game.
+    d.laden_grafik[3 * 8 + 6].laden("C:\\ZARNOVEK\\spring\\tiles.zbf");
+    d.terminal_grafik[3 * 4].laden("C:\\ZARNOVEK\\spring\\tiles.zbf");
+
+    waehlen(0);
+    waehlen(1);
+    ok();
+    for (size_t firma : {1u, 2u}) {
+        for (size_t e = 0; e < 8; ++e) EXPECT_TRUE(d.laden_grafik[firma * 8 + e].existiert()) << firma << " shop " << e;
+        for (size_t e = 0; e < 4; ++e) EXPECT_TRUE(d.terminal_grafik[firma * 4 + e].existiert()) << firma << " terminal " << e;
+        EXPECT_TRUE(d.fahrzeug_grafik[4 + firma].existiert());
+        EXPECT_TRUE(d.fahrzeug_grafik[16 + firma].existiert());
+        EXPECT_TRUE(d.produktschilder[firma].existiert());
+    }
+    EXPECT_FALSE(d.laden_grafik[3 * 8 + 6].existiert());
+    EXPECT_FALSE(d.terminal_grafik[3 * 4].existiert());
+}
+
 }  // namespace
