@@ -229,6 +229,12 @@ void galerie_schreiben(const datagen::Output& out) {
     galerie::blatt_bogen(out, "south/trees6.zbf", "trees6_south", 44, 72, galerie::pi::grey_first + 8);
     galerie::blatt_bogen(out, "spring/stumpf.zbf", "stumpf_spring", 44, 72, galerie::pi::grey_first + 8);
     haus_seiten(out);
+    for (int art = 0; art < animationsart_anzahl; ++art) {
+        const int n = animation_datei[static_cast<size_t>(art)];
+        const std::string datei = (n >= erste_erweiterte_animation ? "expand/" : "") + grafiksatz::animation_datei_name(n);
+        galerie::blatt_bogen(out, datei, "ani_" + std::to_string(n), animationsarten[static_cast<size_t>(art)].breite, 0,
+                             galerie::pi::grey_first + 8);
+    }
     for (int f = 0; f < 4; ++f)
         galerie::blatt_bogen(out, "expand/prosgn_" + std::to_string(f) + ".zbf", "prosgn_" + std::to_string(f), 32, 0,
                              galerie::pi::grey_first + 8);
