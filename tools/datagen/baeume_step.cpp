@@ -170,7 +170,7 @@ void nadelbaum(Szene& s, int art, int monat, double g, int saat) {
             }
             continue;
         }
-        s.kegel(0, 0, r, z0, z1, nadeln);
+        s.kegel(0, 0, r, z0, z1, nadeln, 0.5, saat + i);
         if (verschneit) {
             const double rs = r * 0.55;
             s.kegel(0, 0, rs, z0 + 24 * g * 0.45 + 1, z1 + 1, Material{iso::grau, 0.95});

@@ -66,6 +66,13 @@ double rauschen(int x, int y, int saat) {
     return (h % 10007) / 10006.0;
 }
 
+namespace {
+// Leaf and needle clusters: coarse blobs with a finer grain, so foliage reads at every zoom.
+double rauheit(int px, int py, int saat) {
+    return 0.8 * (rauschen(px / 3, py / 3, saat) - 0.5) + 0.5 * (rauschen(px, py, saat + 7) - 0.5);
+}
+}  // namespace
+
 double licht(Vec n) {
     const double laenge = std::sqrt(punkt_produkt(n, n));
     if (laenge == 0) return 0.72;
@@ -323,7 +330,7 @@ void Szene::zylinder(double cx, double cy, double r, double z0, double z1, const
     });
 }
 
-void Szene::kegel(double cx, double cy, double r, double z0, double z1, const Material& m) {
+void Szene::kegel(double cx, double cy, double r, double z0, double z1, const Material& m, double rauh, int saat) {
     const Vec c = blick_.drehen({cx, cy, 0});
     const double mx = blick_.ox + 32 * (c.x - c.y), my = blick_.oy + 16 * (c.x + c.y);
     const double rx = 32 * r * 1.42, ry = 16 * r * 1.42;
@@ -345,7 +352,7 @@ void Szene::kegel(double cx, double cy, double r, double z0, double z1, const Ma
         const double ex = dx + best, ey = dy + best;
         const double rho = std::max(1e-6, std::hypot(ex, ey));
         const Vec n{ex / rho, ey / rho, hoehe_je_feld * k};
-        setzen(px, py, s + 4 * best, beleuchtet(m, licht(n)));
+        setzen(px, py, s + 4 * best, beleuchtet(m, licht(n), rauh * rauheit(px, py, saat)));
     });
 }
 
@@ -365,13 +372,7 @@ void Szene::ellipsoid(Vec mitte, double rx, double ry, double rz, const Material
         const double t = (-b + std::sqrt(disk)) / (2 * a);
         const Vec q{dx + t, dy + t, 32 * t + dz};
         const Vec n{q.x / (rx * rx), q.y / (ry * ry), hoehe_je_feld * q.z / (rz * rz)};
-        double delta = 0;
-        if (rauh > 0) {
-            // Leaf clusters: coarse blobs with a finer grain, so the crown reads at every zoom.
-            const double grob = rauschen(px / 3, py / 3, saat) - 0.5;
-            const double fein = rauschen(px, py, saat + 7) - 0.5;
-            delta = rauh * (0.8 * grob + 0.5 * fein);
-        }
+        double delta = rauh * rauheit(px, py, saat);
         if (muster) {
             const Musterwert mw = muster(px, py);
             if (mw.fest == -2) return;

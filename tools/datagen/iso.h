@@ -136,7 +136,8 @@ public:
     void zylinder(double cx, double cy, double r, double z0, double z1, const Material& m, const Muster& muster = {},
                   const Material* deckel = nullptr);
     // Cone from radius r at z0 to a point at z1.
-    void kegel(double cx, double cy, double r, double z0, double z1, const Material& m);
+    // `rauh` roughens the shading like the ellipsoid's (needles).
+    void kegel(double cx, double cy, double r, double z0, double z1, const Material& m, double rauh = 0, int saat = 0);
     // Ellipsoid with radii in fields (rx, ry) and pixels (rz); `rauh` roughens the shading (foliage).
     // A pattern gets the picture position (x, y) of each pixel and may thin the surface out (-2).
     void ellipsoid(Vec mitte, double rx, double ry, double rz, const Material& m, double rauh = 0, int saat = 0,
