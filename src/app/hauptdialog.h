@@ -27,6 +27,8 @@ public:
     uint8_t was_danach = 0;
     // 1 while a full-screen page covers the game; the main window writes it as it opens and closes pages.
     int32_t vollbild_offen = 0;
+    // Brush size of the terrain tool: 1 (one corner) or 3..6 (a square of that many corners a side).
+    int32_t pinsel = 1;
 
     // Open pop-ups the main loop reads; null while closed.
     std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;

@@ -6,6 +6,13 @@
 
 class Stadt {
 public:
+    static constexpr int seite = 27;  // fields of the area along x and along y
+
+    // 1 when the rectangle of w x h fields at (x, y) meets the city's area.
+    int ueberschneidet(int x, int y, int w, int h) const {
+        return x < ursprung_x + seite && ursprung_x < x + w && y < ursprung_y + seite && ursprung_y < y + h ? 1 : 0;
+    }
+
     std::array<char, 35> name{};
     int32_t stadt_einw = 0;
     int32_t attraktivitaet = 0;

@@ -12,6 +12,34 @@ void Feld::lesen(BinaryReader& in) {
     if (in.read_bytes(satz) == satz.size()) bytes = satz;
 }
 
+bool feld_gueltig(const Feld& f) {
+    constexpr int hoechste_hoehe = 14, hoechster_boden = 11, hoechste_form = 14, hoechste_wegart = 6;
+    constexpr int hoechstes_wegteil = 17, hoechster_knoten = 4095;
+    constexpr int hoechster_baum = 33, hoechster_gebaeudetyp = 43, hoechstes_haus = 53;
+    if (f.hoehe() > hoechste_hoehe || f.teile_art() > hoechster_boden || f.teile_diff() > hoechste_form ||
+        f.wegart() > hoechste_wegart || f.wegteil() > hoechstes_wegteil || f.knotennummer() > hoechster_knoten)
+        return false;
+    if (f.wald()) return f.baum1() <= hoechster_baum && f.baum2() <= hoechster_baum;
+    if (f.bridge()) {
+        const int teil = f.bridgeteil();
+        const int art = f.brueckentyp();
+        return ((teil >= 1 && teil <= 9) || teil == 11) && art >= Wegart::schotter && art <= Wegart::supraleiter;
+    }
+    if (f.gebaude()) return f.geb_typ() <= hoechster_gebaeudetyp;
+    if (f.stadtnum() != 0) return f.stadtb() <= hoechstes_haus;
+    return true;
+}
+
+void bits_loeschen(std::span<Feld> felder, const Feld& maske) {
+    auto* const anfang = reinterpret_cast<uint8_t*>(felder.data());
+    const uint8_t* const ende = anfang + felder.size() * feld_groesse;
+    for (size_t b = 0; b < feld_groesse; ++b) {
+        const auto behalten = static_cast<uint8_t>(~maske.bytes[b]);
+        if (behalten == 0xFF) continue;
+        for (uint8_t* p = anfang + b; p < ende; p += feld_groesse) *p &= behalten;
+    }
+}
+
 void felder_schreiben(BinaryWriter& out, std::span<const Feld> felder) {
     std::vector<uint8_t> puffer(felder.size() * feld_groesse);
     for (size_t i = 0; i < felder.size(); ++i)

@@ -163,6 +163,16 @@ inline void feld_setzen(std::span<Feld, feld_anzahl> karte, int x, int y, void (
     if (auf_der_karte(x, y)) (karte[static_cast<size_t>(x * karten_groesse + y)].*setzen)(wert);
 }
 
+// Whether a loaded field holds only values the game can draw and index tables with: heights, ground
+// variants, slopes, way kinds and pieces in range, a junction number of at most 4095, and word 8 as
+// its reading allows (tree sprites 0..33, bridge pieces 1..9 and 11 of way kinds 2..6, building types
+// 0..43, house types 0..53). A junction number whose junction flag was cleared stays acceptable.
+bool feld_gueltig(const Feld& feld);
+
+// Clears on every field the bits set in `maske`, touching only the bytes the mask has bits in: the
+// map-wide clears of the redraw bit and the preview marks run on every terrain change.
+void bits_loeschen(std::span<Feld> felder, const Feld& maske);
+
 // The whole map in one go, record x * 256 + y first to last.
 void felder_schreiben(BinaryWriter& out, std::span<const Feld> felder);
 // Records past a short read stay as they were; the reader's flag tells the caller.

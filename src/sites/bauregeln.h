@@ -1,7 +1,25 @@
 #pragma once
-// The site rules of every building type. Created and deleted by the landscape object; its contents
-// come with the building-site subsystem.
-class Bauregeln {};
+// The site rules of every building type and the field queries nearly every subsystem asks. Created and
+// deleted by the landscape object; it has no fields of its own. The site checks come with the
+// building-site subsystem.
+class Bauregeln {
+public:
+    // The building code of a field: its stored type 0..43, except 5 on a rail terminal of type 6 or 8
+    // off its origin row and 4 on one of type 7 or 9 off its origin column (the track rows); -2 off the
+    // map, on a field without a placed building (a city house too) and on a rail terminal whose building
+    // is not in the list.
+    int feld_gebaude_typ(int x, int y) const;
+    // The demolition price of the whole tunnel or bridge that has an end at (x, y): fields from end to end
+    // times the price of the end's way kind. 0 when the field is no usable end or the far end is not found
+    // before the map edge, -1 while a vehicle is inside. Marks the far end (Feld::laenge = 1).
+    int tunnel_abrisskosten(int x, int y) const;
+    int bruecken_abrisskosten(int x, int y) const;
+
+    // Stand-ins until the way pieces are joined: re-derive a way field's connections from its
+    // neighbours, and set a road field's piece from them.
+    void weg_anpassen(int /*x*/, int /*y*/) {}
+    void strassenteil_setzen(int /*x*/, int /*y*/) {}
+};
 
 // Null while no landscape object exists.
 extern Bauregeln* bauregeln;

@@ -84,6 +84,17 @@ void stimmen_lesen(Lesekontext& k) {
 // ---------------------------------------------------------------- 4 map
 
 void karte_schreiben(Schreibkontext& k) { felder_schreiben(k.aus, k.spiel.felder); }
+// The map indexes tables here and in the view: a value no game writes makes the file damaged.
+P karte_pruefen(Pruefkontext& k) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(karte_bytes));
+    if (k.ein.read_bytes(bytes) != bytes.size()) return P::kurz;
+    Feld f;
+    for (size_t at = 0; at < bytes.size(); at += feld_groesse) {
+        std::copy_n(bytes.begin() + static_cast<ptrdiff_t>(at), feld_groesse, f.bytes.begin());
+        if (!feld_gueltig(f)) return P::kaputt;
+    }
+    return P::gut;
+}
 void karte_lesen(Lesekontext& k) {
     felder_lesen(k.ein, k.spiel.felder);
     // The occupation marks belong to the vehicles of the game that wrote the file; the vehicles
@@ -451,7 +462,7 @@ constexpr Abschnitt tabelle[abschnitt_anzahl] = {
     {1, "kind of play", art_schreiben, art_pruefen, art_lesen},
     {2, "own industries", industrien_schreiben, fest_pruefen<24>, industrien_lesen},
     {3, "board votes", stimmen_schreiben, fest_pruefen<4>, stimmen_lesen},
-    {4, "map", karte_schreiben, fest_pruefen<karte_bytes>, karte_lesen},
+    {4, "map", karte_schreiben, karte_pruefen, karte_lesen},
     {5, "junctions", hook_schreiben<Abschnitt_eigner::knoten>, hook_pruefen<Abschnitt_eigner::knoten>, knoten_lesen},
     {6, "money", geld_schreiben, fest_pruefen<32>, geld_lesen},
     {7, "landscape set", landschaft_schreiben, landschaft_pruefen, landschaft_lesen},

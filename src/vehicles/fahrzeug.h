@@ -3,11 +3,17 @@
 // then it holds the fields the shell reads and writes.
 #include <array>
 #include <cstdint>
+#include <memory>
+
+#include "state/paarliste.h"
+#include "vehicles/waggon.h"
 
 class Fahrzeug {
 public:
     static constexpr int32_t art_stadtauto = 8;
+    static constexpr int32_t art_schiff = 5;
     static constexpr int halte_anzahl = 10;
+    static constexpr int waggon_plaetze = 6;
 
     Fahrzeug() = default;
     virtual ~Fahrzeug() = default;
@@ -21,8 +27,17 @@ public:
     int32_t besitzer = 0;   // company 0..3; a city car: the 1-based number of its city
     int32_t entfernen = 0;  // 1: delete after this step
     int32_t sichtbar = 0;   // 1 while the vehicle's field lies in the visible part of the map
-    uint8_t feld_x = 0;
+    uint8_t feld_x = 0;  // logical field
     uint8_t feld_y = 0;
+    uint8_t bild_x = 0;  // drawn field
+    uint8_t bild_y = 0;
+    int32_t im_tunnel = 0;    // 1 inside a tunnel
+    int32_t auf_bruecke = 0;  // 1 on a bridge
+    // Junctions to pass; a ship keeps the fields of its path instead.
+    Paarliste route;
+    // A train's wagons in their first waggon_anzahl slots (kinds below 5 only).
+    std::array<std::unique_ptr<Waggon>, waggon_plaetze> waggons;
+    int32_t waggon_anzahl = 0;
     int32_t am_halt_bleiben = 0;  // 1: stays at its current stop for good
     std::array<int32_t, halte_anzahl> halt_wert{};
     std::array<int32_t, halte_anzahl> halt_haken{};

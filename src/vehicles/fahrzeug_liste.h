@@ -15,6 +15,15 @@ public:
     void alle_loeschen() { fahrzeuge.clear(); }
     bool leer() const { return fahrzeuge.empty(); }
 
+    // 1 when a ship stands on the field: its logical or drawn field, or the first field of its path.
+    int schiff_auf_feld(int x, int y) const;
+    // Over the stretch x1 = x2, y1..y2 or y1 = y2, x1..x2 (smaller bound first): 1 when a vehicle or wagon
+    // inside a tunnel or on a tunnel mouth stands on it. A vehicle that counts is judged alone; the
+    // wagons of one that does not are looked at one by one.
+    int fahrzeug_im_tunnel(int x1, int y1, int x2, int y2) const;
+    // The same for vehicles and wagons on a bridge, or on a bridge end without being in a tunnel.
+    int fahrzeug_auf_bruecke(int x1, int y1, int x2, int y2) const;
+
     Liste fahrzeuge;
 };
 

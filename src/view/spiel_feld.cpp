@@ -10,3 +10,5 @@ void SPIEL_FELD::fahrzeuge_zeichnen(int /*nur_fahrzeuge*/) {}
 void SPIEL_FELD::ansicht_aktualisieren() {}
 
 void SPIEL_FELD::maus_verlassen() {}
+
+void SPIEL_FELD::umrisse_loeschen() {}

@@ -20,6 +20,8 @@ public:
     void ansicht_aktualisieren();
     // A mouse move reached another window: the view drops its marks if the mouse was over it.
     void maus_verlassen();
+    // Frees the outlines of the marked fields.
+    void umrisse_loeschen();
     // Whether tile animations are running.
     bool animationen_vorhanden() const { return false; }
 

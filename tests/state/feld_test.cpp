@@ -1,4 +1,5 @@
 #include "land/feld.h"
+#include "land/feld_namen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,61 +12,65 @@
 namespace {
 
 struct Bitfeld {
-    const char* name;
-    int (Feld::*lesen)() const;
-    void (Feld::*setzen)(int);
+    const char* name;  // as the name table has it
     int byte;
-    int maske;  // of the byte (or of the 16-bit word at `byte`)
+    int maske;  // of the byte
 };
 
 }  // namespace
 
 TEST(Feld, EveryBitFieldSitsAtItsPlaceAndLeavesTheOthers) {
     const Bitfeld felder[] = {
-        {"teile_art", &Feld::teile_art, &Feld::teile_art_setzen, 0, 0x0F},
-        {"bridge", &Feld::bridge, &Feld::bridge_setzen, 0, 0x10},
-        {"wald", &Feld::wald, &Feld::wald_setzen, 0, 0x20},
-        {"cursor", &Feld::cursor, &Feld::cursor_setzen, 0, 0xC0},
-        {"gleisr", &Feld::gleisr, &Feld::gleisr_setzen, 1, 0x0F},
-        {"hoehe", &Feld::hoehe, &Feld::hoehe_setzen, 1, 0xF0},
-        {"feldchange", &Feld::feldchange, &Feld::feldchange_setzen, 2, 0x01},
-        {"wegart", &Feld::wegart, &Feld::wegart_setzen, 2, 0x0E},
-        {"teile_diff", &Feld::teile_diff, &Feld::teile_diff_setzen, 2, 0xF0},
-        {"tunnelhoehe", &Feld::tunnelhoehe, &Feld::tunnelhoehe_setzen, 3, 0x0F},
-        {"belegt", &Feld::belegt, &Feld::belegt_setzen, 3, 0x30},
-        {"cursorricht", &Feld::cursorricht, &Feld::cursorricht_setzen, 3, 0x40},
-        {"brueckenende", &Feld::brueckenende, &Feld::brueckenende_setzen, 3, 0x80},
-        {"tunnel", &Feld::tunnel, &Feld::tunnel_setzen, 4, 0x01},
-        {"knoten", &Feld::knoten, &Feld::knoten_setzen, 4, 0x02},
-        {"stadtnum", &Feld::stadtnum, &Feld::stadtnum_setzen, 4, 0xFC},
-        {"richtung", &Feld::richtung, &Feld::richtung_setzen, 5, 0x0F},
-        {"tportal", &Feld::tportal, &Feld::tportal_setzen, 5, 0x10},
-        {"heben_senken", &Feld::heben_senken, &Feld::heben_senken_setzen, 5, 0x20},
-        {"gebaude", &Feld::gebaude, &Feld::gebaude_setzen, 5, 0x40},
-        {"geb_change", &Feld::geb_change, &Feld::geb_change_setzen, 5, 0x80},
-        {"wegteil", &Feld::wegteil, &Feld::wegteil_setzen, 6, 0x1F},
-        {"spieler", &Feld::spieler, &Feld::spieler_setzen, 6, 0x60},
-        {"ende", &Feld::ende, &Feld::ende_setzen, 6, 0x80},
-        {"tunnel_belegt", &Feld::tunnel_belegt, &Feld::tunnel_belegt_setzen, 7, 0x01},
-        {"laenge", &Feld::laenge, &Feld::laenge_setzen, 7, 0xFE},
+        {"teile_art", 0, 0x0F},
+        {"bridge", 0, 0x10},
+        {"wald", 0, 0x20},
+        {"cursor", 0, 0xC0},
+        {"gleisr", 1, 0x0F},
+        {"hoehe", 1, 0xF0},
+        {"feldchange", 2, 0x01},
+        {"wegart", 2, 0x0E},
+        {"teile_diff", 2, 0xF0},
+        {"tunnelhoehe", 3, 0x0F},
+        {"belegt", 3, 0x30},
+        {"cursorricht", 3, 0x40},
+        {"brueckenende", 3, 0x80},
+        {"tunnel", 4, 0x01},
+        {"knoten", 4, 0x02},
+        {"stadtnum", 4, 0xFC},
+        {"richtung", 5, 0x0F},
+        {"tportal", 5, 0x10},
+        {"heben_senken", 5, 0x20},
+        {"gebaude", 5, 0x40},
+        {"geb_change", 5, 0x80},
+        {"wegteil", 6, 0x1F},
+        {"spieler", 6, 0x60},
+        {"ende", 6, 0x80},
+        {"tunnel_belegt", 7, 0x01},
+        {"laenge", 7, 0xFE},
     };
+    ASSERT_EQ(std::size(felder) + 1, feld_grundbits().size());  // and the junction number
     for (const Bitfeld& f : felder) {
         SCOPED_TRACE(f.name);
+        const Feld_bitfeld* bit = feld_bitfeld(f.name);
+        ASSERT_NE(bit, nullptr);
+        const auto lesen = bit->lesen;
+        const auto setzen = bit->setzen;
         int shift = 0;
         while (((f.maske >> shift) & 1) == 0) ++shift;
         const int hoechster = f.maske >> shift;
+        EXPECT_EQ(bit->hoechstwert, hoechster);
 
         Feld voll;
         voll.bytes.fill(0xFF);
-        (voll.*f.setzen)(0);
+        (voll.*setzen)(0);
         for (int b = 0; b < feld_groesse; ++b)
             EXPECT_EQ(voll.bytes[static_cast<size_t>(b)], b == f.byte ? (0xFF & ~f.maske) : 0xFF) << "byte " << b;
 
         Feld leer;
-        (leer.*f.setzen)(hoechster + 1);  // too wide: only the field's own bits take it
-        EXPECT_EQ((leer.*f.lesen)(), (hoechster + 1) & hoechster);
-        (leer.*f.setzen)(hoechster);
-        EXPECT_EQ((leer.*f.lesen)(), hoechster);
+        (leer.*setzen)(hoechster + 1);  // too wide: only the field's own bits take it
+        EXPECT_EQ((leer.*lesen)(), (hoechster + 1) & hoechster);
+        (leer.*setzen)(hoechster);
+        EXPECT_EQ((leer.*lesen)(), hoechster);
         EXPECT_EQ(leer.bytes[static_cast<size_t>(f.byte)], f.maske);
     }
 }

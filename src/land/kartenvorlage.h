@@ -1,0 +1,42 @@
+#pragma once
+// Fixture maps: a map written as text, one character per field and layer, for the map lab, the tests and
+// the play harness. The form (tools/map/README.md has the whole of it):
+//
+//   # comment                      blank lines and lines starting with '#' are skipped
+//   alle NAME WERT                 every field of the map gets the value
+//   bereich X Y B H                the layers below describe the fields X .. X+B-1, Y .. Y+H-1
+//   ebene NAME                     a layer: the next H lines of B characters each, north to south, west to
+//                                  east; '.' is 0, then 0-9, a-z (10..35), A-Z (36..61)
+//   feld X Y NAME=WERT ...         single fields, values decimal
+//
+// NAME is a bit field of the map field (land/feld_namen.h). The map starts cleared; afterwards every field
+// whose slope shape (teile_diff) or ground (teile_art) no line gave gets them from its heights, the ground
+// as the first variant of its band, so a fixture of heights alone is a terrain the game could have made.
+// New kinds of lines are rows of the directive table in kartenvorlage.cpp; lines a fixture does not use
+// never change what it reads.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "land/feld.h"
+
+class Vorgabedaten;
+
+// What a fixture is read into.
+struct Vorlage {
+    std::span<Feld, feld_anzahl> karte;
+    const Vorgabedaten& vorgaben;
+};
+
+struct Vorlagenfehler {
+    int zeile = 0;  // 1-based line of the fault
+    std::string meldung;
+};
+
+// Reads the whole text into the fixture's targets; the first fault ends the reading (the map is then
+// partly written).
+std::optional<Vorlagenfehler> vorlage_lesen(std::string_view text, const Vorlage& ziel);
+
+// The layer character of a value, '?' when no character stands for it; the map lab prints grids with it.
+char vorlagen_zeichen(int wert);
