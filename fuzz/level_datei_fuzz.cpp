@@ -1,10 +1,14 @@
 // The level reader on arbitrary files. The first input byte chooses how the file is read (bits 0-1:
 // saved game, level, mission, career level start), whether a blank map is spliced in after the
 // first 32 bytes (bit 2), so that small inputs reach the sections behind the map, and whether the
-// loaded state is saved and reloaded as well (bit 3). Whatever the bytes, a file is either refused by
+// loaded state is saved and reloaded as well (bit 3). With bit 4 the map comes in a short form, as
+// the map lab's save-seed writes it: after the first 32 bytes a 12-byte record that every field
+// starts as, a 32-bit count and that many fields each as its 32-bit index and 12 bytes, then the rest
+// of the file. Whatever the bytes, a file is either refused by
 // the check or loaded into a state whose values lie in their ranges, and a loaded state saves,
 // checks and reloads to the very same bytes. No file is opened: the game files
 // are the default instance, which refuses every path.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -52,6 +56,32 @@ void bereiche_pruefen(const Spieldaten& s) {
         for (uint8_t p : e.produkte) pruefen(p == kein_produkt || p < produkt_anzahl);
     for (int32_t f : statistik.uebernommen) pruefen(f == 0 || f == 1);
     for (const auto& g : s.gegner) pruefen(g != nullptr && g->spieler >= 1 && g->spieler <= 3 && g->profil >= 0 && g->profil <= 4);
+    for (const Feld& f : s.felder) pruefen(feld_gueltig(f));
+}
+
+// The file with its map written out from the short form; empty when the input is too short for it.
+std::vector<uint8_t> karte_ausschreiben(std::span<const uint8_t> ein) {
+    constexpr size_t kopf = 32;
+    if (ein.size() < kopf + feld_groesse + 4) return {};
+    std::vector<uint8_t> datei(ein.begin(), ein.begin() + kopf);
+    std::vector<Feld> karte(feld_anzahl);
+    size_t at = kopf;
+    for (Feld& f : karte) std::copy_n(ein.begin() + static_cast<ptrdiff_t>(at), feld_groesse, f.bytes.begin());
+    at += feld_groesse;
+    const auto wort = [&] {
+        uint32_t w = 0;
+        for (size_t i = 0; i < 4; ++i) w |= static_cast<uint32_t>(ein[at + i]) << (8 * i);
+        at += 4;
+        return w;
+    };
+    for (uint32_t n = wort(); n > 0 && at + 4 + feld_groesse <= ein.size(); --n) {
+        Feld& f = karte[wort() % feld_anzahl];
+        std::copy_n(ein.begin() + static_cast<ptrdiff_t>(at), feld_groesse, f.bytes.begin());
+        at += feld_groesse;
+    }
+    for (const Feld& f : karte) datei.insert(datei.end(), f.bytes.begin(), f.bytes.end());
+    datei.insert(datei.end(), ein.begin() + static_cast<ptrdiff_t>(at), ein.end());
+    return datei;
 }
 
 std::vector<uint8_t> speichern(Spieldaten& s) {
@@ -76,7 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Ladeart art = arten[data[0] & 3];
     const bool levelstart = (data[0] & 3) == 3;
     std::vector<uint8_t> datei(data + 1, data + size);
-    if ((data[0] & 4) != 0 && datei.size() >= 32)
+    if ((data[0] & 16) != 0)
+        datei = karte_ausschreiben(datei);
+    else if ((data[0] & 4) != 0 && datei.size() >= 32)
         datei.insert(datei.begin() + 32, static_cast<size_t>(feld_anzahl) * feld_groesse, uint8_t{0});
 
     Spieldaten& s = spiel();

@@ -169,17 +169,27 @@ void Leser::ableiten() {
 
 }  // namespace
 
-std::optional<Vorlagenfehler> vorlage_lesen(std::string_view text, const Vorlage& ziel) {
-    for (Feld& f : ziel.karte) f = Feld{};
+namespace {
+
+std::optional<Vorlagenfehler> lesen(std::string_view text, const Vorlage& ziel, bool ableiten) {
     Leser leser(text, ziel);
     try {
         leser.lesen();
     } catch (const Leser::Fehler& f) {
         return Vorlagenfehler{leser.zeile(), f.meldung};
     }
-    leser.ableiten();
+    if (ableiten) leser.ableiten();
     return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<Vorlagenfehler> vorlage_lesen(std::string_view text, const Vorlage& ziel) {
+    for (Feld& f : ziel.karte) f = Feld{};
+    return lesen(text, ziel, true);
+}
+
+std::optional<Vorlagenfehler> vorlage_zeilen(std::string_view text, const Vorlage& ziel) { return lesen(text, ziel, false); }
 
 char vorlagen_zeichen(int wert) {
     if (wert == 0) return '.';

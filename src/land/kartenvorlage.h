@@ -37,6 +37,8 @@ struct Vorlagenfehler {
 // Reads the whole text into the fixture's targets; the first fault ends the reading (the map is then
 // partly written).
 std::optional<Vorlagenfehler> vorlage_lesen(std::string_view text, const Vorlage& ziel);
+// The lines alone, on the map as it is: nothing cleared first, no shape or ground derived.
+std::optional<Vorlagenfehler> vorlage_zeilen(std::string_view text, const Vorlage& ziel);
 
 // The layer character of a value, '?' when no character stands for it; the map lab prints grids with it.
 char vorlagen_zeichen(int wert);

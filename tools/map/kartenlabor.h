@@ -1,0 +1,72 @@
+#pragma once
+// The map lab: runs a script of commands on a game's map objects without a window (README.md in this
+// folder describes the script). Each command is a row of one table; the rows live in the befehle_*.cpp
+// files by theme, and laborbefehle() joins them.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "kartenwelt.h"
+
+// A line that cannot be run: a wrong word, a missing number, a file that is not there.
+class Laborfehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The words of a command line after the command's name, taken one by one.
+class Argumente {
+public:
+    explicit Argumente(std::vector<std::string> woerter) : woerter_(std::move(woerter)) {}
+
+    int zahl(std::string_view was);
+    std::string wort(std::string_view was);
+    // Whether the word stands among the remaining ones; takes it out.
+    bool schalter(std::string_view name);
+    // "NAME A" among the remaining words: the number, taken out with the name.
+    std::optional<int> wert(std::string_view name);
+    // "NAME A B" among the remaining words: the two numbers, taken out with the name.
+    std::optional<std::pair<int, int>> paar(std::string_view name);
+    // The remaining words, each with its own checks by the caller.
+    std::vector<std::string> rest();
+    // Faults when words are left over.
+    void fertig() const;
+
+private:
+    // The `anzahl` numbers after the word `name`, taken out with it; empty when the word is not there.
+    std::vector<int> nach_name(std::string_view name, size_t anzahl);
+
+    std::vector<std::string> woerter_;
+    size_t naechstes_ = 0;
+};
+
+struct Labor {
+    Kartenwelt welt;
+    std::filesystem::path skriptordner;  // fixtures are read from here
+    std::filesystem::path ausgabeordner;  // saved files go here; level files are read from here first
+    std::vector<std::string> ausgabe;    // what the running command printed, line by line
+
+    void drucken(std::string zeile) { ausgabe.push_back(std::move(zeile)); }
+    Feld& feld(int x, int y);
+};
+
+struct Laborbefehl {
+    std::string_view name;
+    std::string_view argumente;  // as the README writes them
+    void (*ausfuehren)(Labor&, Argumente&);
+};
+
+std::span<const Laborbefehl> kartenbefehle();
+std::span<const Laborbefehl> gelaendebefehle();
+std::span<const Laborbefehl> gebaeudebefehle();
+std::span<const Laborbefehl> fahrzeugbefehle();
+// Every command, in the order of the lists above.
+const std::vector<Laborbefehl>& laborbefehle();
+
+// A field coordinate of the map, or a fault naming it.
+void auf_karte(int x, int y);
