@@ -41,10 +41,8 @@ void bits_loeschen(std::span<Feld> felder, const Feld& maske) {
 }
 
 void felder_schreiben(BinaryWriter& out, std::span<const Feld> felder) {
-    std::vector<uint8_t> puffer(felder.size() * feld_groesse);
-    for (size_t i = 0; i < felder.size(); ++i)
-        std::copy(felder[i].bytes.begin(), felder[i].bytes.end(), puffer.begin() + static_cast<ptrdiff_t>(i * feld_groesse));
-    out.write_bytes(puffer);
+    // A record's memory form is its file form, so the map goes out as one block.
+    out.write_bytes({reinterpret_cast<const uint8_t*>(felder.data()), felder.size() * feld_groesse});
 }
 
 void felder_lesen(BinaryReader& in, std::span<Feld> felder) {
