@@ -85,8 +85,15 @@ public:
 
 private:
     using Feldreihe = std::array<std::array<int, 2>, 4>;
+    struct Folgende {
+        std::array<std::array<int, 2>, 9> ecken{};
+        int anzahl = 0;
+    };
     void aendern(int x, int y, int firma, bool senken);
+    Folgende folgende(int x, int y, int c) const;
     int markieren(int x, int y, bool zaehlen);
+    int vormerken(int x, int y, bool zaehlen);
+    void trockenlauf(int x, int y, bool senken);
     void ausgleichen(int x, int y, int firma);
     bool pruefen(int x, int y, int firma, bool melden);
     int kosten(int x, int y, bool senken);

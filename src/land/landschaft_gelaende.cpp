@@ -84,46 +84,54 @@ void Landschaft::ecke_markieren(int x, int y) {
     fuer_felder(x, y, felder_der_ecke, [](int, int, Feld& f) { f.feldchange_setzen(1); });
 }
 
-// Each corner is marked at most once per operation, so even heights that break the rule end the walk.
-int Landschaft::markieren(int x, int y, bool zaehlen) {
+// The neighbours of (x, y) that must follow it to height c, in the walk's order: on the map, inside the
+// operation's window and not yet marked. Each corner is marked at most once per operation, so even
+// heights that break the rule end the walk.
+Landschaft::Folgende Landschaft::folgende(int x, int y, int c) const {
     const bool senken = absenkmodus != 0;
-    const int c = ausstehend(x, y);
-    std::array<std::array<int, 2>, 9> gemerkt{};
-    int anzahl = 0;
-    int einheiten = 0;
+    Folgende n;
     for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j) {
-            const int nx = x + i, ny = y + j;
-            if (!im_fenster(nx, ny)) continue;
-            Feld& n = feld(nx, ny);
-            if (n.heben_senken() || !folgt(senken, c, n.hoehe())) continue;
-            n.heben_senken_setzen(1);
-            gemerkt[static_cast<size_t>(anzahl++)] = {nx, ny};
-            if (zaehlen) einheiten += !senken && n.hoehe() == 0 ? 2 : 1;
-        }
-    for (int k = 0; k < anzahl; ++k) {
-        const auto [nx, ny] = gemerkt[static_cast<size_t>(k)];
+        for (int j = -1; j <= 1; ++j)
+            if (im_fenster(x + i, y + j) && !feld(x + i, y + j).heben_senken() && folgt(senken, c, feld(x + i, y + j).hoehe()))
+                n.ecken[static_cast<size_t>(n.anzahl++)] = {x + i, y + j};
+    return n;
+}
+
+int Landschaft::markieren(int x, int y, bool zaehlen) {
+    const Folgende n = folgende(x, y, ausstehend(x, y));
+    int einheiten = 0;
+    for (int k = 0; k < n.anzahl; ++k) {
+        Feld& f = feld(n.ecken[static_cast<size_t>(k)][0], n.ecken[static_cast<size_t>(k)][1]);
+        f.heben_senken_setzen(1);
+        if (zaehlen) einheiten += absenkmodus == 0 && f.hoehe() == 0 ? 2 : 1;
+    }
+    for (int k = 0; k < n.anzahl; ++k) {
+        const auto [nx, ny] = n.ecken[static_cast<size_t>(k)];
         einheiten += markieren(nx, ny, zaehlen);
         fuer_felder(nx, ny, felder_der_nachbarecke, [](int, int, Feld& f) { f.feldchange_setzen(1); });
     }
     return einheiten;
 }
 
-void Landschaft::nachbarn_anheben(int x, int y) {
+// The dry run from the operation's corner, which is marked with the fields around it first.
+int Landschaft::vormerken(int x, int y, bool zaehlen) {
+    mitte_x_ = x;
+    mitte_y_ = y;
+    ecke_markieren(x, y);
+    return markieren(x, y, zaehlen);
+}
+
+void Landschaft::trockenlauf(int x, int y, bool senken) {
     if (!auf_der_karte(x, y)) return;
-    absenkmodus = 0;
+    absenkmodus = senken ? 1 : 0;
     mitte_x_ = x;
     mitte_y_ = y;
     markieren(x, y, false);
 }
 
-void Landschaft::nachbarn_absenken(int x, int y) {
-    if (!auf_der_karte(x, y)) return;
-    absenkmodus = 1;
-    mitte_x_ = x;
-    mitte_y_ = y;
-    markieren(x, y, false);
-}
+void Landschaft::nachbarn_anheben(int x, int y) { trockenlauf(x, y, false); }
+
+void Landschaft::nachbarn_absenken(int x, int y) { trockenlauf(x, y, true); }
 
 bool Landschaft::pruefen(int x, int y, int firma, bool melden) {
     const bool senken = absenkmodus != 0;
@@ -197,21 +205,10 @@ void Landschaft::ecke_bewegen(int x, int y, int firma) {
 
 // The real levelling: the same walk as the dry run, moving what it marked.
 void Landschaft::ausgleichen(int x, int y, int firma) {
-    const bool senken = absenkmodus != 0;
-    const int c = feld(x, y).hoehe();
-    std::array<std::array<int, 2>, 9> gemerkt{};
-    int anzahl = 0;
-    for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j) {
-            const int nx = x + i, ny = y + j;
-            if (!im_fenster(nx, ny)) continue;
-            const Feld& n = feld(nx, ny);
-            if (n.heben_senken() || !folgt(senken, c, n.hoehe())) continue;
-            ecke_bewegen(nx, ny, firma);
-            gemerkt[static_cast<size_t>(anzahl++)] = {nx, ny};
-        }
-    for (int k = 0; k < anzahl; ++k) {
-        const auto [nx, ny] = gemerkt[static_cast<size_t>(k)];
+    const Folgende n = folgende(x, y, feld(x, y).hoehe());
+    for (int k = 0; k < n.anzahl; ++k) ecke_bewegen(n.ecken[static_cast<size_t>(k)][0], n.ecken[static_cast<size_t>(k)][1], firma);
+    for (int k = 0; k < n.anzahl; ++k) {
+        const auto [nx, ny] = n.ecken[static_cast<size_t>(k)];
         ausgleichen(nx, ny, firma);
         ecke_auffrischen(nx, ny, felder_der_nachbarecke);
     }
@@ -226,10 +223,7 @@ void Landschaft::aendern(int x, int y, int firma, bool senken) {
         return;
     }
     gesperrt = 0;
-    mitte_x_ = x;
-    mitte_y_ = y;
-    ecke_markieren(x, y);
-    markieren(x, y, false);
+    vormerken(x, y, false);
     fahrzeuge_pruefen(x, y, firma);
     heben_senken_loeschen(x, y);
     if (gesperrt == 0) {
@@ -250,10 +244,7 @@ int Landschaft::aenderung_testen(int x, int y, int firma, int absenken) {
     absenkmodus = absenken ? 1 : 0;
     gesperrt = 0;
     if (!auf_der_karte(x, y)) return 0;
-    mitte_x_ = x;
-    mitte_y_ = y;
-    ecke_markieren(x, y);
-    markieren(x, y, false);
+    vormerken(x, y, false);
     fahrzeuge_pruefen(x, y, firma);
     heben_senken_loeschen(x, y);
     fuer_felder(x, y, felder_der_ecke, [](int, int, Feld& f) { f.feldchange_setzen(0); });
@@ -271,11 +262,8 @@ int Landschaft::kosten(int x, int y, bool senken) {
         if (!senken && !heben_erlaubt(x, y)) {
             ergebnis = -1;
         } else {
-            mitte_x_ = x;
-            mitte_y_ = y;
             kosteneinheiten = !senken && feld(x, y).hoehe() == 0 ? 2 : 1;
-            ecke_markieren(x, y);
-            kosteneinheiten += markieren(x, y, true);
+            kosteneinheiten += vormerken(x, y, true);
             const bool blockiert = hindernisse_pruefen(x, y);
             if (pinselgroesse() == 1) heben_senken_loeschen(x, y);
             feldchange_loeschen();

@@ -57,9 +57,7 @@ void clear_vehicles(Labor&, Argumente& a) {
 }
 
 void schiff_auf_feld(Labor& l, Argumente& a) {
-    const int x = a.zahl("x"), y = a.zahl("y");
-    a.fertig();
-    l.drucken(std::to_string(fahrzeug_liste.schiff_auf_feld(x, y)));
+    an_feld(l, a, [](int x, int y) { return fahrzeug_liste.schiff_auf_feld(x, y); });
 }
 
 template <int (Fahrzeug_liste::*op)(int, int, int, int) const>

@@ -109,9 +109,7 @@ void city(Labor& l, Argumente& a) {
 
 template <int (Bauregeln::*op)(int, int) const>
 void abfrage(Labor& l, Argumente& a) {
-    const int x = a.zahl("x"), y = a.zahl("y");
-    a.fertig();
-    l.drucken(std::to_string((bauregeln->*op)(x, y)));
+    an_feld(l, a, [](int x, int y) { return (bauregeln->*op)(x, y); });
 }
 
 constexpr Laborbefehl befehle[] = {

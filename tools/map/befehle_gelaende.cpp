@@ -1,7 +1,5 @@
 // The landscape object's terrain operations, each under its own name, for a paying company where it
 // takes one; operations with a result print it.
-#include <type_traits>
-
 #include "app/hauptschleife.h"
 #include "kartenlabor.h"
 #include "sites/markierung.h"
@@ -35,12 +33,7 @@ void mit_firma(Labor& l, Argumente& a) {
 // An operation on a corner, printing its result when it has one.
 template <auto op>
 void an_ecke(Labor& l, Argumente& a) {
-    const Ecke e = ecke(a);
-    a.fertig();
-    if constexpr (std::is_void_v<decltype((l.welt.land().*op)(0, 0))>)
-        (l.welt.land().*op)(e.x, e.y);
-    else
-        l.drucken(std::to_string(static_cast<int>((l.welt.land().*op)(e.x, e.y))));
+    an_feld(l, a, [&](int x, int y) { return (l.welt.land().*op)(x, y); });
 }
 
 template <void (Landschaft::*op)()>

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -70,3 +71,14 @@ const std::vector<Laborbefehl>& laborbefehle();
 
 // A field coordinate of the map, or a fault naming it.
 void auf_karte(int x, int y);
+
+// A command on one field or corner X Y: runs `frage` on it and prints its answer when it has one.
+template <typename Frage>
+void an_feld(Labor& l, Argumente& a, Frage&& frage) {
+    const int x = a.zahl("x"), y = a.zahl("y");
+    a.fertig();
+    if constexpr (std::is_void_v<std::invoke_result_t<Frage, int, int>>)
+        frage(x, y);
+    else
+        l.drucken(std::to_string(static_cast<int>(frage(x, y))));
+}
