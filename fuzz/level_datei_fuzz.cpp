@@ -59,29 +59,36 @@ void bereiche_pruefen(const Spieldaten& s) {
     for (const Feld& f : s.felder) pruefen(feld_gueltig(f));
 }
 
-// The file with its map written out from the short form; empty when the input is too short for it.
-std::vector<uint8_t> karte_ausschreiben(std::span<const uint8_t> ein) {
-    constexpr size_t kopf = 32;
-    if (ein.size() < kopf + feld_groesse + 4) return {};
-    std::vector<uint8_t> datei(ein.begin(), ein.begin() + kopf);
-    std::vector<Feld> karte(feld_anzahl);
-    size_t at = kopf;
-    for (Feld& f : karte) std::copy_n(ein.begin() + static_cast<ptrdiff_t>(at), feld_groesse, f.bytes.begin());
-    at += feld_groesse;
+// The file with its map written out from the short form into `datei`; empty when the input is too
+// short for it.
+void karte_ausschreiben(std::span<const uint8_t> ein, std::vector<uint8_t>& datei) {
+    constexpr size_t kopf = 32, karte = static_cast<size_t>(feld_anzahl) * feld_groesse;
+    datei.clear();
+    if (ein.size() < kopf + feld_groesse + 4) return;
+    size_t at = kopf + feld_groesse;
     const auto wort = [&] {
         uint32_t w = 0;
         for (size_t i = 0; i < 4; ++i) w |= static_cast<uint32_t>(ein[at + i]) << (8 * i);
         at += 4;
         return w;
     };
-    for (uint32_t n = wort(); n > 0 && at + 4 + feld_groesse <= ein.size(); --n) {
-        Feld& f = karte[wort() % feld_anzahl];
-        std::copy_n(ein.begin() + static_cast<ptrdiff_t>(at), feld_groesse, f.bytes.begin());
+    // The fields given whole, up to the count; the rest of the file follows them.
+    const size_t erstes = at;
+    for (uint32_t n = wort(); n > 0 && at + 4 + feld_groesse <= ein.size(); --n) at += 4 + feld_groesse;
+    const size_t rest = ein.size() - at;
+    datei.resize(kopf + karte + rest);
+    std::memcpy(datei.data(), ein.data(), kopf);
+    uint8_t* const felder = datei.data() + kopf;
+    // Every field as the given record: the first one copied, then the filled part doubled.
+    std::memcpy(felder, ein.data() + kopf, feld_groesse);
+    for (size_t voll = feld_groesse; voll < karte; voll *= 2) std::memcpy(felder + voll, felder, std::min(voll, karte - voll));
+    std::memcpy(felder + karte, ein.data() + at, rest);
+    const size_t ende = at;
+    for (at = erstes + 4; at < ende;) {
+        const size_t index = wort() % feld_anzahl;
+        std::memcpy(felder + index * feld_groesse, ein.data() + at, feld_groesse);
         at += feld_groesse;
     }
-    for (const Feld& f : karte) datei.insert(datei.end(), f.bytes.begin(), f.bytes.end());
-    datei.insert(datei.end(), ein.begin() + static_cast<ptrdiff_t>(at), ein.end());
-    return datei;
 }
 
 std::vector<uint8_t> speichern(Spieldaten& s) {
@@ -105,11 +112,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr Ladeart arten[] = {Ladeart::spielstand, Ladeart::level, Ladeart::mission, Ladeart::spielstand};
     const Ladeart art = arten[data[0] & 3];
     const bool levelstart = (data[0] & 3) == 3;
-    std::vector<uint8_t> datei(data + 1, data + size);
-    if ((data[0] & 16) != 0)
-        datei = karte_ausschreiben(datei);
-    else if ((data[0] & 4) != 0 && datei.size() >= 32)
-        datei.insert(datei.begin() + 32, static_cast<size_t>(feld_anzahl) * feld_groesse, uint8_t{0});
+    // Kept across inputs: the sanitizer's quarantine would give every input fresh pages otherwise.
+    static std::vector<uint8_t> datei;
+    if ((data[0] & 16) != 0) {
+        karte_ausschreiben({data + 1, size - 1}, datei);
+    } else {
+        datei.assign(data + 1, data + size);
+        if ((data[0] & 4) != 0 && datei.size() >= 32)
+            datei.insert(datei.begin() + 32, static_cast<size_t>(feld_anzahl) * feld_groesse, uint8_t{0});
+    }
 
     Spieldaten& s = spiel();
     s.spielart = 2;

@@ -1,6 +1,6 @@
 #include "land/feld.h"
 
-#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "state/binary_stream.h"
@@ -48,7 +48,6 @@ void felder_schreiben(BinaryWriter& out, std::span<const Feld> felder) {
 void felder_lesen(BinaryReader& in, std::span<Feld> felder) {
     std::vector<uint8_t> puffer(felder.size() * feld_groesse);
     const size_t gelesen = in.read_bytes(puffer);
-    const size_t ganze = gelesen / feld_groesse;
-    for (size_t i = 0; i < ganze; ++i)
-        std::copy_n(puffer.begin() + static_cast<ptrdiff_t>(i * feld_groesse), feld_groesse, felder[i].bytes.begin());
+    // Whole records only; a record is its twelve bytes.
+    std::memcpy(felder.data(), puffer.data(), gelesen / feld_groesse * feld_groesse);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -86,11 +87,12 @@ void stimmen_lesen(Lesekontext& k) {
 void karte_schreiben(Schreibkontext& k) { felder_schreiben(k.aus, k.spiel.felder); }
 // The map indexes tables here and in the view: a value no game writes makes the file damaged.
 P karte_pruefen(Pruefkontext& k) {
-    std::vector<uint8_t> bytes(static_cast<size_t>(karte_bytes));
-    if (k.ein.read_bytes(bytes) != bytes.size()) return P::kurz;
+    constexpr auto groesse = static_cast<size_t>(karte_bytes);
+    const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(groesse);
+    if (k.ein.read_bytes({bytes.get(), groesse}) != groesse) return P::kurz;
     Feld f;
-    for (size_t at = 0; at < bytes.size(); at += feld_groesse) {
-        std::copy_n(bytes.begin() + static_cast<ptrdiff_t>(at), feld_groesse, f.bytes.begin());
+    for (size_t at = 0; at < groesse; at += feld_groesse) {
+        std::memcpy(f.bytes.data(), bytes.get() + at, feld_groesse);
         if (!feld_gueltig(f)) return P::kaputt;
     }
     return P::gut;
