@@ -139,27 +139,29 @@ TEST_F(GelaendeZufall, HeightsThatBreakTheRuleAreLevelledWithEachCornerMovedOnce
     // A damaged map: a field of heights jumping by up to 14 between neighbours.
     for (int x = 100; x < 160; ++x)
         for (int y = 100; y < 160; ++y) feld(x, y).hoehe_setzen((x * 7 + y * 13) % 15);
-    const auto hoehen = [&] {
+    // Nothing outside 25 corners of the operation's corner can move.
+    const auto hoehen = [&](int x, int y) {
         std::vector<int> h;
-        for (const Feld& f : spiel().felder) h.push_back(f.hoehe());
+        for (int fx = x - 25; fx <= x + 25; ++fx)
+            for (int fy = y - 25; fy <= y + 25; ++fy) h.push_back(feld(fx, fy).hoehe() + 16 * feld(fx, fy).heben_senken());
         return h;
     };
     for (int i = 0; i < 200; ++i) {
-        const std::vector<int> vorher = hoehen();
         const int x = 110 + zufall(40), y = 110 + zufall(40);
+        const std::vector<int> vorher = hoehen(x, y);
         const int64_t geld = spiel().geld[0];
         i % 2 ? land().absenken(x, y, 0) : land().anheben(x, y, 0);
-        const std::vector<int> nachher = hoehen();
+        const std::vector<int> nachher = hoehen(x, y);
         int bewegt = 0, vom_wasser = 0;
         for (size_t k = 0; k < vorher.size(); ++k) {
-            ASSERT_LE(std::abs(nachher[k] - vorher[k]), 1);
+            ASSERT_LE(std::abs(nachher[k] - vorher[k]), 1);  // a mark left behind would show as 16
             bewegt += nachher[k] != vorher[k];
             vom_wasser += vorher[k] == 0 && nachher[k] == 1;
-            ASSERT_EQ(spiel().felder[k].heben_senken(), 0);
         }
         EXPECT_EQ(geld - spiel().geld[0], 1000 * (bewegt + vom_wasser));
         EXPECT_LE(bewegt, 39 * 39);
     }
+    for (const Feld& f : spiel().felder) ASSERT_EQ(f.heben_senken(), 0);
 }
 
 }  // namespace
