@@ -12,6 +12,7 @@
 #include "frontend/fs_spielende.h"
 #include "frontend/fs_spielstart.h"
 #include "land/landschaft.h"
+#include "land/wegenetz.h"
 #include "platform/core/game_random.h"
 #include "platform/platform.h"
 #include "state/katalog.h"
@@ -182,7 +183,7 @@ int32_t HAUPTFENSTER::on_spiel_schliessen() {
     if (vorgaben != nullptr) vorgaben->grafiksatz_freigeben();
     // The map view with the control panel is released here once it exists.
     if (landschaft != nullptr) landschaft->karte_loeschen();
-    // The junctions of the way network are freed here once it has them.
+    if (wegenetz != nullptr) wegenetz->knoten_freigeben();
     loeschen(Bildschirm::fortschritt);
     spieldaten->levelparameter_zuruecksetzen();
     spieldaten->statistik_loeschen();

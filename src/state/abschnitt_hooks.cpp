@@ -4,14 +4,13 @@
 #include <bitset>
 #include <utility>
 
+#include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
 #include "state/satz_bytes.h"
 
 namespace {
 
-constexpr int32_t knoten_hoechstzahl = 4095;
-constexpr int64_t knoten_satz = 4 + 40;  // number, record
 constexpr int64_t namenstabelle = 2048;
 constexpr int32_t stadt_hoechstzahl = 63;
 constexpr int64_t stadt_satz = 5911;  // number, origin and the city's own block
@@ -35,20 +34,20 @@ Pruefung liste_ueberspringen(BinaryReader& ein, int64_t kopf, int64_t satz) {
 
 // ---------------------------------------------------------------- junctions
 
-Pruefung knoten_pruefen(BinaryReader& ein) {
-    const int32_t n = ein.read_i32();
-    if (ein.short_read()) return Pruefung::kurz;
-    if (n > knoten_hoechstzahl) return Pruefung::kaputt;
-    std::bitset<knoten_hoechstzahl + 1> belegt;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t nummer = ein.read_i32();
-        if (ein.short_read()) return Pruefung::kurz;
-        if (nummer < 1 || nummer > knoten_hoechstzahl || belegt.test(static_cast<size_t>(nummer)))
-            return Pruefung::kaputt;
-        belegt.set(static_cast<size_t>(nummer));
-        if (!bytes_ueberspringen(ein, knoten_satz - 4)) return Pruefung::kurz;
-    }
-    return Pruefung::gut;
+// The way network's own section. Without a landscape object the table is empty: nothing to write, and
+// a load walks over the section.
+void knoten_schreiben(BinaryWriter& aus) {
+    if (wegenetz != nullptr)
+        wegenetz->speichern(aus);
+    else
+        aus.write_i32(0);
+}
+
+void knoten_laden(BinaryReader& ein) {
+    if (wegenetz != nullptr)
+        wegenetz->laden(ein);
+    else
+        Wegenetz::abschnitt_pruefen(ein);
 }
 
 // ---------------------------------------------------------------- buildings
@@ -255,9 +254,10 @@ Abschnitt_hook vertreter(Abschnitt_eigner eigner) {
     h.nach_laden = [] {};
     switch (eigner) {
     case Abschnitt_eigner::knoten:
-        h.schreiben = [](BinaryWriter& aus) { aus.write_i32(0); };
-        h.pruefen = knoten_pruefen;
-        break;
+        h.schreiben = knoten_schreiben;
+        h.pruefen = Wegenetz::abschnitt_pruefen;
+        h.laden = knoten_laden;
+        return h;
     case Abschnitt_eigner::gebaeude:
         h.schreiben = [](BinaryWriter& aus) { aus.write_i32(0); };
         h.pruefen = gebaeude_pruefen;

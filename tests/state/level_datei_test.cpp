@@ -577,7 +577,7 @@ TEST_F(LevelDatei, HooksOfOtherSubsystemsRunAtTheirPlaces) {
     knoten.schreiben = [&](BinaryWriter& aus) {
         aus.write_i32(1);
         aus.write_i32(9);
-        aus.write_bytes(std::vector<uint8_t>(40, 7));
+        aus.write_bytes(std::vector<uint8_t>(40, 0));
     };
     knoten.laden = [&](BinaryReader& ein) {
         const int32_t n = ein.read_i32();
@@ -604,7 +604,8 @@ TEST_F(LevelDatei, HooksOfOtherSubsystemsRunAtTheirPlaces) {
     EXPECT_EQ(ablauf, (std::vector<std::string>{"haeuser fertig", "gebaeude leeren", "knoten 1 9", "stadtautos",
                                                 "gebaeude nach laden im jahr 1999"}));
 
-    // Back to the stand-in: the junction is walked over and not written again.
+    // Back to the way network's own section: without a landscape object the junction is walked over
+    // and not written again.
     abschnitt_hook_abmelden(Abschnitt_eigner::knoten);
     ASSERT_TRUE(laden(b));
     EXPECT_EQ(speichern().size(), dateiende);

@@ -1,0 +1,10 @@
+#pragma once
+// The running game's map fields by coordinates.
+#include "land/feld.h"
+#include "state/spieldaten.h"
+
+// The field (x, y), or null off the map.
+inline Feld* karte_feld(int x, int y) {
+    return auf_der_karte(x, y) ? &spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)] : nullptr;
+}
+inline size_t feld_index(int x, int y) { return static_cast<size_t>(x * karten_groesse + y); }
