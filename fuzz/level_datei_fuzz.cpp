@@ -4,10 +4,10 @@
 // loaded state is saved and reloaded as well (bit 3). With bit 4 the map comes in a short form, as
 // the map lab's save-seed writes it: after the first 32 bytes a 12-byte record that every field
 // starts as, a 32-bit count and that many fields each as its 32-bit index and 12 bytes, then the rest
-// of the file. Whatever the bytes, a file is either refused by
-// the check or loaded into a state whose values lie in their ranges, and a loaded state saves,
-// checks and reloads to the very same bytes. No file is opened: the game files
-// are the default instance, which refuses every path.
+// of the file. Whatever the bytes, a file is either refused by the check or loaded into a state whose
+// values (the junction table's included) lie in their ranges, and a loaded state saves, checks and
+// reloads to the very same bytes. No file is opened: the game files are the default instance, which
+// refuses every path.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <span>
 #include <vector>
 
+#include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
 #include "state/level_datei.h"
@@ -35,6 +36,7 @@ Spieldaten& spiel() {
         spieldaten = d.get();
         Vorgabedaten vorgaben(*d);
         for (int slot = 0; slot < gegner_anzahl; ++slot) d->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
+        wegenetz = new Wegenetz;  // lives as long as the process
         return d;
     }();
     return *daten;
@@ -57,6 +59,14 @@ void bereiche_pruefen(const Spieldaten& s) {
     for (int32_t f : statistik.uebernommen) pruefen(f == 0 || f == 1);
     for (const auto& g : s.gegner) pruefen(g != nullptr && g->spieler >= 1 && g->spieler <= 3 && g->profil >= 0 && g->profil <= 4);
     for (const Feld& f : s.felder) pruefen(feld_gueltig(f));
+    for (int n = 1; n <= knoten_hoechstzahl; ++n) {
+        const Knoten* k = wegenetz->knoten_bei(n);
+        if (k == nullptr) continue;
+        for (size_t slot = 0; slot < knoten_slots; ++slot) {
+            pruefen(k->ziel[slot] >= 0 && k->ziel[slot] <= knoten_hoechstzahl);
+            if (k->ziel[slot] != 0) pruefen(k->rueckslot[slot] < knoten_slots && k->laenge[slot] >= 1);
+        }
+    }
 }
 
 // The file with its map written out from the short form into `datei`; empty when the input is too

@@ -8,6 +8,7 @@
 #include "app/hauptschleife.h"
 #include "app/tastaturtabelle.h"
 #include "land/landschaft.h"
+#include "land/wegenetz.h"
 #include "platform/core/track_player.h"
 #include "view/spiel_feld.h"
 #include "frontend/seitenbilder.h"
@@ -351,6 +352,8 @@ TEST_F(HauptfensterTest, FabrikuebersichtZeichnetHoechstensEinmalProSchritt) {
 
 TEST_F(HauptfensterTest, SpielSchliessenSetztEinstellungenZurueck) {
     const Landschaft karte;
+    wegenetz->knoten_anlegen(10, 20);
+    wegenetz->knoten_anlegen(11, 20);
     spieldaten->felder[10 * 256 + 20].wegart_setzen(4);
     spieldaten->felder[10 * 256 + 20].feldchange_setzen(0);
     fenster->anlegen<Testseite>(Bildschirm::fortschritt);
@@ -364,6 +367,9 @@ TEST_F(HauptfensterTest, SpielSchliessenSetztEinstellungenZurueck) {
     // The map is left empty, every field to be redrawn.
     EXPECT_EQ(spieldaten->felder[10 * 256 + 20].wegart(), 0);
     EXPECT_EQ(spieldaten->felder[10 * 256 + 20].feldchange(), 1);
+    // The next game starts with an empty junction table.
+    for (int n = 1; n <= knoten_hoechstzahl; ++n) EXPECT_EQ(wegenetz->knoten_bei(n), nullptr);
+    EXPECT_EQ(wegenetz->knoten_anlegen(3, 3), 1);
     EXPECT_EQ(spieldaten->gen_berge, 2);
     EXPECT_EQ(spieldaten->gen_namen, 3);  // the city-name set stays
     EXPECT_EQ(spieldaten->weg_art, 2);
