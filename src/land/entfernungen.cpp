@@ -1,8 +1,4 @@
 // Shortest distances over the junction graph, and the reservation of edges by trains.
-//
-// The open list settles junctions by key and, among equal keys, in the order in which they were put
-// in or last lowered. A binary heap on (key, sequence number) gives exactly that order; a lowered
-// key pushes a fresh entry and the stale one is dropped when it surfaces.
 #include <algorithm>
 #include <limits>
 
@@ -10,11 +6,6 @@
 #include "land/wegenetz.h"
 
 namespace {
-
-// The heap's order: the greater entry comes out later.
-bool spaeter(const Suchknoten& a, const Suchknoten& b) {
-    return a.schluessel != b.schluessel ? a.schluessel > b.schluessel : a.folge > b.folge;
-}
 
 // A key never wraps, whatever lengths a file brought.
 int32_t summe(int32_t d, int32_t laenge) {
@@ -24,36 +15,9 @@ int32_t summe(int32_t d, int32_t laenge) {
 
 }  // namespace
 
-void Wegenetz::offen_einfuegen(int k, int schluessel) {
-    const auto i = static_cast<size_t>(k);
-    offen_folge[i] = ++folge_zaehler;
-    offen_schluessel[i] = schluessel;
-    offen.push_back({schluessel, k, folge_zaehler});
-    std::push_heap(offen.begin(), offen.end(), spaeter);
-}
-
-int Wegenetz::offen_aktualisieren(int k, int schluessel) {
-    const auto i = static_cast<size_t>(k);
-    if (offen_folge[i] == 0 || offen_schluessel[i] > schluessel) {
-        offen_einfuegen(k, schluessel);
-        return 1;
-    }
-    return offen_schluessel[i] == schluessel ? 1 : 0;
-}
-
-Suchknoten Wegenetz::offen_entnehmen() {
-    while (!offen.empty()) {
-        std::pop_heap(offen.begin(), offen.end(), spaeter);
-        const Suchknoten s = offen.back();
-        offen.pop_back();
-        const auto i = static_cast<size_t>(s.knoten);
-        if (offen_folge[i] != s.folge) continue;
-        offen_folge[i] = 0;
-        return s;
-    }
-    folge_zaehler = 0;
-    return {};
-}
+void Wegenetz::offen_einfuegen(int k, int schluessel) { offen.einfuegen(k, schluessel); }
+int Wegenetz::offen_aktualisieren(int k, int schluessel) { return offen.aktualisieren(k, schluessel); }
+Suchknoten Wegenetz::offen_entnehmen() { return offen.entnehmen(); }
 
 void Wegenetz::zustand_zuruecksetzen() {
     for (int n = 1; n <= knoten_hoechstzahl; ++n) zustand[static_cast<size_t>(n)] = Knotenzustand{};
@@ -75,7 +39,6 @@ void Wegenetz::entfernungen_ohne(int a, int b) { suchen(a, b); }
 // ohne: the junction never entered and never left over a reserved edge; 0 for none.
 void Wegenetz::suchen(int a, int ohne) {
     if (a < 1 || a > knoten_hoechstzahl) return;
-    offen.reserve(4 * knoten_tabelle);
     offen_einfuegen(a, 0);
     for (Suchknoten c = offen_entnehmen(); c.knoten != 0; c = offen_entnehmen()) {
         zustand[static_cast<size_t>(c.knoten)].entfernung = c.schluessel;

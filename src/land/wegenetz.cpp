@@ -19,11 +19,6 @@ void Wegenetz::route_loeschen() {
     }
 }
 
-Knoten* Wegenetz::knoten_bei(int n) const {
-    if (n < 1 || n > knoten_hoechstzahl) return nullptr;
-    return knoten[static_cast<size_t>(n)].get();
-}
-
 int Wegenetz::knoten_anlegen(int x, int y) {
     Feld* f = karte_feld(x, y);
     if (f == nullptr) return 0;

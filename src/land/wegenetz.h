@@ -6,10 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "land/knoten.h"
+#include "land/offene_liste.h"
 
 class BinaryReader;
 class BinaryWriter;
@@ -72,7 +71,9 @@ public:
     // Every record freed, every entry null.
     void knoten_freigeben();
     // The record of a number, null for a free number or one outside 1..4095.
-    Knoten* knoten_bei(int n) const;
+    Knoten* knoten_bei(int n) const {
+        return n >= 1 && n <= knoten_hoechstzahl ? knoten[static_cast<size_t>(n)].get() : nullptr;
+    }
 
     // ---- walks (knotenwege.cpp)
     void verfolgen_und_verbinden(int x, int y, int d);
@@ -123,12 +124,7 @@ private:
     void suchen(int a, int ohne);
     void kante_markieren(int n, int r, uint8_t wert);
 
-    // The open list: a binary heap on (key, sequence number). Lowering a key pushes a fresh entry;
-    // the old one is skipped when it comes up.
-    std::vector<Suchknoten> offen;
-    std::array<uint32_t, knoten_tabelle> offen_folge{};  // sequence number of the live entry, 0 none
-    std::array<int32_t, knoten_tabelle> offen_schluessel{};
-    uint32_t folge_zaehler = 0;
+    Offene_liste offen;
 };
 
 // Null while no landscape object exists.
