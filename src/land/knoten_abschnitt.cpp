@@ -35,10 +35,7 @@ bool satz_gueltig(const Knoten& k) {
 }  // namespace
 
 void Wegenetz::speichern(BinaryWriter& aus) const {
-    int32_t anzahl = 0;
-    for (int n = 1; n <= knoten_hoechstzahl; ++n)
-        if (knoten[static_cast<size_t>(n)]) ++anzahl;
-    aus.write_i32(anzahl);
+    aus.write_i32(knoten_anzahl());
     for (int n = 1; n <= knoten_hoechstzahl; ++n) {
         if (const Knoten* k = knoten[static_cast<size_t>(n)].get()) {
             aus.write_i32(n);

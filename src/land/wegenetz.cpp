@@ -1,9 +1,20 @@
 // The way network object: the drag route's list and the junction table.
 #include "land/wegenetz.h"
 
+#include <string>
+#include <vector>
+
 #include "land/karte.h"
+#include "platform/headless/script.h"
 
 Wegenetz* wegenetz = nullptr;
+
+Wegenetz::Wegenetz() {
+    platform::script::set_dump_section("wegenetz", [] {
+        return wegenetz != nullptr ? std::vector<std::string>{"knoten " + std::to_string(wegenetz->knoten_anzahl())}
+                                   : std::vector<std::string>{};
+    });
+}
 
 Wegenetz::~Wegenetz() { route_loeschen(); }
 
@@ -74,4 +85,10 @@ void Wegenetz::knoten_loeschen(int n) {
 
 void Wegenetz::knoten_freigeben() {
     for (auto& k : knoten) k.reset();
+}
+
+int Wegenetz::knoten_anzahl() const {
+    int anzahl = 0;
+    for (const auto& k : knoten) anzahl += k ? 1 : 0;
+    return anzahl;
 }

@@ -27,7 +27,8 @@ inline constexpr int ebene_schiff_flug = 7;
 
 class Wegenetz {
 public:
-    Wegenetz() = default;
+    // Also puts the junction count into the scripted harness's state dump ("knoten N").
+    Wegenetz();
     ~Wegenetz();
     Wegenetz(const Wegenetz&) = delete;
     Wegenetz& operator=(const Wegenetz&) = delete;
@@ -70,6 +71,8 @@ public:
     void kante_loeschen(int n, int s);
     // Every record freed, every entry null.
     void knoten_freigeben();
+    // How many numbers hold a record.
+    int knoten_anzahl() const;
     // The record of a number, null for a free number or one outside 1..4095.
     Knoten* knoten_bei(int n) const {
         return n >= 1 && n <= knoten_hoechstzahl ? knoten[static_cast<size_t>(n)].get() : nullptr;
