@@ -6,6 +6,7 @@
 #include "land/karte.h"
 #include "land/richtungen.h"
 #include "land/wegenetz.h"
+#include "vehicles/fahrzeug_liste.h"
 
 namespace {
 
@@ -116,6 +117,14 @@ std::optional<Wegende> gehen(int sx, int sy, int d, Ebene ebene, Gang gang) {
 
 bool ist_start(const Wegende& e, int sx, int sy) { return e.x == sx && e.y == sy; }
 
+// A train standing on a platform field holds the edge ahead of it.
+void bahnsteig_belegen(Wegenetz& netz, int x, int y) {
+    const Feld& f = *karte_feld(x, y);
+    if (netz.terminal_art(x, y) != 4 || f.belegt() != 3) return;
+    const Fahrzeug* zug = fahrzeug_liste.fahrzeug_auf_feld(x, y);
+    if (zug != nullptr && zug->ist_zug()) netz.kante_belegen(f.knotennummer(), zug->richtung >> 4);
+}
+
 // The linking walk on one layer: creates the junctions it needs and writes the edge, or clears the
 // start slot's target and length at a dead end without a junction.
 void auf_ebene_verbinden(Wegenetz& netz, int sx, int sy, int d, Ebene ebene) {
@@ -138,6 +147,10 @@ void auf_ebene_verbinden(Wegenetz& netz, int sx, int sy, int d, Ebene ebene) {
     if (b == 0 && (b = netz.knoten_anlegen(ende->x, ende->y)) == 0) return;
     const int belegt = ebene == Ebene::schiene && ende->zug_gesehen ? 1 : 0;
     netz.knoten_verbinden(a, static_cast<int>(slot), b, ende->ankunft_slot, ende->schritte, belegt);
+    if (ebene == Ebene::schiene) {
+        bahnsteig_belegen(netz, sx, sy);
+        bahnsteig_belegen(netz, ende->x, ende->y);
+    }
 }
 
 void auf_ebene_neu_verbinden(Wegenetz& netz, int sx, int sy, int d, Ebene ebene) {

@@ -23,12 +23,18 @@ public:
     // One fast step, every 25 ms while the game does not hold the vehicles.
     virtual void takt() {}
 
+    bool ist_zug() const { return art >= 2 && art <= 4; }
+
     int32_t art = 0;        // 1 truck, 2..4 train, 5 ship, 6 aircraft, 8 city car
     int32_t besitzer = 0;   // company 0..3; a city car: the 1-based number of its city
     int32_t entfernen = 0;  // 1: delete after this step
     int32_t sichtbar = 0;   // 1 while the vehicle's field lies in the visible part of the map
     uint8_t feld_x = 0;  // logical field
     uint8_t feld_y = 0;
+    uint8_t alt_x = 0;  // the field left at the last field change
+    uint8_t alt_y = 0;
+    // Heading in the high nibble (1 north, 2 east, 4 south, 8 west), the side entered from in the low.
+    uint8_t richtung = 0;
     uint8_t bild_x = 0;  // drawn field
     uint8_t bild_y = 0;
     int32_t im_tunnel = 0;    // 1 inside a tunnel

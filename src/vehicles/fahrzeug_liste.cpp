@@ -43,6 +43,20 @@ Fahrzeug& Fahrzeug_liste::einfuegen(std::unique_ptr<Fahrzeug> fahrzeug) {
     return *fahrzeuge.front();
 }
 
+Fahrzeug* Fahrzeug_liste::fahrzeug_auf_feld(int x, int y) const {
+    if (spieldaten == nullptr || feld_lesen(spieldaten->felder, x, y, &Feld::belegt) <= 0) return nullptr;
+    const auto hier = [x, y](int fx, int fy, int ax, int ay) { return (fx == x && fy == y) || (ax == x && ay == y); };
+    for (const auto& f : fahrzeuge) {
+        if (hier(f->feld_x, f->feld_y, f->alt_x, f->alt_y)) return f->art == Fahrzeug::art_stadtauto ? nullptr : f.get();
+        if (f->art >= Fahrzeug::art_schiff) continue;
+        for (int i = 0; i < f->waggon_anzahl && i < Fahrzeug::waggon_plaetze; ++i) {
+            const Waggon* w = f->waggons[static_cast<size_t>(i)].get();
+            if (w != nullptr && hier(w->feld_x, w->feld_y, w->alt_x, w->alt_y)) return f.get();
+        }
+    }
+    return nullptr;
+}
+
 int Fahrzeug_liste::schiff_auf_feld(int x, int y) const {
     for (const auto& f : fahrzeuge) {
         if (f->art != Fahrzeug::art_schiff) continue;

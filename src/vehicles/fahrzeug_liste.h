@@ -15,6 +15,10 @@ public:
     void alle_loeschen() { fahrzeuge.clear(); }
     bool leer() const { return fahrzeuge.empty(); }
 
+    // The first vehicle whose logical or previous field is (x, y), or, for a train or truck, one of whose
+    // wagons' is; null when that first one is a city car, when none is, and at once on a field whose
+    // occupation bits are clear.
+    Fahrzeug* fahrzeug_auf_feld(int x, int y) const;
     // 1 when a ship stands on the field: its logical or drawn field, or the first field of its path.
     int schiff_auf_feld(int x, int y) const;
     // Over the stretch x1 = x2, y1..y2 or y1 = y2, x1..x2 (smaller bound first): 1 when a vehicle or wagon

@@ -1,4 +1,5 @@
 // The linking, re-linking and unlinking walks on small networks laid in code.
+#include "vehicles/fahrzeug_liste.h"
 #include "wegenetz_umgebung.h"
 
 namespace {
@@ -242,6 +243,40 @@ TEST_F(Knotenwege, UnlinkingOnRailSparesADeadEndField) {
     f(13, 11).ende_setzen(0);
     netz().verfolgen_und_trennen(10, 11, OSTEN);
     EXPECT_EQ(k(b).ziel[3], 0);
+}
+
+TEST_F(Knotenwege, ATrainOnAPlatformHoldsTheEdgeAheadOfIt) {
+    // A rail terminal of type 9 with its track column 10, rail through it from junction to junction.
+    wegeplan(9, 26, Wegart::schiene, {"###",
+                                      ".#.",
+                                      ".#.",
+                                      ".#.",
+                                      ".#.",
+                                      ".#.",
+                                      ".#.",
+                                      ".#.",
+                                      ".#.",
+                                      "###"});
+    gebaeude_eintragen(1, 9, 11, 28);
+    for (int y = 28; y <= 31; ++y) gebaeude(10, y, 9, 1);
+    f(10, 30).belegt_setzen(3);
+    auto zug = std::make_unique<Fahrzeug>();
+    zug->art = 2;
+    zug->feld_x = 10;
+    zug->feld_y = 30;
+    zug->richtung = (NORDEN << 4) | SUEDEN;
+    fahrzeug_liste.einfuegen(std::move(zug));
+    netz().verfolgen_und_verbinden(10, 30, SUEDEN);
+    kante_erwarten(knoten_auf(10, 30), 2, knoten_auf(10, 35), 0, 5, 0);
+    netz().verfolgen_und_verbinden(10, 30, NORDEN);
+    kante_erwarten(knoten_auf(10, 30), 0, knoten_auf(10, 26), 2, 4, 1);
+
+    // A truck standing there holds nothing.
+    fahrzeug_liste.fahrzeuge.front()->art = 1;
+    netz().neu_verbinden = 1;
+    netz().verfolgen_und_verbinden(10, 30, NORDEN);
+    kante_erwarten(knoten_auf(10, 30), 0, knoten_auf(10, 26), 2, 4, 0);
+    fahrzeug_liste.alle_loeschen();
 }
 
 TEST_F(Knotenwege, AWalkOnADamagedMapComesToAnEnd) {
