@@ -87,6 +87,7 @@ TEST_F(Entfernungen, ALoweredKeyOvertakesEntriesAheadOfIt) {
 }
 
 TEST_F(Entfernungen, ExcludedStartLeavesOnlyOverFreeEdgesAndIsNeverEntered) {
+    // 1 reaches 2 over a reserved edge of length 1 or the long way round through 3.
     anlegen({1, 2, 3});
     kante(1, 1, 2, 3, 1);
     kante(1, 2, 3, 0, 10);
@@ -94,7 +95,7 @@ TEST_F(Entfernungen, ExcludedStartLeavesOnlyOverFreeEdgesAndIsNeverEntered) {
     netz().kante_belegen(1, OSTEN);
     netz().entfernungen_berechnen_ohne(1, 1);
     erwarten(3, 10, 1, 2);
-    erwarten(2, 11, 3, 1);  // the reserved edge is used from its other end
+    erwarten(2, 11, 3, 1);
     netz().entfernungen_berechnen(1);
     erwarten(2, 1, 1, 1);
     // Another excluded junction: never entered, so nothing behind it either.

@@ -17,6 +17,11 @@ Fahrzeug& fahrzeug_setzen(int art, Argumente& a) {
     f->feld_y = f->bild_y = byte_feld(y);
     f->im_tunnel = a.schalter("im_tunnel") ? 1 : 0;
     f->auf_bruecke = a.schalter("auf_bruecke") ? 1 : 0;
+    if (const auto alt = a.paar("left")) {
+        f->alt_x = byte_feld(alt->first);
+        f->alt_y = byte_feld(alt->second);
+    }
+    if (const auto kurs = a.wert("heading")) f->richtung = static_cast<uint8_t>(*kurs << 4);
     if (const auto bild = a.paar("drawn")) {
         f->bild_x = byte_feld(bild->first);
         f->bild_y = byte_feld(bild->second);
@@ -47,6 +52,10 @@ void wagon(Labor&, Argumente& a) {
     w->feld_y = byte_feld(y);
     w->im_tunnel = a.schalter("im_tunnel") ? 1 : 0;
     w->auf_bruecke = a.schalter("auf_bruecke") ? 1 : 0;
+    if (const auto alt = a.paar("left")) {
+        w->alt_x = byte_feld(alt->first);
+        w->alt_y = byte_feld(alt->second);
+    }
     a.fertig();
     zug.waggons[static_cast<size_t>(zug.waggon_anzahl++)] = std::move(w);
 }
@@ -60,6 +69,14 @@ void schiff_auf_feld(Labor& l, Argumente& a) {
     an_feld(l, a, [](int x, int y) { return fahrzeug_liste.schiff_auf_feld(x, y); });
 }
 
+// The vehicle found: its kind and its logical field, or '-'.
+void fahrzeug_auf_feld(Labor& l, Argumente& a) {
+    const int x = a.zahl("x"), y = a.zahl("y");
+    a.fertig();
+    const Fahrzeug* f = fahrzeug_liste.fahrzeug_auf_feld(x, y);
+    l.drucken(f == nullptr ? "-" : "art " + std::to_string(f->art) + " feld " + std::to_string(f->feld_x) + " " + std::to_string(f->feld_y));
+}
+
 template <int (Fahrzeug_liste::*op)(int, int, int, int) const>
 void strecke(Labor& l, Argumente& a) {
     const int x1 = a.zahl("x1"), y1 = a.zahl("y1"), x2 = a.zahl("x2"), y2 = a.zahl("y2");
@@ -68,9 +85,10 @@ void strecke(Labor& l, Argumente& a) {
 }
 
 constexpr Laborbefehl befehle[] = {
-    {"vehicle", "KIND X Y [im_tunnel] [auf_bruecke] [drawn X Y] [route X Y]", vehicle},
+    {"vehicle", "KIND X Y [im_tunnel] [auf_bruecke] [left X Y] [heading D] [drawn X Y] [route X Y]", vehicle},
     {"ship", "X Y [drawn X Y] [route X Y]", ship},
-    {"wagon", "X Y [im_tunnel] [auf_bruecke]", wagon},
+    {"wagon", "X Y [im_tunnel] [auf_bruecke] [left X Y]", wagon},
+    {"fahrzeug_auf_feld", "X Y", fahrzeug_auf_feld},
     {"clear-vehicles", "", clear_vehicles},
     {"schiff_auf_feld", "X Y", schiff_auf_feld},
     {"fahrzeug_im_tunnel", "X1 Y1 X2 Y2", strecke<&Fahrzeug_liste::fahrzeug_im_tunnel>},

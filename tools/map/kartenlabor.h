@@ -66,6 +66,7 @@ std::span<const Laborbefehl> kartenbefehle();
 std::span<const Laborbefehl> gelaendebefehle();
 std::span<const Laborbefehl> gebaeudebefehle();
 std::span<const Laborbefehl> fahrzeugbefehle();
+std::span<const Laborbefehl> wegenetzbefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
 
