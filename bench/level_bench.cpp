@@ -1,10 +1,12 @@
-// Saving and loading a whole level whose map has something on every field, through the game's writer
-// and reader; the load checks the whole file, the map's values included, before it reads it.
+// Saving and loading a whole level whose map has something on every field and whose junction table is
+// full, through the game's writer and reader; the load checks the whole file, the map's and the
+// junctions' values included, before it reads it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
 #include "state/level_datei.h"
@@ -38,6 +40,13 @@ Spieldaten& spiel() {
                 default: f.stadtb_setzen(x % 54), f.hausstadt_setzen(y % 64); break;
                 }
             }
+        // All 4095 junctions, every slot with an edge, some of them reserved.
+        static Wegenetz netz;
+        wegenetz = &netz;
+        for (int n = 1; n <= knoten_hoechstzahl; ++n) netz.knoten[static_cast<size_t>(n)] = std::make_unique<Knoten>();
+        for (int n = 1; n <= knoten_hoechstzahl; ++n)
+            for (int s = 0; s < knoten_slots; ++s)
+                netz.knoten_verbinden(n, s, 1 + (n * 7 + s) % knoten_hoechstzahl, (s + 2) % knoten_slots, 1 + n % 100, n % 5 == 0);
         return d;
     }();
     return *daten;
