@@ -102,10 +102,10 @@ void wegmasken(Labor& l, Argumente& a) {
 // ---------------------------------------------------------------- junctions
 
 void knoten_anlegen(Labor& l, Argumente& a) {
-    const int x = a.zahl("x"), y = a.zahl("y");
-    a.fertig();
-    auf_karte(x, y);
-    l.drucken(zahl(netz().knoten_anlegen(x, y)));
+    an_feld(l, a, [](int x, int y) {
+        auf_karte(x, y);
+        return netz().knoten_anlegen(x, y);
+    });
 }
 
 // A bare record at a number, or every free number taken, without a field.
@@ -206,9 +206,7 @@ void abfrage_drei(Labor& l, Argumente& a) {
 }
 
 void terminal_art(Labor& l, Argumente& a) {
-    const int x = a.zahl("x"), y = a.zahl("y");
-    a.fertig();
-    l.drucken(zahl(netz().terminal_art(x, y)));
+    an_feld(l, a, [](int x, int y) { return netz().terminal_art(x, y); });
 }
 
 void richtung_passt(Labor& l, Argumente& a) {
