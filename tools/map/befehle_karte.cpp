@@ -79,17 +79,9 @@ void field(Labor& l, Argumente& a) {
 
 void grid(Labor& l, Argumente& a) {
     const std::string name = a.wort("the bit field");
-    const int x = a.zahl("x"), y = a.zahl("y"), b = a.zahl("width"), h = a.zahl("height");
-    a.fertig();
     const Feld_bitfeld* bit = feld_bitfeld(name);
     if (bit == nullptr) throw Laborfehler("no field bit named " + name);
-    auf_karte(x, y);
-    auf_karte(x + b - 1, y + h - 1);
-    for (int j = 0; j < h; ++j) {
-        std::string reihe;
-        for (int i = 0; i < b; ++i) reihe += vorlagen_zeichen((l.feld(x + i, y + j).*bit->lesen)());
-        l.drucken(reihe);
-    }
+    ueber_bereich(l, a, [&](int x, int y) { return std::string(1, vorlagen_zeichen((l.feld(x, y).*bit->lesen)())); });
 }
 
 void check(Labor& l, Argumente& a) {

@@ -1,7 +1,6 @@
 // The way network: the drag-route finder with its wave numbers, the junction table, the walks that
 // link and unlink it, the field queries, and the shortest distances with the edge reservations.
 #include <algorithm>
-#include <cstdio>
 
 #include "kartenlabor.h"
 #include "land/kartenvorlage.h"
@@ -69,34 +68,18 @@ void bauart_setzen(Labor&, Argumente& a) {
 
 // A region's wave numbers, four characters a field, '.' for 0.
 void wellen(Labor& l, Argumente& a) {
-    const int x = a.zahl("x"), y = a.zahl("y"), b = a.zahl("width"), h = a.zahl("height");
-    a.fertig();
-    auf_karte(x, y);
-    auf_karte(x + b - 1, y + h - 1);
-    for (int j = 0; j < h; ++j) {
-        std::string reihe;
-        for (int i = 0; i < b; ++i) {
-            const int w = l.feld(x + i, y + j).laenge();
-            char zelle[8];
-            std::snprintf(zelle, sizeof zelle, "%4s", w == 0 ? "." : zahl(w).c_str());
-            reihe += zelle;
-        }
-        l.drucken(reihe);
-    }
+    ueber_bereich(l, a, [&](int x, int y) {
+        const int w = l.feld(x, y).laenge();
+        const std::string text = w == 0 ? "." : zahl(w);
+        return std::string(4 - text.size(), ' ') + text;
+    });
 }
 
 // The masks the last search wrote, as fixture layer characters.
 void wegmasken(Labor& l, Argumente& a) {
-    const int x = a.zahl("x"), y = a.zahl("y"), b = a.zahl("width"), h = a.zahl("height");
-    a.fertig();
-    auf_karte(x, y);
-    auf_karte(x + b - 1, y + h - 1);
-    for (int j = 0; j < h; ++j) {
-        std::string reihe;
-        for (int i = 0; i < b; ++i)
-            reihe += vorlagen_zeichen(l.welt.spiel().wegmasken[static_cast<size_t>((x + i) * karten_groesse + y + j)]);
-        l.drucken(reihe);
-    }
+    ueber_bereich(l, a, [&](int x, int y) {
+        return std::string(1, vorlagen_zeichen(l.welt.spiel().wegmasken[static_cast<size_t>(x * karten_groesse + y)]));
+    });
 }
 
 // ---------------------------------------------------------------- junctions

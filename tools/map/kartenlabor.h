@@ -83,3 +83,17 @@ void an_feld(Labor& l, Argumente& a, Frage&& frage) {
     else
         l.drucken(std::to_string(static_cast<int>(frage(x, y))));
 }
+
+// A command on a region X Y WIDTH HEIGHT: one line per row, `zelle` giving each field's text.
+template <typename Zelle>
+void ueber_bereich(Labor& l, Argumente& a, Zelle&& zelle) {
+    const int x = a.zahl("x"), y = a.zahl("y"), b = a.zahl("width"), h = a.zahl("height");
+    a.fertig();
+    auf_karte(x, y);
+    auf_karte(x + b - 1, y + h - 1);
+    for (int j = 0; j < h; ++j) {
+        std::string reihe;
+        for (int i = 0; i < b; ++i) reihe += zelle(x + i, y + j);
+        l.drucken(reihe);
+    }
+}
