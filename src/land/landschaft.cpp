@@ -2,6 +2,7 @@
 
 #include "app/hauptdialog.h"
 #include "land/gelaende_regeln.h"
+#include "land/karte.h"
 #include "land/wegenetz.h"
 #include "platform/core/game_random.h"
 #include "sites/bauregeln.h"
@@ -64,12 +65,12 @@ int Landschaft::neigung(int x, int y) const { return karten_form(spieldaten->fel
 
 void Landschaft::neigungen_berechnen() {
     for (int x = 0; x < karten_groesse; ++x)
-        for (int y = 0; y < karten_groesse; ++y) spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)].teile_diff_setzen(neigung(x, y));
+        for (int y = 0; y < karten_groesse; ++y) feld_an(x, y).teile_diff_setzen(neigung(x, y));
 }
 
 void Landschaft::feld_auffrischen(int x, int y) {
     if (!auf_der_karte(x, y)) return;
-    Feld& f = spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)];
+    Feld& f = feld_an(x, y);
     f.teile_diff_setzen(neigung(x, y));
     constexpr int keine_hoehe = 15;
     if (f.hoehe() >= keine_hoehe) return;

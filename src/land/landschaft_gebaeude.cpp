@@ -3,6 +3,7 @@
 
 #include "buildings/gebaude_liste.h"
 #include "cities/stadt_liste.h"
+#include "land/karte.h"
 #include "land/landschaft.h"
 #include "land/wegenetz.h"
 #include "sites/bauregeln.h"
@@ -15,15 +16,11 @@ namespace {
 constexpr int kein_stadtfeld = 0;
 constexpr int hoechste_stadtnummer = Stadt_liste::plaetze;
 
-Feld* feld_bei(int x, int y) {
-    return auf_der_karte(x, y) ? &spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)] : nullptr;
-}
-
 template <typename Tun>
 void fuer_rechteck(int x, int y, int w, int h, Tun&& tun) {
     for (int fx = x; fx < x + w; ++fx)
         for (int fy = y; fy < y + h; ++fy)
-            if (Feld* f = feld_bei(fx, fy)) tun(fx, fy, *f);
+            if (Feld* f = karte_feld(fx, fy)) tun(fx, fy, *f);
 }
 
 bool laden_oder_stadtgebaeude(int bau_typ) { return (bau_typ >= 21 && bau_typ <= 31) || (bau_typ >= 40 && bau_typ <= 43); }
@@ -70,14 +67,14 @@ void lkw_terminal(Landschaft& land, int x, int y, int slot, int t) {
     const int d = richtungen[t];
     const int zurueck = richtungen[(t + 2) % 4];
     const int vx = x + schritt[t][0], vy = y + schritt[t][1];
-    Feld* f = feld_bei(x, y);
+    Feld* f = karte_feld(x, y);
     if (f == nullptr) return;
     feld_raeumen(x, y, *f);
     f->richtung_setzen(d);
     f->wegart_setzen(Wegart::schotter);
     f->wegteil_setzen(d == NORDEN || d == SUEDEN ? 1 : 2);
 
-    Feld* vorn = feld_bei(vx, vy);
+    Feld* vorn = karte_feld(vx, vy);
     if (vorn != nullptr) {
         const int form = land.neigung(vx, vy);
         const bool strasse = vorn->wegart() >= Wegart::stadtstrasse && vorn->wegart() <= Wegart::asphalt;
@@ -181,7 +178,7 @@ void Landschaft::gebaude_setzen(int x, int y, int slot, int w, int h) {
 void Landschaft::gebaude_entfernen(int x, int y, int w, int h) {
     if (!auf_der_karte(x, y)) return;
     if (bauregeln != nullptr && bauregeln->feld_gebaude_typ(x, y) != -2)
-        if (Gebaude_basis* g = gebaeude(feld_bei(x, y)->geb_num())) staedte_im_rechteck(*g, x, y, w, h, -1);
+        if (Gebaude_basis* g = gebaeude(karte_feld(x, y)->geb_num())) staedte_im_rechteck(*g, x, y, w, h, -1);
     fuer_rechteck(x, y, w, h, [](int fx, int fy, Feld& f) {
         f.wort8_setzen(0);
         f.gebaude_setzen(0);

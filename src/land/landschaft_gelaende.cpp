@@ -6,6 +6,7 @@
 
 #include "app/hauptschleife.h"
 #include "land/gelaende_regeln.h"
+#include "land/karte.h"
 #include "land/landschaft.h"
 #include "sites/markierung.h"
 #include "state/spieldaten.h"
@@ -21,8 +22,6 @@ constexpr int pruefradius = 20;  // the check's window: 41 x 41 fields around th
 constexpr int bewegungsradius = pruefradius - 1;
 constexpr int eckpreis = 1000;
 
-Feld& feld(int x, int y) { return spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)]; }
-
 // The four fields sharing corner (x, y), in the order the corner itself is marked and refreshed...
 constexpr std::array<std::array<int, 2>, 4> felder_der_ecke = {{{0, 0}, {-1, -1}, {-1, 0}, {0, -1}}};
 // ... and in the order the levelling refreshes a neighbour's.
@@ -31,14 +30,14 @@ constexpr std::array<std::array<int, 2>, 4> felder_der_nachbarecke = {{{0, 0}, {
 template <typename Tun>
 void fuer_felder(int x, int y, const std::array<std::array<int, 2>, 4>& reihe, Tun&& tun) {
     for (const auto& [dx, dy] : reihe)
-        if (auf_der_karte(x + dx, y + dy)) tun(x + dx, y + dy, feld(x + dx, y + dy));
+        if (auf_der_karte(x + dx, y + dy)) tun(x + dx, y + dy, feld_an(x + dx, y + dy));
 }
 
 template <typename Tun>
 void fuer_fenster(int x, int y, Tun&& tun) {
     for (int fx = std::max(0, x - pruefradius); fx <= std::min(karten_groesse - 1, x + pruefradius); ++fx)
         for (int fy = std::max(0, y - pruefradius); fy <= std::min(karten_groesse - 1, y + pruefradius); ++fy)
-            tun(fx, fy, feld(fx, fy));
+            tun(fx, fy, feld_an(fx, fy));
 }
 
 void kosten_buchen(int firma, int betrag) {
@@ -47,12 +46,12 @@ void kosten_buchen(int firma, int betrag) {
 
 bool heben_erlaubt(int x, int y) {
     if (!auf_der_karte(x, y)) return false;
-    const int h = feld(x, y).hoehe();
+    const int h = feld_an(x, y).hoehe();
     // Far enough from the edge that the levelling never reaches the outermost rows.
     return h < hoechste_hoehe && x >= h + 1 && x <= 253 - h && y >= h + 1 && y <= 253 - h;
 }
 
-bool senken_erlaubt(int x, int y) { return auf_der_karte(x, y) && feld(x, y).hoehe() > 0; }
+bool senken_erlaubt(int x, int y) { return auf_der_karte(x, y) && feld_an(x, y).hoehe() > 0; }
 
 // Whether a neighbour at height n must follow a corner at height c (heights as pending or as moved).
 bool folgt(bool senken, int c, int n) {
@@ -75,12 +74,12 @@ bool Landschaft::im_fenster(int x, int y) const {
 }
 
 int Landschaft::ausstehend(int x, int y) const {
-    const Feld& f = feld(x, y);
+    const Feld& f = feld_an(x, y);
     return absenkmodus ? f.hoehe() - f.heben_senken() : f.hoehe() + f.heben_senken();
 }
 
 void Landschaft::ecke_markieren(int x, int y) {
-    feld(x, y).heben_senken_setzen(1);
+    feld_an(x, y).heben_senken_setzen(1);
     fuer_felder(x, y, felder_der_ecke, [](int, int, Feld& f) { f.feldchange_setzen(1); });
 }
 
@@ -92,7 +91,7 @@ Landschaft::Folgende Landschaft::folgende(int x, int y, int c) const {
     Folgende n;
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j)
-            if (im_fenster(x + i, y + j) && !feld(x + i, y + j).heben_senken() && folgt(senken, c, feld(x + i, y + j).hoehe()))
+            if (im_fenster(x + i, y + j) && !feld_an(x + i, y + j).heben_senken() && folgt(senken, c, feld_an(x + i, y + j).hoehe()))
                 n.ecken[static_cast<size_t>(n.anzahl++)] = {x + i, y + j};
     return n;
 }
@@ -101,7 +100,7 @@ int Landschaft::markieren(int x, int y, bool zaehlen) {
     const Folgende n = folgende(x, y, ausstehend(x, y));
     int einheiten = 0;
     for (int k = 0; k < n.anzahl; ++k) {
-        Feld& f = feld(n.ecken[static_cast<size_t>(k)][0], n.ecken[static_cast<size_t>(k)][1]);
+        Feld& f = feld_an(n.ecken[static_cast<size_t>(k)][0], n.ecken[static_cast<size_t>(k)][1]);
         f.heben_senken_setzen(1);
         if (zaehlen) einheiten += absenkmodus == 0 && f.hoehe() == 0 ? 2 : 1;
     }
@@ -139,7 +138,7 @@ bool Landschaft::pruefen(int x, int y, int firma, bool melden) {
     bool blockiert = false;
     for (int fx = std::max(0, x - pruefradius); fx <= std::min(karten_groesse - 1, x + pruefradius) && !blockiert; ++fx)
         for (int fy = std::max(0, y - pruefradius); fy <= std::min(karten_groesse - 1, y + pruefradius); ++fy) {
-            Feld& f = feld(fx, fy);
+            Feld& f = feld_an(fx, fy);
             if (!f.feldchange()) continue;
             f.feldchange_setzen(0);
             int test = 0;
@@ -192,7 +191,7 @@ void Landschaft::ecke_auffrischen(int x, int y, const Feldreihe& reihe) {
 }
 
 void Landschaft::ecke_bewegen(int x, int y, int firma) {
-    Feld& f = feld(x, y);
+    Feld& f = feld_an(x, y);
     if (absenkmodus) {
         kosten_buchen(firma, eckpreis);
         f.hoehe_setzen(f.hoehe() - 1);
@@ -205,7 +204,7 @@ void Landschaft::ecke_bewegen(int x, int y, int firma) {
 
 // The real levelling: the same walk as the dry run, moving what it marked.
 void Landschaft::ausgleichen(int x, int y, int firma) {
-    const Folgende n = folgende(x, y, feld(x, y).hoehe());
+    const Folgende n = folgende(x, y, feld_an(x, y).hoehe());
     for (int k = 0; k < n.anzahl; ++k) ecke_bewegen(n.ecken[static_cast<size_t>(k)][0], n.ecken[static_cast<size_t>(k)][1], firma);
     for (int k = 0; k < n.anzahl; ++k) {
         const auto [nx, ny] = n.ecken[static_cast<size_t>(k)];
@@ -258,11 +257,11 @@ int Landschaft::kosten(int x, int y, bool senken) {
     absenkmodus = senken ? 1 : 0;
     feldchange_loeschen();
     int ergebnis = 0;
-    if (auf_der_karte(x, y) && !(senken && feld(x, y).hoehe() == 0)) {
+    if (auf_der_karte(x, y) && !(senken && feld_an(x, y).hoehe() == 0)) {
         if (!senken && !heben_erlaubt(x, y)) {
             ergebnis = -1;
         } else {
-            kosteneinheiten = !senken && feld(x, y).hoehe() == 0 ? 2 : 1;
+            kosteneinheiten = !senken && feld_an(x, y).hoehe() == 0 ? 2 : 1;
             kosteneinheiten += vormerken(x, y, true);
             const bool blockiert = hindernisse_pruefen(x, y);
             if (pinselgroesse() == 1) heben_senken_loeschen(x, y);
@@ -288,7 +287,7 @@ int Landschaft::pinsel_ziel(int x, int y, bool senken) const {
     int ziel = senken ? -1 : hoechste_hoehe + 2;
     for (int cx = x; cx < x + n; ++cx)
         for (int cy = y; cy < y + n; ++cy)
-            if (auf_der_karte(cx, cy)) ziel = senken ? std::max(ziel, feld(cx, cy).hoehe()) : std::min(ziel, feld(cx, cy).hoehe());
+            if (auf_der_karte(cx, cy)) ziel = senken ? std::max(ziel, feld_an(cx, cy).hoehe()) : std::min(ziel, feld_an(cx, cy).hoehe());
     return ziel;
 }
 
@@ -300,13 +299,13 @@ void Landschaft::pinsel(int x, int y, bool senken) {
     const int ziel = pinsel_ziel(x, y, senken);
     for (int cx = x; cx < x + n; ++cx)
         for (int cy = y; cy < y + n; ++cy)
-            if (auf_der_karte(cx, cy) && feld(cx, cy).hoehe() == ziel) aendern(cx, cy, 0, senken);
+            if (auf_der_karte(cx, cy) && feld_an(cx, cy).hoehe() == ziel) aendern(cx, cy, 0, senken);
     // Each step's check cleared the redraw bits in its window; the marks bring them back.
     for (int fx = 0; fx < karten_groesse - 1; ++fx)
         for (int fy = 0; fy < karten_groesse - 1; ++fy) {
             uint8_t& marke = spieldaten->wegmasken[static_cast<size_t>(fx * karten_groesse + fy)];
             if (marke != 1) continue;
-            feld(fx, fy).feldchange_setzen(1);
+            feld_an(fx, fy).feldchange_setzen(1);
             marke = 0;
         }
 }

@@ -26,7 +26,6 @@ Suchkasten suchkasten(int x1, int y1, int x2, int y2) {
     return {von(x1, x2), bis(x1, x2), von(y1, y2), bis(y1, y2)};
 }
 
-Feld& feld(int x, int y) { return spieldaten->felder[feld_index(x, y)]; }
 int maske(int x, int y) { return spieldaten->wegmasken[feld_index(x, y)]; }
 
 // Flat or gently sloping land, or a bridge deck, takes part; everything else is blocked. The lane
@@ -35,7 +34,7 @@ template <typename Maske>
 void kasten_vorbereiten(const Suchkasten& k, Maske maske_setzen) {
     for (int x = k.x0; x < k.x_ende; ++x)
         for (int y = k.y0; y < k.y_ende; ++y) {
-            Feld& f = feld(x, y);
+            Feld& f = feld_an(x, y);
             if (f.teile_diff() <= 5 && (f.teile_art() > 0 || f.bridge())) {
                 f.laenge_setzen(0);
                 maske_setzen(x, y);
@@ -50,12 +49,12 @@ void kasten_vorbereiten(const Suchkasten& k, Maske maske_setzen) {
 // wave may go on; each field enters the queue once.
 int welle(Wegenetz& netz, const Suchkasten& k, int x1, int y1, int x2, int y2) {
     Feldschlange schlange;
-    feld(x1, y1).laenge_setzen(1);
+    feld_an(x1, y1).laenge_setzen(1);
     schlange.anhaengen(x1, y1);
     uint8_t fx = 0;
     uint8_t fy = 0;
     while (schlange.entnehmen(fx, fy)) {
-        const int welle_hier = feld(fx, fy).laenge();
+        const int welle_hier = feld_an(fx, fy).laenge();
         if (fx == x2 && fy == y2) {
             netz.route_loeschen();
             return netz.route_zurueckverfolgen(x1, y1, x2, y2, welle_hier) ? 1 : 0;
@@ -64,13 +63,13 @@ int welle(Wegenetz& netz, const Suchkasten& k, int x1, int y1, int x2, int y2) {
         for (int r : {NORDEN, SUEDEN, OSTEN, WESTEN}) {
             const int nx = fx + schritt_x(r);
             const int ny = fy + schritt_y(r);
-            if ((maske(fx, fy) & r) == 0 || !k.enthaelt(nx, ny) || feld(nx, ny).laenge() != 0) continue;
+            if ((maske(fx, fy) & r) == 0 || !k.enthaelt(nx, ny) || feld_an(nx, ny).laenge() != 0) continue;
             // A queue too small for the front would leave fields out: no route rather than a wrong one.
             if (!schlange.anhaengen(nx, ny)) {
                 netz.route_loeschen();
                 return 0;
             }
-            feld(nx, ny).laenge_setzen(w);
+            feld_an(nx, ny).laenge_setzen(w);
         }
     }
     netz.route_loeschen();
@@ -129,7 +128,7 @@ bool Wegenetz::route_zurueckverfolgen(int x1, int y1, int x2, int y2, int n) {
         for (int r : vorzug) {
             const int nx = x + schritt_x(r);
             const int ny = y + schritt_y(r);
-            if (!k.enthaelt(nx, ny) || feld(nx, ny).laenge() != gesucht || (maske(x, y) & r) == 0) continue;
+            if (!k.enthaelt(nx, ny) || feld_an(nx, ny).laenge() != gesucht || (maske(x, y) & r) == 0) continue;
             x = nx;
             y = ny;
             --n;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "buildings/gebaude_liste.h"
-#include "land/feld.h"
+#include "land/karte.h"
 #include "state/spieldaten.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -19,27 +19,25 @@ int abrisspreis(int wegart) {
     return wegart >= 0 && wegart < static_cast<int>(abrisspreis_je_feld.size()) ? abrisspreis_je_feld[static_cast<size_t>(wegart)] : 0;
 }
 
-Feld& feld(int x, int y) { return spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)]; }
-
 // From (x, y) one step at a time in (dx, dy) to the first field with the end bit: the price of the whole
 // structure, 0 when the walk leaves the map first, -1 while the vehicle test finds a vehicle inside.
 int bis_zum_ende(int x, int y, int dx, int dy, int (Feld::*ende)() const,
                  int (Fahrzeug_liste::*fahrzeug_drin)(int, int, int, int) const) {
     int ex = x + dx, ey = y + dy;
     int abstand = 1;
-    for (; auf_der_karte(ex, ey) && (feld(ex, ey).*ende)() == 0; ex += dx, ey += dy) ++abstand;
+    for (; auf_der_karte(ex, ey) && (feld_an(ex, ey).*ende)() == 0; ex += dx, ey += dy) ++abstand;
     if (!auf_der_karte(ex, ey)) return 0;
-    feld(ex, ey).laenge_setzen(1);
+    feld_an(ex, ey).laenge_setzen(1);
     if ((fahrzeug_liste.*fahrzeug_drin)(std::min(x, ex), std::min(y, ey), std::max(x, ex), std::max(y, ey)))
         return -1;
-    return (abstand + 1) * abrisspreis(feld(x, y).wegart());
+    return (abstand + 1) * abrisspreis(feld_an(x, y).wegart());
 }
 
 }  // namespace
 
 int Bauregeln::feld_gebaude_typ(int x, int y) const {
     if (spieldaten == nullptr || !auf_der_karte(x, y)) return -2;
-    const Feld& f = feld(x, y);
+    const Feld& f = feld_an(x, y);
     if (f.wald() || f.bridge() || f.gebaude() == 0 || f.geb_num() == 0) return -2;
     const int typ = f.geb_typ();
     if (typ < 6 || typ > 9) return typ;
@@ -52,7 +50,7 @@ int Bauregeln::feld_gebaude_typ(int x, int y) const {
 int Bauregeln::tunnel_abrisskosten(int x, int y) const {
     if (spieldaten == nullptr || !auf_der_karte(x, y)) return 0;
     // The mouth's ramp points into the tunnel.
-    switch (feld(x, y).teile_diff()) {
+    switch (feld_an(x, y).teile_diff()) {
     case 1: return bis_zum_ende(x, y, 0, -1, &Feld::tportal, &Fahrzeug_liste::fahrzeug_im_tunnel);
     case 2: return bis_zum_ende(x, y, 1, 0, &Feld::tportal, &Fahrzeug_liste::fahrzeug_im_tunnel);
     case 3: return bis_zum_ende(x, y, 0, 1, &Feld::tportal, &Fahrzeug_liste::fahrzeug_im_tunnel);
@@ -62,9 +60,9 @@ int Bauregeln::tunnel_abrisskosten(int x, int y) const {
 }
 
 int Bauregeln::bruecken_abrisskosten(int x, int y) const {
-    if (spieldaten == nullptr || !auf_der_karte(x, y) || feld(x, y).bridge() == 0) return 0;
+    if (spieldaten == nullptr || !auf_der_karte(x, y) || feld_an(x, y).bridge() == 0) return 0;
     // The end piece points along the bridge.
-    switch (feld(x, y).bridgeteil()) {
+    switch (feld_an(x, y).bridgeteil()) {
     case 1: case 3: return bis_zum_ende(x, y, 0, -1, &Feld::brueckenende, &Fahrzeug_liste::fahrzeug_auf_bruecke);
     case 2: case 4: return bis_zum_ende(x, y, 0, 1, &Feld::brueckenende, &Fahrzeug_liste::fahrzeug_auf_bruecke);
     case 5: case 7: return bis_zum_ende(x, y, 1, 0, &Feld::brueckenende, &Fahrzeug_liste::fahrzeug_auf_bruecke);
