@@ -1,43 +1,19 @@
 #pragma once
-// A game state with its built-in tables, the landscape object with the way network and the site
-// rules, and a building list; helpers lay ways, tunnels and bridges field by field.
-#include <gtest/gtest.h>
-
+// The map objects of a game without a window, and helpers that lay ways, tunnels and bridges field by
+// field.
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "buildings/gebaude_liste.h"
+#include "karten_umgebung.h"
 #include "land/karte.h"
-#include "land/landschaft.h"
 #include "land/wegenetz.h"
-#include "state/spieldaten.h"
-#include "state/vorgabedaten.h"
 
-class MitWegenetz : public ::testing::Test {
+class MitWegenetz : public MitKarte {
 protected:
-    void SetUp() override {
-        daten_ = std::make_unique<Spieldaten>();
-        spieldaten = daten_.get();
-        vorgaben_ = std::make_unique<Vorgabedaten>();
-        vorgaben = vorgaben_.get();
-        landschaft_ = std::make_unique<Landschaft>();
-        gebaeude_ = std::make_unique<Gebaude_liste>();
-        gebaude_liste = gebaeude_.get();
-    }
-    void TearDown() override {
-        gebaude_liste = nullptr;
-        gebaeude_.reset();
-        landschaft_.reset();
-        vorgaben = nullptr;
-        vorgaben_.reset();
-        spieldaten = nullptr;
-        daten_.reset();
-    }
-
     Wegenetz& netz() { return *wegenetz; }
-    Feld& f(int x, int y) { return *karte_feld(x, y); }
+    Feld& f(int x, int y) { return feld(x, y); }
 
     // Flat low ground on the rectangle, corners included.
     void land(int x0, int y0, int x1, int y1) {
@@ -107,10 +83,4 @@ protected:
 
     int knoten_auf(int x, int y) { return f(x, y).knotennummer(); }
     const Knoten& k(int n) { return *netz().knoten_bei(n); }
-
-private:
-    std::unique_ptr<Spieldaten> daten_;
-    std::unique_ptr<Vorgabedaten> vorgaben_;
-    std::unique_ptr<Landschaft> landschaft_;
-    std::unique_ptr<Gebaude_liste> gebaeude_;
 };
