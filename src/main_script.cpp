@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     platform::Program program;
     driver.set_idle([&program] { program.idle(); });
 
-    platform::script::Session session{layer, device, driver, [&program] { program.start(); }, args->out};
+    platform::script::Session session{layer, device, driver, [&program] { program.start(); }, args->out,
+                                      args->script.parent_path()};
     try {
         platform::script::run(commands, session);
     } catch (const platform::script::ScriptError& e) {

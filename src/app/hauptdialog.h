@@ -1,7 +1,8 @@
 #pragma once
 // The control panel beside the map: one window behind `hauptdialog`, created and deleted by the map
-// view. Its pages, commands and pop-up handling come with the panel; until then it holds what the
-// main loop calls and the pop-ups it reads.
+// view. Its pages, commands and pop-up handling come with the panel; until then it holds what the main
+// loop and the map view call, the pop-ups the loop reads, and the two steps of a free game's start that
+// its pop-ups will take (the player's name, the start decade).
 #include <cstdint>
 #include <memory>
 
@@ -12,8 +13,17 @@
 
 class HAUPTDIALOG : public platform::Window {
 public:
+    static constexpr int breite = 162;
+
     HAUPTDIALOG();
     ~HAUPTDIALOG() override;
+
+    // The panel's window at the game area's left edge, 162 pixels wide and as high as the screen, over
+    // the map view `ansicht`. True when it was created.
+    bool knoepfe_anordnen(platform::Window& ansicht);
+    // The panel's pictures come with the panel: the strip shows the background tile.
+    void OnPaint() override;
+    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
 
     // The date line and the money line at the top of the panel.
     void datum_zeichnen();
@@ -21,6 +31,15 @@ public:
     // The yearly save to "autosave.lvl". A failed write is reported once and the game goes on: it
     // never ends the program.
     void autosave();
+    // Effects resumed and the next play-list track started.
+    void musik_neu_starten();
+
+    // The cost and info lines of the map tools' previews; they come with the panel's cost lines.
+    void kosten_zeigen() {}
+    void wegbaukosten_zeigen() {}
+    void abrisskosten_zeigen() {}
+    void gebaude_vorschau_info() {}
+    void terminal_vorschau_info() {}
 
     // What follows the end pop-up: 0 main menu, 1 new free game, 2 new mission, 3 new scenario,
     // 4 after retiring or the next-level question (the final score then gives no years).
@@ -34,6 +53,11 @@ public:
     std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;
     std::unique_ptr<POPUP_GEGNER_INFO> gegner_info;
     std::unique_ptr<POPUP_BILANZ> bilanz;
+
+private:
+    // Until the name and start-decade pop-ups exist, their opening message does what their OK does.
+    void spielername_gewaehlt();
+    void spieljahr_gewaehlt();
 };
 
 // Null while no map view exists.

@@ -100,10 +100,7 @@ void CTheApp::stadtvorlauf() {
     katalog::produkte_freigeben(s, true);
     if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
     s.musik_gesperrt = 0;
-    if (sound_verwaltung != nullptr) {
-        sound_verwaltung->fortsetzen();
-        sound_verwaltung->naechsten_titel_starten();
-    }
+    hauptdialog->musik_neu_starten();
     s.dialog_offen = 0;
     s.fenster_offen = 0;
     an_hauptfenster(UM_TASTATUR_EIN);

@@ -15,6 +15,10 @@ public:
     int tunnel_abrisskosten(int x, int y) const;
     int bruecken_abrisskosten(int x, int y) const;
 
+    // 1 when the building being placed (Spieldaten::bau_typ + bau_drehung) may stand with origin (x, y)
+    // and footprint w x h. Stand-in until the site rules: no site fits.
+    int bauplatz_pruefen(int /*x*/, int /*y*/, int /*w*/, int /*h*/) { return 0; }
+
     // Stand-ins until the way pieces are joined: re-derive a way field's connections from its
     // neighbours, and set a road field's piece from them.
     void weg_anpassen(int /*x*/, int /*y*/) {}

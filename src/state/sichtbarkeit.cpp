@@ -1,6 +1,5 @@
 #include "state/sichtbarkeit.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -19,15 +18,12 @@ int zoom_stufe(int zoom) {
     }
 }
 
-// Truncates toward zero; scroll positions far off any map are held in range first.
-int64_t ganz(double wert) { return static_cast<int64_t>(std::clamp(wert, -1.0e9, 1.0e9)); }
-
 }  // namespace
 
 bool feld_in_sicht(const Sicht_geometrie& sicht, int drehung, int x, int y) {
     const int stufe = zoom_stufe(sicht.zoom);
-    const int64_t u = sicht.basis + ganz(sicht.scroll_h + sicht.scroll_v);
-    const int64_t v = sicht.basis + ganz(sicht.scroll_v - sicht.scroll_h);
+    const int64_t u = sicht.ursprung_a();
+    const int64_t v = sicht.ursprung_c();
     const int64_t du = static_cast<int64_t>(sicht.spalten + 4) * (int64_t{1} << stufe);
     const int64_t dv = static_cast<int64_t>(sicht.zeilen + 4) * (int64_t{1} << stufe);
     const int64_t p = static_cast<int64_t>(x) + y;

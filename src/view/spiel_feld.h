@@ -1,33 +1,203 @@
 #pragma once
-// The map view: one window at a time behind `spiel_feld`, created when a game or the editor starts
-// and deleted when it ends. Drawing, scrolling and the tools come with the map-view subsystem; until
-// then it holds what the main loop calls and reads.
+// The map view: one window at a time behind `spiel_feld`, created when a game or the editor starts and
+// deleted when it ends. It owns the view's state (scroll position, zoom, tool, field under the cursor,
+// drag start, building modes), the lists the drawing parts keep, the eight edge zones and the control
+// panel, and while the game runs the city list, the building list and the vehicles.
+//
+// It never redraws on its own: whoever changes what the map shows marks the changed fields
+// (Feld::feldchange) and the layers (Spieldaten::landschaft_neu, objekte_neu) and calls
+// ansicht_aktualisieren, which redraws the marked layers into their buffers, composes them in the back
+// buffer and copies that to the window. Painting only shows the back buffer again.
+//
+// Files: spiel_feld.cpp (life cycle, painting), ansicht_geometrie.cpp (bars, scroll ranges, zoom),
+// trefferprobe.cpp (field under the cursor, marks, previews), ansicht_aktualisieren.cpp (update and
+// composition), landschaft_zeichnen.cpp (terrain layer), feld_durchlauf.* (the field sweep),
+// zeichenknoten.* (draw nodes), ansicht_skript.cpp (the harness's view command and dump).
+#include <array>
 #include <cstdint>
+#include <memory>
 
+#include "controls/kartenansicht_dienste.h"
+#include "gfx/animationsarten.h"
+#include "platform/core/canvas.h"
+#include "platform/core/geometry.h"
 #include "platform/core/window.h"
+#include "state/sichtbarkeit.h"
+#include "view/feld_animation.h"
+#include "view/feld_durchlauf.h"
+#include "view/zeichenknoten.h"
+
+class Gebaude_liste;
+class HAUPTDIALOG;
+class Randscroll_fenster;
+class Stadt_liste;
+class DEBUG_FENSTER;
+struct Umriss;
 
 // Map tools (SPIEL_FELD::werkzeug).
+inline constexpr int32_t WERKZEUG_HEBEN_SENKEN = 0;
+inline constexpr int32_t WERKZEUG_ABRISS = 1;
+inline constexpr int32_t WERKZEUG_SCHIENE = 3;
+inline constexpr int32_t WERKZEUG_GEBAEUDE = 11;
+inline constexpr int32_t WERKZEUG_STRASSE = 12;
+inline constexpr int32_t WERKZEUG_WALD = 16;
+inline constexpr int32_t WERKZEUG_INDUSTRIE = 17;
+inline constexpr int32_t WERKZEUG_STADT = 18;
 inline constexpr int32_t WERKZEUG_INFO = 20;
+inline constexpr int32_t WERKZEUG_RECHTECK = 25;
+inline constexpr int32_t WERKZEUG_BAHNSTEIG = 85;
 inline constexpr int32_t WERKZEUG_ZEIGER = 99;
 
-class SPIEL_FELD : public platform::Window {
+class SPIEL_FELD : public platform::Window, public Sicht_geometrie {
 public:
-    // One step of every tile animation; every 125 ms while a game runs.
-    void animationen_weiter();
-    // With 1: the vehicle pass of the 25-ms step (vehicles and animations only).
-    void fahrzeuge_zeichnen(int nur_fahrzeuge);
-    // Brings the layer buffers up to date after map changes and copies them to the window.
-    void ansicht_aktualisieren();
-    // A mouse move reached another window: the view drops its marks if the mouse was over it.
-    void maus_verlassen();
-    // Frees the outlines of the marked fields.
-    void umrisse_loeschen();
-    // Whether tile animations are running.
-    bool animationen_vorhanden() const { return false; }
+    // Makes and publishes the city list and the building list; nothing of the window yet.
+    SPIEL_FELD();
+    // Ends the outlines, animations and vehicles, the edge zones, the city list, the control panel and
+    // the building list, in this order, then the window. Clears every global pointer to what it ends.
+    ~SPIEL_FELD() override;
 
-    int32_t werkzeug = WERKZEUG_ZEIGER;
+    // --- life cycle and painting ---
+    // The window at x 162 over the rest of the screen, the view's start values (rotation 0, zoom 1,
+    // the pointer tool, scroll (0, -12)), terrain and object buffers black. The main window passes itself.
+    bool erzeugen(platform::Window& eltern);
+    // The control panel (published as `hauptdialog`), the eight edge zones, the panel's window.
+    int OnCreate() override;
+    // Shows the back buffer; never redraws a layer.
+    void OnPaint() override;
+    // Copies a rectangle of the back buffer to the window: left and top raised to 1, right and bottom
+    // kept two pixels inside the view, the adjusted edges written back; one pixel of margin is copied
+    // around it. The control panel calls it after drawing over the map.
+    void rechteck_ausgeben(platform::Rect& rechteck);
+    // Called after every change of zoom or rotation; does nothing.
+    void zoom_geaendert() {}
+    // Nothing routes a message here.
+    int on_benutzer_nachricht(uint32_t /*w*/, int32_t /*l*/) { return 0; }
+
+    // --- geometry (ansicht_geometrie.cpp) ---
+    // A bar's two bounds, in any order; the position is not clamped again.
+    void hbereich_setzen(double erste, double zweite);
+    void vbereich_setzen(double erste, double zweite);
+    // The bar's position, clamped into its range.
+    void hposition_setzen(double p);
+    void vposition_setzen(double p);
+    double hposition() const { return hbalken_pos; }
+    double vposition() const { return vbalken_pos; }
+    // Both ranges for the rotation, zoom and screen width; the scroll position clamped into them.
+    // Whoever writes scroll_h, scroll_v, zoom or the rotation calls it before the next update.
+    void scrollbereich_setzen();
+    // The overview: its start position, every buffer black, then drawn and shown.
+    void ansicht_1_16();
+    // After a jump of the view (scroll_h, scroll_v, zoom or the rotation written directly): the ranges
+    // set, every buffer stale, everything redrawn and shown.
+    void nach_sprung();
+    // Zoom 1, 2, 4 with everything redrawn at the same position. No code calls them.
+    void ansicht_1_1() { zoom_wechseln(1); }
+    void ansicht_1_2() { zoom_wechseln(2); }
+    void ansicht_1_4() { zoom_wechseln(4); }
+
+    // --- hit test (trefferprobe.cpp) ---
+    // The field under client pixel (x, y) for rotation 0..3 (callers choose by Spieldaten::drehung):
+    // feld_x, feld_y, then on a new field its marks, the tool's preview and a view update. flags are the
+    // mouse message's MK_ bits.
+    void maus_feld_0(uint32_t flags, int x, int y) { maus_feld(0, flags, x, y); }
+    void maus_feld_1(uint32_t flags, int x, int y) { maus_feld(1, flags, x, y); }
+    void maus_feld_2(uint32_t flags, int x, int y) { maus_feld(2, flags, x, y); }
+    void maus_feld_3(uint32_t flags, int x, int y) { maus_feld(3, flags, x, y); }
+
+    // --- update (ansicht_aktualisieren.cpp) ---
+    // Redraws the marked layers, composes the back buffer, copies it to the window, clears the marks.
+    // After a scroll step (nur_fahrzeuge) only the vehicles and outlines are recomposed.
+    void ansicht_aktualisieren();
+    // Clears the map and redraws the empty view; before a level is read.
+    void komplett_neu_zeichnen();
+
+    // --- layers ---
+    // The terrain layer: every field whose redraw bit is set, into the terrain buffer
+    // (landschaft_zeichnen.cpp).
+    void landschaft_zeichnen();
+    // Stand-ins of the object layer, the overview, the outlines and the tile animations until the
+    // object-layer part of the view; they draw nothing.
+    void objekte_zeichnen() {}
+    void uebersicht_zeichnen() {}
+    void umrisse_aufbauen() {}
+    void umrisse_loeschen() {}
+    void animationen_weiter() {}
+    bool animationen_vorhanden() const { return false; }
+    // Frees every tile-animation record.
+    void animationen_loeschen();
+    // Stand-in of the vehicle pass until the road vehicles; it draws nothing.
+    void fahrzeuge_zeichnen(int /*nur_fahrzeuge*/) {}
+    // A mouse move reached another window: the view drops its marks if the mouse was over it. Comes
+    // with the mouse tools.
+    void maus_verlassen() {}
+
+    // The four view buffers (Spieldaten::sicht_puffer): terrain, back buffer, bridges, objects.
+    static constexpr int puffer_gelaende = 0;
+    static constexpr int puffer_hinten = 1;
+    static constexpr int puffer_bruecken = 2;
+    static constexpr int puffer_objekte = 3;
+
+    // --- members in declaration order (scroll_h, scroll_v, zoom, basis, spalten, zeilen come from
+    // Sicht_geometrie) ---
+    Umriss* umrisse = nullptr;  // outline list, kept by the outline drawing
+    int32_t klick_y = 0, klick_x = 0;
+    Feld_animation* animationen = nullptr;
+    std::array<Animations_art, animationsart_anzahl> animationsarten{};
+    double hbalken_pos = 0.0, hbalken_min = 0.0, hbalken_max = 0.0;
+    double vbalken_pos = 0.0, vbalken_min = 0.0, vbalken_max = 0.0;
+    int32_t maus_bewegt = 1;
+    std::array<platform::Point, 15'000> umriss_punkte{};
+    std::array<int32_t, 1'000> umriss_anzahl{};
+    std::array<std::array<int32_t, 3>, 15> umriss_ecken{};
+    int32_t brueckenmodus = 0;
+    int32_t bahnsteigmodus = 0;
+    int32_t nur_fahrzeuge = 0;
+    Zeichenliste zeichenknoten;
+    int32_t tunnelmodus = 0;
+    double v_grenze = 0.0;
+    double h_grenze = 0.0;
+    DEBUG_FENSTER* debug_fenster = nullptr;  // the debug window has no caller: always null
     int32_t zug_start_x = -1;  // field where a drag began, -1 none
     int32_t zug_start_y = -1;
+    int32_t feld_x = -1;  // field under the cursor
+    int32_t feld_y = -1;
+    int32_t letztes_feld_x = -1;  // field of the last hit test that did work
+    int32_t letztes_feld_y = -1;
+    int32_t werkzeug = WERKZEUG_ZEIGER;
+    // USCROLLBAR, DSCROLLBAR, LSCROLLBAR, RSCROLLBAR, URSCROLLBAR, DRSCROLLBAR, ULSCROLLBAR, DLSCROLLBAR.
+    std::array<std::unique_ptr<Randscroll_fenster>, 8> scrollleisten;
+    // The band a scroll step exposed, and the clip rectangle of the band renderer.
+    int32_t streifen_links = 0, streifen_oben = 0, streifen_rechts = 0, streifen_unten = 0;
+    platform::Rect zeichenfenster{};
+
+    // The sweep over the fields the view shows now.
+    Felddurchlauf durchlauf() const;
+    // Fills the buffers black over the view size.
+    static void puffer_schwaerzen(std::initializer_list<int> puffer);
+
+private:
+    // What the sound manager and the edge zones ask of the view.
+    class Dienste final : public Kartenansicht_dienste {
+    public:
+        explicit Dienste(SPIEL_FELD& ansicht) : ansicht_(ansicht) {}
+        int zoom() const override { return ansicht_.zoom; }
+        void ansicht_aktualisieren() override { ansicht_.ansicht_aktualisieren(); }
+
+    private:
+        SPIEL_FELD& ansicht_;
+    };
+
+    void zoom_wechseln(int z);
+    void maus_feld(int drehung, uint32_t flags, int x, int y);
+    void markieren_und_vorschau(uint32_t flags);
+    void gebaeude_vorschau();
+    void rechteck_kopieren(platform::Canvas& ziel, platform::Rect& rechteck) const;
+    void rotation0_animationen(const Felddurchlauf& lauf);
+
+    Dienste dienste_{*this};
+    std::unique_ptr<HAUPTDIALOG> panel_;
+    std::unique_ptr<Stadt_liste> stadt_liste_;
+    std::unique_ptr<Gebaude_liste> gebaude_liste_;
 };
 
 // Null while neither a game nor the editor runs.

@@ -117,7 +117,11 @@ TEST(Tastaturtabelle, TastenUndUmschalttastenGebenIhreBefehle) {
     EXPECT_FALSE(t.match('Y', 0).has_value());
 }
 
-class Testkarte : public SPIEL_FELD {};
+// The map view's window alone, without its panel and edge zones.
+class Testkarte : public SPIEL_FELD {
+public:
+    int OnCreate() override { return 0; }
+};
 
 TEST_F(HauptfensterTest, MausbewegungenUeberDerKarteWerdenAusgeduennt) {
     Testkarte karte;

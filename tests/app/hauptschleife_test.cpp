@@ -491,8 +491,10 @@ TEST_F(Hauptschleife, TheCityPreRunReleasesTheProductsOfTheStartYearOnlyFromMarc
     }
 }
 
+// The map view without its control panel and edge zones: the test's panel stands in.
 class Kartenansicht_rekorder : public SPIEL_FELD, public Aufzeichnung {
 public:
+    int OnCreate() override { return 0; }
     void OnMouseMove(uint32_t flags, platform::Point punkt) override {
         merken(platform::msg::mouse_move, flags, platform::point_param(punkt));
     }

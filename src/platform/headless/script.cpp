@@ -299,6 +299,12 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
                 return UseScreen{known.width, known.height};
         r.fail("screen: \"" + std::string(size) + "\" is not 640x480, 800x600 or 1024x768");
     }
+    const auto& spiel = game_command_names();
+    if (std::find(spiel.begin(), spiel.end(), command) != spiel.end()) {
+        GameCommand g{std::string(command), {}};
+        for (const std::string_view word : split_words(rest)) g.words.emplace_back(word);
+        return g;
+    }
     r.fail("unknown command \"" + std::string(command) + "\"");
 }
 
@@ -308,6 +314,33 @@ ScriptError::ScriptError(int line, const std::string& message)
     : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message), line_(line) {}
 
 const std::vector<std::string_view>& key_names() { return all_key_names; }
+
+const std::vector<std::string_view>& game_command_names() {
+    static const std::vector<std::string_view> names{"view", "map"};
+    return names;
+}
+
+namespace {
+
+std::vector<std::pair<std::string, GameCommandHandler>>& game_commands() {
+    static std::vector<std::pair<std::string, GameCommandHandler>> handlers;
+    return handlers;
+}
+
+}  // namespace
+
+void set_game_command(const std::string& name, GameCommandHandler handler) {
+    for (auto& [n, h] : game_commands())
+        if (n == name) {
+            h = std::move(handler);
+            return;
+        }
+    game_commands().emplace_back(name, std::move(handler));
+}
+
+void remove_game_command(const std::string& name) {
+    std::erase_if(game_commands(), [&](const auto& entry) { return entry.first == name; });
+}
 
 std::vector<Command> parse(std::string_view text) {
     std::vector<Command> commands;
@@ -549,6 +582,17 @@ public:
     }
     // Read by the harness before the program starts.
     void operator()(const UseScreen&) {}
+    void operator()(const GameCommand& c) {
+        needs_program(c.name.c_str());
+        const auto& handlers = game_commands();
+        const auto found = std::find_if(handlers.begin(), handlers.end(),
+                                        [&](const auto& entry) { return entry.first == c.name; });
+        if (found == handlers.end()) fail(c.name + ": not available in the game as it stands");
+        // A copy: the handler may replace or remove itself.
+        const GameCommandHandler handler = found->second;
+        if (const std::string error = handler(c.words, s_.script_folder); !error.empty()) fail(c.name + ": " + error);
+        advance(1);
+    }
     void operator()(const ExpectExit& c) {
         exit_checked_ = true;
         const auto code = s_.driver.exit_code();

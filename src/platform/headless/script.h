@@ -25,6 +25,13 @@
 //   screen WxH                       the logical screen (640x480, 800x600, 1024x768); only as the first
 //                                    command, before the program starts; it wins over --screen
 //
+// Game commands act on the running game through handlers the game registers while the part they drive
+// exists (a command without its handler fails):
+//   view zoom Z rotation R [scroll H V]
+//                                    set the map view as a jump of the view does (zoom 1, 2, 4 or 16)
+//   map FILE                         load a fixture map in the map lab's text form (relative to the
+//                                    script's folder) into the running game
+//
 // Numbers are decimal. Words after the numbers may come in any order. TEXT runs to the end of the line.
 // Input takes game time: move, type, key and close 1 ms, click 2 ms, drag 252 ms. Screenshots and
 // pixels show the screen as drawn so far.
@@ -99,9 +106,13 @@ struct ExpectExit {
 struct UseScreen {
     int width = 640, height = 480;
 };
+struct GameCommand {
+    std::string name;
+    std::vector<std::string> words;  // the words after the name
+};
 
 using Action = std::variant<Wait, Move, Click, Drag, Key, Type, Answer, Close, Screenshot, Dump, ExpectPixel,
-                            ExpectDumpLine, ExpectBox, ExpectNoBox, ExpectExit, UseScreen, ScreenshotAt>;
+                            ExpectDumpLine, ExpectBox, ExpectNoBox, ExpectExit, UseScreen, ScreenshotAt, GameCommand>;
 
 struct Command {
     int line = 0;
@@ -134,6 +145,18 @@ void remove_dump_section(const std::string& name);
 // The clock, the screen size and the open windows (bottom to top), then every section.
 std::vector<std::string> dump_lines(Platform& platform);
 
+// ---------------------------------------------------------------- game commands
+
+// The names of the game commands above.
+const std::vector<std::string_view>& game_command_names();
+// Runs a game command with its words; files are named relative to `script_folder`. Returns an error
+// message, empty when the command did its work.
+using GameCommandHandler =
+    std::function<std::string(const std::vector<std::string>& words, const std::filesystem::path& script_folder)>;
+// Adds the handler of a game command, or replaces the one of the same name.
+void set_game_command(const std::string& name, GameCommandHandler handler);
+void remove_game_command(const std::string& name);
+
 // ---------------------------------------------------------------- running
 
 struct Session {
@@ -142,6 +165,7 @@ struct Session {
     Driver& driver;
     std::function<void()> startup;  // the program's start-up, up to its loop
     std::filesystem::path out;      // screenshots and dumps go below it
+    std::filesystem::path script_folder{};  // files of game commands are named relative to it
 };
 
 // Starts the program after the script's leading `answer` lines (so they answer boxes of the start-up),

@@ -1,0 +1,85 @@
+#include "view/ansicht_skript.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/headless/script.h"
+#include "state/spieldaten.h"
+#include "state/vorgabedaten.h"
+#include "view/spiel_feld.h"
+
+namespace {
+
+namespace skript = platform::script;
+
+constexpr const char* abschnitt = "ansicht";
+constexpr const char* befehl = "view";
+
+std::string zahl(double wert) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", wert);
+    return text;
+}
+
+bool lesen(const std::string& wort, int& wert) {
+    const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
+    return fehler == std::errc{} && ende == wort.data() + wort.size();
+}
+
+bool lesen(const std::string& wort, double& wert) {
+    const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
+    return fehler == std::errc{} && ende == wort.data() + wort.size();
+}
+
+// view zoom Z rotation R [scroll H V]: the view jumps as the panel's rotation and zoom commands make it
+// jump. A new rotation reloads the rotation's sheets.
+std::string ansicht_setzen(SPIEL_FELD& ansicht, const std::vector<std::string>& w) {
+    int z = 0, drehung = 0;
+    double h = ansicht.scroll_h, v = ansicht.scroll_v;
+    const bool mit_scroll = w.size() == 7;
+    if ((w.size() != 4 && !mit_scroll) || w[0] != "zoom" || w[2] != "rotation" || !lesen(w[1], z) ||
+        !lesen(w[3], drehung) || (mit_scroll && (w[4] != "scroll" || !lesen(w[5], h) || !lesen(w[6], v))))
+        return "expected: view zoom Z rotation R [scroll H V]";
+    if (z != 1 && z != 2 && z != 4 && z != 16) return "zoom " + std::to_string(z) + " is not 1, 2, 4 or 16";
+    if (drehung < 0 || drehung > 3) return "rotation " + std::to_string(drehung) + " is not 0..3";
+    if (z == 16 && mit_scroll) return "the overview takes its own position";
+    Spieldaten& d = *spieldaten;
+    const bool gedreht = drehung != d.drehung;
+    d.drehung = drehung;
+    if (gedreht && vorgaben != nullptr) vorgaben->grafiksatz_nachladen();
+    if (z == 16) {
+        ansicht.ansicht_1_16();
+        return {};
+    }
+    ansicht.zoom = z;
+    ansicht.scroll_h = h;
+    ansicht.scroll_v = v;
+    ansicht.zoom_geaendert();
+    ansicht.nach_sprung();
+    return {};
+}
+
+}  // namespace
+
+void ansicht_skript_anmelden(SPIEL_FELD& ansicht) {
+    skript::set_dump_section(abschnitt, [&ansicht] {
+        const int drehung = spieldaten != nullptr ? spieldaten->drehung : 0;
+        return std::vector<std::string>{
+            "ansicht zoom " + std::to_string(ansicht.zoom),
+            "ansicht drehung " + std::to_string(drehung),
+            "ansicht scroll " + zahl(ansicht.scroll_h) + " " + zahl(ansicht.scroll_v),
+            "ansicht werkzeug " + std::to_string(ansicht.werkzeug),
+            "ansicht feld " + std::to_string(ansicht.feld_x) + " " + std::to_string(ansicht.feld_y),
+        };
+    });
+    skript::set_game_command(befehl, [&ansicht](const std::vector<std::string>& worte, const std::filesystem::path&) {
+        return ansicht_setzen(ansicht, worte);
+    });
+}
+
+void ansicht_skript_abmelden() {
+    skript::remove_dump_section(abschnitt);
+    skript::remove_game_command(befehl);
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The scripted harness's hold on the map view: the `view` game command and the dump section "ansicht",
+// registered while a view exists.
+class SPIEL_FELD;
+
+void ansicht_skript_anmelden(SPIEL_FELD& ansicht);
+void ansicht_skript_abmelden();
