@@ -12,6 +12,7 @@
 #include "state/level_datei.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
+#include "view/ansicht_level.h"
 #include "view/spiel_feld.h"
 
 HAUPTFENSTER* hauptfenster = nullptr;
@@ -92,6 +93,7 @@ HAUPTFENSTER::HAUPTFENSTER() {
 HAUPTFENSTER::~HAUPTFENSTER() {
     // Pages left open still see the game state while they go.
     for (auto& seite : seiten_) seite.reset();
+    ansicht_loeschen();
     tastenkuerzel_.reset();
     if (platform::has_platform()) platform::platform().windows().set_filter({});
     if (spieldaten != nullptr) {
@@ -106,14 +108,18 @@ HAUPTFENSTER::~HAUPTFENSTER() {
 }
 
 // A read level brings its own rotation, colours, rivals and tree option: the sheets that depend on
-// them follow it. The map view's own service, once it installs one, takes this part over.
+// them follow it, then the map view shows the position and zoom it saved.
 void HAUPTFENSTER::saetze_nach_dem_lesen() {
     Level_dienste dienste = level_dienste();
     if (dienste.nach_dem_lesen) return;
-    dienste.nach_dem_lesen = [](const Levelansicht&, bool) {
-        if (vorgaben == nullptr || spieldaten == nullptr || !spieldaten->gelaende_grafik.existiert()) return;
-        vorgaben->grafiksatz_nachladen();
-        vorgaben->baeume_laden();
+    dienste.ansicht_lesen = ansicht_fuer_level;
+    dienste.vor_dem_lesen = ansicht_vor_dem_lesen;
+    dienste.nach_dem_lesen = [](const Levelansicht& ansicht, bool) {
+        if (vorgaben != nullptr && spieldaten != nullptr && spieldaten->gelaende_grafik.existiert()) {
+            vorgaben->grafiksatz_nachladen();
+            vorgaben->baeume_laden();
+        }
+        ansicht_nach_dem_lesen(ansicht);
     };
     level_dienste_setzen(std::move(dienste));
 }
@@ -132,6 +138,7 @@ void HAUPTFENSTER::OnClose() {
     platform::Platform& p = platform::platform();
     p.cursor().release();
     tastatur_entladen();
+    ansicht_loeschen();
     p.windows().destroy(id());
     // The end may delete this object: nothing of it is touched afterwards.
     if (dienste.programm_ende) {
@@ -428,6 +435,22 @@ int32_t HAUPTFENSTER::on_cd_titel_ende(uint32_t code) {
     if (sound_verwaltung != nullptr && sound_verwaltung->titelende_gemeldet(code) && dienste.titeluhren_stellen)
         dienste.titeluhren_stellen();
     return 0;
+}
+
+void HAUPTFENSTER::ansicht_erzeugen() {
+    ansicht_loeschen();
+    if (vorgaben != nullptr) vorgaben->grafiksatz_laden();
+    ansicht_ = std::make_unique<SPIEL_FELD>();
+    // Published before its window exists: the panel it creates reaches it through the pointer.
+    spiel_feld = ansicht_.get();
+    ansicht_->erzeugen(*this);
+    fenstersystem().show(ansicht_->id(), true);
+    fenstersystem().update_now(ansicht_->id());
+}
+
+void HAUPTFENSTER::ansicht_loeschen() {
+    ansicht_.reset();
+    spiel_feld = nullptr;
 }
 
 void HAUPTFENSTER::zurueck_zum_hauptmenue() { fenstersystem().send(id(), UM_HAUPTMENUE_OEFFNEN); }

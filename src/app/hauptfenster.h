@@ -14,6 +14,8 @@
 #include "platform/core/shortcut_table.h"
 #include "platform/core/window.h"
 
+class SPIEL_FELD;
+
 // The full-screen windows, one slot each: at most one instance per class.
 enum class Bildschirm : uint8_t {
     produktion,         // FS_PRODUKTION
@@ -167,17 +169,26 @@ public:
     void weiterspielen_starten();
     void laden_starten();
 
+    // The map view of a running game: the season's sprite sets loaded, the view made and published as
+    // `spiel_feld`, then its window created over this one and painted. Deleted when the game closes and
+    // when the program ends.
+    void ansicht_erzeugen();
+    void ansicht_loeschen();
+
     // True from UM_PROGRAMM_BEENDEN on: cancelled pages then lead back to no menu.
     bool programm_endet() const { return programm_endet_; }
 
 private:
     static void saetze_nach_dem_lesen();
+    // Every loop time stamp := now, so that the main loop counts from here.
+    static void uhren_stellen();
     static constexpr size_t index(Bildschirm b) { return static_cast<size_t>(b); }
     // A start or page that cannot run yet goes back to the main menu, as its cancel would.
     void zurueck_zum_hauptmenue();
 
     std::array<std::unique_ptr<platform::Window>, static_cast<size_t>(Bildschirm::anzahl)> seiten_;
     std::unique_ptr<platform::ShortcutTable> tastenkuerzel_;
+    std::unique_ptr<SPIEL_FELD> ansicht_;
     bool programm_endet_ = false;
 };
 

@@ -1,8 +1,9 @@
-// The main window's part of every game flow: the main menu and its choices, the end of a game with the
-// high-score table, and closing the running game. Starts that need the map view or a setup screen that
-// the program does not have yet lead back to the main menu, as their cancel would.
+// The main window's part of every game flow: the main menu and its choices, the start of a free game,
+// the end of a game with the high-score table, and closing the running game. Starts that need a setup
+// screen or pop-up that the program does not have yet lead back to the main menu, as their cancel would.
 #include "app/spielablauf.h"
 
+#include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
 #include "app/um_nachrichten.h"
 #include "frontend/fs_bestenliste.h"
@@ -18,7 +19,9 @@
 #include "state/katalog.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
+#include "sound/sound_verwaltung.h"
 #include "state/vorgabedaten.h"
+#include "view/spiel_feld.h"
 
 namespace {
 
@@ -124,12 +127,56 @@ int32_t HAUPTFENSTER::on_spiel_starten(int32_t l) {
     d.vorstandsstimmen = 0;
     loeschen(Bildschirm::spielstart);
     platform::zufall_start(static_cast<uint32_t>(platform::platform().clock().wall_seconds()));
+    d.musik_gesperrt = 1;
+    if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 0;
     d.spielart = Spielart::frei;
     d.fenster_offen = 0;
-    // The map view and the world generator come with their own parts of the program: the start stops
-    // here and leads back to the main menu (so the music is not locked for a game that does not run).
-    an_mich(*this, UM_HAUPTMENUE_OEFFNEN);
+    ansicht_erzeugen();
+    d.jahr = 1960;
+    d.bau_drehung = 0;
+    uhren_stellen();
+    // The city names of the landscape set are read here once the cities have them.
+    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
+
+    an_mich(*this, UM_FORTSCHRITT_OEFFNEN);
+    if (landschaft != nullptr) {
+        landschaft->karte_loeschen();
+        // All cities are removed here, and after the world each adjusts its city cars, once they exist.
+        landschaft->welt_generieren();
+    }
+    an_mich(*this, UM_FORTSCHRITT_SCHLIESSEN);
+    d.monat = 0;
+    d.woche = 0;
+    for (int slot = 0; slot < gegner_anzahl; ++slot) {
+        d.gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
+        d.gegner[static_cast<size_t>(slot)]->zustand = Gegner::zustand_inaktiv;
+    }
+    d.erweitert = 1;
+    d.lesezeichen.fill(-1);
+
+    SPIEL_FELD& ansicht = *spiel_feld;
+    ansicht.scroll_h = 0.0;
+    ansicht.scroll_v = 107.0;
+    ansicht.scrollbereich_setzen();
+    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
+    SPIEL_FELD::puffer_schwaerzen({SPIEL_FELD::puffer_gelaende, SPIEL_FELD::puffer_hinten, SPIEL_FELD::puffer_objekte});
+    ansicht.nur_fahrzeuge = 0;
+    d.landschaft_neu = d.objekte_neu = 1;
+    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
+    if (sound_verwaltung != nullptr) sound_verwaltung->fortsetzen();
+    ansicht.ansicht_aktualisieren();
+    platform::platform().windows().update_now(id());
+    tastatur_laden();
+    // The panel asks for the company's name; then come the rival choice and the start decade.
+    if (hauptdialog != nullptr) platform::platform().windows().send(hauptdialog->id(), UM_SPIELERNAME_OEFFNEN);
+    d.spiel_beendet = 0;
     return 0;
+}
+
+void HAUPTFENSTER::uhren_stellen() {
+    Uhr& uhr = spieldaten->uhr;
+    const uint32_t jetzt = platform::platform().clock().now_ms();
+    for (Uhr::Gruppe* g : {&uhr.fahrzeuge, &uhr.animation, &uhr.takt, &uhr.gegner}) g->letzter = jetzt;
 }
 
 int32_t HAUPTFENSTER::on_select_gegner_oeffnen() {
@@ -181,7 +228,7 @@ int32_t HAUPTFENSTER::on_tutorial_schliessen() {
 int32_t HAUPTFENSTER::on_spiel_schliessen() {
     platform::platform().cursor().release();
     if (vorgaben != nullptr) vorgaben->grafiksatz_freigeben();
-    // The map view with the control panel is released here once it exists.
+    ansicht_loeschen();
     if (landschaft != nullptr) landschaft->karte_loeschen();
     if (wegenetz != nullptr) wegenetz->knoten_freigeben();
     loeschen(Bildschirm::fortschritt);

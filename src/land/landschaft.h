@@ -23,6 +23,10 @@ public:
     void hilfsobjekte_loeschen();
     // Clears all 65,536 fields, marks each for redrawing and flags both map layers as changed.
     void karte_loeschen();
+    // A new world on the cleared map. As it stands: smooth hills and valleys from the game's random
+    // generator (Spieldaten::gen_hoehe and gen_berge set how high and how rugged), water at height 0,
+    // every field's slope and ground from its corners, every field marked for redrawing.
+    void welt_generieren();
     // Sets / clears the redraw bit of every field.
     void alles_neu_zeichnen();
     void feldchange_loeschen();

@@ -111,6 +111,11 @@ void SPIEL_FELD::ansicht_1_16() {
     const auto& start = uebersicht_start[bildschirm_index(d.bildschirm_breite)][d.drehung & 3];
     scroll_h = start[0];
     scroll_v = start[1];
+    uebersicht_zeigen();
+}
+
+void SPIEL_FELD::uebersicht_zeigen() {
+    Spieldaten& d = *spieldaten;
     scrollbereich_setzen();
     if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
     puffer_schwaerzen({puffer_objekte, puffer_bruecken, puffer_gelaende, puffer_hinten});

@@ -87,6 +87,8 @@ public:
     void scrollbereich_setzen();
     // The overview: its start position, every buffer black, then drawn and shown.
     void ansicht_1_16();
+    // The overview at the scroll position as it is (a read level's): clamped, drawn and shown.
+    void uebersicht_zeigen();
     // After a jump of the view (scroll_h, scroll_v, zoom or the rotation written directly): the ranges
     // set, every buffer stale, everything redrawn and shown.
     void nach_sprung();

@@ -136,26 +136,12 @@ public:
     }
 };
 
-// Until the map view exists, a start ends in the main menu, which clears the votes itself: this main
-// window notes them as the start leaves them.
-class Startbeobachter : public HAUPTFENSTER {
-public:
-    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override {
-        if (code == UM_HAUPTMENUE_OEFFNEN) stimmen_vor_dem_menue = spieldaten->vorstandsstimmen;
-        return HAUPTFENSTER::on_message(code, w, l);
-    }
-    int32_t stimmen_vor_dem_menue = -1;
-};
-
 // The main window with the application's idle pass on the driven clock, the pictures of the setup
 // and end pages, and a running free game.
 class Freies_spiel : public HauptfensterUmgebung {
 protected:
     void SetUp() override {
         HauptfensterUmgebung::SetUp();
-        fenster.reset();
-        fenster = std::make_unique<Startbeobachter>();
-        ton->fenster = fenster->id();
         const auto install = basis / "install";
         seitenbilder::ablegen(install / "scr_0a.zbf", seitenbilder::einfarbig(640, 480, 50));
         seitenbilder::ablegen(install / "scb_0a.zbf", seitenbilder::einfarbig(312, 80, 60));
@@ -241,7 +227,7 @@ TEST_F(Freies_spiel, ASecondFreeGameAfterAPlayedOneStartsClean) {
     EXPECT_EQ(d.ereignis_pause, 11);
     EXPECT_EQ(d.letzte_news, (std::array<int32_t, 5>{-1, -1, -1, -1, -1}));
     EXPECT_EQ(d.ergebnis_gemeldet, 0);
-    EXPECT_EQ(static_cast<Startbeobachter&>(*fenster).stimmen_vor_dem_menue, 0);
+    EXPECT_EQ(d.vorstandsstimmen, 0);
     EXPECT_EQ(d.geld[0], 300'000);
     EXPECT_EQ(statistik.kredit, 0);
     EXPECT_EQ(statistik.bilanz[Bilanzzeile::zinsen][0].dieses_jahr, 0);

@@ -7,6 +7,7 @@
 #include "app/um_nachrichten.h"
 #include "frontend/seitenbilder.h"
 #include "state/statistik.h"
+#include "view/spiel_feld.h"
 
 namespace {
 
@@ -113,14 +114,15 @@ TEST_F(Spielstart_test, OkAtOnceWritesTheDefaultSettingsAndStartsWithThreeHundre
     EXPECT_EQ(spieldaten->gen_neu, (std::array<int32_t, 4>{1, 1, 1, 1}));
     EXPECT_EQ(spieldaten->landschaftstyp, 1);
     EXPECT_EQ(spieldaten->ereignis_aktiv, -1);
-    // The main window's part: the money, the start words, and (until the map view exists) the menu.
+    // The main window's part: the money, the start words, the map view with the rival choice over it.
     EXPECT_EQ(spieldaten->geld[0], 300'000);
     EXPECT_EQ(spieldaten->geld_angezeigt[0], 300'000);
     EXPECT_EQ(statistik.kredit, 0);
     EXPECT_EQ(spieldaten->gegner_am_zug, -1);
     EXPECT_EQ(spieldaten->spielart, 2);
     EXPECT_FALSE(fenster->offen(Bildschirm::spielstart));
-    EXPECT_TRUE(fenster->offen(Bildschirm::start));
+    EXPECT_NE(spiel_feld, nullptr);
+    EXPECT_TRUE(fenster->offen(Bildschirm::select_gegner));
 }
 
 TEST_F(Spielstart_test, LandscapeFieldsGiveAutumnSummerSpringAndSouth) {

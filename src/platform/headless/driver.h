@@ -21,6 +21,9 @@ public:
     void set_idle(Platform::Idle idle) { idle_ = std::move(idle); }
     // False once the program has ended (then the clock stops where the end came).
     bool advance(uint32_t ms);
+    // Runs game code at the current time (a harness's game command); false when the program ended in it
+    // or had ended before.
+    bool run(const std::function<void()>& work) { return guarded(work); }
 
     bool ended() const { return exit_code_.has_value(); }
     std::optional<int> exit_code() const { return exit_code_; }

@@ -590,7 +590,9 @@ public:
         if (found == handlers.end()) fail(c.name + ": not available in the game as it stands");
         // A copy: the handler may replace or remove itself.
         const GameCommandHandler handler = found->second;
-        if (const std::string error = handler(c.words, s_.script_folder); !error.empty()) fail(c.name + ": " + error);
+        std::string error;
+        s_.driver.run([&] { error = handler(c.words, s_.script_folder); });
+        if (!error.empty()) fail(c.name + ": " + error);
         advance(1);
     }
     void operator()(const ExpectExit& c) {
