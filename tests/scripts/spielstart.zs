@@ -1,6 +1,6 @@
-# The main menu's "Neues Spiel" opens the setup page; presets and option fields move the marks; OK
-# writes the settings and starts the free game as far as the program goes (up to the map view, which
-# comes later), then the main menu is back. A second start takes the defaults with Enter.
+# The main menu's "Neues Spiel" opens the setup page; presets and option fields move the marks; cancel
+# writes nothing; OK writes the settings and starts the free game: the map view with the rival choice
+# over it.
 wait 100
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
 click 560 129
@@ -15,6 +15,19 @@ expect-pixel 535 274 224
 expect-pixel 279 142 28
 expect-pixel 279 118 224
 
+# Cancel writes nothing.
+click 560 296
+wait 20
+click 258 442
+wait 50
+expect-dump-line geld 0 300000
+expect-dump-line ereignis_aktiv -1
+expect-dump-line window FS_START overlay 0 0 640 480 visible active
+expect-no-box
+
+click 560 129
+wait 50
+expect-dump-line window FS_SPIELSTART overlay 0 0 640 480 visible active
 # Preset 0 (Leicht): everything at its most, 500,000 and no events.
 click 560 272
 wait 20
@@ -57,33 +70,10 @@ expect-dump-line gen_industrie 4
 expect-dump-line ereignis_aktiv -2
 expect-dump-line geld 0 500000
 expect-dump-line spielart 2
-expect-dump-line window FS_START overlay 0 0 640 480 visible active
-expect-no-box
-
-# Again, with Enter at once: the defaults.
-click 560 129
-wait 50
-expect-dump-line window FS_SPIELSTART overlay 0 0 640 480 visible active
-key Enter
-wait 50
-expect-dump-line landschaftstyp 1
-expect-dump-line gen_berge 2
-expect-dump-line gen_hoehe 2
-expect-dump-line ereignis_aktiv -1
-expect-dump-line geld 0 300000
-expect-dump-line window FS_START overlay 0 0 640 480 visible active
-
-# Cancel writes nothing.
-click 560 129
-wait 50
-click 560 296
-wait 20
-click 258 442
-wait 50
-expect-dump-line geld 0 300000
-expect-dump-line ereignis_aktiv -1
-expect-dump-line window FS_START overlay 0 0 640 480 visible active
+expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible
+expect-dump-line window FS_SELECT_GEGNER overlay 0 0 640 480 visible active
 expect-no-box
 close
 wait 10
 expect-exit 0
+
