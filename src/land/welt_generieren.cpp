@@ -2,7 +2,6 @@
 // where the land falls to height 0. Mountains from the library, cities, forest and industries come with
 // the world generator itself.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -56,32 +55,6 @@ void angleichen(std::vector<int>& h) {
         }
 }
 
-// Slope shape and ground variant of every field from its corner heights.
-void neigung_und_boden(Spieldaten& d, const Vorgabedaten& v) {
-    const auto hoehe = [&d](int x, int y) { return d.felder[static_cast<size_t>(x * n + y)].hoehe(); };
-    for (int x = 0; x < n; ++x)
-        for (int y = 0; y < n; ++y) {
-            const int a = hoehe(x, y);
-            const int b = x <= 253 && y <= 254 ? hoehe(x + 1, y) - a : 0;
-            const int c = x <= 254 && y <= 253 ? hoehe(x, y + 1) - a : 0;
-            const int dd = x <= 253 && y <= 253 ? hoehe(x + 1, y + 1) - a : 0;
-            const int form = v.neigung(9 * dd + 3 * c + b);
-            Feld& f = d.felder[static_cast<size_t>(x * n + y)];
-            f.teile_diff_setzen(form);
-            const bool steigend = form == 2 || form == 3 || form == 5 || form == 6 || form == 7 || form == 10 ||
-                                  form == 14;
-            const bool fallend = form != 0 && !steigend;
-            int erster = 0, anzahl = 1;
-            if (a == 0 || (a == 1 && fallend)) erster = 0;
-            else if (a == 4 && steigend) erster = 4;
-            else if (a == 5 && fallend) erster = 4;
-            else if (a == 8 && steigend) erster = 8;
-            else if (a == 9 && fallend) erster = 8;
-            else erster = a <= 4 ? 1 : a <= 8 ? 5 : 9, anzahl = 3;
-            f.teile_art_setzen(erster + (anzahl > 1 ? platform::zufall() % anzahl : 0));
-        }
-}
-
 }  // namespace
 
 void Landschaft::welt_generieren() {
@@ -108,6 +81,36 @@ void Landschaft::welt_generieren() {
         }
     angleichen(h);
     for (size_t i = 0; i < h.size(); ++i) d.felder[i].hoehe_setzen(h[i]);
-    neigung_und_boden(d, *vorgaben);
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) feld_auffrischen(x, y);
     alles_neu_zeichnen();
+}
+
+// The terrain rules of one field; they move to the terrain work of the landscape object.
+int Landschaft::neigung(int x, int y) const {
+    if (!auf_der_karte(x, y) || spieldaten == nullptr || vorgaben == nullptr) return 0;
+    const auto hoehe = [](int hx, int hy) { return spieldaten->felder[static_cast<size_t>(hx * n + hy)].hoehe(); };
+    const int a = hoehe(x, y);
+    const int b = x <= 253 && y <= 254 ? hoehe(x + 1, y) - a : 0;
+    const int c = x <= 254 && y <= 253 ? hoehe(x, y + 1) - a : 0;
+    const int dd = x <= 253 && y <= 253 ? hoehe(x + 1, y + 1) - a : 0;
+    return vorgaben->neigung(9 * dd + 3 * c + b);
+}
+
+void Landschaft::feld_auffrischen(int x, int y) {
+    if (!auf_der_karte(x, y)) return;
+    Feld& f = spieldaten->felder[static_cast<size_t>(x * n + y)];
+    const int form = neigung(x, y);
+    f.teile_diff_setzen(form);
+    const int a = f.hoehe();
+    if (a >= 15) return;
+    const bool steigend = form == 2 || form == 3 || form == 5 || form == 6 || form == 7 || form == 10 || form == 14;
+    const bool fallend = form != 0 && !steigend;
+    // Water on every field with a corner at 0, the bands that climb from 4 to 5 and from 8 to 9, and
+    // three variants of low, middle and high ground.
+    int erster = a <= 4 ? 1 : a <= 8 ? 5 : 9, anzahl = 3;
+    if (a == 0 || (a == 1 && fallend)) erster = 0, anzahl = 1;
+    else if ((a == 4 && steigend) || (a == 5 && fallend)) erster = 4, anzahl = 1;
+    else if ((a == 8 && steigend) || (a == 9 && fallend)) erster = 8, anzahl = 1;
+    f.teile_art_setzen(erster + (anzahl > 1 ? platform::zufall() % anzahl : 0));
 }

@@ -22,7 +22,7 @@ struct Versatz {
 
 struct Drehungswerte {
     Versatz schritt;   // one step down the screen
-    Versatz hoehe;     // from a walk field to the field whose height it reads
+    Versatz hoehe;     // from a walk field to the corner whose height it reads: the tile's top corner
     Versatz ecke;      // from the last step's field to the corner under the cursor
     Versatz kachel;    // from the corner to the field whose tile holds it
     Versatz maske_1;   // correction for mask value 1
@@ -31,7 +31,7 @@ struct Drehungswerte {
 constexpr Drehungswerte werte[4] = {
     {{1, 1}, {0, 0}, {0, 0}, {0, 0}, {-1, 0}, {0, 1}},
     {{1, -1}, {0, -1}, {0, -1}, {0, -1}, {0, 1}, {1, 0}},
-    {{-1, -1}, {-1, -1}, {0, 0}, {-1, -1}, {1, 0}, {0, -1}},
+    {{-1, -1}, {0, 0}, {0, 0}, {-1, -1}, {1, 0}, {0, -1}},
     {{-1, 1}, {-1, 0}, {-1, 0}, {-1, 0}, {0, -1}, {-1, 0}},
 };
 
@@ -74,14 +74,20 @@ void SPIEL_FELD::maus_feld(int drehung, uint32_t flags, int x, int y) {
     default: start.x += q + p - 1, start.y += q + 1; break;
     }
 
-    // Down the screen until a field's top lies below the cursor or the walk leaves the map.
-    int o = 0, letzter = -1;
-    for (int k = 0;; ++k) {
-        if (k > 0 && o > ys && o != 0) break;
+    // Down the screen until a field's top lies below the cursor or the walk leaves the map. The walk
+    // begins one step above the start field, so that a field whose top lies above the view's first
+    // rows is found too; a top exactly at the start row (o = 0) ends it like any other.
+    int o = 0, letzter = -2;
+    bool gemessen = false;
+    for (int k = -1;; ++k) {
+        if (gemessen && o > ys) break;
         const bool im_rand = drehung == 0 ? start.y + k <= 255 : drehung == 3 ? start.x - k >= -1 : start.y - k >= -1;
         if (!im_rand) break;
         const int hx = start.x + k * w.schritt.x + w.hoehe.x, hy = start.y + k * w.schritt.y + w.hoehe.y;
-        if (auf_der_karte(hx, hy)) o = (32 / z) * k - p * (16 / z) - (8 / z) * hoehe(d, hx, hy);
+        if (auf_der_karte(hx, hy)) {
+            o = (32 / z) * k - p * (16 / z) - (8 / z) * hoehe(d, hx, hy);
+            gemessen = true;
+        }
         letzter = k;
     }
     const int k_stern = letzter - 1;
