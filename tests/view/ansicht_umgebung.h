@@ -87,11 +87,23 @@ public:
     Feld& feld(int x, int y) { return spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)]; }
     const platform::Surface& puffer(int p) const { return spieldaten->sicht_puffer[static_cast<size_t>(p)].surface(); }
 
-    // Corner heights from a function (held to 0..14), then every field's slope and ground; every field
-    // marked for redrawing.
+    // Corner heights from a function (held to 0..14 and lowered where a neighbour, diagonals included,
+    // lies more than one unit below), then every field's slope and ground; every field marked for
+    // redrawing.
     void hoehen(const std::function<int(int, int)>& hoehe) {
         for (int x = 0; x < karten_groesse; ++x)
             for (int y = 0; y < karten_groesse; ++y) feld(x, y).hoehe_setzen(std::clamp(hoehe(x, y), 0, 14));
+        for (bool geaendert = true; geaendert;) {
+            geaendert = false;
+            for (int x = 0; x < karten_groesse; ++x)
+                for (int y = 0; y < karten_groesse; ++y)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy) {
+                            if (!auf_der_karte(x + dx, y + dy)) continue;
+                            const int grenze = feld(x + dx, y + dy).hoehe() + 1;
+                            if (feld(x, y).hoehe() > grenze) feld(x, y).hoehe_setzen(grenze), geaendert = true;
+                        }
+        }
         for (int x = 0; x < karten_groesse; ++x)
             for (int y = 0; y < karten_groesse; ++y) land->feld_auffrischen(x, y);
         land->alles_neu_zeichnen();
