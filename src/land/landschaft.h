@@ -27,10 +27,6 @@ public:
     // generator (Spieldaten::gen_hoehe and gen_berge set how high and how rugged), water at height 0,
     // every field's slope and ground from its corners, every field marked for redrawing.
     void welt_generieren();
-    // Slope shape and ground variant of one field from the heights.
-    void feld_auffrischen(int x, int y);
-    // Slope shape 0..14 of a field from the current heights; 0 off the map.
-    int neigung(int x, int y) const;
     // Sets / clears the redraw bit of every field.
     void alles_neu_zeichnen();
     void feldchange_loeschen();

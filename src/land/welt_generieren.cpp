@@ -85,32 +85,3 @@ void Landschaft::welt_generieren() {
         for (int y = 0; y < n; ++y) feld_auffrischen(x, y);
     alles_neu_zeichnen();
 }
-
-// The terrain rules of one field; they move to the terrain work of the landscape object.
-int Landschaft::neigung(int x, int y) const {
-    if (!auf_der_karte(x, y) || spieldaten == nullptr || vorgaben == nullptr) return 0;
-    const auto hoehe = [](int hx, int hy) { return spieldaten->felder[static_cast<size_t>(hx * n + hy)].hoehe(); };
-    const int a = hoehe(x, y);
-    const int b = x <= 253 && y <= 254 ? hoehe(x + 1, y) - a : 0;
-    const int c = x <= 254 && y <= 253 ? hoehe(x, y + 1) - a : 0;
-    const int dd = x <= 253 && y <= 253 ? hoehe(x + 1, y + 1) - a : 0;
-    return vorgaben->neigung(9 * dd + 3 * c + b);
-}
-
-void Landschaft::feld_auffrischen(int x, int y) {
-    if (!auf_der_karte(x, y)) return;
-    Feld& f = spieldaten->felder[static_cast<size_t>(x * n + y)];
-    const int form = neigung(x, y);
-    f.teile_diff_setzen(form);
-    const int a = f.hoehe();
-    if (a >= 15) return;
-    const bool steigend = form == 2 || form == 3 || form == 5 || form == 6 || form == 7 || form == 10 || form == 14;
-    const bool fallend = form != 0 && !steigend;
-    // Water on every field with a corner at 0, the bands that climb from 4 to 5 and from 8 to 9, and
-    // three variants of low, middle and high ground.
-    int erster = a <= 4 ? 1 : a <= 8 ? 5 : 9, anzahl = 3;
-    if (a == 0 || (a == 1 && fallend)) erster = 0, anzahl = 1;
-    else if ((a == 4 && steigend) || (a == 5 && fallend)) erster = 4, anzahl = 1;
-    else if ((a == 8 && steigend) || (a == 9 && fallend)) erster = 8, anzahl = 1;
-    f.teile_art_setzen(erster + (anzahl > 1 ? platform::zufall() % anzahl : 0));
-}
