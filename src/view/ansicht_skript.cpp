@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "land/kartenvorlage.h"
 #include "platform/headless/script.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
@@ -16,6 +19,7 @@ namespace skript = platform::script;
 
 constexpr const char* abschnitt = "ansicht";
 constexpr const char* befehl = "view";
+constexpr const char* kartenbefehl = "map";
 
 std::string zahl(double wert) {
     char text[32];
@@ -61,6 +65,20 @@ std::string ansicht_setzen(SPIEL_FELD& ansicht, const std::vector<std::string>& 
     return {};
 }
 
+// map FILE: a fixture map in the map lab's text form in place of the running game's map, then the
+// whole view redrawn where it stands.
+std::string karte_laden(SPIEL_FELD& ansicht, const std::vector<std::string>& w, const std::filesystem::path& ordner) {
+    if (w.size() != 1) return "expected: map FILE";
+    const std::filesystem::path pfad = ordner / w[0];
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) return "cannot read " + pfad.string();
+    const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    if (const auto fehler = vorlage_lesen(text, {spieldaten->felder, *vorgaben}))
+        return w[0] + " line " + std::to_string(fehler->zeile) + ": " + fehler->meldung;
+    ansicht.nach_sprung();
+    return {};
+}
+
 }  // namespace
 
 void ansicht_skript_anmelden(SPIEL_FELD& ansicht) {
@@ -77,9 +95,14 @@ void ansicht_skript_anmelden(SPIEL_FELD& ansicht) {
     skript::set_game_command(befehl, [&ansicht](const std::vector<std::string>& worte, const std::filesystem::path&) {
         return ansicht_setzen(ansicht, worte);
     });
+    skript::set_game_command(kartenbefehl, [&ansicht](const std::vector<std::string>& worte,
+                                                      const std::filesystem::path& ordner) {
+        return karte_laden(ansicht, worte, ordner);
+    });
 }
 
 void ansicht_skript_abmelden() {
     skript::remove_dump_section(abschnitt);
     skript::remove_game_command(befehl);
+    skript::remove_game_command(kartenbefehl);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The scripted harness's hold on the map view: the `view` game command and the dump section "ansicht",
-// registered while a view exists.
+// The scripted harness's hold on the map view: the game commands `view` and `map` and the dump section
+// "ansicht", registered while a view exists.
 class SPIEL_FELD;
 
 void ansicht_skript_anmelden(SPIEL_FELD& ansicht);
