@@ -287,6 +287,56 @@ TEST_F(ScriptRunner, AnswersBeforeTheFirstLineServeTheStartUp) {
     EXPECT_EQ(device_.boxes()[1].answer, BoxResult::cancel);
 }
 
+// Game commands reach the handler the game registered, with their words and the script's folder; its
+// message fails the line; without a handler the line fails; the program may end inside a handler.
+TEST_F(ScriptRunner, GameCommandsRunTheirRegisteredHandlers) {
+    std::vector<std::string> gehoert;
+    std::filesystem::path ordner;
+    set_game_command("view", [&](const std::vector<std::string>& words, const std::filesystem::path& folder) {
+        std::string alle;
+        for (const std::string& w : words) alle += w + "|";
+        gehoert.push_back(alle);
+        ordner = folder;
+        return words.empty() ? std::string("expected words") : std::string();
+    });
+    set_game_command("map", [&](const std::vector<std::string>&, const std::filesystem::path&) {
+        platform().end_program(0);
+        return std::string();
+    });
+    Session session{layer_, device_, driver_, [this] { startup(); }, out_, "scripts/here"};
+    const auto spielen = [&](std::string_view script) -> std::optional<ScriptError> {
+        try {
+            run(parse(script), session);
+        } catch (const ScriptError& e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    auto error = spielen("view zoom 2 rotation 1\nview\n");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line(), 2);
+    EXPECT_NE(std::string(error->what()).find("view: expected words"), std::string::npos) << error->what();
+    EXPECT_EQ(gehoert, (std::vector<std::string>{"zoom|2|rotation|1|", ""}));
+    EXPECT_EQ(ordner, std::filesystem::path("scripts/here"));
+    // The program ends inside the handler: the harness goes on and sees the end.
+    error = spielen("map x.karte\nexpect-exit 0\n");
+    EXPECT_FALSE(error) << error->what();
+    remove_game_command("view");
+    remove_game_command("map");
+    DrivenClock clock;
+    HeadlessDevice device(clock, Rect::from_size(0, 0, 640, 480));
+    Platform layer(device, clock, {640, 480});
+    Driver driver(layer, device);
+    Session ohne{layer, device, driver, {}, out_};
+    try {
+        run(parse("view zoom 1 rotation 0\n"), ohne);
+        ADD_FAILURE() << "no error";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.line(), 1);
+        EXPECT_NE(std::string(e.what()).find("view: not available"), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(ScriptRunner, AnUnexpectedFailingEndFailsTheScript) {
     exit_code_at_start_ = 3;
     auto error = play("wait 10\n");
