@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "land/karte.h"
 #include "land/landschaft.h"
 #include "platform/core/game_random.h"
 #include "state/spieldaten.h"
@@ -30,7 +31,7 @@ void oktave(std::vector<double>& hoehen, int abstand, double gewicht) {
             const auto g = [&](int i, int j) { return gitter[static_cast<size_t>((gx + i) * knoten + gy + j)]; };
             const double oben = g(0, 0) + (g(1, 0) - g(0, 0)) * tx;
             const double unten = g(0, 1) + (g(1, 1) - g(0, 1)) * tx;
-            hoehen[static_cast<size_t>(x * n + y)] += gewicht * (oben + (unten - oben) * ty);
+            hoehen[feld_index(x, y)] += gewicht * (oben + (unten - oben) * ty);
         }
     }
 }
@@ -38,7 +39,7 @@ void oktave(std::vector<double>& hoehen, int abstand, double gewicht) {
 // Lowers corners until no two neighbours (diagonals included) differ by more than one unit: the largest
 // such heights below the given ones, in one pass forwards and one backwards.
 void angleichen(std::vector<int>& h) {
-    const auto bei = [&h](int x, int y) -> int& { return h[static_cast<size_t>(x * n + y)]; };
+    const auto bei = [&h](int x, int y) -> int& { return h[feld_index(x, y)]; };
     const auto nachbar = [&](int x, int y, int dx, int dy, int& wert) {
         const int nx = x + dx, ny = y + dy;
         if (nx >= 0 && nx < n && ny >= 0 && ny < n) wert = std::min(wert, bei(nx, ny) + 1);
@@ -75,8 +76,8 @@ void Landschaft::welt_generieren() {
             // The land sinks to the sea in the last 16 fields before the map's edge.
             const int rand = std::min({x, y, n - 1 - x, n - 1 - y});
             const double kueste = std::min(1.0, rand / 16.0);
-            const double w = (f[static_cast<size_t>(x * n + y)] - unten) / spanne;
-            h[static_cast<size_t>(x * n + y)] =
+            const double w = (f[feld_index(x, y)] - unten) / spanne;
+            h[feld_index(x, y)] =
                 std::clamp(static_cast<int>(std::lround((w * (hoehe + 3) - 3) * kueste)), 0, hoechste_hoehe);
         }
     angleichen(h);

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "land/feld.h"
+#include "land/karte.h"
 #include "state/sichtbarkeit.h"
 
 struct Feldpunkt {
@@ -90,7 +91,7 @@ void Felddurchlauf::durchlaufen(std::span<const Feld, feld_anzahl> karte, F&& f)
             const int x = sx + i * reihe_.x;
             const int y = sy + i * reihe_.y;
             if (x < 0 || x > 253 || y < 0 || y > 253) continue;
-            const int h = karte[static_cast<size_t>((x + bx) * karten_groesse + y + by)].hoehe();
+            const int h = karte[feld_index(x + bx, y + by)].hoehe();
             f(Feldpunkt{x, y, zeile_x - i * (32 / z), zeile_y + (16 * i) / z - (8 * h) / z});
         }
     }

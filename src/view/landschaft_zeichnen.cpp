@@ -4,6 +4,8 @@
 // rest of the terrain buffer keeps its pixels. Values no game writes (a slope 15, ground or way kinds
 // past their sheets, pieces outside 1..17, a building number naming an empty slot) draw nothing.
 #include "buildings/gebaude_liste.h"
+#include "land/karte.h"
+#include "land/wegenetz.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
 #include "view/feld_durchlauf.h"
@@ -16,8 +18,8 @@ constexpr int zelle_hoehe = 40;
 constexpr int tunnelspalten = 16;  // a tunnel mouth's column: 16 + its slope column
 constexpr int flughafen = 32;
 
-// 1 truck terminal, 4 platform, 5 rail terminal, 0 anything else. Comes with the way network.
-int terminal_art(int /*x*/, int /*y*/) { return 0; }
+// 1 truck terminal, 4 platform, 5 rail terminal, 0 anything else.
+int terminal_art(int x, int y) { return wegenetz != nullptr ? wegenetz->terminal_art(x, y) : 0; }
 
 // The three fields in front of a field: those the sweep paints after it and over it.
 constexpr int vorne[4][3][2] = {
@@ -35,7 +37,7 @@ public:
         : d_(d), ziel_(ziel), drehung_(drehung), z_(zoom) {}
 
     void feld(const Feldpunkt& p) {
-        const Feld& f = d_.felder[static_cast<size_t>(p.x * karten_groesse + p.y)];
+        const Feld& f = feld_an(p.x, p.y);
         terminals_davor(p.x, p.y);
         const int form = f.teile_diff();
         const int spalte = form < Vorgabedaten::neigung_anzahl
@@ -56,7 +58,7 @@ private:
         for (const auto& v : vorne[drehung_]) {
             const int nx = x + v[0], ny = y + v[1];
             if (auf_der_karte(nx, ny) && terminal_art(nx, ny) > 0)
-                d_.felder[static_cast<size_t>(nx * karten_groesse + ny)].feldchange_setzen(1);
+                feld_an(nx, ny).feldchange_setzen(1);
         }
     }
 
@@ -114,7 +116,7 @@ void SPIEL_FELD::landschaft_zeichnen() {
     const Felddurchlauf lauf = durchlauf();
     Gelaendemaler maler(d, d.sicht_puffer[puffer_gelaende], lauf.drehung(), lauf.zoom());
     lauf.durchlaufen(d.felder, [&](const Feldpunkt& p) {
-        if (d.felder[static_cast<size_t>(p.x * karten_groesse + p.y)].feldchange()) maler.feld(p);
+        if (feld_an(p.x, p.y).feldchange()) maler.feld(p);
     });
     if (lauf.drehung() == 0) rotation0_animationen(lauf);
 }

@@ -275,23 +275,70 @@ TEST(Gelaendeschicht, RailTerminalsShowTheirTrackRowsOffTheStationRow) {
     bahnhof->typ = 6;
     gebaude_liste->gebaeude[3] = std::move(bahnhof);
     u.zeigen(1, 0, 3.0, 100.0);
-    const platform::Surface boden_reihe = zelle(u, 129, 116);
-    const platform::Surface boden_gleis = zelle(u, 129, 117);
+    // The station row (129, 116) and the row behind it, drawn together, without and with the terminal.
+    const auto zeichnen = [&u] {
+        u.d().sicht_puffer[SPIEL_FELD::puffer_gelaende].fuellen(0, 0, 2000, 2000, 77);
+        u.feld(129, 116).feldchange_setzen(1);
+        u.feld(129, 117).feldchange_setzen(1);
+        neu_zeichnen(u);
+        return kopie(u.puffer(SPIEL_FELD::puffer_gelaende));
+    };
+    const platform::Surface boden = zeichnen();
     for (const int y : {116, 117}) {
         u.feld(129, y).gebaude_setzen(1);
         u.feld(129, y).geb_num_setzen(3);
         u.feld(129, y).geb_typ_setzen(6);
     }
-    // The origin row gets no track here; the row behind it gets the track piece of code 5's sheet.
-    EXPECT_TRUE(gleich(zelle(u, 129, 116), boden_reihe));
-    const platform::Surface gleis = zelle(u, 129, 117);
+    const platform::Surface mit_bahnhof = zeichnen();
+    // Only the row behind the station row gets the track piece of code 5's sheet.
     Flaeche erwartet;
-    erwartet.erzeugen(u.d().gelaende_grafik, gleis.width(), gleis.height());
-    erwartet.surface().copy(boden_gleis, platform::Rect::from_size(0, 0, gleis.width(), gleis.height()), {0, 0});
+    erwartet.erzeugen(u.d().gelaende_grafik, boden.width(), boden.height());
+    erwartet.surface().copy(boden, platform::Rect::from_size(0, 0, boden.width(), boden.height()), {0, 0});
     const Feldpunkt p = u.sicht().durchlauf().pixel(u.d().felder, 129, 117);
     erwartet.kopieren_bild(u.d().gebaude_grafik[5], p.px, p.py - 2, 0, 93, 64, 32, 0, 1);
-    EXPECT_TRUE(gleich(gleis, erwartet.surface()));
-    EXPECT_FALSE(gleich(gleis, boden_gleis));
+    EXPECT_TRUE(gleich(mit_bahnhof, erwartet.surface()));
+    EXPECT_FALSE(gleich(mit_bahnhof, boden));
+}
+
+// A redrawn field behind a truck terminal marks the terminal, which the same pass paints again after it.
+TEST(Gelaendeschicht, ATerminalInFrontOfARedrawnFieldIsRepaintedAfterIt) {
+    Umgebung u;
+    u.hoehen([](int, int) { return 3; });
+    vorgaben->grafiksatz_laden();
+    gebaude_liste->gebaeude[2] = std::make_unique<Gebaude_basis>();
+    gebaude_liste->gebaeude[2]->x = 130;
+    gebaude_liste->gebaeude[2]->y = 120;
+    Feld& terminal = u.feld(130, 120);
+    terminal.gebaude_setzen(1);
+    terminal.geb_num_setzen(2);
+    terminal.geb_typ_setzen(1);
+    terminal.wegart_setzen(3);
+    terminal.wegteil_setzen(2);
+    // The field behind it in each rotation (the terminal is one of its three front fields), and another of
+    // that field's front fields, plain ground.
+    constexpr int hinten[4][2] = {{129, 120}, {129, 120}, {130, 121}, {131, 120}};
+    constexpr int daneben[4][2] = {{129, 121}, {129, 119}, {129, 121}, {131, 121}};
+    for (int drehung = 0; drehung < 4; ++drehung) {
+        u.d().drehung = drehung;
+        vorgaben->grafiksatz_nachladen();
+        u.zeigen(1, drehung, 5.0, 102.0);
+        const platform::Surface ganz = kopie(u.puffer(SPIEL_FELD::puffer_gelaende));
+        u.d().sicht_puffer[SPIEL_FELD::puffer_gelaende].fuellen(0, 0, 2000, 2000, 77);
+        u.feld(hinten[drehung][0], hinten[drehung][1]).feldchange_setzen(1);
+        neu_zeichnen(u);
+        const platform::Surface& s = u.puffer(SPIEL_FELD::puffer_gelaende);
+        const auto mitte = [&](int x, int y) {
+            const Feldpunkt p = u.sicht().durchlauf().pixel(u.d().felder, x, y);
+            return std::pair{p.px + 32, p.py + 16};
+        };
+        const auto [tx, ty] = mitte(130, 120);
+        EXPECT_EQ(s.row(ty)[tx], ganz.row(ty)[tx]) << "rotation " << drehung;
+        const auto [hx, hy] = mitte(hinten[drehung][0], hinten[drehung][1]);
+        EXPECT_EQ(s.row(hy)[hx], ganz.row(hy)[hx]) << "rotation " << drehung;
+        const auto [nx, ny] = mitte(daneben[drehung][0], daneben[drehung][1]);
+        EXPECT_EQ(s.row(ny)[nx], 77) << "rotation " << drehung;
+        EXPECT_EQ(terminal.feldchange(), 0);
+    }
 }
 
 // Random field bytes, random buildings in the list: every zoom and rotation draws and hit-tests clean.
