@@ -14,3 +14,5 @@ expect-box Datei
 expect-no-box
 close
 expect-exit 0
+view zoom 2 rotation 1 scroll 3.5 -12
+map karten/a.karte
