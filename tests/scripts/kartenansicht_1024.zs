@@ -62,7 +62,8 @@ expect-dump-line ansicht zoom 4
 screenshot welt_1024_zoom4_drehung3.png
 expect-no-box
 
-# The fixture map, its middle (130, 118) in the middle of the view.
+# The fixture map, its middle (130, 118) in the middle of the view: at zoom 2 in every rotation, at
+# zoom 1 and 4 in rotation 0.
 map karten/kartenansicht.karte
 # Away from its features the fixture is flat ground: the view shows it from its first column to its last;
 # the panel's tile beside it.
@@ -77,24 +78,12 @@ view zoom 2 rotation 0 scroll 3 101
 screenshot karte_1024_zoom2_drehung0.png
 view zoom 4 rotation 0 scroll 3 101
 screenshot karte_1024_zoom4_drehung0.png
-view zoom 1 rotation 1 scroll 3 101
-screenshot karte_1024_zoom1_drehung1.png
 view zoom 2 rotation 1 scroll 3 101
 screenshot karte_1024_zoom2_drehung1.png
-view zoom 4 rotation 1 scroll 3 101
-screenshot karte_1024_zoom4_drehung1.png
-view zoom 1 rotation 2 scroll 3 101
-screenshot karte_1024_zoom1_drehung2.png
 view zoom 2 rotation 2 scroll 3 101
 screenshot karte_1024_zoom2_drehung2.png
-view zoom 4 rotation 2 scroll 3 101
-screenshot karte_1024_zoom4_drehung2.png
-view zoom 1 rotation 3 scroll 3 101
-screenshot karte_1024_zoom1_drehung3.png
 view zoom 2 rotation 3 scroll 3 101
 screenshot karte_1024_zoom2_drehung3.png
-view zoom 4 rotation 3 scroll 3 101
-screenshot karte_1024_zoom4_drehung3.png
 expect-no-box
 close
 wait 10

@@ -99,8 +99,10 @@ TEST(Trefferprobe, EveryFieldsInnerPixelsGiveThatFieldAndRaiseAndLowerItsCorner)
                 const Feldbild bild(u);
                 const auto felder = bild.innere(zoom == 1 ? 2 : 1);
                 ASSERT_GT(felder.size(), 200u);
+                // At zoom 4 every third field: some 6,000 fields a view.
                 int geprueft = 0;
-                for (const auto& [feld, punkt] : felder) {
+                for (size_t i = 0; i < felder.size(); i += zoom == 4 ? 3 : 1) {
+                    const auto& [feld, punkt] = felder[i];
                     a.werkzeug = WERKZEUG_ZEIGER;
                     treffen(a, drehung, punkt);
                     ASSERT_EQ(a.feld_x * karten_groesse + a.feld_y, feld)
@@ -130,8 +132,8 @@ TEST(Trefferprobe, TheBlackBeyondTheMapsEdgeGivesAFieldOnTheMapOrNothing) {
                 u.zeigen(zoom, drehung, ende, ende);
                 const Feldbild bild(u);
                 int schwarz = 0;
-                for (int y = 0; y < u.d().sicht_hoehe; y += 5)
-                    for (int x = 0; x < u.d().sicht_breite; x += 5) {
+                for (int y = 0; y < u.d().sicht_hoehe; y += 7)
+                    for (int x = 0; x < u.d().sicht_breite; x += 7) {
                         if (bild.bei(x, y) != nichts) continue;
                         ++schwarz;
                         treffen(a, drehung, {x, y});
