@@ -12,7 +12,8 @@
 // Files: spiel_feld.cpp (life cycle, painting), ansicht_geometrie.cpp (bars, scroll ranges, zoom),
 // trefferprobe.cpp (field under the cursor, marks, previews), ansicht_aktualisieren.cpp (update and
 // composition), landschaft_zeichnen.cpp (terrain layer), feld_durchlauf.* (the field sweep),
-// zeichenknoten.* (draw nodes), ansicht_skript.cpp (the harness's view command and dump).
+// zeichenknoten.* (draw nodes), ansicht_level.* (its part of saving and reading a level),
+// ansicht_skript.cpp (the harness's view and map commands and its dump).
 #include <array>
 #include <cstdint>
 #include <memory>
