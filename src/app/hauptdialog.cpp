@@ -3,6 +3,7 @@
 #include "app/hauptfenster.h"
 #include "app/um_nachrichten.h"
 #include "gfx/fenster_kopie.h"
+#include "platform/core/game_random.h"
 #include "platform/platform.h"
 #include "sound/sound_verwaltung.h"
 #include "state/spieldaten.h"
@@ -72,6 +73,9 @@ void HAUPTDIALOG::spieljahr_gewaehlt() {
     Spieldaten& d = *spieldaten;
     if (spiel_feld != nullptr) spiel_feld->maus_bewegt = 1;
     d.jahr = 1960;
+    // A rival may be taken over 10 to 20 years after the start.
+    for (auto& g : d.gegner)
+        if (g) g->uebernahme_jahr = d.jahr + 10 + platform::zufall() % 11;
     d.monat = 0;
     d.woche = 0;
     datum_zeichnen();

@@ -99,6 +99,10 @@ TEST_F(Freies_spiel_start, TheStartOpensTheMapViewOnANewWorldAndTheGameRunsAfter
     EXPECT_EQ(d.musik_gesperrt, 0);
     EXPECT_NE(fenster->tastenkuerzel(), nullptr);
     EXPECT_EQ(d.jahr, 1960);
+    for (const auto& g : d.gegner) {
+        EXPECT_GE(g->uebernahme_jahr, 1970);
+        EXPECT_LE(g->uebernahme_jahr, 1980);
+    }
 }
 
 TEST_F(Freies_spiel_start, ASecondGameAfterTheFirstClosedStartsInRotationZeroWithFreshPointers) {
