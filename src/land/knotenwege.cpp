@@ -6,6 +6,7 @@
 #include "land/karte.h"
 #include "land/richtungen.h"
 #include "land/wegenetz.h"
+#include "land/wegregeln.h"
 #include "vehicles/fahrzeug_liste.h"
 
 namespace {
@@ -14,45 +15,14 @@ enum class Gang { verbinden, neu_verbinden, trennen };
 enum class Ebene { strasse, schiene };
 
 // A level crossing belongs to both layers, with disjoint masks.
-bool nimmt_teil(const Feld& f, Ebene e) {
-    if (e == Ebene::strasse) return f.wegart() < Wegart::schiene;
-    return f.wegart() >= Wegart::schiene || f.wegteil() == 16 || f.wegteil() == 17;
-}
+bool nimmt_teil(const Feld& f, Ebene e) { return e == Ebene::strasse ? f.wegart() < Wegart::schiene : traegt_schiene(f); }
 
 int ebenenmaske(const Feld& f, Ebene e) { return e == Ebene::strasse ? f.richtung() : f.gleisr(); }
 
 bool ebene_gilt(const Feld& f, Ebene e, int d) { return nimmt_teil(f, e) && (ebenenmaske(f, e) & d) != 0; }
 
-// The piece for the piece test, minus one; on the rail layer a level crossing is the straight piece
-// along its rail.
-int teilindex(const Feld& f, Ebene e) {
-    int teil = f.wegteil();
-    if (e == Ebene::schiene && teil == 16) teil = 2;
-    if (e == Ebene::schiene && teil == 17) teil = 1;
-    return teil - 1;
-}
-
-// Into the hill from a tunnel mouth, by its slope.
-int tunnelrichtung(int hang) {
-    switch (hang) {
-    case 1: return NORDEN;
-    case 2: return OSTEN;
-    case 3: return SUEDEN;
-    case 4: return WESTEN;
-    default: return 0;
-    }
-}
-
-// Onto the deck from a bridge end, by its piece.
-int brueckenrichtung(int teil) {
-    switch (teil) {
-    case 1: case 3: return NORDEN;
-    case 2: case 4: return SUEDEN;
-    case 5: case 7: return OSTEN;
-    case 6: case 8: return WESTEN;
-    default: return 0;
-    }
-}
+// The piece for the piece test, minus one, read in the layer's column.
+int teilindex(const Feld& f, Ebene e) { return (e == Ebene::schiene ? schienenstueck(f.wegteil()) : f.wegteil()) - 1; }
 
 struct Wegende {
     int x = 0;
@@ -91,7 +61,7 @@ std::optional<Wegende> gehen(int sx, int sy, int d, Ebene ebene, Gang gang) {
 
         if (f->tportal()) {
             im_tunnel = !im_tunnel;
-            if (im_tunnel) kurs = tunnelrichtung(f->teile_diff());
+            if (im_tunnel) kurs = rampenrichtung(f->teile_diff());
         }
         if (f->brueckenende() && !im_tunnel) {
             auf_bruecke = !auf_bruecke;

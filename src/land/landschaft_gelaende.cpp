@@ -183,10 +183,7 @@ void Landschaft::ecke_auffrischen(int x, int y, const Feldreihe& reihe) {
     fuer_felder(x, y, reihe, [this](int fx, int fy, Feld& f) {
         f.feldchange_setzen(1);
         feld_auffrischen(fx, fy);
-        if (!f.wald()) return;
-        f.wort8_setzen(0);
-        f.wald_setzen(0);
-        if (spieldaten->feld_sichtbar(fx, fy)) spieldaten->objekte_neu = 1;
+        wald_roden(fx, fy);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "land/karte.h"
 #include "land/richtungen.h"
 #include "land/wegenetz.h"
+#include "land/wegregeln.h"
 #include "sites/bauregeln.h"
 #include "state/vorgabedaten.h"
 
@@ -15,8 +16,6 @@ int teilmaske(int index) {
     if (index < 0 || index >= Vorgabedaten::wegstueck_anzahl) return 0;
     return vorgaben->maske_aus_stueck[static_cast<size_t>(index)];
 }
-
-bool bahnuebergang(int teil) { return teil == 16 || teil == 17; }
 
 // A T-piece or the crossing narrowed by the road mask: only what the road really joins.
 int eingeengt(int teil, int richtung) {

@@ -41,10 +41,47 @@ public:
         return bauart;
     }
 
-    // Stand-ins until the way builders and the way removal land: remove the way of a field at the
-    // company's cost, and lay and link a rail platform row after building.
-    void weg_entfernen(int /*x*/, int /*y*/, int /*firma*/) {}
-    void nach_bau(int /*x*/, int /*y*/, int /*spieler*/) {}
+    // ---- laying along the drag route (wegebau.cpp)
+    // Lay the route from the start field (x, y) with the road or rail layers, link the new way into the
+    // graph and play the building sound; the end field is not read. Afterwards the route is empty.
+    void strasse_bauen(int x, int y, int x_ende, int y_ende);
+    void schiene_bauen(int x, int y, int x_ende, int y_ende);
+    // Shape index (piece - 1) of the road or rail that fits the field by its slope, tunnel mouth, bridge
+    // end or connecting neighbours.
+    int strassenform(int x, int y) const;
+    int schienenform(int x, int y) const;
+
+    // ---- the four layers (wegleger.cpp): one straight stretch, both ends included, in either order.
+    // Road is laid for and charged to the player, rail for and to `spieler`. A stretch that fails the
+    // check changes nothing but the forest it clears.
+    void strasse_legen_x(int x_von, int x_bis, int y);
+    void strasse_legen_y(int y_von, int y_bis, int x);
+    void schiene_legen_x(int x_von, int x_bis, int y, int spieler);
+    void schiene_legen_y(int y_von, int y_bis, int x, int spieler);
+
+    // ---- rail platform rows (bahnsteige.cpp)
+    // On a platform field (code 4 or 5): the row's way kind on all four fields, the joins and the
+    // junctions at both ends of the row, linked along it; new fields charged to `spieler`.
+    void nach_bau(int x, int y, int spieler);
+    // On a platform field: the way removed from all four fields of its row, for `firma`.
+    void weg_entfernen_terminal(int x, int y, int firma);
+
+    // ---- bridges and tunnels (bruecken.cpp, tunnel.cpp, abriss.cpp)
+    // A bridge of kind `bauart` between two ends on one column or row, built and paid by `spieler`;
+    // 1 when built, 0 when refused (also for ends on neither one column nor one row).
+    int bruecke_bauen(int x1, int y1, int x2, int y2, int spieler);
+    int bruecke_bauen_y(int x1, int y1, int x2, int y2, int spieler);
+    int bruecke_bauen_x(int x1, int y1, int x2, int y2, int spieler);
+    // The tunnel whose near mouth is the ramp (x, y), through the hill to the first fitting far mouth.
+    void tunnel_bauen(int x, int y);
+    // The whole tunnel or bridge with an end at (x, y), unless a vehicle is inside or on it; a tunnel
+    // is paid by the player, a bridge by the company that owns the clicked end's way.
+    void tunnel_abreissen(int x, int y);
+    void bruecke_abreissen(int x, int y);
+
+    // ---- way removal (wegentfernen.cpp)
+    // The field's way gone, the graph repaired, the neighbours re-joined, the removal charged to `firma`.
+    void weg_entfernen(int x, int y, int firma);
 
     // ---- drag route (wegsuche.cpp)
     // 1 with the route in `route` (empty for a drag onto the press field), 0 with the route empty.
@@ -123,6 +160,13 @@ public:
     uint8_t bauart = 2;
 
 private:
+    void route_bauen(int x, int y, bool schiene);
+    int bruecke(bool entlang_x, int quer, int erstes, int zweites, int spieler);
+    // Unlinks a tunnel or bridge (ends at (x, y) and (fx, fy), d pointing from the first into it) from
+    // the ways beyond both ends and deletes the junctions on its ends.
+    void bauwerk_trennen(int x, int y, int fx, int fy, int d);
+    // Deletes the junction whose number the field carries and clears the field's junction bits.
+    void feldknoten_loeschen(int x, int y);
     void zustand_zuruecksetzen();
     void suchen(int a, int ohne);
     void kante_markieren(int n, int r, uint8_t wert);

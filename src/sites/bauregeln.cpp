@@ -1,10 +1,11 @@
 #include "sites/bauregeln.h"
 
 #include <algorithm>
-#include <array>
 
 #include "buildings/gebaude_liste.h"
 #include "land/karte.h"
+#include "land/wegpreise.h"
+#include "land/wegregeln.h"
 #include "state/spieldaten.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -12,25 +13,16 @@ Bauregeln* bauregeln = nullptr;
 
 namespace {
 
-// Demolition price per field of a tunnel or bridge by the way kind of its end.
-constexpr std::array<int, 7> abrisspreis_je_feld = {0, 160, 160, 220, 290, 360, 420};
-
-int abrisspreis(int wegart) {
-    return wegart >= 0 && wegart < static_cast<int>(abrisspreis_je_feld.size()) ? abrisspreis_je_feld[static_cast<size_t>(wegart)] : 0;
-}
-
-// From (x, y) one step at a time in (dx, dy) to the first field with the end bit: the price of the whole
-// structure, 0 when the walk leaves the map first, -1 while the vehicle test finds a vehicle inside.
+// From (x, y) in (dx, dy) to the first field with the end bit: the price of the whole structure, 0 when
+// the walk leaves the map first, -1 while the vehicle test finds a vehicle inside.
 int bis_zum_ende(int x, int y, int dx, int dy, int (Feld::*ende)() const,
                  int (Fahrzeug_liste::*fahrzeug_drin)(int, int, int, int) const) {
-    int ex = x + dx, ey = y + dy;
-    int abstand = 1;
-    for (; auf_der_karte(ex, ey) && (feld_an(ex, ey).*ende)() == 0; ex += dx, ey += dy) ++abstand;
-    if (!auf_der_karte(ex, ey)) return 0;
-    feld_an(ex, ey).laenge_setzen(1);
-    if ((fahrzeug_liste.*fahrzeug_drin)(std::min(x, ex), std::min(y, ey), std::max(x, ex), std::max(y, ey)))
+    const std::optional<Fernes_ende> e = fernes_ende(x, y, dx, dy, ende);
+    if (!e) return 0;
+    feld_an(e->x, e->y).laenge_setzen(1);
+    if ((fahrzeug_liste.*fahrzeug_drin)(std::min(x, e->x), std::min(y, e->y), std::max(x, e->x), std::max(y, e->y)))
         return -1;
-    return (abstand + 1) * abrisspreis(feld_an(x, y).wegart());
+    return (e->abstand + 1) * static_cast<int>(wegsatz(feld_an(x, y).wegart()));
 }
 
 }  // namespace
@@ -50,23 +42,15 @@ int Bauregeln::feld_gebaude_typ(int x, int y) const {
 int Bauregeln::tunnel_abrisskosten(int x, int y) const {
     if (spieldaten == nullptr || !auf_der_karte(x, y)) return 0;
     // The mouth's ramp points into the tunnel.
-    switch (feld_an(x, y).teile_diff()) {
-    case 1: return bis_zum_ende(x, y, 0, -1, &Feld::tportal, &Fahrzeug_liste::fahrzeug_im_tunnel);
-    case 2: return bis_zum_ende(x, y, 1, 0, &Feld::tportal, &Fahrzeug_liste::fahrzeug_im_tunnel);
-    case 3: return bis_zum_ende(x, y, 0, 1, &Feld::tportal, &Fahrzeug_liste::fahrzeug_im_tunnel);
-    case 4: return bis_zum_ende(x, y, -1, 0, &Feld::tportal, &Fahrzeug_liste::fahrzeug_im_tunnel);
-    default: return 0;
-    }
+    const int d = rampenrichtung(feld_an(x, y).teile_diff());
+    if (d == 0) return 0;
+    return bis_zum_ende(x, y, schritt_x(d), schritt_y(d), &Feld::tportal, &Fahrzeug_liste::fahrzeug_im_tunnel);
 }
 
 int Bauregeln::bruecken_abrisskosten(int x, int y) const {
     if (spieldaten == nullptr || !auf_der_karte(x, y) || feld_an(x, y).bridge() == 0) return 0;
     // The end piece points along the bridge.
-    switch (feld_an(x, y).bridgeteil()) {
-    case 1: case 3: return bis_zum_ende(x, y, 0, -1, &Feld::brueckenende, &Fahrzeug_liste::fahrzeug_auf_bruecke);
-    case 2: case 4: return bis_zum_ende(x, y, 0, 1, &Feld::brueckenende, &Fahrzeug_liste::fahrzeug_auf_bruecke);
-    case 5: case 7: return bis_zum_ende(x, y, 1, 0, &Feld::brueckenende, &Fahrzeug_liste::fahrzeug_auf_bruecke);
-    case 6: case 8: return bis_zum_ende(x, y, -1, 0, &Feld::brueckenende, &Fahrzeug_liste::fahrzeug_auf_bruecke);
-    default: return 0;
-    }
+    const int d = brueckenrichtung(feld_an(x, y).bridgeteil());
+    if (d == 0) return 0;
+    return bis_zum_ende(x, y, schritt_x(d), schritt_y(d), &Feld::brueckenende, &Fahrzeug_liste::fahrzeug_auf_bruecke);
 }

@@ -19,10 +19,15 @@ public:
     // and footprint w x h. Stand-in until the site rules: no site fits.
     int bauplatz_pruefen(int /*x*/, int /*y*/, int /*w*/, int /*h*/) { return 0; }
 
-    // Stand-ins until the way pieces are joined: re-derive a way field's connections from its
-    // neighbours, and set a road field's piece from them.
-    void weg_anpassen(int /*x*/, int /*y*/) {}
-    void strassenteil_setzen(int /*x*/, int /*y*/) {}
+    // ---- way-piece joining (wegteile.cpp)
+    // Re-derives a way field's connection masks and its junction and dead-end flags from the
+    // neighbours whose pieces face its own; nothing off the map or without a way kind. The piece stays.
+    void weg_anpassen(int x, int y);
+    void strasse_anpassen(int x, int y);
+    void schiene_anpassen(int x, int y);
+    // The piece of a road (rail) field from the way network's shape; the redraw bit when it changed.
+    void strassenteil_setzen(int x, int y);
+    void schienenteil_setzen(int x, int y);
 };
 
 // Null while no landscape object exists.

@@ -240,6 +240,12 @@ void abrisskosten_buchen(int firma, int64_t kosten, int felder, int faktor) {
     anzahl_buchen(firma, Bilanzzeile::wege, -(felder - 1));
 }
 
+void netzlaenge_kuerzen(int firma) {
+    if (!firma_gueltig(firma)) return;
+    laufend_senken_bis_null(statistik.wege_monat, firma, 1);
+    laufend_senken_bis_null(statistik.wege_jahr, firma, 1);
+}
+
 void gelaende_buchen(int firma, int64_t betrag) { ausgabe_buchen(firma, betrag, Bilanzzeile::gelaende); }
 
 void erstattung_buchen(int firma, int64_t preis) {

@@ -116,6 +116,8 @@ void baukosten_buchen(int firma, int64_t preis, int felder);
 // Way, bridge, tunnel and house removal: an expense of row 4 that lowers the asset value by
 // faktor x cost and the network length by felder - 1.
 void abrisskosten_buchen(int firma, int64_t kosten, int felder, int faktor);
+// A removed way field: the network length falls by one, but not below 0.
+void netzlaenge_kuerzen(int firma);
 // Terrain work: an expense of row 5 and nothing else.
 void gelaende_buchen(int firma, int64_t betrag);
 // A building given back for its price: money and profits rise; the building count, the asset value
