@@ -183,7 +183,8 @@ void stats(Labor& l, Argumente& a) {
               zahl(statistik.kasse_summe[f].dieses_jahr) + " gesamtkosten " + zahl(statistik.ausgaben_monat[f][laufend]) +
               " firmenwert " + zahl(statistik.wert_monat[f][laufend]) + " streckennetz " +
               zahl(statistik.wege_monat[f][laufend]));
-    l.drucken("bilanz abriss " + zahl(statistik.bilanz[Bilanzzeile::abriss][f].dieses_jahr) + " gelaende " +
+    l.drucken("bilanz wegebau " + zahl(statistik.bilanz[Bilanzzeile::wege][f].dieses_jahr) + " abriss " +
+              zahl(statistik.bilanz[Bilanzzeile::abriss][f].dieses_jahr) + " gelaende " +
               zahl(statistik.bilanz[Bilanzzeile::gelaende][f].dieses_jahr));
 }
 

@@ -67,6 +67,7 @@ std::span<const Laborbefehl> gelaendebefehle();
 std::span<const Laborbefehl> gebaeudebefehle();
 std::span<const Laborbefehl> fahrzeugbefehle();
 std::span<const Laborbefehl> wegenetzbefehle();
+std::span<const Laborbefehl> wegebaubefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
 

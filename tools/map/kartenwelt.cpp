@@ -17,9 +17,31 @@ Kartenwelt::Kartenwelt() : spiel_(std::make_unique<Spieldaten>()) {
     stadt_liste = &staedte_;
     hauptdialog = &panel_;
     land_ = std::make_unique<Landschaft>();
+    // Built with sound off, so it reads no files, then given one-sample effects.
+    spiel_->opt_sound = 0;
+    klang_ = std::make_unique<Sound_verwaltung>(platform::WindowId{}, &mixer_, nullptr);
+    spiel_->opt_sound = 1;
+    klang_->verfuegbar = 1;
+    mixer_.set_output(true);
+    for (int e = Sound_verwaltung::erster_effekt; e <= Sound_verwaltung::letzter_effekt; ++e)
+        klang_->effekte[static_cast<size_t>(e)] = mixer_.add_sound({128});
+    sound_verwaltung = klang_.get();
+}
+
+std::vector<std::pair<int, int>> Kartenwelt::klaenge_abholen() {
+    std::vector<std::pair<int, int>> klaenge;
+    for (int e = Sound_verwaltung::erster_effekt; e <= Sound_verwaltung::letzter_effekt; ++e) {
+        if (!mixer_.playing(klang_->effekte[static_cast<size_t>(e)])) continue;
+        for (int k = 0; k < Sound_verwaltung::kanal_anzahl; ++k)
+            if (klang_->kanaele[static_cast<size_t>(k)] == e) klaenge.emplace_back(e, k);
+    }
+    // One sample plays each to its end.
+    mixer_.render(1);
+    return klaenge;
 }
 
 Kartenwelt::~Kartenwelt() {
+    klang_.reset();
     land_.reset();
     fahrzeug_liste.alle_loeschen();
     hauptdialog = nullptr;

@@ -75,6 +75,9 @@ void ausfuehren(Labor& labor, const std::string& zeile) {
         if (b.name == name) {
             Argumente a(std::move(w));
             b.ausfuehren(labor, a);
+            // Every effect the command asked to play, after its own output.
+            for (const auto& [effekt, kanal] : labor.welt.klaenge_abholen())
+                labor.drucken("klang " + std::to_string(effekt) + " kanal " + std::to_string(kanal));
             return;
         }
     throw Laborfehler("unknown command " + name);
