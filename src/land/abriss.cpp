@@ -39,7 +39,7 @@ std::optional<Bauwerk> finden(int x, int y, int d, int (Feld::*ende)() const) {
 
 template <typename Tun>
 void jedes_feld(const Bauwerk& b, Tun&& tun) {
-    for (int i = 0; i < b.anzahl(); ++i) tun(*karte_feld(b.x + i * schritt_x(b.d), b.y + i * schritt_y(b.d)));
+    for (int i = 0; i < b.anzahl(); ++i) tun(feld_an(b.x + i * schritt_x(b.d), b.y + i * schritt_y(b.d)));
 }
 
 void ende_leeren(Feld& f) {
@@ -79,7 +79,7 @@ void Wegenetz::tunnel_abreissen(int x, int y) {
     if (!b || fahrzeug_liste.fahrzeug_im_tunnel(b->klein_x(), b->klein_y(), b->gross_x(), b->gross_y())) return;
     const int art = muendung->wegart();
     bauwerk_trennen(x, y, b->fern.x, b->fern.y, b->d);
-    for (Feld* f : {karte_feld(x, y), karte_feld(b->fern.x, b->fern.y)}) {
+    for (Feld* f : {&feld_an(x, y), &feld_an(b->fern.x, b->fern.y)}) {
         f->tportal_setzen(0);
         ende_leeren(*f);
     }
@@ -101,7 +101,7 @@ void Wegenetz::bruecke_abreissen(int x, int y) {
     // The company whose way the clicked end carries pays.
     const int firma = ende->spieler();
     bauwerk_trennen(x, y, b->fern.x, b->fern.y, b->d);
-    for (Feld* f : {karte_feld(x, y), karte_feld(b->fern.x, b->fern.y)}) {
+    for (Feld* f : {&feld_an(x, y), &feld_an(b->fern.x, b->fern.y)}) {
         f->brueckenende_setzen(0);
         f->spieler_setzen(0);
         ende_leeren(*f);

@@ -20,7 +20,7 @@ bool muendung_frei(const Feld& f) { return f.teile_art() != 0 && f.geb_num() == 
 constexpr std::array<std::array<int, 2>, 4> offene_hange = {{{10, 11}, {9, 10}, {9, 12}, {9, 10}}};
 
 void muendung_schreiben(int x, int y, int art, int hinein) {
-    Feld& f = *karte_feld(x, y);
+    Feld& f = feld_an(x, y);
     f.tportal_setzen(1);
     f.wegteil_setzen(hinein == NORDEN || hinein == SUEDEN ? 1 : 2);
     f.wegart_setzen(art);
@@ -50,7 +50,7 @@ void Wegenetz::tunnel_bauen(int x, int y) {
 
     int k = 0;
     for (;; ++k) {
-        const Feld& f = *karte_feld(x + k * dx, y + k * dy);
+        const Feld& f = feld_an(x + k * dx, y + k * dy);
         const bool fern = f.teile_diff() == fern_hang && f.hoehe() == fern_hoehe;
         if (!fern && f.hoehe() < h0) return;
         if (f.hoehe() == h0 && (f.teile_diff() == offen[0] || f.teile_diff() == offen[1])) return;
@@ -59,10 +59,10 @@ void Wegenetz::tunnel_bauen(int x, int y) {
         if (fern) break;
     }
     const int fx = x + k * dx, fy = y + k * dy;
-    if (!muendung_frei(*karte_feld(fx, fy))) return;
+    if (!muendung_frei(feld_an(fx, fy))) return;
 
     for (int i = 0; i <= k; ++i) {
-        Feld& f = *karte_feld(x + i * dx, y + i * dy);
+        Feld& f = feld_an(x + i * dx, y + i * dy);
         f.tunnel_setzen(1);
         f.tunnelhoehe_setzen(h0);
     }

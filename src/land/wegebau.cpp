@@ -21,7 +21,7 @@ void Wegenetz::route_bauen(int x, int y, bool schiene) {
     if (route == nullptr) return;
     // A route planned from another start, or standing under a vehicle, is dropped whole.
     bool gueltig = auf_der_karte(x, y) && nachbarn(x, y, route->x, route->y);
-    for (const Routenpunkt* p = route; p != nullptr && gueltig; p = p->naechster) gueltig = karte_feld(p->x, p->y)->belegt() == 0;
+    for (const Routenpunkt* p = route; p != nullptr && gueltig; p = p->naechster) gueltig = feld_an(p->x, p->y).belegt() == 0;
     if (!gueltig) {
         route_loeschen();
         return;
@@ -45,7 +45,7 @@ void Wegenetz::route_bauen(int x, int y, bool schiene) {
     const Routenpunkt* letzter = route;
     for (const Routenpunkt* p = route; p != nullptr; p = p->naechster) {
         letzter = p;
-        const Feld& f = *karte_feld(p->x, p->y);
+        const Feld& f = feld_an(p->x, p->y);
         if (!f.knoten()) continue;
         ++knotenfelder;
         for (int d : {NORDEN, OSTEN, SUEDEN, WESTEN})
@@ -53,9 +53,9 @@ void Wegenetz::route_bauen(int x, int y, bool schiene) {
     }
     // A way without junctions is linked from the start, or else from the end, unless that is a dead end.
     if (knotenfelder == 0) {
-        const Routenpunkt* von = !karte_feld(x, y)->ende() ? route : !karte_feld(letzter->x, letzter->y)->ende() ? letzter : nullptr;
+        const Routenpunkt* von = !feld_an(x, y).ende() ? route : !feld_an(letzter->x, letzter->y).ende() ? letzter : nullptr;
         if (von != nullptr) {
-            const int m = maske(*karte_feld(von->x, von->y));
+            const int m = maske(feld_an(von->x, von->y));
             for (int d : {NORDEN, OSTEN, SUEDEN, WESTEN})
                 if ((m & d) != 0) von_feld_verbinden(von->x, von->y, d);
         }

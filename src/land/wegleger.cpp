@@ -29,7 +29,7 @@ struct Strecke {
 
     int x(int i) const { return entlang_x ? i : quer; }
     int y(int i) const { return entlang_x ? quer : i; }
-    Feld& feld(int i) const { return *karte_feld(x(i), y(i)); }
+    Feld& feld(int i) const { return feld_an(x(i), y(i)); }
     int zu_lo() const { return entlang_x ? WESTEN : NORDEN; }
     int zu_hi() const { return entlang_x ? OSTEN : SUEDEN; }
     std::array<int, 2> seiten() const { return entlang_x ? std::array{NORDEN, SUEDEN} : std::array{WESTEN, OSTEN}; }

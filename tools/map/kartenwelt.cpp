@@ -1,5 +1,6 @@
 #include "kartenwelt.h"
 
+#include "platform/core/game_random.h"
 #include "rivals/gegner.h"
 #include "state/statistik.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -17,10 +18,13 @@ Kartenwelt::Kartenwelt() : spiel_(std::make_unique<Spieldaten>()) {
     stadt_liste = &staedte_;
     hauptdialog = &panel_;
     land_ = std::make_unique<Landschaft>();
-    // Built with sound off, so it reads no files, then given one-sample effects.
+    // Built with sound off, so it reads no files, then given one-sample effects. Its draw of a play-list
+    // place is taken back: the world leaves the generator where the caller seeded it.
+    const platform::GameRandom zufall = platform::game_random();
     spiel_->opt_sound = 0;
     klang_ = std::make_unique<Sound_verwaltung>(platform::WindowId{}, &mixer_, nullptr);
     spiel_->opt_sound = 1;
+    platform::game_random() = zufall;
     klang_->verfuegbar = 1;
     mixer_.set_output(true);
     for (int e = Sound_verwaltung::erster_effekt; e <= Sound_verwaltung::letzter_effekt; ++e)
