@@ -40,6 +40,14 @@ void ziehen(Labor& l, Argumente& a) {
         netz().strasse_bauen(x1, y1, x2, y2);
 }
 
+// A point put in front of the route as it stands, for routes no search would leave.
+void routenpunkt_einfuegen(Labor& l, Argumente& a) {
+    an_feld(l, a, [](int x, int y) {
+        auf_karte(x, y);
+        netz().routenpunkt_einfuegen(x, y);
+    });
+}
+
 // The builder on the route as it stands, from the given start.
 template <void (Wegenetz::*bauen)(int, int, int, int)>
 void bauen_ab(Labor& l, Argumente& a) {
@@ -104,6 +112,7 @@ void wege(Labor& l, Argumente& a) {
 
 constexpr Laborbefehl befehle[] = {
     {"ziehen", "strasse|schiene X1 Y1 X2 Y2", ziehen},
+    {"routenpunkt_einfuegen", "X Y", routenpunkt_einfuegen},
     {"strasse_bauen", "X Y", bauen_ab<&Wegenetz::strasse_bauen>},
     {"schiene_bauen", "X Y", bauen_ab<&Wegenetz::schiene_bauen>},
     {"strasse_legen_x", "X_VON X_BIS Y", strasse_legen<&Wegenetz::strasse_legen_x>},
