@@ -1,0 +1,105 @@
+// Laying and removing a long rail on a map full of junctions: the rail builder along a prepared route
+// of 250 fields that crosses a lattice of 63 x 63 linked junctions (each crossing made a junction and
+// linked in four directions), and the removal of that rail field by field.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "land/karte.h"
+#include "land/landschaft.h"
+#include "land/wegenetz.h"
+#include "sites/bauregeln.h"
+#include "state/spieldaten.h"
+#include "state/vorgabedaten.h"
+
+namespace {
+
+constexpr int linien = 63, abstand = 3, erste_linie = 4;
+constexpr int routen_y = erste_linie + 1, routen_start = 2, routenlaenge = 250;
+
+struct Welt {
+    Welt() {
+        spieldaten = daten.get();
+        vorgaben = &tabellen;
+    }
+    std::unique_ptr<Spieldaten> daten = std::make_unique<Spieldaten>();
+    Vorgabedaten tabellen;
+    Landschaft landschaft;
+};
+
+// Flat land with rail lines along x and y every third field: 3,969 crossings, each a linked junction.
+void gitter() {
+    for (Feld& f : spieldaten->felder) {
+        f = Feld{};
+        f.teile_art_setzen(1);
+    }
+    const int ende = erste_linie + (linien - 1) * abstand;
+    wegenetz->bauart = Wegart::schiene;
+    for (int i = 0; i < linien; ++i) {
+        const int k = erste_linie + i * abstand;
+        wegenetz->schiene_legen_x(erste_linie, ende, k, 0);
+        wegenetz->schiene_legen_y(erste_linie, ende, k, 0);
+    }
+    for (int x = erste_linie; x <= ende; x += abstand)
+        for (int y = erste_linie; y <= ende; y += abstand)
+            for (int d : {NORDEN, OSTEN, SUEDEN, WESTEN}) wegenetz->verfolgen_und_verbinden(x, y, d);
+}
+
+// The map and the junction table as they stand, to be put back between runs.
+struct Stand {
+    std::vector<Feld> felder;
+    std::vector<std::unique_ptr<Knoten>> knoten;
+
+    void merken() {
+        felder.assign(spieldaten->felder.begin(), spieldaten->felder.end());
+        knoten.clear();
+        for (const auto& k : wegenetz->knoten) knoten.push_back(k ? std::make_unique<Knoten>(*k) : nullptr);
+    }
+    void zurueck() const {
+        std::copy(felder.begin(), felder.end(), spieldaten->felder.begin());
+        for (size_t n = 0; n < knoten.size(); ++n)
+            wegenetz->knoten[n] = knoten[n] ? std::make_unique<Knoten>(*knoten[n]) : nullptr;
+    }
+};
+
+void route_legen() {
+    wegenetz->route_loeschen();
+    for (int x = routen_start + routenlaenge; x > routen_start; --x) wegenetz->routenpunkt_einfuegen(x, routen_y);
+}
+
+void schiene_bauen(benchmark::State& state) {
+    Welt welt;
+    gitter();
+    Stand vorher;
+    vorher.merken();
+    for (auto _ : state) {
+        state.PauseTiming();
+        vorher.zurueck();
+        route_legen();
+        state.ResumeTiming();
+        wegenetz->schiene_bauen(routen_start, routen_y, routen_start + routenlaenge, routen_y);
+    }
+    if (wegenetz->knoten_anzahl() != linien * linien + linien) state.SkipWithError("the crossings were not linked");
+}
+BENCHMARK(schiene_bauen)->Unit(benchmark::kMillisecond);
+
+void schiene_entfernen(benchmark::State& state) {
+    Welt welt;
+    gitter();
+    route_legen();
+    wegenetz->schiene_bauen(routen_start, routen_y, routen_start + routenlaenge, routen_y);
+    Stand gebaut;
+    gebaut.merken();
+    for (auto _ : state) {
+        state.PauseTiming();
+        gebaut.zurueck();
+        state.ResumeTiming();
+        for (int x = routen_start; x <= routen_start + routenlaenge; ++x) wegenetz->weg_entfernen(x, routen_y, 0);
+    }
+    if (wegenetz->knoten_anzahl() != linien * linien) state.SkipWithError("the crossings were not removed");
+}
+BENCHMARK(schiene_entfernen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
