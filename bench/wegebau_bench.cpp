@@ -7,34 +7,19 @@
 #include <memory>
 #include <vector>
 
+#include "karten_welt.h"
 #include "land/karte.h"
-#include "land/landschaft.h"
 #include "land/wegenetz.h"
-#include "sites/bauregeln.h"
 #include "state/spieldaten.h"
-#include "state/vorgabedaten.h"
 
 namespace {
 
 constexpr int linien = 63, abstand = 3, erste_linie = 4;
 constexpr int routen_y = erste_linie + 1, routen_start = 2, routenlaenge = 250;
 
-struct Welt {
-    Welt() {
-        spieldaten = daten.get();
-        vorgaben = &tabellen;
-    }
-    std::unique_ptr<Spieldaten> daten = std::make_unique<Spieldaten>();
-    Vorgabedaten tabellen;
-    Landschaft landschaft;
-};
-
 // Flat land with rail lines along x and y every third field: 3,969 crossings, each a linked junction.
 void gitter() {
-    for (Feld& f : spieldaten->felder) {
-        f = Feld{};
-        f.teile_art_setzen(1);
-    }
+    offenes_land();
     const int ende = erste_linie + (linien - 1) * abstand;
     wegenetz->bauart = Wegart::schiene;
     for (int i = 0; i < linien; ++i) {
@@ -70,7 +55,7 @@ void route_legen() {
 }
 
 void schiene_bauen(benchmark::State& state) {
-    Welt welt;
+    Kartenwelt_bench welt;
     gitter();
     Stand vorher;
     vorher.merken();
@@ -86,7 +71,7 @@ void schiene_bauen(benchmark::State& state) {
 BENCHMARK(schiene_bauen)->Unit(benchmark::kMillisecond);
 
 void schiene_entfernen(benchmark::State& state) {
-    Welt welt;
+    Kartenwelt_bench welt;
     gitter();
     route_legen();
     wegenetz->schiene_bauen(routen_start, routen_y, routen_start + routenlaenge, routen_y);

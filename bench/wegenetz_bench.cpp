@@ -6,30 +6,12 @@
 #include <memory>
 #include <random>
 
+#include "karten_welt.h"
 #include "land/karte.h"
-#include "land/landschaft.h"
 #include "land/wegenetz.h"
 #include "state/spieldaten.h"
-#include "state/vorgabedaten.h"
 
 namespace {
-
-struct Welt {
-    Welt() {
-        spieldaten = daten.get();
-        vorgaben = &tabellen;
-    }
-    std::unique_ptr<Spieldaten> daten = std::make_unique<Spieldaten>();
-    Vorgabedaten tabellen;
-    Landschaft landschaft;
-};
-
-void offenes_land() {
-    for (Feld& f : spieldaten->felder) {
-        f = Feld{};
-        f.teile_art_setzen(1);
-    }
-}
 
 // Walls along y every fourth column with one gap, alternately at the top and the bottom: the wave
 // snakes through the whole box.
@@ -41,7 +23,7 @@ void labyrinth() {
 }
 
 void routensuche(benchmark::State& state, void (*karte)()) {
-    Welt welt;
+    Kartenwelt_bench welt;
     karte();
     for (auto _ : state) {
         const int gefunden = wegenetz->strassenweg_suchen(0, 0, 254, 254);

@@ -80,10 +80,7 @@ void ende_schreiben(const Spann& s, int i, int art, int spieler) {
     f.spieler_setzen(spieler);
     f.wegart_setzen(art);
     f.brueckenende_setzen(1);
-    if (schienenart(art))
-        f.gleisr_setzen(hinein);
-    else
-        f.richtung_setzen(hinein);
+    verbindungen_setzen(f, art, hinein);
     f.feldchange_setzen(1);
 }
 

@@ -25,10 +25,7 @@ void muendung_schreiben(int x, int y, int art, int hinein) {
     f.wegteil_setzen(hinein == NORDEN || hinein == SUEDEN ? 1 : 2);
     f.wegart_setzen(art);
     f.feldchange_setzen(1);
-    if (schienenart(art))
-        f.gleisr_setzen(hinein);
-    else
-        f.richtung_setzen(hinein);
+    verbindungen_setzen(f, art, hinein);
     wald_roden(x, y);
 }
 

@@ -66,5 +66,13 @@ constexpr int brueckenrichtung(int teil) {
     }
 }
 
+// Writes the connection mask of a way of kind `art`: the rail mask for rail kinds, else the road mask.
+inline void verbindungen_setzen(Feld& f, int art, int maske) {
+    if (schienenart(art))
+        f.gleisr_setzen(maske);
+    else
+        f.richtung_setzen(maske);
+}
+
 // A neighbour lying in direction d that is a tunnel mouth joins only when its tunnel leads away.
 inline bool portal_passt(const Feld& nachbar, int d) { return !nachbar.tportal() || nachbar.teile_diff() == rampe_zu(d); }
