@@ -1,7 +1,13 @@
 // Way building: dragging a road or rail as the map tool does, the four layers, platform rows, bridges
 // and tunnels with their demolition, way removal, and the joins and shapes of the site rules; a region
 // of way fields as kind, piece, masks and flags.
+#include <array>
+#include <memory>
+#include <vector>
+
 #include "kartenlabor.h"
+#include "land/feld_namen.h"
+#include "land/karte.h"
 #include "land/kartenvorlage.h"
 #include "land/wegenetz.h"
 #include "sites/bauregeln.h"
@@ -110,6 +116,56 @@ void wege(Labor& l, Argumente& a) {
     });
 }
 
+// What a refusal must leave alone: the map (but the searches' wave numbers), the junction table and the
+// money, as `stand_merken` found them.
+struct Stand {
+    std::vector<Feld> felder;
+    std::vector<std::unique_ptr<Knoten>> knoten;
+    std::array<int64_t, 4> geld{};
+};
+Stand gemerkt;
+
+void stand_merken(Labor& l, Argumente& a) {
+    a.fertig();
+    gemerkt.felder.assign(l.welt.spiel().felder.begin(), l.welt.spiel().felder.end());
+    gemerkt.knoten.clear();
+    for (const auto& k : netz().knoten) gemerkt.knoten.push_back(k ? std::make_unique<Knoten>(*k) : nullptr);
+    std::copy(l.welt.spiel().geld.begin(), l.welt.spiel().geld.end(), gemerkt.geld.begin());
+}
+
+// Each field, junction record and account that differs: "X Y: NAME OLD>NEW ...", "knoten N", "geld
+// COMPANY OLD>NEW"; "unveraendert" when nothing does.
+void stand_vergleichen(Labor& l, Argumente& a) {
+    a.fertig();
+    if (gemerkt.felder.empty()) throw Laborfehler("stand_merken first");
+    const size_t vorher = l.ausgabe.size();
+    for (int x = 0; x < karten_groesse; ++x)
+        for (int y = 0; y < karten_groesse; ++y) {
+            const Feld& alt = gemerkt.felder[feld_index(x, y)];
+            const Feld& neu = l.feld(x, y);
+            std::string zeile;
+            const auto dazu = [&](const Feld_bitfeld& b) {
+                if (b.name != "laenge" && (alt.*b.lesen)() != (neu.*b.lesen)())
+                    zeile += " " + std::string(b.name) + " " + std::to_string((alt.*b.lesen)()) + ">" + std::to_string((neu.*b.lesen)());
+            };
+            for (const Feld_bitfeld& b : feld_grundbits()) dazu(b);
+            dazu(*feld_bitfeld("wort8"));
+            if (!zeile.empty()) l.drucken(std::to_string(x) + " " + std::to_string(y) + ":" + zeile);
+        }
+    for (int n = 1; n <= knoten_hoechstzahl; ++n) {
+        const Knoten* alt = gemerkt.knoten[static_cast<size_t>(n)].get();
+        const Knoten* neu = netz().knoten_bei(n);
+        const bool gleich = alt == nullptr ? neu == nullptr
+                                           : neu != nullptr && alt->ziel == neu->ziel && alt->laenge == neu->laenge &&
+                                                 alt->belegt == neu->belegt && alt->rueckslot == neu->rueckslot;
+        if (!gleich) l.drucken("knoten " + std::to_string(n));
+    }
+    for (size_t c = 0; c < gemerkt.geld.size(); ++c)
+        if (gemerkt.geld[c] != l.welt.spiel().geld[c])
+            l.drucken("geld " + std::to_string(c) + " " + std::to_string(gemerkt.geld[c]) + ">" + std::to_string(l.welt.spiel().geld[c]));
+    if (l.ausgabe.size() == vorher) l.drucken("unveraendert");
+}
+
 constexpr Laborbefehl befehle[] = {
     {"ziehen", "strasse|schiene X1 Y1 X2 Y2", ziehen},
     {"routenpunkt_einfuegen", "X Y", routenpunkt_einfuegen},
@@ -136,6 +192,8 @@ constexpr Laborbefehl befehle[] = {
     {"strassenteil_setzen", "X Y", regel<&Bauregeln::strassenteil_setzen>},
     {"schienenteil_setzen", "X Y", regel<&Bauregeln::schienenteil_setzen>},
     {"wege", "X Y WIDTH HEIGHT", wege},
+    {"stand_merken", "", stand_merken},
+    {"stand_vergleichen", "", stand_vergleichen},
 };
 
 }  // namespace
