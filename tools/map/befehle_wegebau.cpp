@@ -143,9 +143,13 @@ void stand_vergleichen(Labor& l, Argumente& a) {
         for (int y = 0; y < karten_groesse; ++y) {
             const Feld& alt = gemerkt.felder[feld_index(x, y)];
             const Feld& neu = l.feld(x, y);
+            Feld alt_ohne = alt, neu_ohne = neu;
+            alt_ohne.laenge_setzen(0);
+            neu_ohne.laenge_setzen(0);
+            if (alt_ohne.bytes == neu_ohne.bytes) continue;
             std::string zeile;
             const auto dazu = [&](const Feld_bitfeld& b) {
-                if (b.name != "laenge" && (alt.*b.lesen)() != (neu.*b.lesen)())
+                if ((alt_ohne.*b.lesen)() != (neu_ohne.*b.lesen)())
                     zeile += " " + std::string(b.name) + " " + std::to_string((alt.*b.lesen)()) + ">" + std::to_string((neu.*b.lesen)());
             };
             for (const Feld_bitfeld& b : feld_grundbits()) dazu(b);
