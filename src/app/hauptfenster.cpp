@@ -202,7 +202,10 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     case UM_TASTATUR_EIN: return on_tastatur_ein();
     case UM_TASTATUR_AUS: return on_tastatur_aus();
     case UM_ALLE_SCHLIESSEN: return on_alle_schliessen();
+    case UM_FORTSCHRITT_OEFFNEN: return on_fortschritt_oeffnen();
     case UM_FORTSCHRITT_SCHLIESSEN: return on_fortschritt_schliessen();
+    case UM_NEUE_WELT_OEFFNEN: return on_neue_welt_oeffnen();
+    case UM_NEUE_WELT: return on_neue_welt_schliessen(l);
     case UM_PRODUKT_HILFE_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::produkt_hilfe); return 0;
     case UM_SELECT_GEGNER_SCHLIESSEN: return on_select_gegner_schliessen();
     case UM_BESTENLISTE_SCHLIESSEN: return on_bestenliste_schliessen();

@@ -148,7 +148,16 @@ public:
     int32_t on_fahrzeug_kauf_schliessen(Bildschirm laden, uint32_t w);
     int32_t on_uebersicht_schliessen(Bildschirm uebersicht, int32_t l);
     int32_t on_select_gegner_schliessen();
+    // World generation (weltablauf.cpp): the progress page opened unless open, and closed; the editor's
+    // new-world page and its close, which regenerates after OK.
+    int32_t on_fortschritt_oeffnen();
     int32_t on_fortschritt_schliessen();
+    int32_t on_neue_welt_oeffnen();
+    int32_t on_neue_welt_schliessen(int32_t l);
+    // Regenerates what Spieldaten::gen_neu asks for (everything, or cities, forest and industries each on
+    // its own after removing the old ones) with the progress page, which it closes at the end; also the
+    // control panel's regenerate command.
+    void welt_neu_erzeugen();
     // Game flows (spielablauf.cpp).
     int32_t on_hauptmenue_oeffnen();
     int32_t on_hauptmenue_gewaehlt(int32_t code);

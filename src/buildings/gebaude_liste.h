@@ -12,6 +12,13 @@ public:
 
     // The raw producers' monthly output, at every month start after the cities' update.
     void rohstoffe_takt();
+    // Creates the building of Spieldaten::bau_typ + bau_drehung at (x, y) and books its price: its number
+    // 1..1023, 0 when the list is full.
+    int bauen(int x, int y);
+    // Demolishes the building of that number: timetables, footprint, animation, a tenth of its price.
+    void abreissen(int nummer);
+    // Deletes every building and empties the list.
+    void alle_loeschen();
 
     // Null: free slot.
     std::array<std::unique_ptr<Gebaude_basis>, plaetze> gebaeude;

@@ -20,4 +20,9 @@ public:
     int32_t ursprung_y = 0;
     int32_t stadtautos = 0;  // city cars on the streets
     int32_t sichtbar = 0;    // written by the ambient-sound scheduler
+
+    // Release the city's name and its marks on the fields, and its shop list, before the object goes;
+    // both come with the city subsystem.
+    void aufloesen() {}
+    void ladenliste_leeren() {}
 };

@@ -13,6 +13,13 @@ public:
     void takt();
     // The monthly city update with the shops' sales, at every month start.
     void monatstakt();
+    // Founds a city of size Spieldaten::stadt_groesse_wahl centred on (x, y): the index of the new city,
+    // -1 when none was founded.
+    int stadt_gruenden(int x, int y);
+    // Dissolves and deletes the city of that index; its slot becomes free.
+    void stadt_loeschen(int index);
+    // Every city.
+    void alle_entfernen();
 
     // Null: free slot.
     std::array<std::unique_ptr<Stadt>, plaetze> staedte;

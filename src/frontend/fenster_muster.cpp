@@ -64,9 +64,12 @@ void Fenster_muster::melden_spaeter(platform::WindowId besitzer, uint32_t nachri
 
 // --- full-screen pages ---
 
-platform::Point Vollbild_seite::seitenursprung() {
-    if (spieldaten->bildschirm_breite <= 640) return {0, 0};
-    return {(spieldaten->bildschirm_breite - 640) / 2, (spieldaten->bildschirm_hoehe - 480) / 2};
+platform::Point Vollbild_seite::seitenursprung(int breite, int hoehe) {
+    return {(spieldaten->bildschirm_breite - breite) / 2, (spieldaten->bildschirm_hoehe - hoehe) / 2};
+}
+
+bool Vollbild_seite::umgebung_frei() const {
+    return spieldaten->bildschirm_breite > seite_breite || spieldaten->bildschirm_hoehe > seite_hoehe;
 }
 
 void Vollbild_seite::bilder_laden(int seite_zeile, std::string_view seite_datei, int leiste_zeile,
@@ -77,7 +80,7 @@ void Vollbild_seite::bilder_laden(int seite_zeile, std::string_view seite_datei,
 
 bool Vollbild_seite::fenster_erzeugen(platform::Window& besitzer, Umgebung umgebung) {
     umgebung_ = umgebung;
-    const platform::Point ursprung = seitenursprung();
+    const platform::Point ursprung = seitenursprung(seite_breite, seite_hoehe);
     seite_x = ursprung.x;
     seite_y = ursprung.y;
     platform::WindowSystem& fenster = platform::platform().windows();
@@ -86,7 +89,7 @@ bool Vollbild_seite::fenster_erzeugen(platform::Window& besitzer, Umgebung umgeb
                                                               spieldaten->bildschirm_hoehe);
     if (!fenster.create(*this, platform::WindowKind::overlay, besitzer.id(), rechteck, platform::window_visible))
         return false;
-    if (umgebung == Umgebung::kachel_beim_oeffnen && spieldaten->bildschirm_breite > 640) {
+    if (umgebung == Umgebung::kachel_beim_oeffnen && umgebung_frei()) {
         platform::Canvas c = fenster.canvas(id());
         c.use_palette(knopfleiste.palette);
         kachel_fuellen(c, spieldaten->bildschirm_breite, spieldaten->bildschirm_hoehe, spieldaten->kachel.surface());
@@ -106,13 +109,13 @@ void Vollbild_seite::OnPaint() {
     const int h = spieldaten->bildschirm_hoehe;
     if (umgebung_ == Umgebung::schwarz) {
         c.fill({0, 0, w, h}, 0);
-    } else if (umgebung_ == Umgebung::kachel_beim_zeichnen && w > 640) {
+    } else if (umgebung_ == Umgebung::kachel_beim_zeichnen && umgebung_frei()) {
         c.use_palette(knopfleiste.palette);
         kachel_fuellen(c, w, h, spieldaten->kachel.surface());
     }
     c.use_palette(knopfleiste.palette);
     inhalt_zeichnen();
-    wing_kopieren(c, seite_x, seite_y, 640, 480, seite.surface(), 0, 0);
+    wing_kopieren(c, seite_x, seite_y, seite_breite, seite_hoehe, seite.surface(), 0, 0);
 }
 
 void Vollbild_seite::schwaerzen() {

@@ -60,7 +60,8 @@ private:
     std::vector<std::unique_ptr<BUTTONS>> knoepfe_;
 };
 
-// A full-screen page: the 640 x 480 page picture centred on the screen, the rest tiled or black.
+// A full-screen page: the page picture (640 x 480 unless the page says otherwise) centred on the screen,
+// the rest tiled or black.
 class Vollbild_seite : public Fenster_muster {
 public:
     enum class Umgebung {
@@ -72,9 +73,11 @@ public:
     Grafik_flaeche knopfleiste;  // the button strip; its palettes are the page's
     int seite_x = 0;
     int seite_y = 0;
+    int seite_breite = 640;
+    int seite_hoehe = 480;
 
-    // The page origin for the current screen: (0, 0) at 640 x 480, else centred.
-    static platform::Point seitenursprung();
+    // The origin of a page of that size centred on the current screen: (0, 0) for 640 x 480 at 640 x 480.
+    static platform::Point seitenursprung(int breite = 640, int hoehe = 480);
 
     int OnCreate() override;
     void OnPaint() override;
@@ -83,7 +86,7 @@ protected:
     // "%s\\scr_N.zbf" and "%s\\scb_N.zbf" and the like, each from its directory row.
     void bilder_laden(int seite_zeile, std::string_view seite_datei, int leiste_zeile, std::string_view leiste_datei);
     // Places the page, creates the window over the whole screen (owned by `besitzer`; the buttons come
-    // with it), treats the surroundings and releases the cursor.
+    // with it), treats the surroundings where the page leaves screen uncovered and releases the cursor.
     bool fenster_erzeugen(platform::Window& besitzer, Umgebung umgebung);
     // Blackens the whole screen (before the close message).
     void schwaerzen();
@@ -93,6 +96,8 @@ protected:
     virtual int unten_y() const { return 40; }
     // The window's changing contents, drawn into `seite` before each copy.
     virtual void inhalt_zeichnen() {}
+    // Whether the page leaves part of the screen uncovered.
+    bool umgebung_frei() const;
 
 private:
     Umgebung umgebung_ = Umgebung::kachel_beim_oeffnen;

@@ -1,10 +1,15 @@
 #include "land/landschaft.h"
 
+#include <cstdio>
+
 #include "app/hauptdialog.h"
+#include "buildings/gebaude_liste.h"
+#include "cities/stadt_liste.h"
 #include "land/gelaende_regeln.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"
 #include "platform/core/game_random.h"
+#include "platform/headless/script.h"
 #include "sites/bauregeln.h"
 #include "sites/markierung.h"
 #include "state/spieldaten.h"
@@ -12,7 +17,31 @@
 
 Landschaft* landschaft = nullptr;
 
+namespace {
+constexpr const char* dump_abschnitt = "karte";
+}  // namespace
+
 int pinselgroesse() { return hauptdialog == nullptr ? 1 : hauptdialog->pinsel; }
+
+std::string karten_zeile() {
+    if (spieldaten == nullptr) return {};
+    uint32_t hash = 2166136261u;  // FNV-1a over the corner heights
+    int land = 0, wald = 0;
+    for (const Feld& f : spieldaten->felder) {
+        hash = (hash ^ static_cast<uint32_t>(f.hoehe())) * 16777619u;
+        land += f.teile_art() != 0 ? 1 : 0;
+        wald += f.wald();
+    }
+    int staedte = 0, gebaeude = 0;
+    if (stadt_liste != nullptr)
+        for (const auto& s : stadt_liste->staedte) staedte += s ? 1 : 0;
+    if (gebaude_liste != nullptr)
+        for (const auto& g : gebaude_liste->gebaeude) gebaeude += g ? 1 : 0;
+    char zeile[128];
+    std::snprintf(zeile, sizeof zeile, "karte hoehen %08x land %d wald %d staedte %d gebaeude %d", hash, land, wald,
+                  staedte, gebaeude);
+    return zeile;
+}
 
 Landschaft::Landschaft() {
     markierung = new Markierung;
@@ -20,9 +49,11 @@ Landschaft::Landschaft() {
     bauregeln = new Bauregeln;
     landschaft = this;
     karte_loeschen();
+    platform::script::set_dump_section(dump_abschnitt, [] { return std::vector<std::string>{karten_zeile()}; });
 }
 
 Landschaft::~Landschaft() {
+    if (landschaft == this) platform::script::remove_dump_section(dump_abschnitt);
     hilfsobjekte_loeschen();
     if (landschaft == this) landschaft = nullptr;
 }

@@ -2,13 +2,17 @@
 // The landscape object: one instance behind `landschaft`, created at start-up after the directory table
 // and deleted when the main window closes. It owns the terrain work on the map: raising and lowering
 // corners with the levelling of their surroundings, the cost previews and the editor's brush, the slope
-// shape and ground of a field, and the building footprints. The world generator comes later.
+// shape and ground of a field, the building footprints, forest, and the world generator.
 //
 // Coordinates are corner coordinates (the corner (x, y) is the north-west corner of field (x, y)); the
 // company is the one that pays, 0 the player. Money is taken without a test, nothing in the editor.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+
+#include "land/berge.h"
 
 class Landschaft {
 public:
@@ -23,10 +27,6 @@ public:
     void hilfsobjekte_loeschen();
     // Clears all 65,536 fields, marks each for redrawing and flags both map layers as changed.
     void karte_loeschen();
-    // A new world on the cleared map. As it stands: smooth hills and valleys from the game's random
-    // generator (Spieldaten::gen_hoehe and gen_berge set how high and how rugged), water at height 0,
-    // every field's slope and ground from its corners, every field marked for redrawing.
-    void welt_generieren();
     // Sets / clears the redraw bit of every field.
     void alles_neu_zeichnen();
     void feldchange_loeschen();
@@ -78,10 +78,33 @@ public:
     // building words; ways and city numbers stay.
     void gebaude_entfernen(int x, int y, int w, int h);
 
+    // --- the world generator (mountains, ground, cities, forest, industries) ---
+    // A new world on the cleared map from the settings Spieldaten::gen_* and the landscape set's mountain
+    // library; every stage reports to the open progress page. Without a usable library one box names the
+    // file and the map stays flat water.
+    void welt_generieren();
+    // Slope shapes of every field, then its ground variant.
+    void boden_generieren();
+    // The cities by Spieldaten::gen_staedte, on the existing landscape.
+    void staedte_generieren();
+    // Forest patches by Spieldaten::gen_wald.
+    void wald_generieren();
+    // The raw-material industries: works near the larger cities, more anywhere, sawmills in forest, mines.
+    void industrien_generieren();
+    // One forest patch centred on (x1, y1) with the radius max(|x2 - x1|, |y2 - y1|), at the density
+    // Spieldaten::wald_dichte; also the map view's forest tool. Nothing when the square leaves the map.
+    void wald_setzen(int x1, int y1, int x2, int y2);
+    void wald_entfernen();
+    // Developer operations without a caller in the game: every "K_N.brg" of the folder (class K 1..14,
+    // number N 0..99) into a library "berge" there, at most 1000 mountains; false when it cannot be
+    // written. One mountain file onto the cleared map, cell (a, b) at corner (a + 1, b + 1); false when
+    // the file is missing or damaged.
+    bool bergbibliothek_schreiben(std::string_view ordner);
+    bool berg_laden(std::string_view pfad);
+
     int32_t kosteneinheiten = 0;  // units counted by the last cost preview
-    // The world generator's mountain library and the block holding it; none until a generator loads it.
-    const uint8_t* berge_daten = nullptr;
-    std::unique_ptr<uint8_t[]> berge_speicher;
+    // The mountain library while the world generator runs; null between runs.
+    std::unique_ptr<Bergbibliothek> berge_daten;
     int32_t gesperrt = 0;  // 1: the last check found a field that forbids the change
     int32_t sperr_x = 0;   // that field, written only for the player
     int32_t sperr_y = 0;
@@ -107,6 +130,9 @@ private:
     void pinsel(int x, int y, bool senken);
     int pinsel_ziel(int x, int y, bool senken) const;
     int pinsel_kosten(int x, int y, bool senken);
+    void berge_setzen(int landschaftstyp);
+    bool berg_platzieren(const Bergeintrag& berg, int slot, int landschaftstyp);
+    bool industrie_versuchen(int typ, int groesse, int x, int y, int& letzte_mine);
     // A corner's height with the dry run's pending move.
     int ausstehend(int x, int y) const;
     bool im_fenster(int x, int y) const;
@@ -122,3 +148,7 @@ extern Landschaft* landschaft;
 
 // The control panel's brush size: 1, or 3..6 for the squares of 2 x 2 to 5 x 5 fields; 1 without a panel.
 int pinselgroesse();
+
+// The map line of the state dump: "karte hoehen HASH land N wald N staedte N gebaeude N" with a hash of
+// the corner heights, the fields that are not water, the forest fields, the cities and the buildings.
+std::string karten_zeile();

@@ -1,88 +1,161 @@
-// The world generator as it stands: smooth hills and valleys from the game's random generator, with water
-// where the land falls to height 0. Mountains from the library, cities, forest and industries come with
-// the world generator itself.
+// The world generator: mountains from the landscape set's library, merged by their maximum, then the
+// ground, the cities, the forest and the industries.
 #include <algorithm>
-#include <cmath>
-#include <vector>
+#include <array>
 
-#include "land/karte.h"
+#include "land/fs_gen_fortschritt.h"
 #include "land/landschaft.h"
 #include "platform/core/game_random.h"
+#include "platform/core/message_box.h"
+#include "platform/platform.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
+#include "view/spiel_feld.h"
 
 namespace {
 
-constexpr int n = karten_groesse;
-constexpr int hoechste_hoehe = 14;
+constexpr int klassen = Vorgabedaten::bergarten;
+constexpr std::array<int, klassen> klassen_hoehe = {1, 2, 3, 5, 8, 11, 14};
+// The class of each slot: autumn puts its highest mountains before the middle ones.
+constexpr std::array<int, klassen> reihenfolge = {0, 1, 2, 3, 4, 5, 6};
+constexpr std::array<int, klassen> reihenfolge_herbst = {0, 1, 2, 6, 3, 4, 5};
+// Percentage of a mountain's cells that may lie on unsuitable fields, per landscape set.
+constexpr std::array<int, 4> ungeeignet_grenze = {10, 30, 10, 30};
+constexpr int erster_sonderslot = 4;
+constexpr int versuche_je_durchgang = 50;
+// Slot 0 draws until a site fits; a mountain that cannot fit gives up after this many.
+constexpr int versuche_slot_0 = 10000;
+constexpr int letzte_zeile = karten_groesse - 2;  // 254: the far corners stay at their height
 
-// One octave of value noise: random values on a grid every `abstand` corners, blended smoothly between.
-void oktave(std::vector<double>& hoehen, int abstand, double gewicht) {
-    const int knoten = n / abstand + 2;
-    std::vector<double> gitter(static_cast<size_t>(knoten * knoten));
-    for (double& g : gitter) g = platform::zufall() / static_cast<double>(platform::GameRandom::max_value);
-    const auto glatt = [](double t) { return t * t * (3 - 2 * t); };
-    for (int x = 0; x < n; ++x) {
-        const int gx = x / abstand;
-        const double tx = glatt(static_cast<double>(x % abstand) / abstand);
-        for (int y = 0; y < n; ++y) {
-            const int gy = y / abstand;
-            const double ty = glatt(static_cast<double>(y % abstand) / abstand);
-            const auto g = [&](int i, int j) { return gitter[static_cast<size_t>((gx + i) * knoten + gy + j)]; };
-            const double oben = g(0, 0) + (g(1, 0) - g(0, 0)) * tx;
-            const double unten = g(0, 1) + (g(1, 1) - g(0, 1)) * tx;
-            hoehen[feld_index(x, y)] += gewicht * (oben + (unten - oben) * ty);
+enum Landschaftstyp { fruehling = 1, sommer = 2, herbst = 3, sueden = 4 };
+
+Feld& feld(int x, int y) { return spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)]; }
+
+// The map corner of cell (a, b) of a w x d mountain at (x, y) turned by `drehung`.
+struct Lage {
+    int x, y, w, d, drehung;
+    platform::Point ecke(int a, int b) const {
+        switch (drehung) {
+        case 1: return {x + b, y + d - a};
+        case 2: return {x + w - a, y + d - b};
+        case 3: return {x + w - b, y + a};
+        default: return {x + a, y + b};
         }
     }
-}
+    // Whether the corners of all cells lie in 0..254: the corners of the cells (0, 0) and (w - 1, d - 1)
+    // span them.
+    bool auf_karte() const {
+        const platform::Point p = ecke(0, 0), q = ecke(w - 1, d - 1);
+        const auto drin = [](int v) { return v >= 0 && v <= letzte_zeile; };
+        return drin(p.x) && drin(p.y) && drin(q.x) && drin(q.y);
+    }
+};
 
-// Lowers corners until no two neighbours (diagonals included) differ by more than one unit: the largest
-// such heights below the given ones, in one pass forwards and one backwards.
-void angleichen(std::vector<int>& h) {
-    const auto bei = [&h](int x, int y) -> int& { return h[feld_index(x, y)]; };
-    const auto nachbar = [&](int x, int y, int dx, int dy, int& wert) {
-        const int nx = x + dx, ny = y + dy;
-        if (nx >= 0 && nx < n && ny >= 0 && ny < n) wert = std::min(wert, bei(nx, ny) + 1);
-    };
-    for (int x = 0; x < n; ++x)
-        for (int y = 0; y < n; ++y) {
-            int& w = bei(x, y);
-            nachbar(x, y, -1, -1, w), nachbar(x, y, -1, 0, w), nachbar(x, y, -1, 1, w), nachbar(x, y, 0, -1, w);
-        }
-    for (int x = n - 1; x >= 0; --x)
-        for (int y = n - 1; y >= 0; --y) {
-            int& w = bei(x, y);
-            nachbar(x, y, 1, 1, w), nachbar(x, y, 1, 0, w), nachbar(x, y, 1, -1, w), nachbar(x, y, 0, 1, w);
-        }
+// Which fields a mountain of the slot should avoid, and how much of it may lie there.
+struct Standortregel {
+    int grenze;
+    int art;  // 0: height 0; 1: above height 3; 2: below height 4
+    bool ungeeignet(int h) const { return art == 0 ? h == 0 : art == 1 ? h > 3 : h < 4; }
+};
+
+Standortregel standortregel(int typ, int slot) {
+    if (slot >= erster_sonderslot && typ == fruehling) return {70, 1};
+    if (slot >= erster_sonderslot && typ == herbst) return {80, 2};
+    return {ungeeignet_grenze[static_cast<size_t>(typ - 1)], 0};
 }
 
 }  // namespace
 
+bool Landschaft::berg_platzieren(const Bergeintrag& berg, int slot, int typ) {
+    const Bergbibliothek& bib = *berge_daten;
+    const Standortregel regel = standortregel(typ, slot);
+    const int zellen = berg.breite * berg.tiefe;
+    const int hoechstens = slot == 0 ? versuche_slot_0 : versuche_je_durchgang;
+    for (int versuch = 0; versuch < hoechstens; ++versuch) {
+        const int x = platform::zufall() % 255, y = platform::zufall() % 255;
+        const Lage lage{x, y, berg.breite, berg.tiefe, platform::zufall() % 4};
+        if (!lage.auf_karte()) continue;
+        // A cell's height keeps it as many corners from every map edge; slot 0 looks at nothing else.
+        bool passt = true;
+        int ungeeignet = 0;
+        for (int a = 0; a < berg.breite && passt; ++a)
+            for (int b = 0; b < berg.tiefe; ++b) {
+                const platform::Point p = lage.ecke(a, b);
+                const int h = bib.zelle(berg, a, b);
+                if (h > std::min({p.x, p.y, letzte_zeile - p.x, letzte_zeile - p.y})) {
+                    passt = false;
+                    break;
+                }
+                if (slot > 0 && regel.ungeeignet(feld(p.x, p.y).hoehe())) ++ungeeignet;
+            }
+        if (!passt || ungeeignet * 100 / zellen > regel.grenze) continue;
+        for (int a = 0; a < berg.breite; ++a)
+            for (int b = 0; b < berg.tiefe; ++b) {
+                const platform::Point p = lage.ecke(a, b);
+                Feld& f = feld(p.x, p.y);
+                f.hoehe_setzen(std::max<int>(f.hoehe(), bib.zelle(berg, a, b)));
+            }
+        return true;
+    }
+    return false;
+}
+
+void Landschaft::berge_setzen(int typ) {
+    const Spieldaten& d = *spieldaten;
+    const auto& bergzahlen = vorgaben->bergzahlen[static_cast<size_t>(typ - 1)];
+    const size_t menge = static_cast<size_t>(std::clamp(d.gen_berge, 0, 4));
+    const size_t hoehe = static_cast<size_t>(std::clamp(d.gen_hoehe, 0, 4));
+    const auto durchgaenge = [&](int klasse) { return bergzahlen[static_cast<size_t>(klasse)][menge][hoehe]; };
+
+    // The library's records come in class order: those of height H start after all lower ones.
+    std::array<int, berg_hoechste_klasse + 1> anzahl{};
+    for (const Bergeintrag& e : berge_daten->eintraege) ++anzahl[static_cast<size_t>(e.klasse)];
+    int gesamt = 0;
+    for (int c = 0; c < klassen; ++c) gesamt += durchgaenge(c);
+    fortschritt_beginnen(-1, gesamt);
+
+    const auto& slots = typ == herbst ? reihenfolge_herbst : reihenfolge;
+    for (int slot = 0; slot < klassen; ++slot) {
+        const int c = slots[static_cast<size_t>(slot)];
+        const int h = klassen_hoehe[static_cast<size_t>(c)];
+        const int vorhanden = anzahl[static_cast<size_t>(h)];
+        int erster = 0;
+        for (int k = 1; k < h; ++k) erster += anzahl[static_cast<size_t>(k)];
+        const int r = durchgaenge(c);
+        for (int durchgang = 0; vorhanden > 0 && durchgang < r; ++durchgang) {
+            const Bergeintrag& berg = berge_daten->eintraege[static_cast<size_t>(erster + durchgang % vorhanden)];
+            if (berg_platzieren(berg, slot, typ)) fortschritt_schritt();
+        }
+    }
+}
+
 void Landschaft::welt_generieren() {
     if (spieldaten == nullptr || vorgaben == nullptr) return;
-    Spieldaten& d = *spieldaten;
-    // The settings 0..4: how high the land rises and how rugged it is.
-    const double hoehe = 9.0 + std::clamp(d.gen_hoehe, 0, 4);
-    const double rauh = 0.3 + 0.1 * std::clamp(d.gen_berge, 0, 4);
-    std::vector<double> f(static_cast<size_t>(n * n), 0.0);
-    oktave(f, 64, 1.0);
-    oktave(f, 32, 2 * rauh);
-    oktave(f, 16, rauh);
-    const auto [tiefste, hoechste] = std::minmax_element(f.begin(), f.end());
-    const double unten = *tiefste, spanne = std::max(*hoechste - *tiefste, 1e-9);
-    std::vector<int> h(f.size());
-    for (int x = 0; x < n; ++x)
-        for (int y = 0; y < n; ++y) {
-            // The land sinks to the sea in the last 16 fields before the map's edge.
-            const int rand = std::min({x, y, n - 1 - x, n - 1 - y});
-            const double kueste = std::min(1.0, rand / 16.0);
-            const double w = (f[feld_index(x, y)] - unten) / spanne;
-            h[feld_index(x, y)] =
-                std::clamp(static_cast<int>(std::lround((w * (hoehe + 3) - 3) * kueste)), 0, hoechste_hoehe);
-        }
-    angleichen(h);
-    for (size_t i = 0; i < h.size(); ++i) d.felder[i].hoehe_setzen(h[i]);
-    for (int x = 0; x < n; ++x)
-        for (int y = 0; y < n; ++y) feld_auffrischen(x, y);
+    const int typ = std::clamp(spieldaten->landschaftstyp, 1, 4);
+    const std::string pfad = bergbibliothek_pfad(typ);
+    auto bib = bergbibliothek_laden(pfad);
+    if (!bib) {
+        // The map stays as cleared: flat water.
+        if (platform::has_platform()) platform::message_box("Der Zarnovek", bergbibliothek_fehlt_text(pfad), platform::BoxButtons::ok);
+        return;
+    }
+    berge_daten = std::make_unique<Bergbibliothek>(std::move(*bib));
+    berge_setzen(typ);
     alles_neu_zeichnen();
+    fortschritt_fertig(0);
+    boden_generieren();
+    staedte_generieren();
+    wald_generieren();
+    industrien_generieren();
+    spieldaten->landschaft_neu = 1;
+    spieldaten->objekte_neu = 1;
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    berge_daten.reset();
+}
+
+void Landschaft::boden_generieren() {
+    // A field's shape depends on the heights alone: shape and ground field by field is the same as all
+    // shapes first.
+    for (int x = 0; x < karten_groesse; ++x)
+        for (int y = 0; y < karten_groesse; ++y) feld_auffrischen(x, y);
 }

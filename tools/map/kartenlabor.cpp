@@ -5,8 +5,8 @@
 const std::vector<Laborbefehl>& laborbefehle() {
     static const std::vector<Laborbefehl> alle = [] {
         std::vector<Laborbefehl> v;
-        for (std::span<const Laborbefehl> teil : {kartenbefehle(), gelaendebefehle(), gebaeudebefehle(), fahrzeugbefehle(), wegenetzbefehle(),
-                                                  wegebaubefehle()})
+        for (std::span<const Laborbefehl> teil : {kartenbefehle(), gelaendebefehle(), gebaeudebefehle(), fahrzeugbefehle(),
+                                                  wegenetzbefehle(), wegebaubefehle(), weltbefehle()})
             v.insert(v.end(), teil.begin(), teil.end());
         return v;
     }();

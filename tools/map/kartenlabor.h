@@ -68,6 +68,7 @@ std::span<const Laborbefehl> gebaeudebefehle();
 std::span<const Laborbefehl> fahrzeugbefehle();
 std::span<const Laborbefehl> wegenetzbefehle();
 std::span<const Laborbefehl> wegebaubefehle();
+std::span<const Laborbefehl> weltbefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
 

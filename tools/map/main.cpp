@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
 
     platform::zufall_start(saat);
     Labor labor{{}, std::filesystem::absolute(*skript).parent_path(), aus, {}};
-    platform::install_game_files(std::make_unique<platform::GameFiles>(platform::FileRoots{labor.skriptordner, aus, std::nullopt}));
+    platform::install_game_files(std::make_unique<platform::GameFiles>(platform::FileRoots{labor.skriptordner, aus, std::nullopt, ZARNOVEK_DATA_DIR}));
     Level_dienste dienste;
     // Boxes are printed as the lines of their text; the first answer of each box is taken.
     dienste.meldung = [&labor](std::string_view text, platform::BoxButtons knoepfe) {
