@@ -1,8 +1,9 @@
 #pragma once
-// What the city and industry stages of the world generator use of the cities, the site rules and the
-// building list. A service left empty calls its owner: Stadt_liste::stadt_gruenden,
-// Bauregeln::bauplatz_pruefen, Gebaude_liste::bauen; tests put their own in.
+// What the world generator uses of the cities, the site rules, the building list and the message box.
+// A service left empty calls its owner: Stadt_liste::stadt_gruenden, Bauregeln::bauplatz_pruefen,
+// Gebaude_liste::bauen, the platform's box; tests and the map lab put their own in.
 #include <functional>
+#include <string_view>
 
 struct Generator_dienste {
     // (x, y) -> index of the new city, -1 when none was founded.
@@ -11,6 +12,8 @@ struct Generator_dienste {
     std::function<int(int x, int y, int w, int h)> bauplatz_pruefen;
     // (x, y) -> building number of the new building of Spieldaten::bau_typ, 0 when the list is full.
     std::function<int(int x, int y)> bauen;
+    // The box naming a mountain library that is missing or damaged.
+    std::function<void(std::string_view text)> meldung;
 };
 
 const Generator_dienste& generator_dienste();

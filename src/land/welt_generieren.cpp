@@ -4,6 +4,7 @@
 #include <array>
 
 #include "land/fs_gen_fortschritt.h"
+#include "land/generator_dienste.h"
 #include "land/landschaft.h"
 #include "platform/core/game_random.h"
 #include "platform/core/message_box.h"
@@ -26,6 +27,7 @@ constexpr int versuche_je_durchgang = 50;
 // Slot 0 draws until a site fits; a mountain that cannot fit gives up after this many.
 constexpr int versuche_slot_0 = 10000;
 constexpr int letzte_zeile = karten_groesse - 2;  // 254: the far corners stay at their height
+constexpr std::string_view box_titel = "Der Zarnovek";
 
 enum Landschaftstyp { fruehling = 1, sommer = 2, herbst = 3, sueden = 4 };
 
@@ -136,7 +138,9 @@ void Landschaft::welt_generieren() {
     auto bib = bergbibliothek_laden(pfad);
     if (!bib) {
         // The map stays as cleared: flat water.
-        if (platform::has_platform()) platform::message_box("Der Zarnovek", bergbibliothek_fehlt_text(pfad), platform::BoxButtons::ok);
+        const std::string text = bergbibliothek_fehlt_text(pfad);
+        if (generator_dienste().meldung) generator_dienste().meldung(text);
+        else if (platform::has_platform()) platform::message_box(box_titel, text, platform::BoxButtons::ok);
         return;
     }
     berge_daten = std::make_unique<Bergbibliothek>(std::move(*bib));

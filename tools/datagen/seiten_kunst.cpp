@@ -201,17 +201,27 @@ void landschaft(platform::Surface& ziel, platform::Rect r, uint8_t boden, int va
     }
 }
 
-platform::Surface ok_leiste(const Schrift& schrift) {
+void knopf(platform::Surface& leiste, const Schrift& schrift, int u, std::string_view beschriftung) {
     constexpr uint8_t metall = gfx::palette_index::chrome_first;
+    const int w = textbreite(schrift, beschriftung);
+    for (int unten = 0; unten < 2; ++unten) {
+        const platform::Rect r = platform::Rect::from_size(u, 40 * unten, 108, 40);
+        verlauf(leiste, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
+        relief(leiste, r, metall + 14, metall, 2, unten != 0);
+        text(leiste, schrift, beschriftung, u + (108 - w) / 2 + unten, 40 * unten + 12 + unten, gfx::palette_index::text);
+    }
+}
+
+void haken(platform::Surface& leiste, int x, int y, uint8_t farbe) {
+    const platform::Point punkte[] = {{x + 1, y + 8}, {x + 5, y + 5}, {x + 8, y + 9}, {x + 13, y + 1},
+                                      {x + 15, y + 4}, {x + 8, y + 14}, {x + 6, y + 14}};
+    polygon(leiste, punkte, farbe);
+}
+
+platform::Surface ok_leiste(const Schrift& schrift) {
     platform::Surface s(108, 80);
     s.colours = gfx::game_palette();
-    const int w = textbreite(schrift, "OK");
-    for (int unten = 0; unten < 2; ++unten) {
-        const platform::Rect r = platform::Rect::from_size(0, 40 * unten, 108, 40);
-        verlauf(s, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
-        relief(s, r, metall + 14, metall, 2, unten != 0);
-        text(s, schrift, "OK", (108 - w) / 2 + unten, 40 * unten + 12 + unten, gfx::palette_index::text);
-    }
+    knopf(s, schrift, 0, "OK");
     return s;
 }
 

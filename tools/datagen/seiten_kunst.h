@@ -35,6 +35,10 @@ void relief(platform::Surface& ziel, platform::Rect r, uint8_t hell, uint8_t dun
 // Fills the polygon (even-odd rule, pixel centres).
 void polygon(platform::Surface& ziel, std::span<const platform::Point> punkte, uint8_t farbe);
 
+// A 108 x 40 button of a strip at strip x `u`: the up image at y 0, the pressed one below it at y 40.
+void knopf(platform::Surface& leiste, const Schrift& schrift, int u, std::string_view beschriftung);
+// The 16 x 16 tick that pages draw as their mark, at (x, y) on a transparent ground.
+void haken(platform::Surface& leiste, int x, int y, uint8_t farbe);
 // The button strip of a page whose only button is OK: 108 x 40, up image above the pressed one.
 platform::Surface ok_leiste(const Schrift& schrift);
 

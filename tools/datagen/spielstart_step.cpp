@@ -64,24 +64,12 @@ platform::Surface seite_zeichnen(const kunst::Schrift& schrift) {
     return s;
 }
 
-void knopf(platform::Surface& s, const kunst::Schrift& schrift, int u, std::string_view beschriftung) {
-    const int breite = kunst::textbreite(schrift, beschriftung);
-    for (int unten = 0; unten < 2; ++unten) {
-        const platform::Rect r = platform::Rect::from_size(u, 40 * unten, 108, 40);
-        kunst::verlauf(s, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
-        kunst::relief(s, r, metall + 14, metall, 2, unten != 0);
-        kunst::text(s, schrift, beschriftung, u + (108 - breite) / 2 + unten, 40 * unten + 12 + unten, schrift_hell);
-    }
-}
-
 platform::Surface leiste_zeichnen(const kunst::Schrift& schrift) {
     platform::Surface s(312, 80);
     s.colours = gfx::game_palette();
-    // The mark: a red tick on a transparent ground.
-    const platform::Point haken[] = {{33, 8}, {37, 5}, {40, 9}, {45, 1}, {47, 4}, {40, 14}, {38, 14}};
-    kunst::polygon(s, haken, farbe::red);
-    knopf(s, schrift, 96, "OK");
-    knopf(s, schrift, 204, "Abbruch");
+    kunst::haken(s, 32, 0, farbe::red);
+    kunst::knopf(s, schrift, 96, "OK");
+    kunst::knopf(s, schrift, 204, "Abbruch");
     return s;
 }
 

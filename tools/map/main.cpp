@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "kartenlabor.h"
+#include "land/generator_dienste.h"
 #include "platform/core/game_files.h"
 #include "platform/core/game_random.h"
 #include "platform/core/text_codes.h"
@@ -130,14 +131,20 @@ int main(int argc, char** argv) {
     platform::zufall_start(saat);
     Labor labor{{}, std::filesystem::absolute(*skript).parent_path(), aus, {}};
     platform::install_game_files(std::make_unique<platform::GameFiles>(platform::FileRoots{labor.skriptordner, aus, std::nullopt, ZARNOVEK_DATA_DIR}));
-    Level_dienste dienste;
     // Boxes are printed as the lines of their text; the first answer of each box is taken.
-    dienste.meldung = [&labor](std::string_view text, platform::BoxButtons knoepfe) {
+    const auto box_drucken = [&labor](std::string_view text) {
         std::istringstream zeilen(platform::text_codes::to_utf8(text));
         for (std::string z; std::getline(zeilen, z);) labor.drucken("box: " + ohne_rand_rechts(z));
+    };
+    Level_dienste dienste;
+    dienste.meldung = [box_drucken](std::string_view text, platform::BoxButtons knoepfe) {
+        box_drucken(text);
         return knoepfe == platform::BoxButtons::ok ? platform::BoxResult::ok : platform::BoxResult::cancel;
     };
     level_dienste_setzen(std::move(dienste));
+    Generator_dienste generator;
+    generator.meldung = box_drucken;
+    generator_dienste_setzen(std::move(generator));
 
     int befehle = 0;
     int ergebnis = 0;
@@ -168,6 +175,7 @@ int main(int argc, char** argv) {
         }
     }
     level_dienste_setzen({});
+    generator_dienste_setzen({});
     platform::install_game_files(nullptr);
     if (ergebnis == 0 && !neu_schreiben) std::printf("%d commands, every output as expected\n", befehle);
     return ergebnis;
