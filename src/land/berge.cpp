@@ -23,6 +23,23 @@ bool masse_gueltig(int breite, int tiefe) {
 
 }  // namespace
 
+bool Berglage::auf_karte() const {
+    const platform::Point p = ecke(0, 0), q = ecke(breite - 1, tiefe - 1);
+    const auto drin = [](int v) { return v >= 0 && v < karten_groesse - 1; };
+    return drin(p.x) && drin(p.y) && drin(q.x) && drin(q.y);
+}
+
+void berg_aufsetzen(std::span<Feld, feld_anzahl> karte, const Bergbibliothek& bib, const Bergeintrag& berg,
+                    const Berglage& lage) {
+    for (int a = 0; a < berg.breite; ++a)
+        for (int b = 0; b < berg.tiefe; ++b) {
+            const platform::Point p = lage.ecke(a, b);
+            if (!auf_der_karte(p.x, p.y)) continue;
+            Feld& f = karte[static_cast<size_t>(p.x * karten_groesse + p.y)];
+            f.hoehe_setzen(std::max<int>(f.hoehe(), bib.zelle(berg, a, b)));
+        }
+}
+
 bool bergzellen_gueltig(std::span<const uint8_t> zellen, int breite, int tiefe) {
     if (!masse_gueltig(breite, tiefe) || zellen.size() != static_cast<size_t>(breite * tiefe)) return false;
     const auto zelle = [&](int a, int b) { return static_cast<int>(zellen[static_cast<size_t>(a * tiefe + b)]); };

@@ -15,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "land/feld.h"
+#include "platform/core/geometry.h"
+
 inline constexpr int berge_hoechstzahl = 1000;
 inline constexpr int berg_hoechstmass = 253;  // cells along either axis
 inline constexpr int berg_hoechste_klasse = 14;
@@ -44,6 +47,27 @@ struct Bergbibliothek {
         return daten[static_cast<size_t>(e.versatz) + static_cast<size_t>(a * e.tiefe + b)];
     }
 };
+
+// Where a mountain of w x d cells lands on the map: origin (x, y) and a quarter turn 0..3.
+struct Berglage {
+    int x = 0, y = 0, breite = 0, tiefe = 0, drehung = 0;
+
+    // The map corner under cell (a, b).
+    platform::Point ecke(int a, int b) const {
+        switch (drehung) {
+        case 1: return {x + b, y + tiefe - a};
+        case 2: return {x + breite - a, y + tiefe - b};
+        case 3: return {x + breite - b, y + a};
+        default: return {x + a, y + b};
+        }
+    }
+    // Whether every cell's corner lies in 0..254: the corners of cells (0, 0) and (w - 1, d - 1) span them.
+    bool auf_karte() const;
+};
+
+// Every corner under a cell takes the cell's height where that is higher: mountains merge by their maximum.
+void berg_aufsetzen(std::span<Feld, feld_anzahl> karte, const Bergbibliothek& bib, const Bergeintrag& berg,
+                    const Berglage& lage);
 
 // Whether w x d cells (cell (a, b) at a * d + b) keep the rule: heights 0..14, neighbours within one
 // unit, border cells at most 1.

@@ -91,6 +91,13 @@ public:
     void wald_generieren();
     // The raw-material industries: works near the larger cities, more anywhere, sawmills in forest, mines.
     void industrien_generieren();
+    // The city stage's site test for size class 0..3 (0 the largest) at (x, y): no city centre within 13
+    // fields, the class's level fields, at most half of the 27 x 27 fields water, the field in no city.
+    bool stadtplatz_pruefen(int klasse, int x, int y);
+    // The industry stage's test of type `typ` (10..13) with s x s fields at (x, y), and the building when it
+    // passes: the site check, no industry of the type nearby, nothing built around it; a mine's product
+    // follows `letzte_mine` (the product of the stage's previous mine, -1 none), which it updates.
+    bool industrie_versuchen(int typ, int s, int x, int y, int& letzte_mine);
     // One forest patch centred on (x1, y1) with the radius max(|x2 - x1|, |y2 - y1|), at the density
     // Spieldaten::wald_dichte; also the map view's forest tool. Nothing when the square leaves the map.
     void wald_setzen(int x1, int y1, int x2, int y2);
@@ -132,7 +139,6 @@ private:
     int pinsel_kosten(int x, int y, bool senken);
     void berge_setzen(int landschaftstyp);
     bool berg_platzieren(const Bergeintrag& berg, int slot, int landschaftstyp);
-    bool industrie_versuchen(int typ, int groesse, int x, int y, int& letzte_mine);
     // A corner's height with the dry run's pending move.
     int ausstehend(int x, int y) const;
     bool im_fenster(int x, int y) const;

@@ -79,7 +79,10 @@ bool eben(Landschaft& land, int x, int y) {
     return form <= 4 && !(feld(x, y).teile_art() == 0 && form == 0);
 }
 
-bool stadtplatz(Landschaft& land, int klasse, int x, int y) {
+}  // namespace
+
+bool Landschaft::stadtplatz_pruefen(int klasse, int x, int y) {
+    if (stadt_liste == nullptr) return false;
     for (const auto& stadt : stadt_liste->staedte) {
         if (!stadt) continue;
         const int cx = stadt->ursprung_x + umkreis, cy = stadt->ursprung_y + umkreis;
@@ -88,7 +91,7 @@ bool stadtplatz(Landschaft& land, int klasse, int x, int y) {
     const Klassentest& t = klassentests[static_cast<size_t>(klasse)];
     int ebene = 0;
     for (int i = x - t.halb; i <= x + t.halb && t.ebene_felder > 0; ++i)
-        for (int j = y - t.halb; j <= y + t.halb; ++j) ebene += eben(land, i, j) ? 1 : 0;
+        for (int j = y - t.halb; j <= y + t.halb; ++j) ebene += eben(*this, i, j) ? 1 : 0;
     if (ebene < t.ebene_felder) return false;
     int wasser = 0;
     for (int i = x - umkreis; i <= x + umkreis; ++i)
@@ -96,6 +99,8 @@ bool stadtplatz(Landschaft& land, int klasse, int x, int y) {
     if (wasser * 100 / flaeche > 50) return false;
     return feld(x, y).stadtnum() == 0;
 }
+
+namespace {
 
 // The city of the index when it has the class's inhabitants; else it is deleted again.
 bool stadt_bleibt(int klasse, int index) {
@@ -144,7 +149,7 @@ void Landschaft::staedte_generieren() {
     while (klasse < klassen && offen[static_cast<size_t>(klasse)] >= 1 && fehler < fehlversuche) {
         const int x = platform::zufall() % 255;
         const int y = platform::zufall() % 255;
-        if (!stadtplatz(*this, klasse, x, y)) {
+        if (!stadtplatz_pruefen(klasse, x, y)) {
             ++fehler;
         } else {
             d.stadt_groesse_wahl = 3 - klasse;

@@ -33,26 +33,6 @@ enum Landschaftstyp { fruehling = 1, sommer = 2, herbst = 3, sueden = 4 };
 
 Feld& feld(int x, int y) { return spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)]; }
 
-// The map corner of cell (a, b) of a w x d mountain at (x, y) turned by `drehung`.
-struct Lage {
-    int x, y, w, d, drehung;
-    platform::Point ecke(int a, int b) const {
-        switch (drehung) {
-        case 1: return {x + b, y + d - a};
-        case 2: return {x + w - a, y + d - b};
-        case 3: return {x + w - b, y + a};
-        default: return {x + a, y + b};
-        }
-    }
-    // Whether the corners of all cells lie in 0..254: the corners of the cells (0, 0) and (w - 1, d - 1)
-    // span them.
-    bool auf_karte() const {
-        const platform::Point p = ecke(0, 0), q = ecke(w - 1, d - 1);
-        const auto drin = [](int v) { return v >= 0 && v <= letzte_zeile; };
-        return drin(p.x) && drin(p.y) && drin(q.x) && drin(q.y);
-    }
-};
-
 // Which fields a mountain of the slot should avoid, and how much of it may lie there.
 struct Standortregel {
     int grenze;
@@ -75,7 +55,7 @@ bool Landschaft::berg_platzieren(const Bergeintrag& berg, int slot, int typ) {
     const int hoechstens = slot == 0 ? versuche_slot_0 : versuche_je_durchgang;
     for (int versuch = 0; versuch < hoechstens; ++versuch) {
         const int x = platform::zufall() % 255, y = platform::zufall() % 255;
-        const Lage lage{x, y, berg.breite, berg.tiefe, platform::zufall() % 4};
+        const Berglage lage{x, y, berg.breite, berg.tiefe, platform::zufall() % 4};
         if (!lage.auf_karte()) continue;
         // A cell's height keeps it as many corners from every map edge; slot 0 looks at nothing else.
         bool passt = true;
@@ -91,12 +71,7 @@ bool Landschaft::berg_platzieren(const Bergeintrag& berg, int slot, int typ) {
                 if (slot > 0 && regel.ungeeignet(feld(p.x, p.y).hoehe())) ++ungeeignet;
             }
         if (!passt || ungeeignet * 100 / zellen > regel.grenze) continue;
-        for (int a = 0; a < berg.breite; ++a)
-            for (int b = 0; b < berg.tiefe; ++b) {
-                const platform::Point p = lage.ecke(a, b);
-                Feld& f = feld(p.x, p.y);
-                f.hoehe_setzen(std::max<int>(f.hoehe(), bib.zelle(berg, a, b)));
-            }
+        berg_aufsetzen(spieldaten->felder, bib, berg, lage);
         return true;
     }
     return false;
