@@ -53,6 +53,13 @@ Pictures (.zbf) are 8-bit uncompressed Windows DIBs with the "BM" file header, w
 a multiple of 4, all with the same 256-colour table (palette.zbf shows it; entry 0 is
 the transparent key, so opaque black in the art uses entry 12). test.zbf is a test
 picture (frame, corner squares, colour bars) for checking how a display shows the colours.
+
+The mountain libraries spring/1berge, summer/2berge, autumn/3berge and south/4berge hold
+the mountains the world generator merges into a new world: flat ones of height 1 that
+make the land, hills of 2 and 3, ridges of 5, 8, 11 and 14. Their sizes are tuned so that
+a world at the default settings is about two thirds to three quarters land, with its
+coast along the map's edges and lakes and bays inside. Names1.txt .. Names5.txt are the
+five city-name lists, 128 invented names each, one per line.
 )";
 
 }  // namespace
