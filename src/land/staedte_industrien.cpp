@@ -9,6 +9,7 @@
 #include "cities/stadt_liste.h"
 #include "land/fs_gen_fortschritt.h"
 #include "land/generator_dienste.h"
+#include "land/karte.h"
 #include "land/landschaft.h"
 #include "platform/core/game_random.h"
 #include "sites/bauregeln.h"
@@ -70,13 +71,11 @@ constexpr int mine = 10, saegewerk = 11, chemiewerk = 12, stahlwerk = 13;
 constexpr int baeume_fuer_saegewerk = 50;
 constexpr int diamanten = 2;
 
-Feld& feld(int x, int y) { return spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)]; }
-
 // Level for a city: a slope shape of 0..4 on the map, flat water excepted.
 bool eben(Landschaft& land, int x, int y) {
     if (!auf_der_karte(x, y)) return false;
     const int form = land.neigung(x, y);
-    return form <= 4 && !(feld(x, y).teile_art() == 0 && form == 0);
+    return form <= 4 && !(feld_an(x, y).teile_art() == 0 && form == 0);
 }
 
 }  // namespace
@@ -95,9 +94,9 @@ bool Landschaft::stadtplatz_pruefen(int klasse, int x, int y) {
     if (ebene < t.ebene_felder) return false;
     int wasser = 0;
     for (int i = x - umkreis; i <= x + umkreis; ++i)
-        for (int j = y - umkreis; j <= y + umkreis; ++j) wasser += auf_der_karte(i, j) && feld(i, j).teile_art() == 0 ? 1 : 0;
+        for (int j = y - umkreis; j <= y + umkreis; ++j) wasser += auf_der_karte(i, j) && feld_an(i, j).teile_art() == 0 ? 1 : 0;
     if (wasser * 100 / flaeche > 50) return false;
-    return feld(x, y).stadtnum() == 0;
+    return feld_an(x, y).stadtnum() == 0;
 }
 
 namespace {
@@ -119,8 +118,8 @@ int baeume(int x, int y) {
     int n = 0;
     for (int i = x - 4; i <= x + 6; ++i)
         for (int j = y - 4; j <= y + 6; ++j) {
-            if (!auf_der_karte(i, j) || feld(i, j).wald() == 0) continue;
-            n += (feld(i, j).baum1() != 0 ? 1 : 0) + (feld(i, j).baum2() != 0 ? 1 : 0);
+            if (!auf_der_karte(i, j) || feld_an(i, j).wald() == 0) continue;
+            n += (feld_an(i, j).baum1() != 0 ? 1 : 0) + (feld_an(i, j).baum2() != 0 ? 1 : 0);
         }
     return n;
 }
@@ -187,7 +186,7 @@ bool Landschaft::industrie_versuchen(int typ, int s, int x, int y, int& letzte_m
     for (int i = x - 1; i <= x + s; ++i)
         for (int j = y - 1; j <= y + s; ++j) {
             const bool ring = i == x - 1 || i == x + s || j == y - 1 || j == y + s;
-            if (ring && auf_der_karte(i, j) && feld(i, j).geb_num() != 0) return false;
+            if (ring && auf_der_karte(i, j) && feld_an(i, j).geb_num() != 0) return false;
         }
     if (typ == mine) {
         d.minen_art = letzte_mine == diamanten ? 0 : platform::zufall() % 3;

@@ -5,6 +5,7 @@
 
 #include "land/fs_gen_fortschritt.h"
 #include "land/gelaende_regeln.h"
+#include "land/karte.h"
 #include "land/landschaft.h"
 #include "platform/core/game_random.h"
 #include "state/spieldaten.h"
@@ -17,8 +18,6 @@ constexpr int waelder_je_stufe = 100;
 constexpr int versuche_je_wald = 50;
 constexpr int kleinster_radius = 6;
 constexpr int wasser_grenze = 71;  // percent
-
-Feld& feld(int x, int y) { return spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)]; }
 
 // Ground class of a field's variant for the choice of tree kinds: low, climbing to middle, middle,
 // climbing to high, high.
@@ -52,7 +51,7 @@ void Landschaft::wald_setzen(int x1, int y1, int x2, int y2) {
     const int schritt = (aussen - innen) / r;
     for (int x = x1 - r; x <= x1 + r; ++x)
         for (int y = y1 - r; y <= y1 + r; ++y) {
-            Feld& f = feld(x, y);
+            Feld& f = feld_an(x, y);
             if (baumlos(f)) continue;
             const int schwelle = innen + schritt * std::max(std::abs(x - x1), std::abs(y - y1));
             const auto& arten = vorgaben->baumarten_wahl[satz][static_cast<size_t>(bodenklasse(f.teile_art()))];
@@ -99,7 +98,7 @@ void Landschaft::wald_generieren() {
             if (r < kleinster_radius) continue;
             int nass = 0;
             for (int i = x - r; i <= x + r; ++i)
-                for (int j = y - r; j <= y + r; ++j) nass += wasser(feld(i, j)) ? 1 : 0;
+                for (int j = y - r; j <= y + r; ++j) nass += wasser(feld_an(i, j)) ? 1 : 0;
             // The square has (2r + 1)^2 fields; the share is taken of 4r^2.
             if (nass * 100 / (4 * r * r) < wasser_grenze) break;
         }

@@ -5,6 +5,7 @@
 
 #include "land/fs_gen_fortschritt.h"
 #include "land/generator_dienste.h"
+#include "land/karte.h"
 #include "land/landschaft.h"
 #include "platform/core/game_random.h"
 #include "platform/core/message_box.h"
@@ -30,8 +31,6 @@ constexpr int letzte_zeile = karten_groesse - 2;  // 254: the far corners stay a
 constexpr std::string_view box_titel = "Der Zarnovek";
 
 enum Landschaftstyp { fruehling = 1, sommer = 2, herbst = 3, sueden = 4 };
-
-Feld& feld(int x, int y) { return spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)]; }
 
 // Which fields a mountain of the slot should avoid, and how much of it may lie there.
 struct Standortregel {
@@ -68,7 +67,7 @@ bool Landschaft::berg_platzieren(const Bergeintrag& berg, int slot, int typ) {
                     passt = false;
                     break;
                 }
-                if (slot > 0 && regel.ungeeignet(feld(p.x, p.y).hoehe())) ++ungeeignet;
+                if (slot > 0 && regel.ungeeignet(feld_an(p.x, p.y).hoehe())) ++ungeeignet;
             }
         if (!passt || ungeeignet * 100 / zellen > regel.grenze) continue;
         berg_aufsetzen(spieldaten->felder, bib, berg, lage);
