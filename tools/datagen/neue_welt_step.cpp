@@ -36,19 +36,13 @@ constexpr Leiter leitern[FS_NEUE_WELT::zeilen] = {
 };
 constexpr std::string_view schalter_texte[FS_NEUE_WELT::schalter] = {"St\x1d" "dte", "Industrie", "Wald", "Alles"};
 
-// An empty box for the mark at the field's left end and its caption.
 void feld(platform::Surface& s, const kunst::Schrift& schrift, platform::Rect r, std::string_view text) {
-    const platform::Rect box = platform::Rect::from_size(r.left, r.top, 16, 16);
-    kunst::fuellen(s, box, papier + 6);
-    kunst::relief(s, box, papier + 7, metall + 2, 1, true);
-    kunst::text(s, schrift, text, r.left + 21, r.top, farbe::text);
+    kunst::optionsfeld(s, schrift, r.left, r.top, text);
 }
 
 // The panel behind a ladder, as wide as its lowest step reaches.
 void panel(platform::Surface& s, const kunst::Schrift& schrift, int links, int oben, std::string_view titel) {
-    const platform::Rect kasten{links - 8, oben - 30, links + 128, oben + 114};
-    kunst::verlauf(s, kasten, metall + 4, 4);
-    kunst::relief(s, kasten, metall + 12, metall, 2, false);
+    kunst::gruppenkasten(s, {links - 8, oben - 30, links + 128, oben + 114});
     kunst::text(s, schrift, titel, links, oben - 24, ueberschrift);
 }
 
@@ -66,15 +60,6 @@ platform::Surface welt_seite(const kunst::Schrift& schrift) {
     panel(s, schrift, erster.left, FS_NEUE_WELT::schalter_feld(FS_NEUE_WELT::alles).top, "Neu erzeugen");
     for (int k = 0; k < FS_NEUE_WELT::schalter; ++k) feld(s, schrift, FS_NEUE_WELT::schalter_feld(k), schalter_texte[k]);
     kunst::text(s, schrift, "Stellen Sie die neue Welt ein; OK erzeugt sie.", 16, 394, farbe::text);
-    return s;
-}
-
-platform::Surface welt_leiste(const kunst::Schrift& schrift) {
-    platform::Surface s(312, 80);
-    s.colours = gfx::game_palette();
-    kunst::haken(s, 32, 0, farbe::red);
-    kunst::knopf(s, schrift, 96, "Abbruch");
-    kunst::knopf(s, schrift, 204, "OK");
     return s;
 }
 
@@ -112,7 +97,7 @@ platform::Surface fortschritt_leiste() {
 DATAGEN_STEP("seite_neue_welt") {
     const kunst::Schrift schrift = kunst::schrift_laden(out);
     out.write("scr_23.zbf", gfx::encode_dib(welt_seite(schrift)));
-    out.write("scb_23.zbf", gfx::encode_dib(welt_leiste(schrift)));
+    out.write("scb_23.zbf", gfx::encode_dib(kunst::optionsleiste(schrift, "Abbruch", "OK")));
     out.write("scr_42.zbf", gfx::encode_dib(fortschritt_seite(schrift)));
     out.write("scb_42.zbf", gfx::encode_dib(fortschritt_leiste()));
 }

@@ -218,6 +218,30 @@ void haken(platform::Surface& leiste, int x, int y, uint8_t farbe) {
     polygon(leiste, punkte, farbe);
 }
 
+void optionsfeld(platform::Surface& ziel, const Schrift& schrift, int x, int y, std::string_view text) {
+    constexpr uint8_t metall = gfx::palette_index::chrome_first;
+    constexpr uint8_t papier = 218;
+    const platform::Rect box = platform::Rect::from_size(x, y, 16, 16);
+    fuellen(ziel, box, papier + 6);
+    relief(ziel, box, papier + 7, metall + 2, 1, true);
+    seiten_kunst::text(ziel, schrift, text, x + 21, y, gfx::palette_index::text);
+}
+
+void gruppenkasten(platform::Surface& ziel, platform::Rect kasten) {
+    constexpr uint8_t metall = gfx::palette_index::chrome_first;
+    verlauf(ziel, kasten, metall + 4, 4);
+    relief(ziel, kasten, metall + 12, metall, 2, false);
+}
+
+platform::Surface optionsleiste(const Schrift& schrift, std::string_view knopf_96, std::string_view knopf_204) {
+    platform::Surface s(312, 80);
+    s.colours = gfx::game_palette();
+    haken(s, 32, 0, gfx::palette_index::red);
+    knopf(s, schrift, 96, knopf_96);
+    knopf(s, schrift, 204, knopf_204);
+    return s;
+}
+
 platform::Surface ok_leiste(const Schrift& schrift) {
     platform::Surface s(108, 80);
     s.colours = gfx::game_palette();

@@ -39,6 +39,13 @@ void polygon(platform::Surface& ziel, std::span<const platform::Point> punkte, u
 void knopf(platform::Surface& leiste, const Schrift& schrift, int u, std::string_view beschriftung);
 // The 16 x 16 tick that pages draw as their mark, at (x, y) on a transparent ground.
 void haken(platform::Surface& leiste, int x, int y, uint8_t farbe);
+// An option field: an empty sunken 16 x 16 box at (x, y), on which the program draws its mark, and its
+// caption to the right.
+void optionsfeld(platform::Surface& ziel, const Schrift& schrift, int x, int y, std::string_view text);
+// The metal panel with a raised edge behind a group of option fields.
+void gruppenkasten(platform::Surface& ziel, platform::Rect kasten);
+// The 312 x 80 strip of a page with option fields: the red tick at (32, 0), buttons at strip x 96 and 204.
+platform::Surface optionsleiste(const Schrift& schrift, std::string_view knopf_96, std::string_view knopf_204);
 // The button strip of a page whose only button is OK: 108 x 40, up image above the pressed one.
 platform::Surface ok_leiste(const Schrift& schrift);
 

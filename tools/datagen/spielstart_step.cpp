@@ -15,7 +15,6 @@ namespace kunst = seiten_kunst;
 namespace farbe = gfx::palette_index;
 
 constexpr uint8_t metall = farbe::chrome_first;  // dark end of the panel-metal ramp
-constexpr uint8_t papier = 218;                  // paper ramp
 constexpr uint8_t schrift_hell = farbe::text;
 constexpr uint8_t ueberschrift = 255;
 
@@ -51,25 +50,10 @@ platform::Surface seite_zeichnen(const kunst::Schrift& schrift) {
     for (const Spalte& sp : spalten()) {
         const int n = static_cast<int>(sp.felder.size());
         const platform::Rect kasten{sp.x - 4, sp.y - 26, sp.x + 112, sp.y + 24 * (n - 1) + 22};
-        kunst::verlauf(s, kasten, metall + 4, 4);
-        kunst::relief(s, kasten, metall + 12, metall, 2, false);
+        kunst::gruppenkasten(s, kasten);
         kunst::text(s, schrift, sp.titel, sp.x, sp.y - 22, ueberschrift);
-        for (int k = 0; k < n; ++k) {
-            const platform::Rect box = platform::Rect::from_size(sp.x, sp.y + 24 * k, 16, 16);
-            kunst::fuellen(s, box, papier + 6);
-            kunst::relief(s, box, papier + 7, metall + 2, 1, true);
-            kunst::text(s, schrift, sp.felder[static_cast<size_t>(k)], sp.x + 21, sp.y + 24 * k, schrift_hell);
-        }
+        for (int k = 0; k < n; ++k) kunst::optionsfeld(s, schrift, sp.x, sp.y + 24 * k, sp.felder[static_cast<size_t>(k)]);
     }
-    return s;
-}
-
-platform::Surface leiste_zeichnen(const kunst::Schrift& schrift) {
-    platform::Surface s(312, 80);
-    s.colours = gfx::game_palette();
-    kunst::haken(s, 32, 0, farbe::red);
-    kunst::knopf(s, schrift, 96, "OK");
-    kunst::knopf(s, schrift, 204, "Abbruch");
     return s;
 }
 
@@ -78,5 +62,5 @@ platform::Surface leiste_zeichnen(const kunst::Schrift& schrift) {
 DATAGEN_STEP("seite_spielstart") {
     const kunst::Schrift schrift = kunst::schrift_laden(out);
     out.write("expand/scr_0a.zbf", gfx::encode_dib(seite_zeichnen(schrift)));
-    out.write("scb_0a.zbf", gfx::encode_dib(leiste_zeichnen(schrift)));
+    out.write("scb_0a.zbf", gfx::encode_dib(kunst::optionsleiste(schrift, "OK", "Abbruch")));
 }
