@@ -2,6 +2,7 @@
 // worlds, the classes the pass table lets through, the generated libraries' worlds, and libraries that
 // are missing, damaged or hard to place.
 #include <algorithm>
+#include <iterator>
 
 #include "welt_umgebung.h"
 
@@ -173,4 +174,39 @@ TEST_F(Weltgenerator, AMountainThatFitsAlmostNowhereEndsEveryPassAllTheSame) {
     generieren();
     EXPECT_TRUE(boxen.empty());
     EXPECT_EQ(befunde(), std::vector<std::string>{});
+}
+
+TEST_F(Weltgenerator, MountainFilesPackIntoALibraryAndOneShowsOnTheMap) {
+    const auto ablegen = [this](const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::filesystem::create_directories(ordner / "quelle");
+        std::ofstream(ordner / "quelle" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    std::vector<uint8_t> kaputt = brg_packen(pyramide(3));
+    kaputt.resize(kaputt.size() - 2);
+    ablegen("14_0.brg", brg_packen(pyramide(14)));
+    ablegen("2_5.brg", brg_packen(pyramide(2)));
+    ablegen("2_0.brg", brg_packen(flaeche(2, 4, 3, 1)));
+    ablegen("3_1.brg", kaputt);
+    ablegen("15_0.brg", brg_packen(pyramide(2)));  // no class 15
+    ASSERT_TRUE(land().bergbibliothek_schreiben("C:\\ZARNOVEK\\quelle"));
+    std::ifstream ein(ordner / "user" / "quelle" / "berge", std::ios::binary);
+    const auto bib = bergbibliothek_lesen(std::vector<uint8_t>(std::istreambuf_iterator<char>(ein), {}));
+    ASSERT_TRUE(bib);
+    ASSERT_EQ(bib->eintraege.size(), 3u);
+    EXPECT_EQ(bib->eintraege[0].klasse, 2);
+    EXPECT_EQ(bib->eintraege[0].breite, 4) << "2_0 before 2_5";
+    EXPECT_EQ(bib->eintraege[1].breite, 5);
+    EXPECT_EQ(bib->eintraege[2].klasse, 14);
+
+    feld(200, 200).wald_setzen(1);
+    ASSERT_TRUE(land().berg_laden("C:\\ZARNOVEK\\quelle\\14_0.brg"));
+    EXPECT_EQ(hoehe(15, 15), 14) << "cell (14, 14) at corner (15, 15)";
+    EXPECT_EQ(hoehe(1, 15), 0);
+    EXPECT_EQ(hoehe(2, 15), 1);
+    EXPECT_EQ(feld(200, 200).wald(), 0) << "the map was cleared";
+    EXPECT_EQ(befunde(), std::vector<std::string>{});
+    EXPECT_FALSE(land().berg_laden("C:\\ZARNOVEK\\quelle\\3_1.brg"));
+    EXPECT_FALSE(land().berg_laden("C:\\ZARNOVEK\\quelle\\9_9.brg"));
+    EXPECT_EQ(hoehe(15, 15), 14) << "a file that cannot be read changes nothing";
 }
