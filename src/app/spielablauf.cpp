@@ -6,6 +6,7 @@
 #include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
 #include "app/um_nachrichten.h"
+#include "cities/stadt_liste.h"
 #include "frontend/fs_bestenliste.h"
 #include "frontend/fs_hauptmenue.h"
 #include "frontend/fs_logo.h"
@@ -141,7 +142,8 @@ int32_t HAUPTFENSTER::on_spiel_starten(int32_t l) {
     an_mich(*this, UM_FORTSCHRITT_OEFFNEN);
     if (landschaft != nullptr) {
         landschaft->karte_loeschen();
-        // All cities are removed here, and after the world each adjusts its city cars, once they exist.
+        if (stadt_liste != nullptr) stadt_liste->alle_entfernen();
+        // After the world each city adjusts its city cars, once they exist.
         landschaft->welt_generieren();
     }
     an_mich(*this, UM_FORTSCHRITT_SCHLIESSEN);

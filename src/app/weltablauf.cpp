@@ -55,9 +55,13 @@ int32_t HAUPTFENSTER::on_neue_welt_schliessen(int32_t l) {
     spieldaten->bau_drehung = 0;
     fenster_flaggen_loeschen();
     if (l == 0) welt_neu_erzeugen();
-    spieldaten->landschaft_neu = 1;
-    spieldaten->objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    if (spiel_feld != nullptr && spiel_feld->zoom == 16) {
+        spiel_feld->uebersicht_zeichnen();
+    } else {
+        spieldaten->landschaft_neu = 1;
+        spieldaten->objekte_neu = 1;
+        if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    }
     platform::platform().windows().send(id(), UM_FORTSCHRITT_SCHLIESSEN);
     tastatur_laden();
     return 0;
