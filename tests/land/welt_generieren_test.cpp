@@ -18,7 +18,7 @@ int verstoesse_gegen_randregel(const Spieldaten& d) {
     return n;
 }
 
-// Land fields (not water) in percent, and whether some water lies away from the map's edge.
+// Land fields (not water) in percent, and whether water lies inside the coast's band along the edges.
 struct Anteile {
     int land = 0;
     bool binnenwasser = false;
@@ -48,7 +48,7 @@ protected:
             for (int y = 0; y < karten_groesse; ++y) {
                 const bool wasser = feld(x, y).teile_art() == 0;
                 land += wasser ? 0 : 1;
-                if (wasser && x > 40 && x < 215 && y > 40 && y < 215) a.binnenwasser = true;
+                if (wasser && x > 24 && x < 231 && y > 24 && y < 231) a.binnenwasser = true;
             }
         a.land = land * 100 / feld_anzahl;
         return a;

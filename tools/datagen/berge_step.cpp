@@ -36,22 +36,31 @@ struct Satzplan {
 const std::vector<Satzplan>& plaene() {
     static const std::vector<Satzplan> p = {
         {"spring/1berge", 11,
-         {{1, 40, 26, 40, 0, 0}, {2, 40, 16, 28, 0.2, 0.35}, {3, 30, 18, 30, 0.25, 0.4}, {5, 24, 22, 34, 0.35, 0.55},
-          {8, 16, 30, 44, 0.45, 0.7}, {11, 10, 38, 52, 0.5, 0.75}, {14, 8, 44, 60, 0.55, 0.8}}},
+         {{1, 40, 26, 40, 0, 0}, {2, 40, 20, 34, 0.12, 0.2}, {3, 30, 22, 36, 0.15, 0.25}, {5, 24, 24, 36, 0.3, 0.45},
+          {8, 16, 30, 44, 0.4, 0.6}, {11, 10, 38, 52, 0.45, 0.65}, {14, 8, 44, 60, 0.5, 0.7}}},
         {"summer/2berge", 22,
-         {{1, 40, 44, 62, 0, 0}, {2, 40, 16, 28, 0.2, 0.35}, {3, 30, 18, 30, 0.25, 0.4}, {5, 24, 22, 34, 0.35, 0.55},
-          {8, 16, 30, 44, 0.45, 0.7}, {11, 10, 38, 52, 0.5, 0.75}, {14, 8, 44, 60, 0.55, 0.8}}},
+         {{1, 40, 44, 62, 0, 0}, {2, 40, 20, 34, 0.12, 0.2}, {3, 30, 22, 36, 0.15, 0.25}, {5, 24, 24, 36, 0.3, 0.45},
+          {8, 16, 30, 44, 0.4, 0.6}, {11, 10, 38, 52, 0.45, 0.65}, {14, 8, 44, 60, 0.5, 0.7}}},
         {"autumn/3berge", 33,
-         {{1, 40, 34, 48, 0, 0}, {2, 40, 16, 28, 0.2, 0.35}, {3, 30, 18, 30, 0.25, 0.4}, {5, 24, 22, 34, 0.35, 0.55},
-          {8, 16, 30, 44, 0.45, 0.7}, {11, 10, 38, 52, 0.5, 0.75}, {14, 8, 44, 60, 0.55, 0.8}}},
+         {{1, 40, 34, 48, 0, 0}, {2, 40, 20, 34, 0.12, 0.2}, {3, 30, 22, 36, 0.15, 0.25}, {5, 24, 24, 36, 0.3, 0.45},
+          {8, 16, 30, 44, 0.4, 0.6}, {11, 10, 38, 52, 0.45, 0.65}, {14, 8, 44, 60, 0.5, 0.7}}},
         {"south/4berge", 44,
-         {{1, 40, 44, 62, 0, 0}, {2, 40, 16, 28, 0.2, 0.35}, {3, 30, 18, 30, 0.25, 0.4}, {5, 24, 20, 30, 0.4, 0.6},
-          {8, 16, 28, 40, 0.5, 0.75}, {11, 10, 36, 48, 0.55, 0.8}, {14, 8, 42, 56, 0.6, 0.85}}},
+         {{1, 40, 44, 62, 0, 0}, {2, 40, 20, 34, 0.12, 0.2}, {3, 30, 22, 36, 0.15, 0.25}, {5, 24, 22, 32, 0.35, 0.5},
+          {8, 16, 28, 40, 0.45, 0.65}, {11, 10, 36, 48, 0.5, 0.7}, {14, 8, 42, 56, 0.55, 0.75}}},
     };
     return p;
 }
 
 double zwischen(Dice& w, double a, double b) { return a + (b - a) * w.unit(); }
+
+// Noise 0..1 that changes slowly: the lattice noise every 4 cells, blended between its points.
+double glatt(int a, int c, int saat) {
+    const double u = a / 4.0, v = c / 4.0;
+    const int i = static_cast<int>(u), j = static_cast<int>(v);
+    const double fu = u - i, fv = v - j;
+    const auto r = [&](int di, int dj) { return iso::rauschen(i + di, j + dj, saat); };
+    return (r(0, 0) * (1 - fu) + r(1, 0) * fu) * (1 - fv) + (r(0, 1) * (1 - fu) + r(1, 1) * fu) * fv;
+}
 
 // Lowers cells until neighbours differ by at most one unit: the largest heights below the given ones
 // (a forward and a backward sweep of the chessboard distance).
@@ -102,8 +111,7 @@ Berg berg_formen(Dice& w, const Klassenplan& plan, int saat) {
             for (int a = 0; a < b.breite; ++a)
                 for (int c = 0; c < b.tiefe; ++c)
                     h[static_cast<size_t>(a * b.tiefe + c)] =
-                        umriss.drin(u(a) + 0.18 * (iso::rauschen(a / 3, c / 3, saat) - 0.5),
-                                    v(c) + 0.18 * (iso::rauschen(a / 3, c / 3, saat + 1) - 0.5)) ? 1 : 0;
+                        umriss.drin(u(a) + 0.3 * (glatt(a, c, saat) - 0.5), v(c) + 0.3 * (glatt(a, c, saat + 1) - 0.5)) ? 1 : 0;
         } else {
             // Crest lines between points that leave room to fall to the border.
             const double steil = zwischen(w, plan.steil_min, plan.steil_max);
@@ -125,7 +133,8 @@ Berg berg_formen(Dice& w, const Klassenplan& plan, int saat) {
                         // The first crest reaches the class height, the others a little less.
                         z = std::max(z, plan.klasse * (i == 0 ? 1.0 : k[i + 4]) - steil * d);
                     }
-                    z += 1.2 * (iso::rauschen(a / 2, c / 2, saat) - 0.5) + 0.6 * (iso::rauschen(a, c, saat + 3) - 0.5);
+                    // A gentle wobble of the contour lines, too slow to leave single bumps or pits.
+                    z += 0.7 * (glatt(a, c, saat) - 0.5);
                     h[static_cast<size_t>(a * b.tiefe + c)] = std::clamp(static_cast<int>(std::lround(z)), 0, plan.klasse);
                 }
             h[static_cast<size_t>(static_cast<int>(k[0]) * b.tiefe + static_cast<int>(k[1]))] = plan.klasse;
