@@ -86,7 +86,7 @@ protected:
         int n = 0;
         for (int i = x - 4; i <= x + 6; ++i)
             for (int j = y - 4; j <= y + 6; ++j)
-                if (feld(i, j).wald() != 0) n += (feld(i, j).baum1() != 0) + (feld(i, j).baum2() != 0);
+                if (auf_der_karte(i, j) && feld(i, j).wald() != 0) n += (feld(i, j).baum1() != 0) + (feld(i, j).baum2() != 0);
         return n;
     }
     int staedte() const {
