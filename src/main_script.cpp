@@ -2,8 +2,10 @@
 // (see platform/headless/script.h for the language).
 //
 //   zarnovek-script --data DIR --user DIR --out DIR [--screen 640x480|800x600|1024x768] SCRIPT
+//   zarnovek-script --help
 //
-// Exit codes: 0 the script ran and every expectation held, 1 a script line failed, 2 bad usage or setup.
+// Exit codes: 0 the script ran and every expectation held (or --help), 1 a script line failed, 2 bad
+// usage or setup.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -23,6 +25,14 @@ namespace {
 
 constexpr const char* usage =
     "usage: zarnovek-script --data DIR --user DIR --out DIR [--screen 640x480|800x600|1024x768] SCRIPT\n";
+constexpr const char* help =
+    "Runs the game headless on a driven clock, following a play script.\n"
+    "  --data DIR    the data folder (the build's generated data set: build/data)\n"
+    "  --user DIR    the folder for options, saved games and high scores (created)\n"
+    "  --out DIR     where screenshots and dumps go (created)\n"
+    "  --screen WxH  the logical screen, unless the script's first line says `screen WxH`\n"
+    "The commands of the script are listed at the top of src/platform/headless/script.h.\n"
+    "Exit codes: 0 every expectation held, 1 a script line failed, 2 bad usage or setup.\n";
 
 // The start of the harness's clock and its wall time: fixed, so every run draws the same random numbers.
 constexpr uint32_t start_ms = 0;
@@ -65,6 +75,12 @@ std::optional<Arguments> parse_arguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            std::fputs(usage, stdout);
+            std::fputs(help, stdout);
+            return 0;
+        }
     const auto args = parse_arguments(argc, argv);
     if (!args) {
         std::fputs(usage, stderr);
@@ -101,7 +117,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string message;
-    if (!platform::install_program_files({args->data, args->user}, message)) {
+    const platform::FolderSettings options{"--data", "--user", "ZARNOVEK_CD"};
+    if (!platform::install_program_files({args->data, args->user, std::nullopt, options}, message)) {
         std::fprintf(stderr, "zarnovek-script: %s\n", message.c_str());
         return 2;
     }

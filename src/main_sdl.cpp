@@ -43,6 +43,7 @@ int main() {
     if (!platform::install_program_files(folders, message)) return fail(message);
 
     const platform::DisplaySettings display = platform::read_display_settings();
+    if (!display.warning.empty()) std::fprintf(stderr, "zarnovek: %s\n", display.warning.c_str());
     platform::sdl::SdlSettings settings;
     settings.windowed = display.windowed;
     settings.quit_after_ms = static_cast<uint32_t>(std::max(0, environment_number("ZARNOVEK_QUIT_AFTER_MS")));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/core/game_files.h"
 #include "platform/core/ini_file.h"
@@ -53,10 +54,7 @@ void optionen_lesen(Spieldaten& spiel, std::string_view ini) {
 }
 
 bool optionen_schreiben(const Spieldaten& spiel, std::string_view ini) {
-    bool geschrieben = true;
-    for (const Option& o : optionen)
-        geschrieben = platform::ini::write_string(platform::game_files(), ini, abschnitt_optionen, o.schluessel,
-                                                  std::to_string(o.lesen(spiel))) &&
-                      geschrieben;
-    return geschrieben;
+    std::vector<platform::ini::Entry> werte;
+    for (const Option& o : optionen) werte.push_back({o.schluessel, std::to_string(o.lesen(spiel))});
+    return platform::ini::write_strings(platform::game_files(), ini, abschnitt_optionen, werte);
 }

@@ -2,6 +2,7 @@
 // What the host must provide: a display for the logical screen, input, cursor, boxes, audio and the end.
 // Two implementations: SDL2 (platform/sdl) and headless (platform/headless) for tests and scripts.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,6 +49,13 @@ struct TrackAudio {
     uint32_t length_ms = 0;
 };
 
+// A music track as the device found it: its length, known without decoding it, and how to decode it.
+// `decode` may run on a worker thread: it uses nothing of the program but what it holds itself.
+struct MusicTrack {
+    uint32_t length_ms = 0;
+    std::function<std::optional<TrackAudio>()> decode;
+};
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -58,6 +66,9 @@ public:
     virtual void present(const Screen& screen) = 0;
     // Takes the next host event; false when none is waiting.
     virtual bool poll_input(InputEvent& event) = 0;
+    // Takes a close request of the desktop that is waiting, leaving all other input queued (for waits
+    // that handle no messages).
+    virtual bool take_close_request() = 0;
     // Waits until input arrives or max_ms have passed.
     virtual void wait_input(uint32_t max_ms) = 0;
 
@@ -75,7 +86,10 @@ public:
     // Frames queued and not yet played.
     virtual uint32_t audio_backlog() const = 0;
     // Music track n (2..16); none when the track does not exist.
-    virtual std::optional<TrackAudio> load_track(int number) = 0;
+    virtual std::optional<MusicTrack> open_track(int number) = 0;
+    // Whether tracks are decoded on a worker thread, so the loop never waits for one; the headless
+    // device decodes in place, so every run comes out the same.
+    virtual bool decodes_in_background() const { return false; }
 
     virtual void debug_text(std::string_view text) = 0;
     // Ends the program with the code; nothing of the game runs afterwards.

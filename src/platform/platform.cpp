@@ -18,6 +18,7 @@ Platform::Platform(Device& device, Clock& clock, ScreenSize screen_size)
       clock_(clock),
       screen_(screen_size),
       windows_(clock, screen_),
+      music_(device.decodes_in_background()),
       audio_ms_(clock.now_ms()),
       previous_(current) {
     windows_.attach_device(&device);
@@ -32,13 +33,14 @@ Platform::~Platform() {
 }
 
 TrackPlayer& Platform::tracks() {
-    if (!music_loaded_) {
-        music_loaded_ = true;
-        music_.resize(last_track + 1);
+    if (!music_opened_) {
+        music_opened_ = true;
         std::vector<uint32_t> lengths(last_track, 0);  // track 1 is the CD's data track
         for (int n = 2; n <= last_track; ++n) {
-            music_[static_cast<size_t>(n)] = device_.load_track(n);
-            if (music_[static_cast<size_t>(n)]) lengths[static_cast<size_t>(n - 1)] = music_[static_cast<size_t>(n)]->length_ms;
+            std::optional<MusicTrack> track = device_.open_track(n);
+            if (!track) continue;
+            lengths[static_cast<size_t>(n - 1)] = track->length_ms;
+            music_.set_decoder(n, std::move(track->decode));
         }
         tracks_.set_tracks(std::move(lengths));
     }
@@ -83,9 +85,13 @@ void Platform::mix_music(std::span<int16_t> out, uint32_t backlog_frames) {
         music_track_ = at.track;
         music_frame_ = expected;
     }
-    if (music_track_ < 1 || static_cast<size_t>(music_track_) >= music_.size() || !music_[static_cast<size_t>(music_track_)])
+    const TrackAudio* audio = music_.want(music_track_);
+    if (audio == nullptr) {
+        // Still being decoded: silence, while the place in the track moves on with the player.
+        music_frame_ += out.size() / 2;
         return;
-    const std::vector<int16_t>& pcm = music_[static_cast<size_t>(music_track_)]->samples;
+    }
+    const std::vector<int16_t>& pcm = audio->samples;
     for (size_t i = 0; i + 1 < out.size() && 2 * music_frame_ + 1 < pcm.size(); i += 2, ++music_frame_) {
         for (size_t side = 0; side < 2; ++side) {
             const int sum = out[i + side] + pcm[2 * music_frame_ + side];
@@ -109,16 +115,24 @@ void Platform::run(const Idle& idle) {
 }
 
 void Platform::busy_wait(uint32_t ms) {
-    if (screen_.changed()) {
-        const uint32_t until_due = std::min(ms, screen_.until_present_due(clock_.now_ms()));
-        clock_.wait_ms(until_due);
-        ms -= until_due;
+    const uint32_t start = clock_.now_ms();
+    for (;;) {
+        if (device_.take_close_request()) {
+            InputEvent close;
+            close.kind = InputKind::close_request;
+            windows_.handle_input(close);
+        }
         windows_.present_if_due();
+        const uint32_t now = clock_.now_ms();
+        if (now - start >= ms) return;
+        uint32_t step = std::min(ms - (now - start), close_poll_ms);
+        if (screen_.changed()) step = std::max<uint32_t>(1, std::min(step, screen_.until_present_due(now)));
+        clock_.wait_ms(step);
     }
-    clock_.wait_ms(ms);
 }
 
 void Platform::end_program(int code) {
+    music_.wait();
     device_.end_program(code);
     std::abort();  // a device must not return from the end
 }

@@ -13,6 +13,7 @@
 #include "platform/core/cursor.h"
 #include "platform/core/game_files.h"
 #include "platform/core/mixer.h"
+#include "platform/core/music_cache.h"
 #include "platform/core/screen.h"
 #include "platform/core/track_player.h"
 #include "platform/core/window_system.h"
@@ -47,9 +48,12 @@ public:
     GameFiles& files() { return game_files(); }
     HostSettings& settings() { return settings_; }
     Mixer& mixer() { return mixer_; }
-    // The music of the device; the tracks are loaded the first time. Notifications are posted to the
-    // window whose WindowId::to_param() is the notify target, as msg::music_notify with w = the code.
+    // The music of the device; the tracks are looked up the first time and decoded when they are about
+    // to play. Notifications are posted to the window whose WindowId::to_param() is the notify target,
+    // as msg::music_notify with w = the code.
     TrackPlayer& tracks();
+    // The music tracks held decoded (the one playing and the next).
+    std::vector<int> music_held() const { return music_.held(); }
 
     // How far ahead effects and music are mixed for the device.
     static constexpr uint32_t audio_ahead_ms = 80;
@@ -62,8 +66,11 @@ public:
     // are handled as they come and the loop waits for input instead of spinning.
     [[noreturn]] void run(const Idle& idle);
     // A wait without message handling (the logo); what was drawn before is shown first, as soon as
-    // the frame interval allows.
+    // the frame interval allows. A close request of the desktop is taken at once: it runs the window
+    // system's close handler (the game's end), which need not return.
     void busy_wait(uint32_t ms);
+    // How often a busy wait looks for a close request.
+    static constexpr uint32_t close_poll_ms = 10;
     // Ends the program; nothing after the call runs.
     [[noreturn]] void end_program(int code);
     void debug_text(std::string_view text) { device_.debug_text(text); }
@@ -81,8 +88,8 @@ private:
     HostSettings settings_;
     Mixer mixer_;
     TrackPlayer tracks_;
-    bool music_loaded_ = false;
-    std::vector<std::optional<TrackAudio>> music_;  // index: track number
+    bool music_opened_ = false;
+    MusicCache music_;
     uint32_t audio_ms_;
     int music_track_ = 0;      // the track being mixed, 0: none
     size_t music_frame_ = 0;   // the next frame of it

@@ -50,13 +50,16 @@ bool install_program_files(const ProgramFolders& folders, std::string& message) 
     std::error_code ec;
     if (!fs::is_directory(folders.data, ec)) {
         message = "Der Datenordner fehlt:\n" + folders.data.string() +
-                  "\nDas Spiel muss erst gebaut werden (der Bau erzeugt die Daten), oder ZARNOVEK_DATA nennt den "
-                  "Ordner.";
+                  "\nDas Spiel muss erst gebaut werden (der Bau erzeugt die Daten), oder " + folders.settings.data +
+                  " nennt den Ordner.";
         return false;
     }
     FileRoots roots{folders.data, folders.user, std::nullopt};
     install_game_files(std::make_unique<GameFiles>(roots));
-    if (!game_files().user_folder_writable(&message)) return false;
+    if (!game_files().user_folder_writable(&message)) {
+        message += "\nEinen anderen Ordner w\xC3\xA4hlt " + folders.settings.user + ".";
+        return false;
+    }
     if (folders.cd) {
         roots.cd = folders.cd;
     } else {
@@ -67,8 +70,8 @@ bool install_program_files(const ProgramFolders& folders, std::string& message) 
         const std::string drive{game_files().cd_drive_letter(), ':'};
         const auto found = game_files().host_path_for_read(join_path(drive, GameFiles::cd_game_folder_name()));
         if (!found || !fs::is_directory(*found, ec)) {
-            message = "Der CD-Ordner enth\xC3\xA4lt keinen Ordner \"zarnovek\":\n" + folders.cd->string() +
-                      "\nZARNOVEK_CD nennt den Ordner, in dem der Ordner zarnovek der CD liegt.";
+            message = "Der CD-Ordner enth\xC3\xA4lt keinen Ordner \"zarnovek\":\n" + folders.cd->string() + "\n" +
+                      folders.settings.cd + " nennt den Ordner, in dem der Ordner zarnovek der CD liegt.";
             return false;
         }
     }
@@ -89,7 +92,14 @@ DisplaySettings read_display_settings() {
     for (const ScreenSize s : screen_sizes)
         if (s.width == width) settings.screen = s;
     if (const auto windowed = environment("ZARNOVEK_WINDOWED")) settings.windowed = *windowed == "1";
-    if (const auto screen = environment("ZARNOVEK_SCREEN")) settings.screen = parse_screen_size(*screen);
+    if (const auto screen = environment("ZARNOVEK_SCREEN")) {
+        if (const auto size = parse_screen_size(*screen))
+            settings.screen = size;
+        else
+            settings.warning = "ZARNOVEK_SCREEN=" + *screen +
+                               " gilt nicht; m\xC3\xB6glich sind 640x480, 800x600 und 1024x768. Es bleibt bei der "
+                               "Vorgabe.";
+    }
     return settings;
 }
 

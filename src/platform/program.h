@@ -12,12 +12,20 @@ class CTheApp;
 
 namespace platform {
 
+// What names each folder where the player sets it: the game's environment, or the harness's options.
+struct FolderSettings {
+    std::string data = "ZARNOVEK_DATA";
+    std::string user = "XDG_DATA_HOME";
+    std::string cd = "ZARNOVEK_CD";
+};
+
 struct ProgramFolders {
     std::filesystem::path data;  // the installed data: read layer of the program directory
     std::filesystem::path user;  // the writable layer of the program directory
     // A player's copy of the CD: a folder holding the CD's `zarnovek` folder (any letter case).
     // None: the data folder stands for that folder.
     std::optional<std::filesystem::path> cd{};
+    FolderSettings settings{};  // named in the messages, so they say what fixes the fault
 };
 
 // $XDG_DATA_HOME/zarnovek, else ~/.local/share/zarnovek; none without a usable home.
@@ -30,8 +38,8 @@ std::optional<std::filesystem::path> default_cd_folder();
 // Installs the game files over the folders. The program directory reads the user folder, then the
 // data folder. The CD ("<letter>:\zarnovek", letter D) is the player's copy when one is given, else
 // the data folder, so every installation variant finds the same tree. False with a message naming the
-// folder when the data folder is missing, the user folder cannot be created or written, or the copy
-// has no `zarnovek` folder.
+// folder and the setting that chooses another when the data folder is missing, the user folder cannot
+// be created or written, or the copy has no `zarnovek` folder.
 bool install_program_files(const ProgramFolders& folders, std::string& message);
 
 // Display settings: zarnovek.ini section [ANZEIGE], keys Fenster (1 = in a window) and Breite
@@ -40,6 +48,9 @@ bool install_program_files(const ProgramFolders& folders, std::string& message);
 struct DisplaySettings {
     bool windowed = false;
     std::optional<ScreenSize> screen;  // none: the largest that fits the display
+    // One line for the player when ZARNOVEK_SCREEN holds something else than the three sizes, which
+    // is then left out; empty otherwise.
+    std::string warning;
 };
 DisplaySettings read_display_settings();
 // "800x600" and the like; none for anything but the three sizes.

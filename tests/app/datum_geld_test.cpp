@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 
 #include "gfx/fenster_kopie.h"
@@ -147,11 +148,13 @@ TEST(DatumGeld, LinesInTheGameFontOverTheBackgroundTile) {
     // The tile never uses the text colour, so the lines stay readable.
     for (int i = 0; i < 100 * 100; ++i) ASSERT_NE(kachel.pixel()[i], zeilen_farbe);
 
-    // Kept in the test folder for a look: the lines on a 640 x 480 screen of tiles.
+    // Kept in the build's test output for a look: the lines on a 640 x 480 screen of tiles.
     platform::Surface bildschirm(640, 480);
     kachel_fuellen(bildschirm, 640, 480, kachel.surface());
     wing_kopieren(bildschirm, 240, 220, 160, 40, puffer.surface(), 0, 0);
-    platform::write_png(::testing::TempDir() + "datum_geld_zeilen.png", bildschirm, schrift.palette);
+    std::filesystem::create_directories(ZARNOVEK_TEST_OUT);
+    EXPECT_TRUE(platform::write_png(std::filesystem::path(ZARNOVEK_TEST_OUT) / "datum_geld_zeilen.png", bildschirm,
+                                    schrift.palette));
 }
 
 }  // namespace

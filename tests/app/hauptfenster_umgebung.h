@@ -3,7 +3,6 @@
 // into it, the sound manager on the platform's mixer and track player, and the main window itself.
 // Pages of the tests (Testseite) log the commands they get and answer them with a close message.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "platform/platform.h"
 #include "sound/sound_verwaltung.h"
 #include "state/spieldaten.h"
+#include "support/testordner.h"
 
 // A page without pictures: a window over the screen that logs each command and runs its reaction.
 class Testseite : public platform::Window {
@@ -57,10 +57,6 @@ protected:
           layer(device, clock, groesse) {}
 
     void SetUp() override {
-        basis = std::filesystem::temp_directory_path() /
-                ("zarnovek-hauptfenster-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(basis);
         std::filesystem::create_directories(basis / "install" / "save");
         std::filesystem::create_directories(basis / "user");
         platform::install_game_files(std::make_unique<platform::GameFiles>(
@@ -83,8 +79,6 @@ protected:
         daten.reset();
         spieldaten = nullptr;
         platform::install_game_files(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(basis, ec);
     }
 
     platform::WindowSystem& ws() { return layer.windows(); }
@@ -111,7 +105,8 @@ protected:
     platform::DrivenClock clock;
     platform::HeadlessDevice device;
     platform::Platform layer;
-    std::filesystem::path basis;
+    testhilfe::Testordner ordner{"hauptfenster"};
+    std::filesystem::path basis = ordner.pfad();
     std::unique_ptr<Spieldaten> daten;
     std::unique_ptr<Sound_verwaltung> ton;
     std::unique_ptr<HAUPTFENSTER> fenster;

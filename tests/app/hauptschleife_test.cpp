@@ -1,7 +1,6 @@
 // The idle pass on the driven clock: calendar, control words, cadences, interest, results and news.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/core/game_files.h"
 #include "sound/sound_verwaltung.h"
 #include "spiel_umgebung.h"
+#include "support/testordner.h"
 
 namespace app_test {
 namespace {
@@ -266,8 +266,8 @@ TEST_F(Hauptschleife, AMissionIsWonWhenTargetsAndProfitAreMet) {
 
 TEST_F(Hauptschleife, TheNewYearSavesAutomaticallyAndAFailedSaveOnlyReports) {
     namespace fs = std::filesystem;
-    const fs::path basis = fs::temp_directory_path() / ("zarnovek-autosave-" + std::to_string(::getpid()));
-    fs::remove_all(basis);
+    const testhilfe::Testordner ordner("autosave");
+    const fs::path& basis = ordner.pfad();
     platform::install_game_files(
         std::make_unique<platform::GameFiles>(platform::FileRoots{basis / "install", basis / "user", std::nullopt}));
     verzeichnistabelle_fuellen(daten(), 'Z', platform::GameFiles::program_directory());
@@ -290,7 +290,6 @@ TEST_F(Hauptschleife, TheNewYearSavesAutomaticallyAndAFailedSaveOnlyReports) {
     EXPECT_FALSE(treiber.ended());
 
     platform::install_game_files(nullptr);
-    fs::remove_all(basis);
 }
 
 TEST_F(Hauptschleife, TheNextTrackWaitsWhileAWindowIsOpen) {

@@ -1,7 +1,6 @@
 #include "app/optionen_ini.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "app/verzeichnistabelle.h"
 #include "platform/core/game_files.h"
 #include "state/spieldaten.h"
+#include "support/testordner.h"
 
 namespace {
 
@@ -18,16 +18,11 @@ namespace fs = std::filesystem;
 class Optionen_ini : public ::testing::Test {
 protected:
     void SetUp() override {
-        basis_ = fs::temp_directory_path() / ("zarnovek-ini-" + std::to_string(::getpid()));
-        fs::remove_all(basis_);
         fs::create_directories(basis_ / "install");
         platform::install_game_files(
             std::make_unique<platform::GameFiles>(platform::FileRoots{basis_ / "install", basis_ / "user", std::nullopt}));
     }
-    void TearDown() override {
-        platform::install_game_files(nullptr);
-        fs::remove_all(basis_);
-    }
+    void TearDown() override { platform::install_game_files(nullptr); }
 
     void ini_ablegen(const std::string& inhalt) const {
         std::ofstream(basis_ / "install" / "zarnovek.ini", std::ios::binary) << inhalt;
@@ -40,7 +35,8 @@ protected:
     }
     static std::string pfad() { return ini_pfad(platform::GameFiles::program_directory()); }
 
-    fs::path basis_;
+    testhilfe::Testordner ordner_{"ini"};
+    fs::path basis_ = ordner_.pfad();
     Spieldaten spiel;
 };
 

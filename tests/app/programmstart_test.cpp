@@ -1,6 +1,5 @@
 // The whole start-up and end on the headless device with the generated data set.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/program.h"
 #include "state/spieldaten.h"
+#include "support/testordner.h"
 
 namespace {
 
@@ -24,15 +24,8 @@ namespace fs = std::filesystem;
 
 class Programmstart : public ::testing::Test {
 protected:
-    void SetUp() override {
-        basis_ = fs::temp_directory_path() / ("zarnovek-start-" + std::to_string(::getpid()));
-        fs::remove_all(basis_);
-        fs::create_directories(basis_ / "user");
-    }
-    void TearDown() override {
-        platform::install_game_files(nullptr);
-        fs::remove_all(basis_);
-    }
+    void SetUp() override { fs::create_directories(basis_ / "user"); }
+    void TearDown() override { platform::install_game_files(nullptr); }
 
     // The generated data set, every file but the ones left out.
     void daten_einrichten(const std::set<std::string>& ohne = {}) {
@@ -64,7 +57,8 @@ protected:
         EXPECT_NE(ini.find("Audio=" + audio), std::string::npos) << ini;
     }
 
-    fs::path basis_;
+    testhilfe::Testordner ordner_{"start"};
+    fs::path basis_ = ordner_.pfad();
     platform::DrivenClock uhr{0, 1'000'000'000};
     platform::HeadlessDevice geraet{uhr, platform::Rect::from_size(0, 0, 1024, 768)};
     platform::Platform plattform{geraet, uhr, {640, 480}};
@@ -104,6 +98,21 @@ TEST_F(Programmstart, StartsWithTheLogoThenTheMenuAndEndsWritingOptionsAndHighSc
     EXPECT_EQ(landschaft, nullptr);
     alle_neun_optionen(ini_lesen(), "0");
     EXPECT_EQ(ini_lesen().find("Installation"), std::string::npos);
+    EXPECT_TRUE(bestenliste_geschrieben());
+}
+
+TEST_F(Programmstart, ACloseRequestDuringTheLogoEndsTheProgramAtOnceThroughItsOwnEnd) {
+    daten_einrichten();
+    CTheApp app;
+    geraet.script_close(1000);
+    EXPECT_FALSE(treiber.start([&app] { app.InitInstance(); }));
+    EXPECT_EQ(treiber.exit_code(), 0);
+    EXPECT_GE(uhr.now_ms(), 1000u);
+    EXPECT_LT(uhr.now_ms(), 1000u + 100);
+    EXPECT_TRUE(geraet.boxes().empty());
+    EXPECT_EQ(spieldaten, nullptr);
+    EXPECT_EQ(hauptfenster, nullptr);
+    alle_neun_optionen(ini_lesen(), "1");
     EXPECT_TRUE(bestenliste_geschrieben());
 }
 

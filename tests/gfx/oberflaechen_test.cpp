@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override { bildlader_dienste_setzen({}); }
 
-    testbilder::Spielordner ordner{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    testbilder::Spielordner ordner;
     std::vector<std::pair<std::string, std::string>> boxen;
     std::function<void()> bei_box;
     int antworten_retry = 0;

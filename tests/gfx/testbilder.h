@@ -1,6 +1,5 @@
 #pragma once
 // Small pictures and a game-file folder for the picture tests.
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "gfx/dib_writer.h"
 #include "platform/core/game_files.h"
 #include "platform/core/surface.h"
+#include "support/testordner.h"
 
 namespace testbilder {
 
@@ -26,16 +26,10 @@ inline platform::Surface muster(int w, int h) {
 // A program folder of its own, installed as the process's game files.
 class Spielordner {
 public:
-    explicit Spielordner(const std::string& name) {
-        basis_ = std::filesystem::temp_directory_path() / ("zarnovek-gfx-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(basis_);
+    Spielordner() {
         std::filesystem::create_directories(basis_ / "install");
         platform::install_game_files(std::make_unique<platform::GameFiles>(
             platform::FileRoots{basis_ / "install", basis_ / "user", std::nullopt}));
-    }
-    ~Spielordner() {
-        std::error_code ec;
-        std::filesystem::remove_all(basis_, ec);
     }
     Spielordner(const Spielordner&) = delete;
     Spielordner& operator=(const Spielordner&) = delete;
@@ -49,7 +43,8 @@ public:
     static std::string pfad(const std::string& name) { return "C:\\ZARNOVEK\\" + name; }
 
 private:
-    std::filesystem::path basis_;
+    testhilfe::Testordner ordner_{"gfx"};
+    std::filesystem::path basis_ = ordner_.pfad();
 };
 
 }  // namespace testbilder

@@ -3,7 +3,6 @@
 #include "platform/cursor_images.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "gfx/dib_writer.h"
 #include "gfx/palette_entries.h"
 #include "platform/core/game_files.h"
+#include "support/testordner.h"
 
 namespace {
 
@@ -93,16 +93,10 @@ TEST(CursorShapes, NamesOfThePictures) {
 class CursorLoading : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base_ = fs::temp_directory_path() / ("zarnovek-cursors-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(base_);
         fs::create_directories(base_ / "install" / "cursor");
         install_game_files(std::make_unique<GameFiles>(FileRoots{base_ / "install", base_ / "user", std::nullopt}));
     }
-    void TearDown() override {
-        install_game_files(nullptr);
-        fs::remove_all(base_);
-    }
+    void TearDown() override { install_game_files(nullptr); }
     void put(const std::string& name, const std::vector<uint8_t>& bytes) const {
         std::ofstream(base_ / "install" / "cursor" / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -117,7 +111,8 @@ protected:
         return gfx::encode_dib(s);
     }
 
-    fs::path base_;
+    testhilfe::Testordner folder_{"cursors"};
+    fs::path base_ = folder_.pfad();
 };
 
 TEST_F(CursorLoading, TheGeneratedDataSetGivesEveryListedCursor) {

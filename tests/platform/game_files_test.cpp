@@ -1,4 +1,5 @@
 #include "platform/core/game_files.h"
+#include "support/testordner.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,18 +15,9 @@ namespace {
 class GameFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base_ = fs::temp_directory_path() /
-                ("zarnovek-files-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(base_);
         fs::create_directories(base_ / "install");
         fs::create_directories(base_ / "cd");
         // The user folder does not exist yet: the first write creates it.
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(base_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(base_, ec);
     }
 
     GameFiles files(bool with_cd = true) const {
@@ -47,7 +39,8 @@ protected:
         return out;
     }
 
-    fs::path base_;
+    testhilfe::Testordner folder_{"files"};
+    fs::path base_ = folder_.pfad();
 };
 
 TEST_F(GameFilesTest, VirtualPathsMapWithAnyCaseAndEitherSeparator) {

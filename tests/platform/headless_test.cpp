@@ -10,6 +10,7 @@
 #include "platform/core/message_box.h"
 #include "platform/headless/driver.h"
 #include "platform/platform.h"
+#include "support/testordner.h"
 
 using namespace platform;
 
@@ -230,24 +231,29 @@ TEST_F(HeadlessTest, ScriptedEventsKeepTimeOrderAcrossTheClockWrap) {
 TEST_F(HeadlessTest, TracksHaveShortDefaultLengthsAndCanBeRemoved) {
     device.set_track_length(5, 1234);
     device.set_track_length(7, 0);
-    EXPECT_EQ(device.load_track(2)->length_ms, HeadlessDevice::default_track_length_ms);
-    EXPECT_EQ(device.load_track(5)->length_ms, 1234u);
-    EXPECT_FALSE(device.load_track(7).has_value());
-    EXPECT_FALSE(device.load_track(17).has_value());
-    EXPECT_EQ(device.tracks_loaded(), (std::vector<int>{2, 5, 7, 17}));
+    EXPECT_EQ(device.open_track(2)->length_ms, HeadlessDevice::default_track_length_ms);
+    const auto five = device.open_track(5);
+    ASSERT_TRUE(five.has_value());
+    EXPECT_EQ(five->length_ms, 1234u);
+    EXPECT_FALSE(device.open_track(7).has_value());
+    EXPECT_FALSE(device.open_track(17).has_value());
+    EXPECT_TRUE(device.tracks_loaded().empty());  // nothing decoded by looking
+    EXPECT_EQ(five->decode()->length_ms, 1234u);
+    EXPECT_EQ(device.tracks_loaded(), (std::vector<int>{5}));
 }
 
 TEST_F(HeadlessTest, ScreenshotsAreWrittenFromTheLastPresentedFrame) {
-    const auto path = std::filesystem::temp_directory_path() / "platwin_headless_shot.png";
+    const testhilfe::Testordner folder("headless");
+    const auto path = folder.pfad() / "shot.png";
     EXPECT_FALSE(device.screenshot(path));  // nothing presented yet
     ASSERT_TRUE(driver.start([&] { open_page(); }));
     ASSERT_TRUE(driver.advance(1));
     ASSERT_TRUE(device.screenshot(path));
     std::ifstream file(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), 640u * 480u * 3u);
+    ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
-    std::filesystem::remove(path);
+    EXPECT_LT(bytes.size(), 640u * 480u / 10);  // compressed
 }
 
 TEST_F(HeadlessTest, MusicEndsAreReportedThroughTheQueueAndAudioKeepsPaceWithTheClock) {
@@ -277,6 +283,26 @@ TEST_F(HeadlessTest, MusicEndsAreReportedThroughTheQueueAndAudioKeepsPaceWithThe
     const uint64_t played = 500ull * audio_rate / 1000;
     EXPECT_GE(frames, played);
     EXPECT_LE(frames, played + Platform::audio_ahead_ms * audio_rate / 1000 + 1);
+}
+
+TEST_F(HeadlessTest, TracksAreDecodedWhenTheyPlayAndOnlyThePlayingAndTheNextAreHeld) {
+    ASSERT_TRUE(driver.start({}));
+    TrackPlayer& tracks = platform_.tracks();
+    EXPECT_TRUE(device.tracks_loaded().empty());
+    ASSERT_TRUE(tracks.open());
+    ASSERT_TRUE(tracks.play(3, 5, std::nullopt));
+    ASSERT_TRUE(driver.advance(10));
+    EXPECT_EQ(device.tracks_loaded(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(platform_.music_held(), (std::vector<int>{3, 4}));
+    ASSERT_TRUE(tracks.play(9, 10, std::nullopt));
+    ASSERT_TRUE(driver.advance(10));
+    EXPECT_EQ(platform_.music_held(), (std::vector<int>{9, 10}));
+    // Into the next track of a span: it was decoded ahead and is not decoded again.
+    ASSERT_TRUE(tracks.play(3, 5, std::nullopt));
+    ASSERT_TRUE(driver.advance(HeadlessDevice::default_track_length_ms + 10));
+    EXPECT_EQ(tracks.current_track(), 4);
+    EXPECT_EQ(platform_.music_held(), (std::vector<int>{4, 5}));
+    EXPECT_EQ(device.tracks_loaded(), (std::vector<int>{3, 4, 9, 10, 3, 4, 5}));
 }
 
 TEST_F(HeadlessTest, MusicIsMixedWithoutJumpsWhileTheTrackPlays) {

@@ -1,11 +1,12 @@
 #include "platform/core/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 #include "platform/core/game_files.h"
+#include "support/testordner.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -81,19 +82,14 @@ TEST(IniWrite, KeepsOtherLinesAndPlacesNewOnes) {
 
 class IniFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base_ = fs::temp_directory_path() / ("zarnovek-ini-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(base_);
-        fs::create_directories(base_ / "install");
-    }
-    void TearDown() override { fs::remove_all(base_); }
+    void SetUp() override { fs::create_directories(base_ / "install"); }
     std::string user_text(const char* name) const {
         std::ifstream in(base_ / "user" / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    fs::path base_;
+    testhilfe::Testordner folder_{"ini"};
+    fs::path base_ = folder_.pfad();
 };
 
 TEST_F(IniFileTest, MissingFileGivesDefaultsAndWriteCreatesIt) {
@@ -101,21 +97,24 @@ TEST_F(IniFileTest, MissingFileGivesDefaultsAndWriteCreatesIt) {
     const std::string ini = join_path(GameFiles::program_directory(), "zarnovek.ini");
     EXPECT_EQ(ini::read_int(files, ini, "INSTALL", "Installation", 0), 0);
     EXPECT_EQ(ini::read_int(files, ini, "OPTIONEN", "Audio", 1), 1);
-    ASSERT_TRUE(ini::write_string(files, ini, "OPTIONEN", "Audio", "0"));
+    const ini::Entry audio_off[] = {{"Audio", "0"}};
+    ASSERT_TRUE(ini::write_strings(files, ini, "OPTIONEN", audio_off));
     EXPECT_EQ(user_text("zarnovek.ini"), "[OPTIONEN]\r\nAudio=0\r\n");
     EXPECT_EQ(ini::read_int(files, ini, "optionen", "audio", 1), 0);
-    EXPECT_FALSE(ini::write_string(files, "C:\\ZARNOVEK\\..\\x.ini", "A", "b", "1"));
+    EXPECT_FALSE(ini::write_strings(files, "C:\\ZARNOVEK\\..\\x.ini", "A", audio_off));
 }
 
-TEST_F(IniFileTest, FileWithOneKeyEndsWithAllNine) {
+TEST_F(IniFileTest, NineKeysWrittenInOneGoKeepTheRestOfTheFile) {
     std::ofstream(base_ / "install" / "ZARNOVEK.INI", std::ios::binary)
         << "[INSTALL]\r\nInstallation=1\r\n[optionen]\r\nScrollspeed=4\r\n";
     GameFiles files(FileRoots{base_ / "install", base_ / "user", std::nullopt});
     const std::string ini = join_path(GameFiles::program_directory(), "zarnovek.ini");
     const char* keys[] = {"Audio", "Fahrzeug", "Umgebung", "Stadtverkehr", "Animationen",
                           "Jahreszeiten", "Autosave", "Scrollspeed", "Sound"};
+    std::vector<ini::Entry> entries;
     int value = 0;
-    for (const char* key : keys) ASSERT_TRUE(ini::write_string(files, ini, "OPTIONEN", key, std::to_string(value++)));
+    for (const char* key : keys) entries.push_back({key, std::to_string(value++)});
+    ASSERT_TRUE(ini::write_strings(files, ini, "OPTIONEN", entries));
 
     value = 0;
     for (const char* key : keys) EXPECT_EQ(ini::read_int(files, ini, "OPTIONEN", key, -1), value++) << key;

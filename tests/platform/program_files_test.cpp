@@ -1,7 +1,6 @@
 // The program's game files: the data folder stands for the CD's game folder unless a copy of the CD
 // is configured, and a copy without that folder stops the start with a message.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "platform/core/game_files.h"
 #include "platform/program.h"
+#include "support/testordner.h"
 
 namespace {
 
@@ -19,17 +19,10 @@ using namespace platform;
 class ProgramFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base_ = fs::temp_directory_path() /
-                ("zarnovek-program-files-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(base_);
         put("data/fx/fx_2_1.wav", "data wave");
         put("data/font_1.zbf", "data font");
     }
-    void TearDown() override {
-        install_game_files(nullptr);
-        fs::remove_all(base_);
-    }
+    void TearDown() override { install_game_files(nullptr); }
     void put(const fs::path& relative, const std::string& bytes) const {
         fs::create_directories((base_ / relative).parent_path());
         std::ofstream(base_ / relative, std::ios::binary) << bytes;
@@ -45,7 +38,8 @@ protected:
         return {base_ / "data", base_ / "user", std::move(cd)};
     }
 
-    fs::path base_;
+    testhilfe::Testordner folder_{"program-files"};
+    fs::path base_ = folder_.pfad();
 };
 
 TEST_F(ProgramFiles, WithoutACopyTheDataFolderIsTheCdsGameFolder) {
@@ -78,6 +72,29 @@ TEST_F(ProgramFiles, ACopyWithoutTheGameFolderStopsTheStart) {
         EXPECT_NE(message.find((base_ / copy).string()), std::string::npos) << message;
         EXPECT_NE(message.find("ZARNOVEK_CD"), std::string::npos) << message;
     }
+}
+
+TEST_F(ProgramFiles, AScreenSizeFromTheEnvironmentThatDoesNotExistIsNamedAndLeftOut) {
+    put("data/zarnovek.ini", "[ANZEIGE]\r\nBreite=800\r\n");
+    std::string message;
+    ASSERT_TRUE(install_program_files(folders(), message)) << message;
+    const char* before = std::getenv("ZARNOVEK_SCREEN");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    for (const char* bad : {"1280x1024", "foo", "800X600"}) {
+        ::setenv("ZARNOVEK_SCREEN", bad, 1);
+        const DisplaySettings settings = read_display_settings();
+        EXPECT_EQ(settings.screen, (ScreenSize{800, 600})) << bad;  // the ini's
+        EXPECT_NE(settings.warning.find(std::string("ZARNOVEK_SCREEN=") + bad), std::string::npos) << settings.warning;
+        EXPECT_NE(settings.warning.find("640x480, 800x600 und 1024x768"), std::string::npos) << settings.warning;
+        EXPECT_EQ(settings.warning.find('\n'), std::string::npos);
+    }
+    ::setenv("ZARNOVEK_SCREEN", "640x480", 1);
+    EXPECT_EQ(read_display_settings().screen, (ScreenSize{640, 480}));
+    EXPECT_TRUE(read_display_settings().warning.empty());
+    if (saved)
+        ::setenv("ZARNOVEK_SCREEN", saved->c_str(), 1);
+    else
+        ::unsetenv("ZARNOVEK_SCREEN");
 }
 
 TEST(ProgramFolderSettings, TheCdCopyComesFromTheEnvironment) {

@@ -1,7 +1,6 @@
 #include "platform/headless/script.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "platform/headless/png_writer.h"
 #include "platform/platform.h"
 #include "support/befehl.h"
+#include "support/testordner.h"
 
 namespace platform::script {
 namespace {
@@ -27,10 +27,10 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
         "\n"
         "wait 250\r\n"
         "  move 10 20\n"
-        "click 5 6 shift right\n"
+        "click 5 6 shift right  # the menu\n"
         "drag 1 2 3 4 ctrl\n"
         "key f10 alt shift\n"
-        "type  Hallo Welt # kein Kommentar \n"
+        "type  Firma#1 Hallo # a comment, the '#' in a word stays\n"
         "answer retry\n"
         "close\n"
         "screenshot shots/a.png\n"
@@ -53,7 +53,7 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
     const auto& key = std::get<Key>(commands[4].action);
     EXPECT_EQ(key.name, "F10");
     EXPECT_TRUE(key.alt && key.shift && !key.ctrl);
-    EXPECT_EQ(std::get<Type>(commands[5].action).text, "Hallo Welt # kein Kommentar");
+    EXPECT_EQ(std::get<Type>(commands[5].action).text, "Firma#1 Hallo");
     EXPECT_EQ(std::get<Answer>(commands[6].action).answer, BoxAnswer::retry);
     EXPECT_TRUE(std::holds_alternative<Close>(commands[7].action));
     EXPECT_EQ(std::get<Screenshot>(commands[8].action).file, "shots/a.png");
@@ -157,14 +157,6 @@ private:
 
 class ScriptRunner : public ::testing::Test {
 protected:
-    ScriptRunner() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        out_ = std::filesystem::path(::testing::TempDir()) /
-               ("zarnovek-runner-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(out_);
-    }
-    ~ScriptRunner() override { std::filesystem::remove_all(out_); }
-
     // The start-up: boxes first while asked (Retry asks again, Cancel ends with 0), then the window.
     void startup() {
         for (int i = 0; i < boxes_at_start_; ++i) {
@@ -197,7 +189,8 @@ protected:
     MarkWindow window_;
     int boxes_at_start_ = 0;
     std::optional<int> exit_code_at_start_;
-    std::filesystem::path out_;
+    testhilfe::Testordner folder_{"runner"};
+    std::filesystem::path out_ = folder_.pfad();
 };
 
 TEST_F(ScriptRunner, ClicksWaitsScreenshotsAndChecksPixels) {
@@ -348,14 +341,7 @@ TEST_F(ScriptRunner, AnUnexpectedFailingEndFailsTheScript) {
 // The harness as a program: what it does before the game runs, whatever the game is.
 class ScriptHarness : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base_ = std::filesystem::path(::testing::TempDir()) /
-                ("zarnovek-harness-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(base_);
-        std::filesystem::create_directories(base_ / "data");
-    }
-    void TearDown() override { std::filesystem::remove_all(base_); }
+    void SetUp() override { std::filesystem::create_directories(base_ / "data"); }
 
     using Result = testhilfe::Befehlsergebnis;
 
@@ -369,7 +355,8 @@ protected:
                            "' --out '" + (base_ / "out").string() + "' '" + (base_ / "play.zs").string() + "'");
     }
 
-    std::filesystem::path base_;
+    testhilfe::Testordner folder_{"harness"};
+    std::filesystem::path base_ = folder_.pfad();
 };
 
 TEST_F(ScriptHarness, BadScriptsUsageAndFoldersEndWithAClearMessage) {
@@ -380,6 +367,17 @@ TEST_F(ScriptHarness, BadScriptsUsageAndFoldersEndWithAClearMessage) {
     r = run_harness("--data x '" + (base_ / "play.zs").string() + "'");
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("usage: zarnovek-script"), std::string::npos) << r.output;
+    r = run_harness("--help");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_NE(r.output.find("usage: zarnovek-script"), std::string::npos) << r.output;
+
+    // Folder faults name the option that fixes them.
+    std::ofstream(base_ / "play.zs", std::ios::binary) << "wait 1\n";
+    r = run_harness("--data '" + (base_ / "no-data").string() + "' --user '" + (base_ / "user").string() + "' --out '" +
+                    (base_ / "out").string() + "' '" + (base_ / "play.zs").string() + "'");
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("Der Datenordner fehlt"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--data nennt den Ordner"), std::string::npos) << r.output;
 
     r = run_harness("--data x --user y --out z '" + (base_ / "missing.zs").string() + "'");
     EXPECT_EQ(r.exit_code, 2);
@@ -390,6 +388,7 @@ TEST_F(ScriptHarness, BadScriptsUsageAndFoldersEndWithAClearMessage) {
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("kann nicht beschrieben werden"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("a-file/user"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--user"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/befehl.h"
+#include "support/testordner.h"
 
 namespace {
 
@@ -22,29 +23,25 @@ protected:
         // The game executable is built next to the harness.
         executable_ = fs::path(ZARNOVEK_SCRIPT_EXE).parent_path() / "zarnovek";
         if (!fs::exists(executable_)) GTEST_SKIP() << "no SDL executable in this build";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base_ = fs::path(::testing::TempDir()) / ("zarnovek-sdl-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(base_);
-        fs::create_directories(base_);
-    }
-    void TearDown() override {
-        if (!base_.empty()) fs::remove_all(base_);
     }
 
     using Result = testhilfe::Befehlsergebnis;
 
-    // No desktop: a box could not block the test. An empty `cd` leaves ZARNOVEK_CD unset.
-    Result run(const std::string& data, const std::string& xdg_data_home, const std::string& cd = {}) const {
+    // No desktop: a box could not block the test. An empty `cd` leaves ZARNOVEK_CD unset. The close
+    // request comes during the logo unless `quit_after_ms` is longer than the logo's three seconds.
+    Result run(const std::string& data, const std::string& xdg_data_home, const std::string& cd = {},
+               int quit_after_ms = 200) const {
         const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u ZARNOVEK_CD SDL_VIDEODRIVER=dummy "
-                                    "SDL_AUDIODRIVER=dummy ZARNOVEK_QUIT_AFTER_MS=200 ZARNOVEK_DATA='" +
-                                    data + "' XDG_DATA_HOME='" + xdg_data_home + "' " +
+                                    "SDL_AUDIODRIVER=dummy ZARNOVEK_QUIT_AFTER_MS=" + std::to_string(quit_after_ms) +
+                                    " ZARNOVEK_DATA='" + data + "' XDG_DATA_HOME='" + xdg_data_home + "' " +
                                     (cd.empty() ? std::string() : "ZARNOVEK_CD='" + cd + "' ") + "timeout 60 '" +
                                     executable_.string() + "'";
         return testhilfe::befehl_ausfuehren(command);
     }
 
     fs::path executable_;
-    fs::path base_;
+    testhilfe::Testordner folder_{"sdl"};
+    fs::path base_ = folder_.pfad();
 };
 
 TEST_F(SdlSmoke, StartsAndEndsCleanlyOnACloseRequest) {
@@ -80,8 +77,10 @@ TEST_F(SdlSmoke, BadFoldersEndWithAMessage) {
 }
 
 TEST_F(SdlSmoke, DamagedMusicTracksAreLeftSilent) {
-    // The data set with its music folder replaced: a track cut off right after its header, one cut
-    // inside its header, one that is no sound file at all, one that is a named pipe.
+    // The data set with its music folder replaced: the title track cut off inside its samples (its
+    // header promises more; decoded on a worker when the start menu plays it), a track cut off right
+    // after its header, one cut inside its header, one that is no sound file at all, one that is a
+    // named pipe.
     const fs::path data = base_ / "data";
     fs::create_directories(data / "music");
     for (const auto& entry : fs::directory_iterator(fs::absolute(ZARNOVEK_DATA_DIR)))
@@ -91,12 +90,14 @@ TEST_F(SdlSmoke, DamagedMusicTracksAreLeftSilent) {
         fs::copy_file(music / name, data / "music" / name);
         fs::resize_file(data / "music" / name, size);
     };
-    cut("track02.wav", 44);
-    cut("track03.wav", 20);
-    std::ofstream(data / "music" / "track04.wav") << "no sound";
+    cut("track02.wav", 1000);
+    cut("track03.wav", 44);
+    cut("track04.wav", 20);
+    std::ofstream(data / "music" / "track05.wav") << "no sound";
     // Nobody writes to this one: reading it would wait for good.
-    ASSERT_EQ(::mkfifo((data / "music" / "track05.wav").c_str(), 0644), 0);
-    const Result r = run(data.string(), (base_ / "home").string());
+    ASSERT_EQ(::mkfifo((data / "music" / "track06.wav").c_str(), 0644), 0);
+    // Past the logo, into the start menu and its title music.
+    const Result r = run(data.string(), (base_ / "home").string(), {}, 3500);
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
 }

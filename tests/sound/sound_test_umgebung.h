@@ -2,7 +2,6 @@
 // A game folder with all 41 effects, a game state pointing its fx rows there, a mixer and a track
 // player: what the sound manager reads and drives.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "sound/sound_verwaltung.h"
 #include "sound/wav_writer.h"
 #include "state/spieldaten.h"
+#include "support/testordner.h"
 
 class SoundUmgebung : public ::testing::Test {
 protected:
@@ -24,10 +24,6 @@ protected:
     static constexpr int zeile_programm = 13;
 
     void SetUp() override {
-        basis_ = std::filesystem::temp_directory_path() /
-                 ("zarnovek-sound-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(basis_);
         std::filesystem::create_directories(basis_ / "install" / "cdfx");
         std::filesystem::create_directories(basis_ / "install" / "fx");
         platform::install_game_files(std::make_unique<platform::GameFiles>(
@@ -50,8 +46,6 @@ protected:
         daten_.reset();
         spieldaten = nullptr;
         platform::install_game_files(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(basis_, ec);
     }
 
     // Effect n holds 100 * n samples, so each can be told from the others by its length.
@@ -83,7 +77,8 @@ protected:
     std::unique_ptr<Sound_verwaltung> verwaltung;
 
 private:
-    std::filesystem::path basis_;
+    testhilfe::Testordner ordner_{"sound"};
+    std::filesystem::path basis_ = ordner_.pfad();
     std::unique_ptr<Spieldaten> daten_;
     Bildlader_dienste gespeicherte_dienste_;
 };

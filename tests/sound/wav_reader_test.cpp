@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,54 @@ TEST(WavReader, RefusesDamagedFilesWithAReason) {
         EXPECT_FALSE(wav.ok()) << c.name;
         EXPECT_TRUE(wav.samples.empty()) << c.name;
     }
+}
+
+// A format chunk: tag, channels, rate, block align, bits.
+Bytes format(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t block_align, uint16_t bits) {
+    Bytes f{static_cast<uint8_t>(tag), static_cast<uint8_t>(tag >> 8), static_cast<uint8_t>(channels), 0};
+    put32(f, rate);
+    put32(f, rate * block_align);
+    f.insert(f.end(), {static_cast<uint8_t>(block_align), 0, static_cast<uint8_t>(bits), 0});
+    return f;
+}
+
+TEST(WavLayout, AMusicTracksLengthComesFromItsHeaderAlone) {
+    // A CD track copied to a file: two seconds of 44.1 kHz 16-bit stereo, of which only the header is
+    // at hand.
+    Bytes body;
+    chunk(body, "fmt ", format(1, 2, 44100, 4, 16));
+    chunk(body, "data", Bytes{}, 2 * 44100 * 4);
+    const Bytes head = riff(body);
+    const uint64_t file_size = head.size() + 2 * 44100 * 4;
+    const sound::WavLayout cd = sound::wav_layout(head, file_size);
+    ASSERT_TRUE(cd.ok());
+    EXPECT_EQ(cd.data_offset, head.size());
+    EXPECT_EQ(cd.length_ms(), 2000u);
+    // The same file cut short after one second, and after its header.
+    EXPECT_EQ(sound::wav_layout(head, head.size() + 44100 * 4).length_ms(), 1000u);
+    EXPECT_EQ(sound::wav_layout(head, head.size()).length_ms(), 0u);
+
+    struct Case {
+        const char* name;
+        Bytes format;
+        std::optional<uint32_t> ms;  // for 44100 bytes of data
+    };
+    const Case cases[] = {
+        {"8-bit mono 11,025 Hz, the generated tracks", format(1, 1, 11025, 1, 8), 4000u},
+        {"float mono 22,050 Hz", format(3, 1, 22050, 4, 32), 500u},
+        {"compressed: decoded to know", format(2, 1, 22050, 256, 4), std::nullopt},
+        {"no rate", format(1, 1, 0, 1, 8), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Bytes b;
+        chunk(b, "fmt ", c.format);
+        chunk(b, "data", Bytes(44100, 0));
+        EXPECT_EQ(sound::wav_layout(riff(b), riff(b).size()).length_ms(), c.ms) << c.name;
+    }
+    // Data without a format chunk before it has no length either.
+    Bytes data_only;
+    chunk(data_only, "data", Bytes(100, 0));
+    EXPECT_EQ(sound::wav_layout(riff(data_only), riff(data_only).size()).length_ms(), std::nullopt);
 }
 
 }  // namespace

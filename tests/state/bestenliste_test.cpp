@@ -1,7 +1,6 @@
 #include "state/bestenliste.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/core/game_files.h"
 #include "state/binary_stream.h"
 #include "state/test_spieldaten.h"
+#include "support/testordner.h"
 
 namespace {
 
@@ -96,21 +96,14 @@ class Bestenliste_datei : public MitSpieldaten {
 protected:
     void SetUp() override {
         MitSpieldaten::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        basis_ = fs::temp_directory_path() / ("zarnovek-best-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(basis_);
         fs::create_directories(basis_ / "install");
         platform::install_game_files(
             std::make_unique<platform::GameFiles>(platform::FileRoots{basis_ / "install", basis_ / "user", {}}));
         daten().installation = 0;
         daten().pfade[8][0] = "C:\\ZARNOVEK\\save";
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(basis_, ec);
-        MitSpieldaten::TearDown();
-    }
-    fs::path basis_;
+    testhilfe::Testordner ordner_{"best"};
+    fs::path basis_ = ordner_.pfad();
 };
 
 TEST_F(Bestenliste_datei, FirstStartShowsDefaultsAndExitWritesTheFile) {

@@ -2,7 +2,6 @@
 // A game state with its catalogues, the level services reset, the section stand-ins in place, and a
 // recorder for the message boxes that answers from a queue.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "state/spieldaten.h"
 #include "state/statistik.h"
 #include "state/vorgabedaten.h"
+#include "support/testordner.h"
 
 struct Box {
     std::string text;
@@ -118,10 +118,6 @@ inline std::vector<uint8_t> i32_bytes(std::initializer_list<int32_t> werte) {
 class Testordner {
 public:
     explicit Testordner(Spieldaten& spiel) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        basis_ = std::filesystem::temp_directory_path() /
-                 ("zarnovek-level-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(basis_);
         for (const char* d : {"install", "user/save", "cd/zarnovek"}) std::filesystem::create_directories(basis_ / d);
         platform::install_game_files(std::make_unique<platform::GameFiles>(
             platform::FileRoots{basis_ / "install", basis_ / "user", basis_ / "cd"}));
@@ -136,11 +132,7 @@ public:
         reihe(14, "C:\\ZARNOVEK\\mission");
         reihe(15, "C:\\ZARNOVEK\\scenario");
     }
-    ~Testordner() {
-        platform::install_game_files(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(basis_, ec);
-    }
+    ~Testordner() { platform::install_game_files(nullptr); }
     Testordner(const Testordner&) = delete;
     Testordner& operator=(const Testordner&) = delete;
 
@@ -159,5 +151,6 @@ public:
     }
 
 private:
-    std::filesystem::path basis_;
+    testhilfe::Testordner ordner_{"level"};
+    std::filesystem::path basis_ = ordner_.pfad();
 };

@@ -37,6 +37,19 @@ Canvas::~Canvas() {
 
 bool Canvas::usable() const { return windows_ != nullptr && !visible_.empty() && windows_->alive(window_); }
 
+void Canvas::drew(Rect client_area) {
+    const Rect drawn = client_area.intersect(clip_box());
+    windows_->screen().mark_changed(drawn.offset(origin_.x, origin_.y));
+    drawn_ = true;
+}
+
+Rect Canvas::around(std::span<const Point> points, int width) {
+    Rect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+    for (const Point& p : points) r = {std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x + 1),
+                                       std::max(r.bottom, p.y + 1)};
+    return {r.left - width, r.top - width, r.right + width, r.bottom + width};
+}
+
 void Canvas::use_palette(const Palette& palette, bool background) {
     palette_ = palette;
     if (windows_ != nullptr && windows_->alive(window_)) windows_->realise_palette(window_, palette, background);
@@ -58,8 +71,7 @@ void Canvas::copy(const Surface& from, Rect source, Point to) {
         screen.copy(from, inside,
                     {origin_.x + r.left + inside.left - src.left, origin_.y + r.top + inside.top - src.top});
     }
-    windows_->screen().mark_changed();
-    drawn_ = true;
+    drew(target);
 }
 
 void Canvas::fill(Rect area, uint8_t index) {
@@ -69,8 +81,7 @@ void Canvas::fill(Rect area, uint8_t index) {
         const Rect r = area.intersect(part);
         if (!r.empty()) screen.fill(r.offset(origin_.x, origin_.y), index);
     }
-    windows_->screen().mark_changed();
-    drawn_ = true;
+    drew(area);
 }
 
 void Canvas::plot(int x, int y, uint8_t index) {
@@ -115,8 +126,7 @@ void Canvas::polyline(std::span<const Point> points, int width, uint8_t index) {
     } else {
         for (size_t i = 0; i + 1 < points.size(); ++i) line(points[i], points[i + 1], width, index, width > 1);
     }
-    windows_->screen().mark_changed();
-    drawn_ = true;
+    drew(around(points, width));
 }
 
 void Canvas::polygon(std::span<const Point> points, uint8_t outline_index, uint8_t fill_index) {
@@ -145,8 +155,7 @@ void Canvas::polygon(std::span<const Point> points, uint8_t outline_index, uint8
     }
     for (size_t i = 0; i < points.size(); ++i)
         line(points[i], points[(i + 1) % points.size()], 1, outline_index, false);
-    windows_->screen().mark_changed();
-    drawn_ = true;
+    drew(around(points, 1));
 }
 
 }  // namespace platform

@@ -48,6 +48,10 @@ private:
     void plot(int x, int y, uint8_t index);
     void line(Point a, Point b, int width, uint8_t index, bool last_point);
     bool usable() const;
+    // Reports drawing within the client area's rectangle to the screen.
+    void drew(Rect client_area);
+    // The rectangle around the points, widened by a pen of this width.
+    static Rect around(std::span<const Point> points, int width);
 
     WindowSystem* windows_;
     WindowId window_;

@@ -144,11 +144,12 @@ int read_int(const GameFiles& files, std::string_view path, std::string_view sec
     return content ? parse_int(*content, section, key, default_value) : default_value;
 }
 
-bool write_string(const GameFiles& files, std::string_view path, std::string_view section, std::string_view key,
-                  std::string_view text) {
+bool write_strings(const GameFiles& files, std::string_view path, std::string_view section,
+                   std::span<const Entry> entries) {
     const auto old_content = read_all(files, path);
     if (!old_content && files.exists(path)) return false;  // unreadable: rewriting would lose its lines
-    const std::string content = with_value(old_content.value_or(std::string()), section, key, text);
+    std::string content = old_content.value_or(std::string());
+    for (const Entry& e : entries) content = with_value(content, section, e.key, e.text);
     const std::string temporary = std::string(path) + ".neu";
     bool written = false;
     if (auto file = files.open(temporary, OpenMode::create)) written = file->write_text(content);

@@ -1,6 +1,7 @@
 #pragma once
 // Private-profile ini files as the game uses them: integers read with a default,
 // strings written back keeping every other line.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,15 @@ namespace ini {
 // (not numeric: 0); a missing file, section or key gives the default.
 int read_int(const GameFiles& files, std::string_view path, std::string_view section, std::string_view key,
              int default_value);
-// Creates the file, a missing section at the end or a missing key at the end of its section.
-// The new content replaces the old file in one step, so a failed write leaves the old file whole.
-bool write_string(const GameFiles& files, std::string_view path, std::string_view section, std::string_view key,
-                  std::string_view text);
+struct Entry {
+    std::string_view key;
+    std::string text;
+};
+// Sets the keys of one section in one rewrite of the file: creates the file, a missing section at the
+// end or a missing key at the end of its section. The new content replaces the old file in one step,
+// so a failed write leaves the old file whole.
+bool write_strings(const GameFiles& files, std::string_view path, std::string_view section,
+                   std::span<const Entry> entries);
 
 // The same rules on file contents in memory (any bytes). Whitespace around section names, keys and
 // values is trimmed, lines starting with ';' are comments, the first matching section and key count.

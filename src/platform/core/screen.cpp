@@ -1,5 +1,7 @@
 #include "platform/core/screen.h"
 
+#include <algorithm>
+
 namespace platform {
 
 ScreenSize choose_screen_size(Rect display, ScreenSize preferred) {
@@ -12,7 +14,36 @@ ScreenSize choose_screen_size(Rect display, ScreenSize preferred) {
     return best;
 }
 
-Screen::Screen(ScreenSize size) : size_(size), surface_(size.width, size.height) {}
+ScreenFit fit_screen(ScreenSize screen, int output_width, int output_height) {
+    const int64_t lw = std::max(1, screen.width), lh = std::max(1, screen.height);
+    const int64_t w = std::max(1, output_width), h = std::max(1, output_height);
+    // Width-bound when the output is relatively taller than the screen, else height-bound.
+    int64_t tw = w, th = h;
+    if (w * lh <= h * lw)
+        th = std::max<int64_t>(1, w * lh / lw);
+    else
+        tw = std::max<int64_t>(1, h * lw / lh);
+    ScreenFit fit;
+    fit.target = Rect::from_size(static_cast<int>((w - tw) / 2), static_cast<int>((h - th) / 2), static_cast<int>(tw),
+                                 static_cast<int>(th));
+    if (tw % lw == 0 && th == tw / lw * lh) fit.whole_factor = static_cast<int>(tw / lw);
+    return fit;
+}
+
+Screen::Screen(ScreenSize size)
+    : size_(size), surface_(size.width, size.height), changed_rows_{0, size.height} {}
+
+void Screen::mark_changed(Rect area) {
+    changed_ = true;
+    area = area.intersect(bounds());
+    if (area.empty()) return;
+    if (changed_rows_.empty()) {
+        changed_rows_ = {area.top, area.bottom};
+    } else {
+        changed_rows_.top = std::min(changed_rows_.top, area.top);
+        changed_rows_.bottom = std::max(changed_rows_.bottom, area.bottom);
+    }
+}
 
 bool Screen::show_palette(const Palette& palette) {
     if (palette == palette_) return false;
@@ -39,6 +70,7 @@ void Screen::presented(uint32_t now_ms) {
     ++frames_;
     last_present_ms_ = now_ms;
     changed_ = false;
+    changed_rows_ = {};
 }
 
 }  // namespace platform

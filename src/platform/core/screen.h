@@ -23,6 +23,21 @@ inline constexpr ScreenSize screen_sizes[] = {{640, 480}, {800, 600}, {1024, 768
 // (640 x 480 when none does).
 ScreenSize choose_screen_size(Rect display, ScreenSize preferred = {1024, 768});
 
+// Where the logical screen lies in an output area: as large as fits with its aspect kept, centred.
+struct ScreenFit {
+    Rect target;
+    int whole_factor = 0;  // the scale when it is a whole number (pixels stay sharp), else 0
+};
+ScreenFit fit_screen(ScreenSize screen, int output_width, int output_height);
+
+// A band of whole rows [top, bottom).
+struct Rows {
+    int top = 0;
+    int bottom = 0;
+    bool empty() const { return top >= bottom; }
+    friend bool operator==(const Rows&, const Rows&) = default;
+};
+
 class Screen {
 public:
     static constexpr uint32_t present_interval_ms = 16;
@@ -41,9 +56,13 @@ public:
     // Palette animation on the shown palette: reaches the next presented frame.
     void animate_palette(int first, std::span<const Rgb> colours);
 
-    // Drawing calls report here; a presented frame clears it.
-    void mark_changed() { changed_ = true; }
+    // Drawing calls report the area they drew in (none: anywhere); a presented frame clears it.
+    void mark_changed() { mark_changed(bounds()); }
+    void mark_changed(Rect area);
     bool changed() const { return changed_; }
+    // The rows drawn in since the last presented frame. A palette change alone changes no rows: the
+    // device sees the palette itself.
+    Rows changed_rows() const { return changed_rows_; }
     // Changes waiting and at least present_interval_ms since the last frame (or none presented yet).
     bool present_due(uint32_t now_ms) const;
     // Milliseconds until the frame interval allows the next frame (0: now).
@@ -57,6 +76,7 @@ private:
     Surface surface_;
     Palette palette_;
     bool changed_ = true;
+    Rows changed_rows_;
     uint64_t frames_ = 0;
     uint32_t last_present_ms_ = 0;
 };

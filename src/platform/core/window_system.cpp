@@ -527,7 +527,7 @@ void WindowSystem::paint_frame(WindowId id) {
     std::vector<Rect> frame;
     for (const Rect& part : parts) subtract(part, client, frame);
     for (const Rect& r : frame) surface.fill(r, 0);
-    screen_.mark_changed();
+    screen_.mark_changed(window_rect(id));
 }
 
 void WindowSystem::update_now(WindowId id) {

@@ -132,6 +132,17 @@ bool HeadlessDevice::poll_input(InputEvent& event) {
     return true;
 }
 
+bool HeadlessDevice::take_close_request() {
+    const uint32_t now = clock_.now_ms();
+    for (auto it = input_.begin(); it != input_.end() && it->at_ms - start_ms_ <= now - start_ms_; ++it) {
+        if (it->event.kind == InputKind::close_request) {
+            input_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 void HeadlessDevice::wait_input(uint32_t max_ms) {
     uint32_t step = max_ms;
     if (!input_.empty()) {
@@ -172,11 +183,15 @@ BoxResult HeadlessDevice::message_box(std::string_view title, std::string_view t
     return answer;
 }
 
-std::optional<TrackAudio> HeadlessDevice::load_track(int number) {
-    tracks_loaded_.push_back(number);
+std::optional<MusicTrack> HeadlessDevice::open_track(int number) {
     const auto it = tracks_.find(number);
     if (it == tracks_.end()) return std::nullopt;
-    return it->second;
+    return MusicTrack{it->second.length_ms, [this, number]() -> std::optional<TrackAudio> {
+                          tracks_loaded_.push_back(number);
+                          const auto track = tracks_.find(number);
+                          if (track == tracks_.end()) return std::nullopt;
+                          return track->second;
+                      }};
 }
 
 void HeadlessDevice::end_program(int code) {

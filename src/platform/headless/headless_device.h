@@ -93,6 +93,7 @@ public:
     std::optional<Rect> grab() const { return grab_; }
     uint64_t audio_samples_queued() const { return audio_samples_; }
     const std::vector<int16_t>& kept_audio() const { return kept_audio_; }
+    // The tracks decoded, in order.
     const std::vector<int>& tracks_loaded() const { return tracks_loaded_; }
     const std::vector<std::string>& debug_texts() const { return debug_texts_; }
     std::optional<int> exit_code() const { return exit_code_; }
@@ -101,6 +102,7 @@ public:
     Rect display_bounds() const override { return display_; }
     void present(const Screen& screen) override;
     bool poll_input(InputEvent& event) override;
+    bool take_close_request() override;
     // Lets the driven time run on to the next scripted event, at most max_ms.
     void wait_input(uint32_t max_ms) override;
     void set_cursor_shape(CursorShape shape) override { cursor_shape_ = shape; }
@@ -110,7 +112,7 @@ public:
     // Plays what was queued at the driven clock's pace.
     void queue_audio(std::span<const int16_t> samples) override;
     uint32_t audio_backlog() const override;
-    std::optional<TrackAudio> load_track(int number) override;
+    std::optional<MusicTrack> open_track(int number) override;
     void debug_text(std::string_view text) override { debug_texts_.emplace_back(text); }
     [[noreturn]] void end_program(int code) override;
 

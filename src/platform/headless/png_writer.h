@@ -1,8 +1,8 @@
 #pragma once
-// PNG files of 8-bit pictures, written as RGB with stored (uncompressed) deflate blocks.
+// PNG files of 8-bit pictures: the indices with the palette as the file's colour table, compressed
+// by libpng, so a screenshot takes some kilobytes and decodes to the very colours shown.
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <vector>
 
 #include "platform/core/palette.h"
@@ -10,10 +10,7 @@
 
 namespace platform {
 
-uint32_t crc32(std::span<const uint8_t> bytes, uint32_t crc = 0);
-uint32_t adler32(std::span<const uint8_t> bytes);
-
-// The pixels turned into colours through `palette`.
+// The file's bytes; empty when libpng refuses the picture (an empty surface).
 std::vector<uint8_t> encode_png(const Surface& pixels, const Palette& palette);
 bool write_png(const std::filesystem::path& path, const Surface& pixels, const Palette& palette);
 

@@ -55,6 +55,13 @@ std::vector<std::string_view> split_words(std::string_view s) {
     return words;
 }
 
+// A '#' at the start of the line or after a blank starts a comment; one inside a word does not.
+std::string_view without_comment(std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '#' && (i == 0 || blank(s[i - 1]))) return s.substr(0, i);
+    return s;
+}
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
@@ -352,8 +359,8 @@ std::vector<Command> parse(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         if (!current.empty() && current.back() == '\r') current.remove_suffix(1);
         if (current.find('\0') != std::string_view::npos) throw ScriptError(line, "the line holds a NUL byte");
-        current = trim(current);
-        if (current.empty() || current.front() == '#') continue;
+        current = trim(without_comment(current));
+        if (current.empty()) continue;
         size_t split = 0;
         while (split < current.size() && !blank(current[split])) ++split;
         const std::string_view command = current.substr(0, split);

@@ -1,5 +1,6 @@
 #pragma once
-// The play-script language of the scripted harness: one command per line, '#' starts a comment line.
+// The play-script language of the scripted harness: one command per line. A '#' at the start of a line
+// or after a blank starts a comment that runs to the end of the line (so a TEXT cannot hold " #").
 //
 //   wait MS                          let MS milliseconds of game time pass
 //   move X Y                         move the mouse (logical screen coordinates)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "platform/core/game_files.h"
@@ -12,6 +13,7 @@
 #include "platform/core/text_codes.h"
 #include "platform/cursor_images.h"
 #include "platform/sdl/sdl_keys.h"
+#include "sound/wav_reader.h"
 
 namespace platform::sdl {
 namespace {
@@ -25,15 +27,18 @@ constexpr uint32_t end_drain_ms = 300;
 std::unique_ptr<SdlDevice> SdlDevice::open(const SdlSettings& settings, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: pixels stay sharp
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    constexpr const char* no_display =
+        "Kein Bildschirm gefunden. Das Spiel l\xC3\xA4uft in einer grafischen Sitzung (DISPLAY oder "
+        "WAYLAND_DISPLAY gesetzt)";
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
+        error = std::string(no_display) + ": " + SDL_GetError();
         return nullptr;
     }
     // Without a desktop SDL falls back to drawing nowhere; that is only wanted when asked for (tests).
     const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_Quit();
-        error = "no display: start the game inside a desktop session";
+        error = std::string(no_display) + ".";
         return nullptr;
     }
     std::unique_ptr<SdlDevice> device(new SdlDevice(settings));
@@ -69,8 +74,12 @@ SdlDevice::~SdlDevice() { close_everything(); }
 void SdlDevice::close_everything() {
     if (audio_ != 0) SDL_CloseAudioDevice(audio_);
     audio_ = 0;
+    if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
+    prescaled_ = nullptr;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
+    if (format_ != nullptr) SDL_FreeFormat(format_);
+    format_ = nullptr;
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -87,7 +96,7 @@ void SdlDevice::close_everything() {
 void SdlDevice::open_audio() {
     silent_start_ms_ = SDL_GetTicks64();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "zarnovek: no sound: %s\n", SDL_GetError());
+        std::fprintf(stderr, "zarnovek: kein Ton: %s\n", SDL_GetError());
         return;
     }
     SDL_AudioSpec want{};
@@ -99,7 +108,7 @@ void SdlDevice::open_audio() {
     // No allowed changes: SDL converts from our rate and format to whatever the device uses.
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (audio_ == 0) {
-        std::fprintf(stderr, "zarnovek: no sound: %s\n", SDL_GetError());
+        std::fprintf(stderr, "zarnovek: kein Ton: %s\n", SDL_GetError());
         return;
     }
     SDL_PauseAudioDevice(audio_, 0);
@@ -107,43 +116,89 @@ void SdlDevice::open_audio() {
 
 // ---------------------------------------------------------------- display
 
+namespace {
+
+// The window's own 32-bit format where the renderer takes it for textures, so a copy to the window
+// needs no conversion; else ARGB.
+Uint32 texture_format(SDL_Window* window, SDL_Renderer* renderer) {
+    const Uint32 own = SDL_GetWindowPixelFormat(window);
+    SDL_RendererInfo info{};
+    if (SDL_BYTESPERPIXEL(own) == 4 && !SDL_ISPIXELFORMAT_ALPHA(own) && SDL_GetRendererInfo(renderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (info.texture_formats[i] == own) return own;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
+
 Rect SdlDevice::display_bounds() const {
     SDL_Rect r{};
     const int display = window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
-    if (full_screen_ ? SDL_GetDisplayBounds(display, &r) != 0 : SDL_GetDisplayUsableBounds(display, &r) != 0)
-        return {0, 0, 640, 480};
-    return {0, 0, r.w, r.h};
+    if (full_screen_) {
+        if (SDL_GetDisplayBounds(display, &r) != 0) return {0, 0, 640, 480};
+        return {0, 0, r.w, r.h};
+    }
+    // A window must fit with its frame.
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0) return {0, 0, 640, 480};
+    return {0, 0, std::max(0, r.w - frame_width), std::max(0, r.h - frame_height)};
 }
 
 bool SdlDevice::show_window(ScreenSize size, std::string& error) {
     logical_ = size;
-    SDL_Rect usable{0, 0, size.width, size.height};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    // Windowed: the largest whole multiple that fits, leaving room for the window frame.
-    const int scale = std::max(1, std::min(usable.w / size.width, (usable.h - 48) / size.height));
+    const Rect room = display_bounds();
+    // Windowed: the largest whole multiple that fits with the frame.
+    const int scale = std::max(1, std::min(room.width() / size.width, room.height() / size.height));
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow("Der Zarnovek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width * scale,
                                size.height * scale, flags);
     if (window_ == nullptr) {
-        error = std::string("cannot open the window: ") + SDL_GetError();
+        error = std::string("Das Fenster l\xC3\xA4sst sich nicht \xC3\xB6" "ffnen: ") + SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) {
-        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        error = std::string("Im Fenster l\xC3\xA4sst sich nicht zeichnen: ") + SDL_GetError();
         return false;
     }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.width,
-                                 size.height);
-    if (texture_ == nullptr) {
-        error = std::string("cannot make the screen texture: ") + SDL_GetError();
+    const Uint32 format = texture_format(window_, renderer_);
+    format_ = SDL_AllocFormat(format);
+    texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    if (texture_ == nullptr || format_ == nullptr) {
+        error = std::string("Das Bild des Spiels l\xC3\xA4sst sich nicht anlegen: ") + SDL_GetError();
         return false;
     }
-    pixels_.assign(static_cast<size_t>(size.width) * static_cast<size_t>(size.height), 0xff000000u);
+    converted_palette_.reset();
+    // Black until the first frame.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        const Uint32 black = SDL_MapRGB(format_, 0, 0, 0);
+        for (int y = 0; y < size.height; ++y)
+            std::fill_n(static_cast<uint32_t*>(pixels) + static_cast<ptrdiff_t>(y) * (pitch / 4), size.width, black);
+        SDL_UnlockTexture(texture_);
+    }
     if (SDL_Cursor* c = cursor_for(shape_); c != nullptr) SDL_SetCursor(c);
     update_layout();
     redraw();
+    return true;
+}
+
+bool SdlDevice::make_prescaled(int factor) {
+    if (prescaled_ != nullptr && prescale_ == factor) return true;
+    if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
+    prescaled_ = nullptr;
+    prescale_ = 0;
+    SDL_RendererInfo info{};
+    if (!SDL_RenderTargetSupported(renderer_) || SDL_GetRendererInfo(renderer_, &info) != 0) return false;
+    const int w = logical_.width * factor, h = logical_.height * factor;
+    if ((info.max_texture_width > 0 && w > info.max_texture_width) ||
+        (info.max_texture_height > 0 && h > info.max_texture_height))
+        return false;
+    prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (prescaled_ == nullptr) return false;
+    SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
+    prescale_ = factor;
     return true;
 }
 
@@ -151,47 +206,80 @@ void SdlDevice::update_layout() {
     if (renderer_ == nullptr || logical_.width <= 0) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const int lw = logical_.width, lh = logical_.height;
-    const int whole = std::min(w / lw, h / lh);
-    int tw = 0, th = 0;
-    if (whole >= 1) {
-        tw = lw * whole;
-        th = lh * whole;
-    } else if (static_cast<int64_t>(w) * lh <= static_cast<int64_t>(h) * lw) {
-        tw = w;
-        th = std::max(1, static_cast<int>(static_cast<int64_t>(w) * lh / lw));
-    } else {
-        th = h;
-        tw = std::max(1, static_cast<int>(static_cast<int64_t>(h) * lw / lh));
+    const ScreenFit fit = fit_screen(logical_, w, h);
+    target_ = {fit.target.left, fit.target.top, fit.target.width(), fit.target.height()};
+    covers_output_ = target_.w == w && target_.h == h;
+    // Whole factors copy pixels; otherwise the next whole factor up, filtered down (below 1: the
+    // filter alone).
+    const int next_whole = (target_.w + logical_.width - 1) / logical_.width;
+    const bool prescale = fit.whole_factor == 0 && next_whole >= 2 && make_prescaled(next_whole);
+    if (!prescale && prescaled_ != nullptr) {
+        SDL_DestroyTexture(prescaled_);
+        prescaled_ = nullptr;
+        prescale_ = 0;
     }
-    target_ = {(w - tw) / 2, (h - th) / 2, tw, th};
+    SDL_SetTextureScaleMode(texture_, fit.whole_factor == 0 && !prescale ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     apply_grab();
 }
 
 void SdlDevice::redraw() {
     if (renderer_ == nullptr || texture_ == nullptr) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), logical_.width * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target_);
+    SDL_Texture* shown = texture_;
+    if (prescaled_ != nullptr && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        shown = prescaled_;
+    }
+    if (!covers_output_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderCopy(renderer_, shown, nullptr, &target_);
     SDL_RenderPresent(renderer_);
 }
 
-void SdlDevice::present(const Screen& screen) {
-    if (window_ == nullptr || !(screen.size() == logical_)) return;
-    std::array<uint32_t, 256> colours{};
-    for (int i = 0; i < 256; ++i) {
-        const Rgb& c = screen.palette()[i];
-        colours[static_cast<size_t>(i)] = 0xff000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
-    }
+void SdlDevice::convert_rows(const Screen& screen, Rows rows) {
+    const SDL_Rect band{0, rows.top, logical_.width, rows.bottom - rows.top};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &band, &out, &pitch) != 0) return;
     const Surface& s = screen.surface();
-    const uint8_t* from = s.pixels();
-    for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = colours[from[i]];
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const uint8_t* from = s.row(y);
+        uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y - rows.top) * pitch);
+        for (int x = 0; x < logical_.width; ++x) to[x] = colours_[from[x]];
+    }
+    SDL_UnlockTexture(texture_);
+}
+
+void SdlDevice::present(const Screen& screen) {
+    if (window_ == nullptr || texture_ == nullptr || !(screen.size() == logical_)) return;
+    Rows rows = screen.changed_rows();
+    // A new palette recolours every row; otherwise only the rows drawn in since the last frame change.
+    if (!converted_palette_ || !(*converted_palette_ == screen.palette())) {
+        converted_palette_ = screen.palette();
+        for (int i = 0; i < 256; ++i) {
+            const Rgb& c = screen.palette()[i];
+            colours_[static_cast<size_t>(i)] = SDL_MapRGB(format_, c.r, c.g, c.b);
+        }
+        rows = {0, logical_.height};
+    }
+    if (!rows.empty()) convert_rows(screen, rows);
     redraw();
     // Keeps the desktop from thinking the program hangs while work runs without the loop;
     // the events stay queued for the loop.
     SDL_PumpEvents();
     if (first_frame_ms_ == 0) first_frame_ms_ = SDL_GetTicks64();
+}
+
+std::vector<uint32_t> SdlDevice::read_window(int& width, int& height) const {
+    width = height = 0;
+    if (renderer_ == nullptr) return {};
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), width * 4) != 0) return {};
+    for (uint32_t& p : pixels) p &= 0xFFFFFFu;
+    return pixels;
 }
 
 void SdlDevice::toggle_full_screen() {
@@ -296,10 +384,23 @@ bool SdlDevice::translate(const SDL_Event& e, InputEvent& out) {
     }
 }
 
+bool SdlDevice::quit_due() {
+    if (settings_.quit_after_ms == 0 || quit_sent_ || first_frame_ms_ == 0 ||
+        SDL_GetTicks64() - first_frame_ms_ < settings_.quit_after_ms)
+        return false;
+    quit_sent_ = true;
+    return true;
+}
+
+bool SdlDevice::take_close_request() {
+    if (quit_due()) return true;
+    SDL_PumpEvents();
+    SDL_Event e;
+    return SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 bool SdlDevice::poll_input(InputEvent& event) {
-    if (settings_.quit_after_ms > 0 && !quit_sent_ && first_frame_ms_ != 0 &&
-        SDL_GetTicks64() - first_frame_ms_ >= settings_.quit_after_ms) {
-        quit_sent_ = true;
+    if (quit_due()) {
         event = InputEvent{};
         event.kind = InputKind::close_request;
         return true;
@@ -414,30 +515,17 @@ uint32_t SdlDevice::audio_backlog() const {
     return static_cast<uint32_t>(played >= silent_frames_queued_ ? 0 : silent_frames_queued_ - played);
 }
 
-std::optional<TrackAudio> SdlDevice::load_track(int number) {
-    if (number < 2 || number > 16) return std::nullopt;
-    char name[32];
-    std::snprintf(name, sizeof name, "music\\track%02d.wav", number);
-    const auto path = game_files().host_path_for_read(join_path(GameFiles::program_directory(), name));
-    if (!path) return std::nullopt;  // no file: no track, as with a CD missing that track
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*path, ec)) return std::nullopt;  // a pipe would never end
+namespace {
 
+// The whole file decoded and converted to the mixer's format; none when SDL cannot read it.
+std::optional<TrackAudio> decode_track(const std::filesystem::path& path) {
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path->c_str(), &spec, &buffer, &length) == nullptr) {
-        debug_text(std::string("music track not readable: ") + path->string() + ": " + SDL_GetError());
-        return std::nullopt;
-    }
-    if (length == 0) {
-        // A file cut off after its header holds no sound: as a missing track.
-        SDL_FreeWAV(buffer);
-        return std::nullopt;
-    }
+    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) return std::nullopt;
     SDL_AudioCVT cvt{};
     const int need = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, audio_rate);
-    if (need < 0) {
+    if (need < 0 || length == 0) {
         SDL_FreeWAV(buffer);
         return std::nullopt;
     }
@@ -455,6 +543,43 @@ std::optional<TrackAudio> SdlDevice::load_track(int number) {
     std::memcpy(track.samples.data(), work.data(), track.samples.size() * sizeof(int16_t));
     track.length_ms = static_cast<uint32_t>(track.samples.size() / 2 * 1000 / audio_rate);
     return track;
+}
+
+// The playing time from the file's header; for compressed formats by decoding the file once.
+std::optional<uint32_t> track_length(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> head(64 * 1024);
+    file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(file.gcount()));
+    std::error_code ec;
+    const uint64_t size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    const sound::WavLayout layout = sound::wav_layout(head, size);
+    if (layout.ok()) {
+        if (const auto ms = layout.length_ms()) return *ms;
+    }
+    const auto decoded = decode_track(path);
+    if (!decoded) return std::nullopt;
+    return decoded->length_ms;
+}
+
+}  // namespace
+
+std::optional<MusicTrack> SdlDevice::open_track(int number) {
+    if (number < 2 || number > 16) return std::nullopt;
+    char name[32];
+    std::snprintf(name, sizeof name, "music\\track%02d.wav", number);
+    const auto path = game_files().host_path_for_read(join_path(GameFiles::program_directory(), name));
+    if (!path) return std::nullopt;  // no file: no track, as with a CD missing that track
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*path, ec)) return std::nullopt;  // a pipe would never end
+    const auto length = track_length(*path);
+    // A file cut off after its header holds no sound: as a missing track.
+    if (!length || *length == 0) {
+        debug_text("music track not readable: " + path->string() + "\n");
+        return std::nullopt;
+    }
+    return MusicTrack{*length, [file = *path] { return decode_track(file); }};
 }
 
 // ---------------------------------------------------------------- the rest
