@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (clang, so the file readers'
-# fuzzers are built too) and runs every test through ctest: unit tests, headless play scripts,
-# corpus replays and bounded fuzzing runs. The benchmarks are built too, but not run.
+# fuzzers are built too) and runs every test through ctest: unit tests (one ctest test per suite),
+# headless play scripts, corpus replays and a bounded fuzzing run of every reader (a fixed time budget
+# shared by all of them). The benchmarks are built too, but not run. Says how long each half took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZARNOVEK_SANITIZE=ON \
       -DCMAKE_CXX_COMPILER=clang++
+start=$SECONDS
 cmake --build build-asan -j"$(nproc)"
+built=$SECONDS
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+echo "test.sh: build $((built - start)) s, tests $((SECONDS - built)) s on $(nproc) cores"
