@@ -3,7 +3,6 @@
 // opens the missing-file box and fails. The names below are spelled out from the file table, not built
 // with the loader's own helpers.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
 #include "support/bildlader_boxen.h"
+#include "support/testordner.h"
 
 namespace {
 
@@ -104,10 +104,6 @@ std::set<std::string> erwartete_dateien(const Fall& f) {
 class Grafiksatz : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        basis_ = fs::temp_directory_path() /
-                 ("zarnovek-grafiksatz-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(basis_);
         fs::create_directories(basis_ / "user");
         platform::install_game_files(std::make_unique<platform::GameFiles>(
             platform::FileRoots{basis_ / "install", basis_ / "user", std::nullopt}));
@@ -129,7 +125,6 @@ protected:
         spieldaten = nullptr;
         bildlader_dienste_setzen({});
         platform::install_game_files(nullptr);
-        fs::remove_all(basis_);
     }
 
     void fixture(const std::set<std::string>& dateien) {
@@ -164,7 +159,8 @@ protected:
         return zahl;
     }
 
-    fs::path basis_;
+    testhilfe::Testordner ordner_{"grafiksatz"};
+    fs::path basis_ = ordner_.pfad();
     Bildlader_boxen boxen_;
     std::vector<std::string>& boxen = boxen_.texte;
     int& beendet = boxen_.beendet;
