@@ -2,7 +2,6 @@
 // fills every slot with a sheet of the size the drawing code relies on, and frees completely; a missing
 // sheet brings the picture loader's Retry/Cancel box, whose Retry continues and whose Cancel ends cleanly.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
 #include "support/bildlader_boxen.h"
+#include "support/testordner.h"
 
 namespace {
 
@@ -31,7 +31,6 @@ protected:
         spieldaten = nullptr;
         bildlader_dienste_setzen({});
         platform::install_game_files(nullptr);
-        if (!benutzer_.empty()) fs::remove_all(benutzer_);
     }
 
     void einrichten(const fs::path& installiert, const fs::path& benutzer) {
@@ -129,9 +128,7 @@ TEST_F(GrafiksatzDaten, EverySetAndRotationLoadsWithoutABoxAndMeetsTheSizeContra
 class FehlendesBlatt : public GrafiksatzDaten {
 protected:
     void SetUp() override {
-        benutzer_ = fs::temp_directory_path() / ("zarnovek-fehlend-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(benutzer_);
+        benutzer_ = ordner_.pfad();
         fs::create_directories(benutzer_ / "basis");
         for (const auto& e : fs::directory_iterator(ZARNOVEK_DATA_DIR)) {
             const std::string name = e.path().filename().string();
@@ -145,6 +142,8 @@ protected:
         for (auto& spalte : daten_->pfade[0]) spalte = "C:\\ZARNOVEK\\basis";
         fs::rename(benutzer_ / "basis" / "streets.zbf", benutzer_ / "streets.weg");
     }
+
+    testhilfe::Testordner ordner_{"fehlend"};
 };
 
 TEST_F(FehlendesBlatt, RetryAfterTheSheetIsBackContinues) {
