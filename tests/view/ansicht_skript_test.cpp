@@ -7,6 +7,7 @@
 
 #include "platform/headless/driver.h"
 #include "platform/headless/script.h"
+#include "support/testordner.h"
 #include "view/ansicht_umgebung.h"
 
 namespace {
@@ -16,14 +17,6 @@ namespace skript = platform::script;
 
 class Ansichtsskript : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ordner_ = std::filesystem::path(::testing::TempDir()) /
-                  ("zarnovek-ansicht-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(ordner_);
-    }
-    void TearDown() override { std::filesystem::remove_all(ordner_); }
-
     std::optional<skript::ScriptError> spielen(Umgebung& u, std::string_view text) {
         platform::Driver treiber(u.plattform, u.geraet);
         skript::Session sitzung{u.plattform, u.geraet, treiber, {}, ordner_ / "aus", ordner_};
@@ -39,7 +32,8 @@ protected:
         return std::find(zeilen.begin(), zeilen.end(), text) != zeilen.end();
     }
 
-    std::filesystem::path ordner_;
+    testhilfe::Testordner testordner_{"ansicht"};
+    std::filesystem::path ordner_ = testordner_.pfad();
 };
 
 TEST_F(Ansichtsskript, ViewSetsZoomRotationAndPositionAndTheDumpShowsThem) {
