@@ -2,8 +2,6 @@
 // The map objects of a game with game files for the world generator: the generated data set serves as
 // the CD (the directory rows point at it), a test folder as the program folder for libraries of the
 // tests' own, and the generator's box is recorded instead of shown.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -15,15 +13,12 @@
 #include "land/gelaende_pruefung.h"
 #include "land/generator_dienste.h"
 #include "platform/core/game_files.h"
+#include "support/testordner.h"
 
 class MitWelt : public MitKarte {
 protected:
     void SetUp() override {
         MitKarte::SetUp();
-        ordner = std::filesystem::temp_directory_path() /
-                 ("zarnovek-welt-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(ordner);
         std::filesystem::create_directories(ordner / "user");
         platform::install_game_files(std::make_unique<platform::GameFiles>(
             platform::FileRoots{ordner, ordner / "user", std::nullopt, ZARNOVEK_DATA_DIR}));
@@ -35,8 +30,6 @@ protected:
     void TearDown() override {
         generator_dienste_setzen({});
         platform::install_game_files(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(ordner, ec);
         MitKarte::TearDown();
     }
 
@@ -71,6 +64,7 @@ protected:
     int hoehe(int x, int y) { return feld(x, y).hoehe(); }
     std::vector<std::string> befunde() { return gelaende_pruefen(spiel().felder, welt().vorgaben(), {}); }
 
-    std::filesystem::path ordner;
+    testhilfe::Testordner testordner{"welt"};
+    std::filesystem::path ordner = testordner.pfad();
     std::vector<std::string> boxen;
 };
