@@ -11,6 +11,8 @@
 #include "frontend/popup_stadtwachstum.h"
 #include "platform/core/window.h"
 
+class Gebaude_basis;
+
 class HAUPTDIALOG : public platform::Window {
 public:
     static constexpr int breite = 162;
@@ -40,6 +42,9 @@ public:
     void abrisskosten_zeigen() {}
     void gebaude_vorschau_info() {}
     void terminal_vorschau_info() {}
+    // A building leaves the building list: the info panel lets go of it if it shows it. The info panel
+    // comes with the panel's pop-up management; until then nothing holds a building.
+    void gebaeude_entfernt(const Gebaude_basis& /*gebaeude*/) {}
 
     // What follows the end pop-up: 0 main menu, 1 new free game, 2 new mission, 3 new scenario,
     // 4 after retiring or the next-level question (the final score then gives no years).

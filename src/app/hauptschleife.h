@@ -2,6 +2,7 @@
 // Process-wide values of the start-up and the main loop that the main window and the map view share.
 // Times are unsigned milliseconds of the platform clock; all differences are unsigned.
 #include <cstdint>
+#include <functional>
 
 // Length of one simulation tick (a quarter of a month), set at start-up.
 extern uint32_t taktlaenge;
@@ -30,3 +31,10 @@ struct Spieldaten;
 // of the control panel open and not paused.
 bool spiel_laeuft(const Spieldaten& spiel);
 bool nicht_angehalten(const Spieldaten& spiel);
+
+// One tick of game time, a quarter of a month: the week counter and the rivals' tick; at a new month
+// the rivals' month, interest, the statistics' roll-over, the cities' month and the raw producers'
+// output; every tick the cities' growth; then `zwischendurch` (the main loop updates the view there);
+// at a new month last the news and market events. The main loop and the map lab run the game's time
+// through it.
+void spielzeit_takt(const std::function<void()>& zwischendurch = {});

@@ -47,60 +47,13 @@ void nachrichtenton() {
     if (sound_verwaltung != nullptr) sound_verwaltung->abspielen(nachrichten_effekt, nachrichten_kanal, 0);
 }
 
-
-}  // namespace
-
-void CTheApp::takt(uint32_t jetzt_takt) {
-    Spieldaten& s = *spieldaten;
-    s.woche = (s.woche + 1) % wochen_je_monat;
-    gegner_takt();
-    if (s.woche == 0) {
-        gegner_monatsanfang();
-        for (const auto& f : fahrzeug_liste.fahrzeuge) {
-            if (f->am_halt_bleiben != 1) continue;
-            f->am_halt_bleiben = 0;
-            f->halt_wert[0] = 0;
-            f->halt_haken[0] = 0;
-        }
-        s.monat = (s.monat + 1) % monate_je_jahr;
-        zinsen_buchen();
-        s.monatswechsel();
-        if (s.monat == 0) {
-            s.jahreswechsel();
-            ++s.jahr;
-        }
-        if (static_cast<int8_t>(s.ereignis_pause) > 0) --s.ereignis_pause;
-        if (hauptdialog != nullptr) hauptdialog->datum_zeichnen();
-        if (stadt_liste != nullptr) stadt_liste->monatstakt();
-        if (gebaude_liste != nullptr) gebaude_liste->rohstoffe_takt();
-    }
-    s.landschaft_neu = 0;
-    s.objekte_neu = 0;
-    if (stadt_liste != nullptr) stadt_liste->takt();
-    // The trees follow the month.
-    if (s.woche == 0 && s.zeige_baeume == 1 && s.opt_jahreszeiten == 1) s.objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-    s.uhr.takt.letzter = jetzt_takt;
-    if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO) an_panel(UM_INFO_ANZEIGEN);
-    an_hauptfenster(UM_KH_UEBER_AKTUALISIEREN);
-    if (s.woche == 0) monatsanfang();
-}
-
-void CTheApp::monatsanfang() {
-    const Spieldaten& s = *spieldaten;
-    if (s.monat == 0) neujahr();
-    if (s.monat == produkt_monat && s.jahr != erstes_spieljahr && s.jahr <= letztes_spieljahr) produktnachrichten();
-    if (s.monat == typ_monat) fahrzeug_und_gebaeudenachrichten();
-    marktereignisse();
-}
-
-void CTheApp::neujahr() {
+void neujahr() {
     if (spieldaten->jahr <= letztes_spieljahr) an_panel(UM_BILANZ_OEFFNEN);
     nachrichtenton();
     if (spieldaten->opt_autosave == 1 && hauptdialog != nullptr) hauptdialog->autosave();
 }
 
-void CTheApp::produktnachrichten() {
+void produktnachrichten() {
     Spieldaten& s = *spieldaten;
     for (int k = 0; k < produkt_anzahl; ++k) {
         Produkt& p = s.produkte[static_cast<size_t>(k)];
@@ -111,7 +64,7 @@ void CTheApp::produktnachrichten() {
     }
 }
 
-void CTheApp::fahrzeug_und_gebaeudenachrichten() {
+void fahrzeug_und_gebaeudenachrichten() {
     const Spieldaten& s = *spieldaten;
     auto modell_melden = [&s](int modell) {
         if (s.fahrzeugtypen[static_cast<size_t>(modell)].jahr != s.jahr) return;
@@ -130,11 +83,68 @@ void CTheApp::fahrzeug_und_gebaeudenachrichten() {
     }
 }
 
-void CTheApp::marktereignisse() {
+void marktereignisse() {
     if (const auto nachricht = marktereignisse_monatsanfang(*spieldaten)) {
         an_panel(UM_SCENARIO_OEFFNEN, *nachricht);
         nachrichtenton();
     }
+}
+
+void monatsanfang() {
+    const Spieldaten& s = *spieldaten;
+    if (s.monat == 0) neujahr();
+    if (s.monat == produkt_monat && s.jahr != erstes_spieljahr && s.jahr <= letztes_spieljahr) produktnachrichten();
+    if (s.monat == typ_monat) fahrzeug_und_gebaeudenachrichten();
+    marktereignisse();
+}
+
+// The roll-over at a new month: the calendar, interest and statistics, then the cities' month and
+// the raw producers' output, in this order.
+void monatswechsel() {
+    Spieldaten& s = *spieldaten;
+    gegner_monatsanfang();
+    for (const auto& f : fahrzeug_liste.fahrzeuge) {
+        if (f->am_halt_bleiben != 1) continue;
+        f->am_halt_bleiben = 0;
+        f->halt_wert[0] = 0;
+        f->halt_haken[0] = 0;
+    }
+    s.monat = (s.monat + 1) % monate_je_jahr;
+    zinsen_buchen();
+    s.monatswechsel();
+    if (s.monat == 0) {
+        s.jahreswechsel();
+        ++s.jahr;
+    }
+    if (static_cast<int8_t>(s.ereignis_pause) > 0) --s.ereignis_pause;
+    if (hauptdialog != nullptr) hauptdialog->datum_zeichnen();
+    if (stadt_liste != nullptr) stadt_liste->monatstakt();
+    if (gebaude_liste != nullptr) gebaude_liste->rohstoffe_takt();
+}
+
+}  // namespace
+
+void spielzeit_takt(const std::function<void()>& zwischendurch) {
+    Spieldaten& s = *spieldaten;
+    s.woche = (s.woche + 1) % wochen_je_monat;
+    gegner_takt();
+    if (s.woche == 0) monatswechsel();
+    s.landschaft_neu = 0;
+    s.objekte_neu = 0;
+    if (stadt_liste != nullptr) stadt_liste->takt();
+    // The trees follow the month.
+    if (s.woche == 0 && s.zeige_baeume == 1 && s.opt_jahreszeiten == 1) s.objekte_neu = 1;
+    if (zwischendurch) zwischendurch();
+    if (s.woche == 0) monatsanfang();
+}
+
+void CTheApp::takt(uint32_t jetzt_takt) {
+    spielzeit_takt([jetzt_takt] {
+        if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+        spieldaten->uhr.takt.letzter = jetzt_takt;
+        if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO) an_panel(UM_INFO_ANZEIGEN);
+        an_hauptfenster(UM_KH_UEBER_AKTUALISIEREN);
+    });
 }
 
 void CTheApp::ereignis_starten() { ::ereignis_starten(*spieldaten); }

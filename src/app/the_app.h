@@ -52,12 +52,8 @@ private:
     void cd_musik();
     void mausbewegung();
     void gegnerschritt(uint32_t jetzt);
+    // One tick of game time with the view update and the panel's refresh in it.
     void takt(uint32_t jetzt);
-    void monatsanfang();
-    void neujahr();
-    void produktnachrichten();
-    void fahrzeug_und_gebaeudenachrichten();
-    void marktereignisse();
     void geldanzeigen();
     void fahrzeuge_bewegen();
     void ergebnis_freies_spiel();

@@ -2,6 +2,7 @@
 // The list of up to 63 cities, indexed by city number - 1. The map view creates and deletes it.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "cities/stadt.h"
 
@@ -20,6 +21,13 @@ public:
     void stadt_loeschen(int index);
     // Every city.
     void alle_entfernen();
+    // The name of a new station on the field (x, y), after the city it belongs to. The names come with
+    // the city list; until then every station gets the empty name it gets outside every city.
+    std::string terminal_name(int /*x*/, int /*y*/) { return {}; }
+    // The city of a 1-based city number, null for a number outside 1..63 or an empty slot.
+    Stadt* stadt_nummer(int nummer) const {
+        return nummer >= 1 && nummer <= plaetze ? staedte[static_cast<size_t>(nummer - 1)].get() : nullptr;
+    }
 
     // Null: free slot.
     std::array<std::unique_ptr<Stadt>, plaetze> staedte;

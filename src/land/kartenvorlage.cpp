@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "land/feld_namen.h"
@@ -54,6 +55,9 @@ public:
     void bereich(const std::vector<std::string_view>& w);
     void ebene(const std::vector<std::string_view>& w);
     void feld(const std::vector<std::string_view>& w);
+    void gebaeude(const std::vector<std::string_view>& w);
+    // The buildings of the lines read, in their order.
+    void gebaeude_setzen();
 
 private:
     int zahl(std::string_view wort) const {
@@ -81,6 +85,7 @@ private:
     size_t naechste_ = 0;
     int bx_ = 0, by_ = 0, bb_ = -1, bh_ = -1;
     std::vector<bool> gegeben_form_, gegeben_boden_;
+    std::vector<std::pair<size_t, Vorlagengebaeude>> gebaeude_;  // with the number of the line's successor
 };
 
 struct Befehl {
@@ -134,11 +139,37 @@ void Leser::feld(const std::vector<std::string_view>& w) {
     }
 }
 
+void Leser::gebaeude(const std::vector<std::string_view>& w) {
+    if (!ziel_.gebaeude) throw Fehler{"buildings need the game's building list"};
+    if (w.size() < 4) throw Fehler{"'gebaeude' needs CODE X Y"};
+    Vorlagengebaeude g{zahl(w[1]), zahl(w[2]), zahl(w[3])};
+    if (!auf_der_karte(g.x, g.y)) throw Fehler{"the field lies off the map"};
+    for (size_t i = 4; i < w.size(); i += 2) {
+        if (i + 1 >= w.size()) throw Fehler{"missing the value after " + std::string(w[i])};
+        const int wert = zahl(w[i + 1]);
+        if (w[i] == "stadt")
+            g.stadt = wert;
+        else if (w[i] == "spuren")
+            g.spuren = wert;
+        else
+            throw Fehler{"expected stadt N or spuren S, not " + std::string(w[i])};
+    }
+    gebaeude_.emplace_back(naechste_, g);
+}
+
+void Leser::gebaeude_setzen() {
+    for (const auto& [zeile, g] : gebaeude_) {
+        naechste_ = zeile;
+        if (std::string fehler = ziel_.gebaeude(g); !fehler.empty()) throw Fehler{std::move(fehler)};
+    }
+}
+
 constexpr Befehl befehle[] = {
     {"alle", 2, &Leser::alle},
     {"bereich", 4, &Leser::bereich},
     {"ebene", 1, &Leser::ebene},
     {"feld", 0, &Leser::feld},
+    {"gebaeude", 0, &Leser::gebaeude},
 };
 
 void Leser::lesen() {
@@ -175,10 +206,12 @@ std::optional<Vorlagenfehler> lesen(std::string_view text, const Vorlage& ziel, 
     Leser leser(text, ziel);
     try {
         leser.lesen();
+        // Buildings join the ways and the slopes around them, so they come on the finished terrain.
+        if (ableiten) leser.ableiten();
+        leser.gebaeude_setzen();
     } catch (const Leser::Fehler& f) {
         return Vorlagenfehler{leser.zeile(), f.meldung};
     }
-    if (ableiten) leser.ableiten();
     return std::nullopt;
 }
 

@@ -8,12 +8,17 @@
 //   ebene NAME                     a layer: the next H lines of B characters each, north to south, west to
 //                                  east; '.' is 0, then 0-9, a-z (10..35), A-Z (36..61)
 //   feld X Y NAME=WERT ...         single fields, values decimal
+//   gebaeude CODE X Y [stadt N] [spuren S]
+//                                  a building placed by the game as the building click places it at
+//                                  field X Y, with the site's city N (1..63), a rail terminal with S
+//                                  tracks; after the map is read, in the order of the lines
 //
 // NAME is a bit field of the map field (land/feld_namen.h). The map starts cleared; afterwards every field
 // whose slope shape (teile_diff) or ground (teile_art) no line gave gets them from its heights, the ground
 // as the first variant of its band, so a fixture of heights alone is a terrain the game could have made.
 // New kinds of lines are rows of the directive table in kartenvorlage.cpp; lines a fixture does not use
 // never change what it reads.
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,10 +28,21 @@
 
 class Vorgabedaten;
 
+// A building line of a fixture.
+struct Vorlagengebaeude {
+    int code = 0;
+    int x = 0, y = 0;
+    int stadt = -1;  // the site's city number, -1 none
+    int spuren = 1;
+};
+
 // What a fixture is read into.
 struct Vorlage {
     std::span<Feld, feld_anzahl> karte;
     const Vorgabedaten& vorgaben;
+    // Places a building line: an error message, empty when it stands. Without it a fixture with
+    // buildings is refused.
+    std::function<std::string(const Vorlagengebaeude&)> gebaeude = nullptr;
 };
 
 struct Vorlagenfehler {

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <utility>
 
+#include "buildings/gebaude_liste.h"
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
@@ -52,11 +53,20 @@ void knoten_laden(BinaryReader& ein) {
 
 // ---------------------------------------------------------------- buildings
 
-// Without the building classes a record's length is unknown: only an empty list can be walked.
-Pruefung gebaeude_pruefen(BinaryReader& ein) {
-    const int32_t n = ein.read_i32();
-    if (ein.short_read()) return Pruefung::kurz;
-    return n <= 0 ? Pruefung::gut : Pruefung::kaputt;
+// The building list's own section. Without a list nothing is written, and a load walks over the
+// section.
+void gebaeude_schreiben(BinaryWriter& aus) {
+    if (gebaude_liste != nullptr)
+        gebaude_liste->speichern(aus);
+    else
+        aus.write_i32(0);
+}
+
+void gebaeude_laden(BinaryReader& ein) {
+    if (gebaude_liste != nullptr)
+        gebaude_liste->laden(ein);
+    else
+        Gebaude_liste::abschnitt_pruefen(ein);
 }
 
 // ---------------------------------------------------------------- cities
@@ -259,9 +269,17 @@ Abschnitt_hook vertreter(Abschnitt_eigner eigner) {
         h.laden = knoten_laden;
         return h;
     case Abschnitt_eigner::gebaeude:
-        h.schreiben = [](BinaryWriter& aus) { aus.write_i32(0); };
-        h.pruefen = gebaeude_pruefen;
-        break;
+        h.schreiben = gebaeude_schreiben;
+        h.pruefen = Gebaude_liste::abschnitt_pruefen;
+        h.laden = gebaeude_laden;
+        // Loading empties the list before anything is read; the producers' output follows the calendar.
+        h.leeren = [] {
+            if (gebaude_liste != nullptr) gebaude_liste->alle_loeschen();
+        };
+        h.nach_laden = [] {
+            if (gebaude_liste != nullptr) gebaude_liste->nach_laden();
+        };
+        return h;
     case Abschnitt_eigner::staedte:
         h.schreiben = staedte_schreiben;
         h.pruefen = staedte_pruefen;

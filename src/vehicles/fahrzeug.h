@@ -8,12 +8,27 @@
 #include "state/paarliste.h"
 #include "vehicles/waggon.h"
 
+// One stop of a timetable: the x of up to five fields of the stop's station in x, the matching y in y;
+// 255 = no field. A stop whose first x is 255 is empty.
+struct Haltepunkt {
+    static constexpr uint8_t leer = 255;
+    std::array<uint8_t, 5> x{leer, leer, leer, leer, leer};
+    std::array<uint8_t, 5> y{leer, leer, leer, leer, leer};
+};
+
+// A load order: a product (255 none) and an amount or flag byte.
+struct Ladeauftrag {
+    uint8_t produkt = 255;
+    uint8_t menge = 0;
+};
+
 class Fahrzeug {
 public:
     static constexpr int32_t art_stadtauto = 8;
     static constexpr int32_t art_schiff = 5;
     static constexpr int halte_anzahl = 10;
     static constexpr int waggon_plaetze = 6;
+    static constexpr int ladeauftraege_je_halt = 6;
 
     Fahrzeug() = default;
     virtual ~Fahrzeug() = default;
@@ -45,6 +60,13 @@ public:
     std::array<std::unique_ptr<Waggon>, waggon_plaetze> waggons;
     int32_t waggon_anzahl = 0;
     int32_t am_halt_bleiben = 0;  // 1: stays at its current stop for good
+    // The timetable: its stops, how many are used, the one being approached and the load orders per stop.
+    std::array<Haltepunkt, halte_anzahl> halte{};
+    int32_t halteanzahl = 0;
+    int32_t aktueller_halt = 0;
+    std::array<std::array<Ladeauftrag, ladeauftraege_je_halt>, halte_anzahl> ladeauftraege{};
+    // 1: the stop being approached changed under the vehicle, which works out its way anew.
+    int32_t halt_geaendert = 0;
     std::array<int32_t, halte_anzahl> halt_wert{};
     std::array<int32_t, halte_anzahl> halt_haken{};
 };

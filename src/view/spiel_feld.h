@@ -126,6 +126,9 @@ public:
     void umrisse_loeschen() {}
     void animationen_weiter() {}
     bool animationen_vorhanden() const { return false; }
+    // A tile animation of a kind at the field, and its removal; the buildings register theirs.
+    void animation_neu(int /*x*/, int /*y*/, int /*art*/) {}
+    void animation_entfernen(int /*x*/, int /*y*/) {}
     // Frees every tile-animation record.
     void animationen_loeschen();
     // Stand-in of the vehicle pass until the road vehicles; it draws nothing.

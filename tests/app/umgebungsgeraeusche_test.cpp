@@ -60,10 +60,8 @@ protected:
     bool sichtbar(int x, int y) const { return spiel.feld_sichtbar(x, y) == 1; }
 
     void gebaeude_setzen(int slot, int typ, int x, int y) {
-        auto g = std::make_unique<Gebaude_basis>();
+        auto g = std::make_unique<Gebaude_basis>(x, y);
         g->typ = typ;
-        g->x = x;
-        g->y = y;
         gebaeude.gebaeude[static_cast<size_t>(slot)] = std::move(g);
     }
     Stadt& stadt(int slot, int einwohner, int x, int y) {

@@ -65,9 +65,7 @@ protected:
         irgendwo([](Feld& f) { f.tportal_setzen(1); });
         for (int i = 0; i < 20; ++i) {
             const int x = rand_lo + zufall(rand_hi - rand_lo), y = rand_lo + zufall(rand_hi - rand_lo);
-            auto g = std::make_unique<Gebaude_basis>();
-            g->x = x;
-            g->y = y;
+            auto g = std::make_unique<Gebaude_basis>(x, y);
             welt().gebaeude().gebaeude[static_cast<size_t>(i + 1)] = std::move(g);
             spiel().bau_typ = 20;
             land().gebaude_setzen(x, y, i + 1, 4, 4);

@@ -72,10 +72,8 @@ protected:
         auto& liste = welt().gebaeude().gebaeude;
         for (size_t n = 1; n < liste.size(); ++n) {
             if (liste[n]) continue;
-            liste[n] = std::make_unique<Gebaude_basis>();
+            liste[n] = std::make_unique<Gebaude_basis>(x, y);
             liste[n]->typ = s.bau_typ;
-            liste[n]->x = x;
-            liste[n]->y = y;
             s.geld[0] -= s.gebaeudetypen[static_cast<size_t>(s.bau_typ)].preis;
             bauten.push_back({s.bau_typ, x, y, s.minen_art, baeume_bei(x, y), stufe});
             return static_cast<int>(n);

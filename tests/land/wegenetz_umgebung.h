@@ -74,10 +74,8 @@ protected:
         f(x, y).geb_typ_setzen(typ);
     }
     void gebaeude_eintragen(int nummer, int typ, int ox, int oy) {
-        auto g = std::make_unique<Gebaude_basis>();
+        auto g = std::make_unique<Gebaude_basis>(ox, oy);
         g->typ = typ;
-        g->x = ox;
-        g->y = oy;
         gebaude_liste->gebaeude[static_cast<size_t>(nummer)] = std::move(g);
     }
 

@@ -10,7 +10,7 @@ namespace {
 // A building with nothing of its own but the lab's report of every registration with a city.
 class Laborgebaeude : public Gebaude_basis {
 public:
-    Laborgebaeude(Labor& labor, int slot) : labor_(labor), slot_(slot) {}
+    Laborgebaeude(Labor& labor, int slot, int x, int y) : Gebaude_basis(x, y), labor_(labor), slot_(slot) {}
     void stadt_anmelden(int stadt, int faktor) override {
         labor_.drucken("stadt_anmelden " + std::to_string(slot_) + " " + std::to_string(stadt) + (faktor > 0 ? " +1" : " -1"));
     }
@@ -49,9 +49,7 @@ void building(Labor& l, Argumente& a) {
     int slot = 1;
     while (slot < Gebaude_liste::plaetze && liste[static_cast<size_t>(slot)]) ++slot;
     if (slot == Gebaude_liste::plaetze) throw Laborfehler("the building list is full");
-    auto g = std::make_unique<Laborgebaeude>(l, slot);
-    g->x = t == 9 ? x + 1 : x;
-    g->y = t == 6 ? y + 1 : y;
+    auto g = std::make_unique<Laborgebaeude>(l, slot, t == 9 ? x + 1 : x, t == 6 ? y + 1 : y);
     g->typ = t;
     liste[static_cast<size_t>(slot)] = std::move(g);
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 
+#include "buildings/gebaeude_errichten.h"
 #include "kartenlabor.h"
 #include "land/feld_namen.h"
 #include "land/gelaende_pruefung.h"
@@ -26,7 +27,7 @@ std::string datei_lesen(const std::filesystem::path& pfad) {
 
 // A whole fixture file, or one of its lines on the map as it is.
 void vorlage_anwenden(Labor& l, std::string_view text, bool ganz) {
-    const Vorlage ziel{l.welt.spiel().felder, l.welt.vorgaben()};
+    const Vorlage ziel{l.welt.spiel().felder, l.welt.vorgaben(), vorlagengebaeude_setzen};
     const auto fehler = ganz ? vorlage_lesen(text, ziel) : vorlage_zeilen(text, ziel);
     if (fehler) throw Laborfehler((ganz ? "fixture line " + std::to_string(fehler->zeile) + ": " : "") + fehler->meldung);
 }

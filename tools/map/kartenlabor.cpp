@@ -6,7 +6,7 @@ const std::vector<Laborbefehl>& laborbefehle() {
     static const std::vector<Laborbefehl> alle = [] {
         std::vector<Laborbefehl> v;
         for (std::span<const Laborbefehl> teil : {kartenbefehle(), gelaendebefehle(), gebaeudebefehle(), fahrzeugbefehle(),
-                                                  wegenetzbefehle(), wegebaubefehle(), weltbefehle()})
+                                                  wegenetzbefehle(), wegebaubefehle(), weltbefehle(), gebaeudelistenbefehle()})
             v.insert(v.end(), teil.begin(), teil.end());
         return v;
     }();

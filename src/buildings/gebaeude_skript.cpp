@@ -1,0 +1,135 @@
+#include "buildings/gebaeude_skript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "buildings/gebaeudeklassen.h"
+#include "buildings/gebaude_liste.h"
+#include "land/karte.h"
+#include "platform/headless/script.h"
+
+namespace {
+
+namespace skript = platform::script;
+
+constexpr const char* abschnitt = "gebaeude";
+
+// The answers of the last commands, for the harness's dump.
+std::optional<int> letzte_haltantwort;
+std::optional<int> letzte_abrisskosten;
+
+std::optional<int> zahl(const std::string& wort) {
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
+    if (fehler != std::errc{} || ende != wort.data() + wort.size()) return std::nullopt;
+    return wert;
+}
+
+// Reads every word from `erstes` on as a number; empty when one is not.
+std::optional<std::vector<int>> zahlen(const std::vector<std::string>& worte, size_t erstes) {
+    std::vector<int> z;
+    for (size_t i = erstes; i < worte.size(); ++i) {
+        const std::optional<int> w = zahl(worte[i]);
+        if (!w) return std::nullopt;
+        z.push_back(*w);
+    }
+    return z;
+}
+
+bool ist_station(int code) { return (code >= 0 && code <= 9) || code == code_flughafen || ist_hafen(code); }
+
+Gebaude_basis* gebaeude_auf(int x, int y) {
+    if (gebaude_liste == nullptr || gebaeudecode_bei(x, y) < 0) return nullptr;
+    return gebaude_liste->bei(feld_an(x, y).geb_num());
+}
+
+std::vector<std::string> dump() {
+    std::vector<std::string> z;
+    if (gebaude_liste != nullptr) z = gebaeude_zeilen(*gebaude_liste);
+    if (letzte_haltantwort) z.push_back("halt antwort " + std::to_string(*letzte_haltantwort));
+    if (letzte_abrisskosten) z.push_back("abriss kosten " + std::to_string(*letzte_abrisskosten));
+    return z;
+}
+
+}  // namespace
+
+void gebaeude_skript_anmelden() {
+    letzte_haltantwort.reset();
+    letzte_abrisskosten.reset();
+    skript::set_dump_section(abschnitt, dump);
+}
+
+void gebaeude_skript_abmelden() { skript::remove_dump_section(abschnitt); }
+
+std::vector<std::string> gebaeude_zeilen(const Gebaude_liste& liste) {
+    std::vector<std::string> z{""};
+    int anzahl = 0;
+    for (int nummer = 1; nummer <= Gebaude_liste::hoechste_nummer; ++nummer) {
+        Gebaude_basis* g = liste.bei(nummer);
+        if (g == nullptr) continue;
+        ++anzahl;
+        std::string zeile = "gebaeude " + std::to_string(nummer) + " code " + std::to_string(g->typ) + " besitzer " +
+                            std::to_string(g->besitzer) + " bei " + std::to_string(g->x) + " " + std::to_string(g->y);
+        if (ist_bahnterminal(g->typ)) zeile += " spuren " + std::to_string(g->anzahl());
+        if (const char* name = g->name()) zeile += " name \"" + std::string(name) + "\"";
+        z.push_back(zeile);
+    }
+    z.front() = "gebaeude anzahl " + std::to_string(anzahl);
+    return z;
+}
+
+Befehlsergebnis halt_befehl(const std::vector<std::string>& worte) {
+    constexpr const char* form = "expected: halt X Y entladen P N | halt X Y laden P N [FIRMA]";
+    if (worte.size() < 5 || (worte[2] != "entladen" && worte[2] != "laden")) return {form, {}};
+    const bool entladen = worte[2] == "entladen";
+    std::vector<std::string> ohne_art = worte;
+    ohne_art.erase(ohne_art.begin() + 2);
+    const std::optional<std::vector<int>> z = zahlen(ohne_art, 0);
+    if (!z || (z->size() != 4 && (entladen || z->size() != 5))) return {form, {}};
+    const int x = (*z)[0], y = (*z)[1], produkt = (*z)[2], menge = (*z)[3];
+    const int firma = z->size() == 5 ? (*z)[4] : 0;
+    Gebaude_basis* station = gebaeude_auf(x, y);
+    if (station == nullptr || !ist_station(gebaeudecode_bei(x, y)))
+        return {"no station on field " + std::to_string(x) + " " + std::to_string(y), {}};
+    station->einzugsgebiet_aufbauen();
+    int antwort = 0;
+    if (entladen) {
+        antwort = station->ware_annehmen(produkt, menge, 1);
+        station->takt();
+    } else {
+        antwort = station->ware_abgeben(produkt, menge, 0, firma);
+    }
+    letzte_haltantwort = antwort;
+    return {{}, {std::to_string(antwort)}};
+}
+
+Befehlsergebnis abriss_befehl(const std::vector<std::string>& worte) {
+    const std::optional<std::vector<int>> z = zahlen(worte, 0);
+    if (!z || (z->size() != 2 && z->size() != 4)) return {"expected: abriss X1 Y1 [X2 Y2]", {}};
+    const int x1 = (*z)[0], y1 = (*z)[1];
+    const int x2 = z->size() == 4 ? (*z)[2] : x1, y2 = z->size() == 4 ? (*z)[3] : y1;
+    if (!auf_der_karte(x1, y1) || !auf_der_karte(x2, y2)) return {"the rectangle must lie on the map", {}};
+    const int xa = std::min(x1, x2), xb = std::max(x1, x2), ya = std::min(y1, y2), yb = std::max(y1, y2);
+    if (gebaude_liste == nullptr) return {"no building list", {}};
+
+    // The preview: every mark cleared, then each field not yet counted asks its building.
+    for (Feld& f : spieldaten->felder) f.laenge_setzen(0);
+    for (auto& g : gebaude_liste->gebaeude)
+        if (g) g->abriss_zuruecksetzen();
+    int64_t kosten = 0;
+    for (int x = xa; x <= xb && kosten >= 0; ++x)
+        for (int y = ya; y <= yb && kosten >= 0; ++y) {
+            if (feld_an(x, y).laenge() != 0) continue;
+            Gebaude_basis* g = gebaeude_auf(x, y);
+            if (g == nullptr) continue;
+            const int k = g->abrisskosten(x, y);
+            kosten = k < 0 ? -1 : kosten + k;
+        }
+    letzte_abrisskosten = static_cast<int>(kosten);
+    if (kosten >= 0)
+        for (int x = xa; x <= xb; ++x)
+            for (int y = ya; y <= yb; ++y)
+                if (gebaeude_auf(x, y) != nullptr) gebaude_liste->abreissen(feld_an(x, y).geb_num());
+    return {{}, {std::to_string(kosten)}};
+}
