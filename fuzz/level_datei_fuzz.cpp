@@ -5,8 +5,8 @@
 // the map lab's save-seed writes it: after the first 32 bytes a 12-byte record that every field
 // starts as, a 32-bit count and that many fields each as its 32-bit index and 12 bytes, then the rest
 // of the file. Whatever the bytes, a file is either refused by the check or loaded into a state whose
-// values (the junction table's included) lie in their ranges, and a loaded state saves, checks and
-// reloads to the very same bytes. No file is opened: the game files are the default instance, which
+// values (the junction table's and the buildings' included) lie in their ranges, and a loaded state
+// saves, checks and reloads to the very same bytes. No file is opened: the game files are the default instance, which
 // refuses every path.
 #include <algorithm>
 #include <cstddef>
@@ -16,6 +16,8 @@
 #include <span>
 #include <vector>
 
+#include "buildings/gebaeudeklassen.h"
+#include "buildings/gebaude_liste.h"
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
@@ -36,7 +38,8 @@ Spieldaten& spiel() {
         spieldaten = d.get();
         Vorgabedaten vorgaben(*d);
         for (int slot = 0; slot < gegner_anzahl; ++slot) d->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
-        wegenetz = new Wegenetz;  // lives as long as the process
+        wegenetz = new Wegenetz;  // both live as long as the process
+        gebaude_liste = new Gebaude_liste;
         return d;
     }();
     return *daten;
@@ -59,6 +62,12 @@ void bereiche_pruefen(const Spieldaten& s) {
     for (int32_t f : statistik.uebernommen) pruefen(f == 0 || f == 1);
     for (const auto& g : s.gegner) pruefen(g != nullptr && g->spieler >= 1 && g->spieler <= 3 && g->profil >= 0 && g->profil <= 4);
     for (const Feld& f : s.felder) pruefen(feld_gueltig(f));
+    for (int n = 1; n <= Gebaude_liste::hoechste_nummer; ++n) {
+        Gebaude_basis* g = gebaude_liste->bei(n);
+        if (g == nullptr) continue;
+        pruefen(gebaeudeklasse(g->typ) != nullptr && auf_der_karte(g->x, g->y));
+        if (ist_bahnterminal(g->typ)) pruefen(g->anzahl() >= 1 && g->anzahl() <= 4);
+    }
     for (int n = 1; n <= knoten_hoechstzahl; ++n) {
         const Knoten* k = wegenetz->knoten_bei(n);
         if (k == nullptr) continue;

@@ -8,6 +8,7 @@
 #include "buildings/gebaeude_errichten.h"
 #include "buildings/gebaeude_skript.h"
 #include "buildings/stationsanteil.h"
+#include "buildings/terminal.h"
 #include "kartenlabor.h"
 #include "state/statistik.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -112,6 +113,25 @@ void einzugsgebiet(Labor& l, Argumente& a) {
     std::string zeile;
     for (const Anschluss& an : station->anschluesse) zeile += (zeile.empty() ? "" : " ") + std::to_string(an.nummer) + (an.lager ? "L" : "");
     l.drucken(zeile.empty() ? "-" : zeile);
+}
+
+// A value of a building object as nothing in play would set it: its origin, its owner or a rail
+// terminal's tracks (for damaged files).
+void setze_gebaeude(Labor& l, Argumente& a) {
+    Gebaude_basis& g = nummer_lesen(l, a);
+    const std::string name = a.wort("the value's name");
+    const int wert = a.zahl("the value");
+    a.fertig();
+    if (name == "x")
+        g.x = wert;
+    else if (name == "y")
+        g.y = wert;
+    else if (name == "besitzer")
+        g.besitzer = static_cast<uint8_t>(wert);
+    else if (auto* t = dynamic_cast<Terminal*>(&g); t != nullptr && name == "spuren")
+        t->spuren = wert;
+    else
+        throw Laborfehler("values are x, y, besitzer and a rail terminal's spuren");
 }
 
 void name_setzen(Labor& l, Argumente& a) {
@@ -227,6 +247,7 @@ constexpr Laborbefehl befehle[] = {
     {"abriss_zuruecksetzen", "", abriss_zuruecksetzen},
     {"einzugsgebiet", "NUMBER", einzugsgebiet},
     {"name_setzen", "NUMBER TEXT", name_setzen},
+    {"setze_gebaeude", "NUMBER x|y|besitzer|spuren VALUE", setze_gebaeude},
     {"stops", "X Y ... [current N]", stops},
     {"timetable", "", timetable},
     {"einfluss", "INDEX X Y WIDTH HEIGHT", einfluss},
