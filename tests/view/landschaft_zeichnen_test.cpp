@@ -225,9 +225,7 @@ TEST(Gelaendeschicht, NoHoleInsideTheMapAtAnyZoomOrRotation) {
 TEST(Gelaendeschicht, TheAirportsSlicesGiveItsUpperHalfWhole) {
     Umgebung u;
     u.hoehen([](int, int) { return 3; });
-    auto flughafen = std::make_unique<Gebaude_basis>();
-    flughafen->x = 128;
-    flughafen->y = 116;
+    auto flughafen = std::make_unique<Gebaude_basis>(128, 116);
     flughafen->typ = 32;
     gebaude_liste->gebaeude[9] = std::move(flughafen);
     for (int x = 128; x < 133; ++x)
@@ -269,9 +267,7 @@ TEST(Gelaendeschicht, RailTerminalsShowTheirTrackRowsOffTheStationRow) {
     u.d().gebaude_grafik[5].laden(u.d().pfad(3, "spring\\g0_28.zbf"));
     u.d().gebaude_grafik[4].laden(u.d().pfad(3, "spring\\g0_27.zbf"));
     ASSERT_TRUE(u.d().gebaude_grafik[5].existiert());
-    auto bahnhof = std::make_unique<Gebaude_basis>();
-    bahnhof->x = 128;
-    bahnhof->y = 116;
+    auto bahnhof = std::make_unique<Gebaude_basis>(128, 116);
     bahnhof->typ = 6;
     gebaude_liste->gebaeude[3] = std::move(bahnhof);
     u.zeigen(1, 0, 3.0, 100.0);
@@ -305,9 +301,7 @@ TEST(Gelaendeschicht, ATerminalInFrontOfARedrawnFieldIsRepaintedAfterIt) {
     Umgebung u;
     u.hoehen([](int, int) { return 3; });
     vorgaben->grafiksatz_laden();
-    gebaude_liste->gebaeude[2] = std::make_unique<Gebaude_basis>();
-    gebaude_liste->gebaeude[2]->x = 130;
-    gebaude_liste->gebaeude[2]->y = 120;
+    gebaude_liste->gebaeude[2] = std::make_unique<Gebaude_basis>(130, 120);
     Feld& terminal = u.feld(130, 120);
     terminal.gebaude_setzen(1);
     terminal.geb_num_setzen(2);
@@ -349,9 +343,8 @@ TEST(Gelaendeschicht, RandomFieldBytesDrawCleanAtEveryZoomAndRotation) {
     for (Feld& f : u.d().felder)
         for (uint8_t& b : f.bytes) b = static_cast<uint8_t>(zufall());
     for (int i = 1; i < 40; ++i) {
-        auto g = std::make_unique<Gebaude_basis>();
-        g->x = static_cast<int32_t>(zufall() % 300) - 20;
-        g->y = static_cast<int32_t>(zufall() % 300) - 20;
+        const int32_t x = static_cast<int32_t>(zufall() % 300) - 20;
+        auto g = std::make_unique<Gebaude_basis>(x, static_cast<int32_t>(zufall() % 300) - 20);
         g->typ = static_cast<int32_t>(zufall() % 50);
         gebaude_liste->gebaeude[static_cast<size_t>(i)] = std::move(g);
     }

@@ -25,6 +25,7 @@ public:
 };
 class Zaehlgebaeude : public Gebaude_basis {
 public:
+    Zaehlgebaeude() : Gebaude_basis(0, 0) {}
     ~Zaehlgebaeude() override { ++geloescht.gebaeude; }
 };
 
