@@ -8,6 +8,8 @@
 #include "buildings/gebaude_liste.h"
 #include "land/karte.h"
 #include "platform/headless/script.h"
+#include "state/spieldaten.h"
+#include "view/spiel_feld.h"
 
 namespace {
 
@@ -52,15 +54,27 @@ std::vector<std::string> dump() {
     return z;
 }
 
+// A shared command as a game command of the harness: its fault, or nothing.
+template <Befehlsergebnis (*befehl)(const std::vector<std::string>&)>
+std::string spielbefehl(const std::vector<std::string>& worte, const std::filesystem::path&) {
+    return befehl(worte).fehler;
+}
+
 }  // namespace
 
 void gebaeude_skript_anmelden() {
     letzte_haltantwort.reset();
     letzte_abrisskosten.reset();
     skript::set_dump_section(abschnitt, dump);
+    skript::set_game_command("halt", spielbefehl<halt_befehl>);
+    skript::set_game_command("abriss", spielbefehl<abriss_befehl>);
 }
 
-void gebaeude_skript_abmelden() { skript::remove_dump_section(abschnitt); }
+void gebaeude_skript_abmelden() {
+    skript::remove_dump_section(abschnitt);
+    skript::remove_game_command("halt");
+    skript::remove_game_command("abriss");
+}
 
 std::vector<std::string> gebaeude_zeilen(const Gebaude_liste& liste) {
     std::vector<std::string> z{""};
@@ -127,9 +141,13 @@ Befehlsergebnis abriss_befehl(const std::vector<std::string>& worte) {
             kosten = k < 0 ? -1 : kosten + k;
         }
     letzte_abrisskosten = static_cast<int>(kosten);
-    if (kosten >= 0)
-        for (int x = xa; x <= xb; ++x)
-            for (int y = ya; y <= yb; ++y)
-                if (gebaeude_auf(x, y) != nullptr) gebaude_liste->abreissen(feld_an(x, y).geb_num());
+    if (kosten < 0) return {{}, {std::to_string(kosten)}};
+    for (int x = xa; x <= xb; ++x)
+        for (int y = ya; y <= yb; ++y)
+            if (gebaeude_auf(x, y) != nullptr) gebaude_liste->abreissen(feld_an(x, y).geb_num());
+    // As after the tool's release, the view shows the cleared fields.
+    spieldaten->landschaft_neu = 1;
+    spieldaten->objekte_neu = 1;
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
     return {{}, {std::to_string(kosten)}};
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "buildings/gebaeude_errichten.h"
+#include "buildings/gebaude_liste.h"
 #include "land/kartenvorlage.h"
 #include "platform/headless/script.h"
 #include "state/spieldaten.h"
@@ -65,15 +67,17 @@ std::string ansicht_setzen(SPIEL_FELD& ansicht, const std::vector<std::string>& 
     return {};
 }
 
-// map FILE: a fixture map in the map lab's text form in place of the running game's map, then the
-// whole view redrawn where it stands.
+// map FILE: a fixture map in the map lab's text form in place of the running game's map, its buildings
+// built by the game, then the whole view redrawn where it stands.
 std::string karte_laden(SPIEL_FELD& ansicht, const std::vector<std::string>& w, const std::filesystem::path& ordner) {
     if (w.size() != 1) return "expected: map FILE";
     const std::filesystem::path pfad = ordner / w[0];
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) return "cannot read " + pfad.string();
     const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-    if (const auto fehler = vorlage_lesen(text, {spieldaten->felder, *vorgaben}))
+    // A new map holds no building of the old one; the fixture's own are built by the game.
+    if (gebaude_liste != nullptr) gebaude_liste->alle_loeschen();
+    if (const auto fehler = vorlage_lesen(text, {spieldaten->felder, *vorgaben, vorlagengebaeude_setzen}))
         return w[0] + " line " + std::to_string(fehler->zeile) + ": " + fehler->meldung;
     ansicht.nach_sprung();
     return {};

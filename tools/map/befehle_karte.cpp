@@ -49,6 +49,8 @@ std::string zeilen(const std::vector<std::string>& woerter) {
 void fixture(Labor& l, Argumente& a) {
     const std::string name = a.wort("the fixture file");
     a.fertig();
+    // A new map holds no building of the old one.
+    l.welt.gebaeude().alle_loeschen();
     vorlage_anwenden(l, datei_lesen(l.skriptordner / name), true);
 }
 

@@ -16,3 +16,6 @@ close
 expect-exit 0
 view zoom 2 rotation 1 scroll 3.5 -12
 map karten/a.karte
+halt 10 12 entladen 3 10
+halt 10 12 laden 3 5 1
+abriss 10 12 14 15
