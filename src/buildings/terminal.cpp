@@ -3,6 +3,7 @@
 #include "land/karte.h"
 #include "land/richtungen.h"
 #include "land/wegenetz.h"
+#include "land/wegpreise.h"
 #include "state/abschnitt_hooks.h"
 #include "state/binary_stream.h"
 #include "state/spieldaten.h"
@@ -111,11 +112,9 @@ int Terminal::ist_belegt(int xp, int yp) {
 }
 
 int Terminal::spurpreis(int fx, int fy) {
-    // The network's removal price per field of a rail kind.
+    // What the network charges for removing the way of each of the track's fields.
     const Feld* f = karte_feld(fx, fy);
-    const int art = f != nullptr ? f->wegart() : Wegart::keine;
-    const int preis = art == Wegart::schiene ? 290 : art == Wegart::monorail ? 360 : art == Wegart::supraleiter ? 420 : 0;
-    return reihenlaenge * preis;
+    return reihenlaenge * static_cast<int>(entfernpreis(f != nullptr ? f->wegart() : Wegart::keine));
 }
 
 void Terminal::spur_markieren(int i) const {

@@ -4,6 +4,7 @@
 
 #include "buildings/terminal.h"
 #include "gebaeude_umgebung.h"
+#include "land/richtungen.h"
 #include "land/wegenetz.h"
 
 namespace {
@@ -72,7 +73,14 @@ TEST_F(GebaudeListe, FullListBuildsNothingAndBooksNothing) {
     EXPECT_EQ(liste().bauen(50, 50), 5) << "the lowest free number";
 }
 
-TEST_F(GebaudeListe, RailTerminalWithThreeTracksChargesTheListsPartAndLeavesTheTracksToTheNetwork) {
+TEST_F(GebaudeListe, RailTerminalWithThreeTracksChargesTheListsPartAndTheNetworkTheRails) {
+    // Straight rail along x where the three tracks will lie.
+    for (int x = 100; x <= 103; ++x)
+        for (int y = 101; y <= 103; ++y) {
+            feld(x, y).wegart_setzen(Wegart::schiene);
+            feld(x, y).wegteil_setzen(2);
+            feld(x, y).gleisr_setzen(OSTEN | WESTEN);
+        }
     const int64_t start = geld();
     const int n = bauen(8, 100, 100);
     ASSERT_EQ(n, 1);
@@ -85,11 +93,15 @@ TEST_F(GebaudeListe, RailTerminalWithThreeTracksChargesTheListsPartAndLeavesTheT
     for (int y = 101; y <= 103; ++y) EXPECT_EQ(feld(103, y).geb_num(), n);
 
     liste().abreissen(n);
-    EXPECT_EQ(start - geld(), 8800);
-    EXPECT_EQ(firmenwert(), 0) << "4000 + 4000 off";
+    // The list: 400 + 400, the company value 4000 + 4000 off; the network: twelve rail fields at 290.
+    EXPECT_EQ(start - geld(), 8000 + 800 + 12 * 290);
+    EXPECT_EQ(bilanz(Bilanzzeile::abriss), 800 + 12 * 290);
     EXPECT_EQ(gebaeudezahl(), 0);
     for (int x = 100; x <= 103; ++x)
-        for (int y = 100; y <= 103; ++y) EXPECT_EQ(feld(x, y).gebaude(), 0) << x << " " << y;
+        for (int y = 100; y <= 103; ++y) {
+            EXPECT_EQ(feld(x, y).gebaude(), 0) << x << " " << y;
+            EXPECT_EQ(feld(x, y).wegart(), 0) << x << " " << y;
+        }
     EXPECT_EQ(feld(99, 104).feldchange(), 1) << "the ring round the footprint is redrawn";
 }
 

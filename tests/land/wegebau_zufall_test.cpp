@@ -134,10 +134,8 @@ protected:
         int slot = 1;
         while (liste[static_cast<size_t>(slot)]) ++slot;
         ursprung_[static_cast<size_t>(slot)] = {x, y};
-        auto g = std::make_unique<Gebaude_basis>();
+        auto g = std::make_unique<Gebaude_basis>(x, t == 6 ? y + 1 : y);
         g->typ = t;
-        g->x = x;
-        g->y = t == 6 ? y + 1 : y;
         liste[static_cast<size_t>(slot)] = std::move(g);
         spiel().bau_typ = t <= 3 ? 0 : t <= 9 ? 6 : t;
         spiel().bau_drehung = t - spiel().bau_typ;

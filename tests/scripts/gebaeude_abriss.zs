@@ -41,10 +41,10 @@ expect-dump-line gebaeude anzahl 5
 halt 16 21 entladen 3 10
 expect-dump-line halt antwort 10
 # The rail terminal whole: 200 for its station row and each track and 4 x 290 for the track on the
-# rail; the building list charges 400 + 3 x 200.
+# rail; the building list charges 400 + 3 x 200, the network 4 x 290 for the rail it removes.
 abriss 20 27 23 31
 expect-dump-line abriss kosten 2160
-expect-dump-line geld 0 -179400
+expect-dump-line geld 0 -180560
 expect-dump-line gebaeude anzahl 4
 screenshot stationen_640_zoom2_abgerissen.png
 expect-no-box
