@@ -19,10 +19,7 @@ enum Schalter { staedte, industrien, wald, alles };
 enum Stufe { land, stadt_stufe, wald_stufe, industrie_stufe };
 
 void gebaeude_abreissen() {
-    if (gebaude_liste == nullptr) return;
-    for (int n = 1; n < Gebaude_liste::plaetze; ++n)
-        if (gebaude_liste->gebaeude[static_cast<size_t>(n)]) gebaude_liste->abreissen(n);
-    gebaude_liste->alle_loeschen();
+    if (gebaude_liste != nullptr) gebaude_liste->alle_abreissen();
 }
 
 void staedte_entfernen() {
