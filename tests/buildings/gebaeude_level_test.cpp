@@ -165,11 +165,7 @@ TEST_F(GebaeudeLevel, DamagedRecordsGiveTheMessageAndKeepTheGame) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> kaputt = gut;
         i32_setzen(kaputt, c.stelle, c.wert);
-        ordner.ablegen("user/save/4.lvl", kaputt);
-        boxen.clear();
-        EXPECT_EQ(level_laden("C:\\ZARNOVEK\\save\\4.lvl", Ladeart::spielstand), Ladeergebnis::beschaedigt);
-        ASSERT_EQ(boxen.size(), 1u);
-        EXPECT_EQ(boxen[0].text, beschaedigte_leveldatei_text("C:\\ZARNOVEK\\save\\4.lvl"));
+        beschaedigt_laden(ordner, "4.lvl", kaputt);
         EXPECT_EQ(spiel().jahr, 1977);
         ASSERT_NE(liste().bei(3), nullptr) << "the running game's harbour";
         EXPECT_NE(liste().bei(bahnhof), nullptr);

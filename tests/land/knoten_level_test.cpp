@@ -97,11 +97,7 @@ TEST_F(KnotenLevel, DamagedJunctionGivesTheMessageAndKeepsTheGame) {
             kaputt[c.stelle] = static_cast<uint8_t>(c.wert);
         else
             i32_setzen(kaputt, c.stelle, c.wert);
-        ordner.ablegen("user/save/5.lvl", kaputt);
-        boxen.clear();
-        EXPECT_EQ(level_laden("C:\\ZARNOVEK\\save\\5.lvl", Ladeart::spielstand), Ladeergebnis::beschaedigt);
-        ASSERT_EQ(boxen.size(), 1u);
-        EXPECT_EQ(boxen[0].text, beschaedigte_leveldatei_text("C:\\ZARNOVEK\\save\\5.lvl"));
+        beschaedigt_laden(ordner, "5.lvl", kaputt);
         EXPECT_EQ(spiel().jahr, 1987);
         EXPECT_NE(netz().knoten_bei(3), nullptr);
         EXPECT_EQ(netz().knoten_bei(1)->ziel[1], 2);

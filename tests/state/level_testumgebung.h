@@ -18,11 +18,14 @@
 #include "state/abschnitt_hooks.h"
 #include "state/binary_stream.h"
 #include "state/level_datei.h"
+#include "state/level_laden_speichern.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
 #include "state/vorgabedaten.h"
 #include "support/testordner.h"
+
+class Testordner;
 
 struct Box {
     std::string text;
@@ -82,6 +85,9 @@ protected:
     bool laden(const std::vector<uint8_t>& bytes, Ladeart art = Ladeart::spielstand, bool levelstart = false) {
         return level_einlesen(bytes, *daten_, art, levelstart);
     }
+    // `bytes` stored in the save folder as `name` ("4.lvl") and loaded from there: refused as damaged,
+    // with the one message that says so.
+    void beschaedigt_laden(const Testordner& ordner, const std::string& name, const std::vector<uint8_t>& bytes);
 
     std::vector<Box> boxen;
     std::deque<platform::BoxResult> antworten;
@@ -154,3 +160,12 @@ private:
     testhilfe::Testordner ordner_{"level"};
     std::filesystem::path basis_ = ordner_.pfad();
 };
+
+inline void MitLevel::beschaedigt_laden(const Testordner& ordner, const std::string& name, const std::vector<uint8_t>& bytes) {
+    ordner.ablegen("user/save/" + name, bytes);
+    boxen.clear();
+    const std::string pfad = "C:\\ZARNOVEK\\save\\" + name;
+    EXPECT_EQ(level_laden(pfad, Ladeart::spielstand), Ladeergebnis::beschaedigt);
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, beschaedigte_leveldatei_text(pfad));
+}
