@@ -33,40 +33,24 @@ Pruefung liste_ueberspringen(BinaryReader& ein, int64_t kopf, int64_t satz) {
     return bytes_ueberspringen(ein, static_cast<int64_t>(n) * satz) ? Pruefung::gut : Pruefung::kurz;
 }
 
-// ---------------------------------------------------------------- junctions
+// ---------------------------------------------------------------- junctions and buildings
 
-// The way network's own section. Without a landscape object the table is empty: nothing to write, and
-// a load walks over the section.
-void knoten_schreiben(BinaryWriter& aus) {
-    if (wegenetz != nullptr)
-        wegenetz->speichern(aus);
+// The section of a list the map view owns (the way network, the building list), through the list's own
+// writer and reader. Without the list nothing is written, and a load walks over the section.
+template <class Liste, Liste*& liste>
+void eigener_abschnitt_schreiben(BinaryWriter& aus) {
+    if (liste != nullptr)
+        liste->speichern(aus);
     else
         aus.write_i32(0);
 }
 
-void knoten_laden(BinaryReader& ein) {
-    if (wegenetz != nullptr)
-        wegenetz->laden(ein);
+template <class Liste, Liste*& liste>
+void eigener_abschnitt_laden(BinaryReader& ein) {
+    if (liste != nullptr)
+        liste->laden(ein);
     else
-        Wegenetz::abschnitt_pruefen(ein);
-}
-
-// ---------------------------------------------------------------- buildings
-
-// The building list's own section. Without a list nothing is written, and a load walks over the
-// section.
-void gebaeude_schreiben(BinaryWriter& aus) {
-    if (gebaude_liste != nullptr)
-        gebaude_liste->speichern(aus);
-    else
-        aus.write_i32(0);
-}
-
-void gebaeude_laden(BinaryReader& ein) {
-    if (gebaude_liste != nullptr)
-        gebaude_liste->laden(ein);
-    else
-        Gebaude_liste::abschnitt_pruefen(ein);
+        Liste::abschnitt_pruefen(ein);
 }
 
 // ---------------------------------------------------------------- cities
@@ -264,14 +248,14 @@ Abschnitt_hook vertreter(Abschnitt_eigner eigner) {
     h.nach_laden = [] {};
     switch (eigner) {
     case Abschnitt_eigner::knoten:
-        h.schreiben = knoten_schreiben;
+        h.schreiben = eigener_abschnitt_schreiben<Wegenetz, wegenetz>;
         h.pruefen = Wegenetz::abschnitt_pruefen;
-        h.laden = knoten_laden;
+        h.laden = eigener_abschnitt_laden<Wegenetz, wegenetz>;
         return h;
     case Abschnitt_eigner::gebaeude:
-        h.schreiben = gebaeude_schreiben;
+        h.schreiben = eigener_abschnitt_schreiben<Gebaude_liste, gebaude_liste>;
         h.pruefen = Gebaude_liste::abschnitt_pruefen;
-        h.laden = gebaeude_laden;
+        h.laden = eigener_abschnitt_laden<Gebaude_liste, gebaude_liste>;
         // Loading empties the list before anything is read; the producers' output follows the calendar.
         h.leeren = [] {
             if (gebaude_liste != nullptr) gebaude_liste->alle_loeschen();
