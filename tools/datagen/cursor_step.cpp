@@ -42,29 +42,7 @@ Form gedreht(const Form& form, int achtel) {
     return ergebnis;
 }
 
-// Every transparent pixel next to the shape becomes the outline.
-void umranden(platform::Surface& bild) {
-    const platform::Surface vorher = bild;
-    for (int y = 0; y < kante; ++y)
-        for (int x = 0; x < kante; ++x) {
-            if (vorher.row(y)[x] != 0) continue;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < kante && ny < kante && vorher.row(ny)[nx] != 0 &&
-                        vorher.row(ny)[nx] != schwarz)
-                        bild.row(y)[x] = schwarz;
-                }
-        }
-}
-
-void ring(platform::Surface& bild, double mx, double my, double aussen, double innen, uint8_t f) {
-    for (int y = 0; y < kante; ++y)
-        for (int x = 0; x < kante; ++x) {
-            const double d = std::hypot(x + 0.5 - mx, y + 0.5 - my);
-            if (d <= aussen && d >= innen) bild.row(y)[x] = f;
-        }
-}
+void umranden(platform::Surface& bild) { seiten_kunst::umranden(bild, {0, 0, kante, kante}, schwarz); }
 
 struct Zeiger {
     std::string name;
@@ -99,13 +77,13 @@ std::vector<Zeiger> alle_zeiger() {
                            {{{16, 1}, {25, 10}, {19, 10}, {19, 22}, {25, 22}, {16, 31}, {7, 22}, {13, 22}, {13, 10}, {7, 10}}}));
 
     Zeiger lupe = neu("200", {12, 12});
-    ring(lupe.bild, 12, 12, 10, 6.5, weiss);
+    seiten_kunst::ring(lupe.bild, 12, 12, 10, 6.5, weiss);
     seiten_kunst::polygon(lupe.bild, Form{{18, 21}, {21, 18}, {30, 27}, {27, 30}}, weiss);
     umranden(lupe.bild);
     z.push_back(std::move(lupe));
 
     Zeiger info = neu("201", {16, 16});
-    ring(info.bild, 16, 16, 14, 0, weiss);
+    seiten_kunst::ring(info.bild, 16, 16, 14, 0, weiss);
     umranden(info.bild);
     seiten_kunst::fuellen(info.bild, {15, 8, 18, 11}, schwarz);
     seiten_kunst::fuellen(info.bild, {15, 13, 18, 24}, schwarz);

@@ -33,4 +33,8 @@ private:
 void blatt_bogen(const datagen::Output& out, std::string_view datei, std::string_view name, int zelle_w, int zelle_h,
                  uint8_t grund);
 
+// The control panel's pictures: the panels of both kinds of play and every screen height, the button and
+// legend pictures, the product icons enlarged (panel_step.cpp).
+void panel_bogen(const datagen::Output& out);
+
 }  // namespace galerie

@@ -229,6 +229,7 @@ void galerie_schreiben(const datagen::Output& out) {
     galerie::blatt_bogen(out, "south/trees6.zbf", "trees6_south", 44, 72, galerie::pi::grey_first + 8);
     galerie::blatt_bogen(out, "spring/stumpf.zbf", "stumpf_spring", 44, 72, galerie::pi::grey_first + 8);
     haus_seiten(out);
+    galerie::panel_bogen(out);
     for (int art = 0; art < animationsart_anzahl; ++art) {
         const int n = animation_datei[static_cast<size_t>(art)];
         const std::string datei = (n >= erste_erweiterte_animation ? "expand/" : "") + grafiksatz::animation_datei_name(n);

@@ -24,12 +24,6 @@ void punkt(platform::Surface& ziel, int x, int y, uint8_t farbe) {
     if (x >= 0 && y >= 0 && x < ziel.width() && y < ziel.height()) ziel.row(y)[x] = farbe;
 }
 
-void kreis(platform::Surface& ziel, double mx, double my, double radius, uint8_t farbe) {
-    for (int y = static_cast<int>(my - radius) - 1; y <= static_cast<int>(my + radius) + 1; ++y)
-        for (int x = static_cast<int>(mx - radius) - 1; x <= static_cast<int>(mx + radius) + 1; ++x)
-            if (std::hypot(x + 0.5 - mx, y + 0.5 - my) <= radius) punkt(ziel, x, y, farbe);
-}
-
 double welle(double x, double frequenz, double phase) { return std::sin(2 * std::numbers::pi * x * frequenz + phase); }
 
 }  // namespace
@@ -63,6 +57,43 @@ void text_gross(platform::Surface& ziel, const Schrift& schrift, std::string_vie
         for (int sx = 0; sx < klein.width(); ++sx)
             if (klein.row(sy)[sx] != 0)
                 fuellen(ziel, platform::Rect::from_size(x + sx * faktor, y + sy * faktor, faktor, faktor), farbe);
+}
+
+void ring(platform::Surface& ziel, double mx, double my, double aussen, double innen, uint8_t farbe) {
+    for (int y = static_cast<int>(my - aussen) - 1; y <= static_cast<int>(my + aussen) + 1; ++y)
+        for (int x = static_cast<int>(mx - aussen) - 1; x <= static_cast<int>(mx + aussen) + 1; ++x) {
+            const double d = std::hypot(x + 0.5 - mx, y + 0.5 - my);
+            if (d <= aussen && d >= innen) punkt(ziel, x, y, farbe);
+        }
+}
+
+void kreis(platform::Surface& ziel, double mx, double my, double radius, uint8_t farbe) {
+    ring(ziel, mx, my, radius, 0, farbe);
+}
+
+void linie(platform::Surface& ziel, double x0, double y0, double x1, double y1, double dicke, uint8_t farbe) {
+    const double laenge = std::hypot(x1 - x0, y1 - y0);
+    const int schritte = std::max(1, static_cast<int>(laenge * 2));
+    for (int i = 0; i <= schritte; ++i) {
+        const double t = static_cast<double>(i) / schritte;
+        kreis(ziel, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, dicke / 2, farbe);
+    }
+}
+
+void umranden(platform::Surface& ziel, platform::Rect r, uint8_t rand) {
+    const platform::Rect c = r.intersect({0, 0, ziel.width(), ziel.height()});
+    const platform::Surface vorher = ziel;
+    for (int y = c.top; y < c.bottom; ++y)
+        for (int x = c.left; x < c.right; ++x) {
+            if (vorher.row(y)[x] != 0) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx >= c.left && ny >= c.top && nx < c.right && ny < c.bottom && vorher.row(ny)[nx] != 0 &&
+                        vorher.row(ny)[nx] != rand)
+                        ziel.row(y)[x] = rand;
+                }
+        }
 }
 
 void fuellen(platform::Surface& ziel, platform::Rect r, uint8_t farbe) {

@@ -28,6 +28,13 @@ void text_gross(platform::Surface& ziel, const Schrift& schrift, std::string_vie
                 uint8_t farbe);
 
 void fuellen(platform::Surface& ziel, platform::Rect r, uint8_t farbe);
+// Filled disc, and the ring between two radii (pixel centres).
+void kreis(platform::Surface& ziel, double mx, double my, double radius, uint8_t farbe);
+void ring(platform::Surface& ziel, double mx, double my, double aussen, double innen, uint8_t farbe);
+// A stroke of the given thickness with round ends.
+void linie(platform::Surface& ziel, double x0, double y0, double x1, double y1, double dicke, uint8_t farbe);
+// Inside r, every transparent pixel next to a drawn one (other than the rim colour) takes the rim colour.
+void umranden(platform::Surface& ziel, platform::Rect r, uint8_t rand);
 // Top to bottom through `stufen` palette entries from `erste`, with an ordered dither between them.
 void verlauf(platform::Surface& ziel, platform::Rect r, uint8_t erste, int stufen);
 // A raised (or, with eingedrueckt, sunken) frame of the given thickness.
