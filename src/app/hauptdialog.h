@@ -1,65 +1,207 @@
 #pragma once
 // The control panel beside the map: one window behind `hauptdialog`, created and deleted by the map
-// view. Its pages, commands and pop-up handling come with the panel; until then it holds what the main
-// loop and the map view call, the pop-ups the loop reads, and the two steps of a free game's start that
-// its pop-ups will take (the player's name, the start decade).
+// view. From top to bottom it shows the date and money lines, the category buttons that choose one of
+// 25 pages (0..14 the game's, 15..24 the editor's), a bar of up to seven sub-buttons of the page, and
+// the info area. It acts on a mouse press; its buttons and the keys share one path of commands, which
+// it sends to itself. It owns every pop-up of a running game.
+//
+// Files: hauptdialog.cpp (pictures, hit test, drawing, pop-ups, date and money), kategorieseiten.cpp
+// (the pages and their labels), panel_befehle.cpp (the sub-button commands), panel_skript.cpp (the
+// harness's dump section).
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 
+#include "app/panel_geometrie.h"
 #include "frontend/popup_bilanz.h"
 #include "frontend/popup_gegner_info.h"
 #include "frontend/popup_stadtwachstum.h"
+#include "gfx/flaeche.h"
 #include "platform/core/window.h"
 
+class Fahrzeug;
 class Gebaude_basis;
+
+// Until the pop-up classes come, the panel holds each pop-up as a window it owns and deletes.
+using Panel_popup = platform::Window;
+
+// One row of a page's bar: its label index and the command it sends.
+struct Leistenzeile {
+    int text;
+    uint32_t befehl;
+};
 
 class HAUPTDIALOG : public platform::Window {
 public:
-    static constexpr int breite = 162;
+    static constexpr int breite = panel::fenster_breite;
 
+    // Loads the pictures for the screen width and the kind of play, and "inf_ps.zbf"; a missing
+    // picture brings the loader's Retry/Cancel box. Creates no window.
     HAUPTDIALOG();
+    // Clears the bar, the info area and the marks, deletes the pop-ups, frees the pictures.
     ~HAUPTDIALOG() override;
 
     // The panel's window at the game area's left edge, 162 pixels wide and as high as the screen, over
-    // the map view `ansicht`. True when it was created.
+    // the map view `ansicht`. True when it was created. The panel starts on the left.
     bool knoepfe_anordnen(platform::Window& ansicht);
-    // The panel's pictures come with the panel: the strip shows the background tile.
+    // The first page: 14 in a game (no command, the bar stays empty), 20 in the editor.
+    int OnCreate() override;
+    // The back buffer holds the finished picture: painting only copies it.
     void OnPaint() override;
+    // The hit test: categories, sub-button rows, the overview legend; acts on the press.
+    void OnLButtonDown(uint32_t flags, platform::Point punkt) override;
+    void on_command(uint32_t id) override;
     int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
 
-    // The date line and the money line at the top of the panel.
+    // --- drawing ---
+    // The category block with the button of `seite` pressed; vorige_seite := seite.
+    void kategorien_zeichnen();
+    // Rows 0..unterleiste_anzahl-1 with their labels; rows beyond are neither drawn nor erased.
+    void unterleiste_zeichnen();
+    // The whole back buffer to the window (with the overview legend first while the tool is 85).
+    void panel_zeigen();
+    // The bar and the info area erased in the buffer, the map's marks and outlines cleared, the bar
+    // emptied. Nothing reaches the window.
+    void info_loeschen();
+    // The date and money lines at the top of the panel; nothing in the editor.
     void datum_zeichnen();
     void geld_zeichnen();
+
+    // Deletes the news pop-ups, the rival information, the balance sheet, the raw-material window, the
+    // briefings, the scenario and goal pop-ups and the search; no flag changes.
+    void popups_schliessen();
     // The yearly save to "autosave.lvl". A failed write is reported once and the game goes on: it
     // never ends the program.
     void autosave();
     // Effects resumed and the next play-list track started.
     void musik_neu_starten();
 
-    // The cost and info lines of the map tools' previews; they come with the panel's cost lines.
+    // --- the pages and commands ---
+    // Page 0..24 built as WM_COMMAND 40214 + p does it (kategorieseiten.cpp).
+    void seite_aufbauen(int p);
+    // A sub-button command (panel_befehle.cpp); unknown ids do nothing.
+    void befehl_ausfuehren(uint32_t id);
+    // The row of the current bar that sends `befehl`; -1 when the bar has none.
+    int zeile_von(uint32_t befehl) const;
+    // From outside (keys, screens): the page chosen as a click chooses it; a row pressed and its command.
+    void seite_waehlen(int p);
+    void zeile_druecken(int zeile, uint32_t befehl);
+    // The tunnel or bridge row of the current bar released and the bar redrawn, after the map built
+    // one; nothing when the bar has no such row.
+    void tunnelknopf_loesen();
+    void brueckenknopf_loesen();
+
+    // The cost, preview, refusal and legend lines; they come with the panel's cost lines and info area.
     void kosten_zeigen() {}
     void wegbaukosten_zeigen() {}
     void abrisskosten_zeigen() {}
     void gebaude_vorschau_info() {}
     void terminal_vorschau_info() {}
-    // A building leaves the building list: the info panel lets go of it if it shows it. The info panel
-    // comes with the panel's pop-up management; until then nothing holds a building.
-    void gebaeude_entfernt(const Gebaude_basis& /*gebaeude*/) {}
+    void aktion_unmoeglich_zeigen() {}
+    void legende_zeichnen() {}
+    // A building leaves the building list: the info area lets go of it if it shows it.
+    void gebaeude_entfernt(const Gebaude_basis& gebaeude) {
+        if (gewaehltes_gebaeude == &gebaeude) gewaehltes_gebaeude = nullptr;
+    }
 
-    // What follows the end pop-up: 0 main menu, 1 new free game, 2 new mission, 3 new scenario,
-    // 4 after retiring or the next-level question (the final score then gives no years).
+    // The label of page p, index i ("" where the page has none).
+    static std::string_view beschriftung(int p, int i);
+
+    // --- fields ---
+    // Brush size of the terrain tool: 1 (one corner) or 3..6 (a square of 2..5 corners a side).
+    int32_t pinsel = 1;
+    // What follows the end question: 0 main menu, 1 new free game, 2 new mission, 3 new scenario,
+    // 4 after retiring or the next-level question; 255 nothing chosen (the game page was just built).
     uint8_t was_danach = 0;
+    int32_t bauhindernis = 0;  // refusal reason of the info area, 0 none
+    std::array<std::string_view, 12> monatsnamen{};
+    Fahrzeug* gewaehltes_fahrzeug = nullptr;
+    Gebaude_basis* gewaehltes_gebaeude = nullptr;
+    int32_t letzte_info_art = 0;
+    int32_t info_x = 0, info_y = 0;  // field of the object the info area shows
+    // The overview's legend rows, 1 = shown: 0..3 the companies, 4 steelworks, 5 chemical works,
+    // 6 sawmills, 7 mines, 8 factories, 9 warehouses, 10 shops, 11 asphalt roads, 12..14 rail,
+    // monorail and superconductor lines.
+    std::array<uint8_t, 20> legende_an = [] {
+        std::array<uint8_t, 20> alle{};
+        alle.fill(1);
+        return alle;
+    }();
+
+    // The pop-ups, null while closed.
+    std::unique_ptr<Panel_popup> spieljahr, search, neues_gebaude, neues_fahrzeug, neues_produkt, neue_gegner_linie;
+    std::unique_ptr<POPUP_GEGNER_INFO> gegner_info;
+    std::unique_ptr<Panel_popup> scenario, load, save, naechster_level, zurueck;
+    std::unique_ptr<POPUP_BILANZ> bilanz;
+    std::unique_ptr<Panel_popup> spielziel, select_mission, select_scenario, ende, mission_lost, mission_won,
+        karriere_lost, karriere_won, spielername, terminalname, stadtname, abbau, mission_text, karriere_text,
+        optionen;
+    std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;
+
+    // 0..24 the category buttons, 25..31 the sub-button rows.
+    std::array<platform::Rect, 32> knopf_rechtecke{};
+    int32_t seite = 15;
+    int32_t vorige_seite = 15;
+    std::array<int32_t, panel::zeilen> unterleiste_gedrueckt{};
+    std::array<int32_t, panel::zeilen> unterleiste_text{};
+    std::array<uint32_t, panel::zeilen> knopf_befehl{};
+    int32_t unterleiste_anzahl = 0;
+
+    Flaeche puffer;        // the back buffer the window shows
+    Flaeche hintergrund;   // the clean panel picture
+    Flaeche knopfbild;     // pressed category buttons and the sub-button rows
+    Flaeche info_bild;     // "inf_ps.zbf": the product icons
+    Flaeche legendenbild;  // the overview legend
+
     // 1 while a full-screen page covers the game; the main window writes it as it opens and closes pages.
     int32_t vollbild_offen = 0;
-    // Brush size of the terrain tool: 1 (one corner) or 3..6 (a square of that many corners a side).
-    int32_t pinsel = 1;
-
-    // Open pop-ups the main loop reads; null while closed.
-    std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;
-    std::unique_ptr<POPUP_GEGNER_INFO> gegner_info;
-    std::unique_ptr<POPUP_BILANZ> bilanz;
 
 private:
+    // The buffer rectangle (x, y, w, h) to the window.
+    void fenster_kopieren(int x, int y, int w, int h);
+    // The page skeleton: bar and info area cleared, the tool set, the rows as given, all released.
+    void seite_beginnen(int32_t werkzeug, std::span<const Leistenzeile> zeilen);
+    // The bar drawn, then the whole panel shown.
+    void leiste_zeigen();
+    // Rows von..bis released, then row `zeile` pressed (none when -1).
+    void zeilen_setzen(int von, int bis, int zeile);
+    // The row of the first command the bar has, released and the bar redrawn.
+    void zeile_loesen(uint32_t befehl, uint32_t sonst);
+    // The bar and the info area (from y 136 down) erased in the buffer.
+    void info_bereich_loeschen();
+    // The way-kind rows of the way bar (2..4), 0 when the bar is not the way bar.
+    int wegeleiste_arten() const;
+    // Pages with a rule of their own (kategorieseiten.cpp).
+    void spielseite();
+    void firmenseite();
+    void infoseite();
+    void zoomseite(std::span<const Leistenzeile> zeilen);
+    void gebaeudeseite();
+    void wegeseite();
+    void abrissseite(std::span<const Leistenzeile> zeilen);
+    void ebenenseite(std::span<const Leistenzeile> zeilen);
+    // A page that only opens a window: tool, empty bar, panel shown, then the message.
+    void fensterseite(int32_t werkzeug, uint32_t nachricht, bool an_panel);
+    // Commands with an algorithm of their own (panel_befehle.cpp).
+    void drehen(int richtung);
+    void zoom_waehlen(int zoom, int zeile);
+    void uebersicht_waehlen(bool editor);
+    void weg_art_waehlen(uint32_t befehl);
+    void tunnel_bruecke(bool tunnel, bool editor);
+    void bahnsteig();
+    void pinsel_waehlen(int pinselgroesse);
+    void abreissen_waehlen();
+    void stadtverkehr();
+    void news_wiederholen(int art);
+    void umbenennen();
+    void neu_generieren();
+    void industrie_waehlen(uint32_t befehl);
+    void an_mich(uint32_t nachricht, uint32_t w = 0, int32_t l = 0);
+    void an_hauptfenster(uint32_t nachricht, uint32_t w = 0, int32_t l = 0);
+    void werkzeug_setzen(int32_t werkzeug);
+
     // Until the name and start-decade pop-ups exist, their opening message does what their OK does.
     void spielername_gewaehlt();
     void spieljahr_gewaehlt();

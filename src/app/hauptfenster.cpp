@@ -165,10 +165,6 @@ bool HAUPTFENSTER::PreTranslateMessage(platform::Message& nachricht) {
     return platform::translate_shortcut(tastenkuerzel_.get(), fenstersystem(), id(), nachricht);
 }
 
-void HAUPTFENSTER::on_command(uint32_t /*id*/) {
-    // The key commands act on the control panel and the map view of a running game.
-}
-
 int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     switch (code) {
     case UM_SPIEL_SCHLIESSEN: return on_spiel_schliessen();
@@ -201,6 +197,7 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     case UM_STATISTIK_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::statistik); return 0;
     case UM_TASTATUR_EIN: return on_tastatur_ein();
     case UM_TASTATUR_AUS: return on_tastatur_aus();
+    case UM_KAUFLISTEN_AKTUALISIEREN: return on_kauflisten_aktualisieren();
     case UM_ALLE_SCHLIESSEN: return on_alle_schliessen();
     case UM_FORTSCHRITT_OEFFNEN: return on_fortschritt_oeffnen();
     case UM_FORTSCHRITT_SCHLIESSEN: return on_fortschritt_schliessen();
@@ -265,6 +262,7 @@ void HAUPTFENSTER::loeschen(Bildschirm b) { seiten_[index(b)].reset(); }
 
 void HAUPTFENSTER::zur_karte_zurueck(bool naechsten_titel_planen) {
     fenster_flaggen_loeschen();
+    popups_zeigen();
     if (sound_verwaltung != nullptr) {
         sound_verwaltung->fortsetzen();
         if (naechsten_titel_planen) {

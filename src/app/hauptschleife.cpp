@@ -191,10 +191,8 @@ void CTheApp::fahrzeuge_bewegen() {
                 continue;
             }
             sichtbar_entfernt |= f.sichtbar;
-            if (f.art == Fahrzeug::art_stadtauto && stadt_liste != nullptr && f.besitzer >= 1 &&
-                f.besitzer <= Stadt_liste::plaetze) {
-                if (Stadt* stadt = stadt_liste->staedte[static_cast<size_t>(f.besitzer - 1)].get()) --stadt->stadtautos;
-            }
+            if (f.art == Fahrzeug::art_stadtauto && stadt_liste != nullptr)
+                if (Stadt* stadt = stadt_liste->stadt_nummer(f.besitzer)) --stadt->stadtautos;
             if (fz_ueber_fenster != nullptr) fz_ueber_fenster->fahrzeug_entfernen(&f);
             // A step may have put a new vehicle at the front: find this one's predecessor again.
             if (std::next(vorher) != it) {

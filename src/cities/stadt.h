@@ -43,4 +43,6 @@ public:
     // both come with the city subsystem.
     void aufloesen() {}
     void ladenliste_leeren() {}
+    // Brings the city's cars to their target number; comes with the city subsystem.
+    void stadtautos_anpassen() {}
 };

@@ -191,6 +191,18 @@ void Vorgabedaten::grafiksatz_nachladen() {
     cd_fortsetzen(d);
 }
 
+void Vorgabedaten::animationsblaetter_wechseln() {
+    if (spieldaten == nullptr) return;
+    Spieldaten& d = *spieldaten;
+    if (d.opt_animationen == 1)
+        for (int art = 0; art < animationsart_anzahl; ++art) animation_laden(d, art);
+    else
+        for (Flaeche& f : d.animationen) frei(f);
+    if (d.drehung != 0) return;
+    for (const int code : gs::animierte_codes)
+        if (d.gebaude_grafik[static_cast<size_t>(code)].existiert()) gebaeude_laden(d, code);
+}
+
 void Vorgabedaten::grafiksatz_freigeben() {
     if (spieldaten == nullptr) return;
     Spieldaten& d = *spieldaten;

@@ -115,6 +115,10 @@ public:
     void grafiksatz_laden();
     // Everything that depends on the rotation, the company colours and the active rivals.
     void grafiksatz_nachladen();
+    // After the animation option changed: the animation sheets loaded (those still empty) or freed; in
+    // rotation 0 the loaded building sheets of the animated codes exchanged for their animated or plain
+    // variants.
+    void animationsblaetter_wechseln();
     // Frees what is loaded; a second call finds nothing.
     void grafiksatz_freigeben();
     // The tree sheet: the season's trees (monthly rows with the seasons option), or stumps while

@@ -22,7 +22,7 @@ expect-dump-line ansicht scroll 0 107
 expect-dump-line ansicht werkzeug 99
 expect-no-box
 screenshot welt_1024_zoom1_drehung0.png
-# The frames of the panel and the view are black; the panel shows the background tile, the view the
+# The frames of the panel and the view are black; the panel shows its picture, the view the
 # ground right from its first column.
 expect-pixel 0 384 0
 expect-pixel 161 384 0
@@ -66,12 +66,12 @@ expect-no-box
 # zoom 1 and 4 in rotation 0.
 map karten/kartenansicht.karte
 # Away from its features the fixture is flat ground: the view shows it from its first column to its last;
-# the panel's tile beside it.
+# the panel's empty info area beside it.
 view zoom 1 rotation 0 scroll 0 40
 expect-pixel 163 384 38
 expect-pixel 1022 384 38
 expect-pixel 1023 384 0
-expect-pixel 80 384 199
+expect-pixel 80 384 197
 view zoom 1 rotation 0 scroll 3 101
 screenshot karte_1024_zoom1_drehung0.png
 view zoom 2 rotation 0 scroll 3 101

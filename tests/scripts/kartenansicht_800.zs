@@ -22,7 +22,7 @@ expect-dump-line ansicht scroll 0 107
 expect-dump-line ansicht werkzeug 99
 expect-no-box
 screenshot welt_800_zoom1_drehung0.png
-# The frames of the panel and the view are black; the panel shows the background tile, the view the
+# The frames of the panel and the view are black; the panel shows its picture, the view the
 # ground right from its first column.
 expect-pixel 0 300 0
 expect-pixel 161 300 0
@@ -66,12 +66,12 @@ expect-no-box
 # zoom 1 and 4 in rotation 0.
 map karten/kartenansicht.karte
 # Away from its features the fixture is flat ground: the view shows it from its first column to its last;
-# the panel's tile beside it.
+# the panel's empty info area beside it.
 view zoom 1 rotation 0 scroll 0 40
 expect-pixel 163 300 38
 expect-pixel 798 300 38
 expect-pixel 799 300 0
-expect-pixel 80 300 199
+expect-pixel 80 300 197
 view zoom 1 rotation 0 scroll 3 103
 screenshot karte_800_zoom1_drehung0.png
 view zoom 2 rotation 0 scroll 3 103

@@ -1,0 +1,51 @@
+#include "app/panel_skript.h"
+
+#include <string>
+#include <vector>
+
+#include "app/hauptdialog.h"
+#include "platform/headless/script.h"
+#include "state/spieldaten.h"
+#include "view/spiel_feld.h"
+
+namespace {
+
+constexpr const char* abschnitt = "panel";
+
+// Labels carry glyph codes for the accented letters: shown as "?" so that a line stays plain text.
+std::string lesbar(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return s;
+}
+
+std::vector<std::string> zeilen(const HAUPTDIALOG& p) {
+    const Spieldaten& d = *spieldaten;
+    std::vector<std::string> z{
+        "panel seite " + std::to_string(p.seite),
+        "panel werkzeug " + std::to_string(spiel_feld != nullptr ? spiel_feld->werkzeug : 0),
+        "panel leiste " + std::to_string(p.unterleiste_anzahl),
+    };
+    for (int r = 0; r < p.unterleiste_anzahl; ++r) {
+        const auto i = static_cast<size_t>(r);
+        z.push_back("panel zeile " + std::to_string(r) + " " + std::to_string(p.knopf_befehl[i]) + " " +
+                    std::to_string(p.unterleiste_gedrueckt[i]) + " " +
+                    lesbar(HAUPTDIALOG::beschriftung(p.seite, p.unterleiste_text[i])));
+    }
+    z.push_back("panel pinsel " + std::to_string(p.pinsel));
+    z.push_back("panel was_danach " + std::to_string(p.was_danach));
+    z.push_back("panel seite_links " + std::to_string(d.panel_seite));
+    std::string lesezeichen = "panel lesezeichen";
+    for (const int32_t w : d.lesezeichen) lesezeichen += " " + std::to_string(w);
+    z.push_back(lesezeichen);
+    return z;
+}
+
+}  // namespace
+
+void panel_skript_anmelden(HAUPTDIALOG& panel) {
+    platform::script::set_dump_section(abschnitt, [&panel] { return zeilen(panel); });
+}
+
+void panel_skript_abmelden() { platform::script::remove_dump_section(abschnitt); }
