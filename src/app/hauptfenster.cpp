@@ -185,7 +185,7 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     case UM_HAUPTMENUE_GEWAEHLT: return on_hauptmenue_gewaehlt(l);
     // Setup screens and lists that come with later parts of the program: back to the menu, as their
     // cancel would lead.
-    case UM_EDITORSTART_OEFFNEN:
+    case UM_EDITORSTART_OEFFNEN: return on_editorstart_oeffnen();
     case UM_KARRIERE_OEFFNEN:
     case UM_TUTORIAL_OEFFNEN: zurueck_zum_hauptmenue(); return 0;
     case UM_SPIELSTART_OEFFNEN: return on_spielstart_oeffnen();

@@ -196,6 +196,9 @@ public:
     void mission_starten();
     void weiterspielen_starten();
     void laden_starten();
+    // The editor on the map: money from the capital choice 0..4, every layer on, no bookmarks.
+    int32_t on_editorstart_oeffnen();
+    void editor_starten(int32_t kapital_wahl);
 
     // The map view of a running game: the season's sprite sets loaded, the view made and published as
     // `spiel_feld`, then its window created over this one and painted. Deleted when the game closes and

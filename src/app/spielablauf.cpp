@@ -5,6 +5,7 @@
 
 #include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
+#include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "cities/stadt_liste.h"
 #include "frontend/fs_bestenliste.h"
@@ -18,6 +19,7 @@
 #include "platform/core/game_random.h"
 #include "platform/platform.h"
 #include "state/katalog.h"
+#include "state/level_laden_speichern.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
 #include "sound/sound_verwaltung.h"
@@ -79,11 +81,73 @@ int32_t HAUPTFENSTER::on_hauptmenue_gewaehlt(int32_t code) {
     return 0;
 }
 
-// These four run on the map view, which comes with a later part of the program.
+// These three need the selection and load pop-ups, which come with a later part of the program.
 void HAUPTFENSTER::scenario_starten() { an_mich(*this, UM_HAUPTMENUE_OEFFNEN); }
 void HAUPTFENSTER::mission_starten() { an_mich(*this, UM_HAUPTMENUE_OEFFNEN); }
-void HAUPTFENSTER::weiterspielen_starten() { an_mich(*this, UM_HAUPTMENUE_OEFFNEN); }
 void HAUPTFENSTER::laden_starten() { an_mich(*this, UM_HAUPTMENUE_OEFFNEN); }
+
+// "Weiterspielen": the view, then "lastsave.lvl" read into it as a saved game; a load given up closes
+// the game again and returns to the menu.
+void HAUPTFENSTER::weiterspielen_starten() {
+    Spieldaten& d = *spieldaten;
+    d.fenster_offen = 0;
+    d.spielart = Spielart::frei;
+    ansicht_erzeugen();
+    uhren_stellen();
+    d.spiel_beendet = 0;
+    if (weiterspielen() != Ladeergebnis::geladen) {
+        an_mich(*this, UM_SPIEL_SCHLIESSEN);
+        an_mich(*this, UM_HAUPTMENUE_OEFFNEN);
+        return;
+    }
+    d.landschaft_neu = d.objekte_neu = 1;
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    tastatur_laden();
+    if (sound_verwaltung != nullptr) {
+        sound_verwaltung->fortsetzen();
+        sound_verwaltung->cd_spielt = 1;
+        sound_verwaltung->cd_naechster_titel();
+    }
+    // A game saved in the overview shows the zoom page, as the key 4 chooses it.
+    if (spiel_feld != nullptr && spiel_feld->zoom == 16)
+        platform::platform().windows().send(id(), platform::msg::command, ID_TASTE_4);
+}
+
+// Until the editor's start page comes, the menu's "Editor" starts the editor as that page's OK does
+// with its four choices as they open: the autumn landscape, the first start capital, market events
+// on, the first set of city names.
+int32_t HAUPTFENSTER::on_editorstart_oeffnen() {
+    Spieldaten& d = *spieldaten;
+    d.gen_namen = 0;
+    d.landschaftstyp = 3;
+    d.ereignis_aktiv = -1;
+    editor_starten(0);
+    return 0;
+}
+
+void HAUPTFENSTER::editor_starten(int32_t kapital_wahl) {
+    Spieldaten& d = *spieldaten;
+    if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 0;
+    d.fenster_offen = 0;
+    d.bau_drehung = 0;
+    d.spielart = Spielart::editor;
+    ansicht_erzeugen();
+    if (stadt_liste != nullptr) stadt_liste->namen_laden(d.gen_namen);
+    d.jahr = 1960;
+    d.monat = 0;
+    d.geld[0] = d.geld_angezeigt[0] = (kapital_wahl + 1) * int64_t{100'000};
+    statistik.kredit = 0;
+    uhren_stellen();
+    d.spiel_beendet = 0;
+    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
+    for (int32_t* ebene : {&d.zeige_gitternetz, &d.zeige_baeume, &d.zeige_stadtgebaeude, &d.zeige_stadtnamen,
+                           &d.zeige_gebaeudenamen, &d.zeige_produktion})
+        *ebene = 1;
+    d.lesezeichen.fill(-1);
+    d.landschaft_neu = d.objekte_neu = 1;
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    tastatur_laden();
+}
 
 void HAUPTFENSTER::spielende_abschliessen(int32_t punkte) {
     an_mich(*this, UM_SPIEL_SCHLIESSEN);
@@ -191,7 +255,7 @@ int32_t HAUPTFENSTER::on_spielende_oeffnen(int32_t l) {
     ton_pausieren();
     spieldaten->spiel_beendet = 1;
     fenster_flaggen_setzen();
-    // The control panel's pop-ups are closed here once the panel has them.
+    if (hauptdialog != nullptr) hauptdialog->popups_schliessen();
     anlegen<FS_SPIELENDE>(Bildschirm::spielende).oeffnen(*this, l);
     return 0;
 }

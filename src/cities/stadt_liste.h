@@ -28,15 +28,11 @@ public:
     Stadt* stadt_nummer(int nummer) const {
         return nummer >= 1 && nummer <= plaetze ? staedte[static_cast<size_t>(nummer - 1)].get() : nullptr;
     }
+    // The city names of set 0..4 for the cities to come; comes with the city subsystem.
+    void namen_laden(int /*satz*/) {}
 
     // Null: free slot.
     std::array<std::unique_ptr<Stadt>, plaetze> staedte;
-
-    // The city of a 1-based city number (a field's or a city car's); null for a free slot or a number
-    // outside 1..63.
-    Stadt* stadt_nummer(int nummer) const {
-        return nummer >= 1 && nummer <= plaetze ? staedte[static_cast<size_t>(nummer - 1)].get() : nullptr;
-    }
 };
 
 // Null while no map view exists.

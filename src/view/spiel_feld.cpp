@@ -84,10 +84,8 @@ bool SPIEL_FELD::erzeugen(platform::Window& eltern) {
     Spieldaten& d = *spieldaten;
     const Bildschirmwerte w = bildschirmwerte(d.bildschirm_hoehe);
     const int breite = d.bildschirm_hoehe == 768 ? 1024 : d.bildschirm_hoehe == 600 ? 800 : 640;
-    const bool erzeugt = fenstersystem().create(
-        *this, platform::WindowKind::overlay, eltern.id(),
-        platform::Rect::from_size(d.fenster_x + panel_breite, d.fenster_y, breite - panel_breite, d.bildschirm_hoehe),
-        platform::window_visible | platform::window_bordered);
+    // The start values come first: the window's creation makes the control panel, whose first page
+    // may set the tool.
     spalten = w.spalten;
     zeilen = w.zeilen;
     basis = w.basis;
@@ -109,7 +107,10 @@ bool SPIEL_FELD::erzeugen(platform::Window& eltern) {
     d.objekte_neu = 1;
     zoom_geaendert();
     puffer_schwaerzen({puffer_gelaende, puffer_objekte});
-    return erzeugt;
+    return fenstersystem().create(
+        *this, platform::WindowKind::overlay, eltern.id(),
+        platform::Rect::from_size(d.fenster_x + panel_breite, d.fenster_y, breite - panel_breite, d.bildschirm_hoehe),
+        platform::window_visible | platform::window_bordered);
 }
 
 int SPIEL_FELD::OnCreate() {

@@ -38,10 +38,7 @@ expect-dump-line window FS_START overlay 0 0 640 480 visible active
 click 560 264
 wait 50
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
-# Editor
-click 560 309
-wait 50
-expect-dump-line window FS_START overlay 0 0 640 480 visible active
+# "Editor" opens the map with the editor's panel: the panel_editor scripts follow it.
 # Bestenliste: the list, then its close button.
 click 560 354
 wait 50
