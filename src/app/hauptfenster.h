@@ -15,7 +15,6 @@
 #include "platform/core/window.h"
 
 class SPIEL_FELD;
-struct Spieldaten;
 
 // The full-screen windows, one slot each: at most one instance per class.
 enum class Bildschirm : uint8_t {
@@ -127,19 +126,8 @@ public:
     // Shows the overview a closed page came from, or returns to the map when there is none.
     void zur_uebersicht_oder_karte(Bildschirm uebersicht, bool naechsten_titel_planen);
 
-    // --- keys (tastenbefehle.cpp) and the main window's own commands ---
-    // A key that chooses a panel page, with its conditions, then presses the page's row.
-    void seitentaste(uint32_t taste);
-    // Space and the arrows: the rotation of the building being placed, the preview computed again.
-    void bau_drehen(uint32_t taste);
-    // Bookmark k = 0..9: stored (Shift+F1..F10) or jumped to (F1..F10).
-    void lesezeichen_setzen(int k);
-    void lesezeichen_springen(int k);
-    // M: the panel, the map view and the edge zones to the other side.
-    void panel_seite_wechseln();
-    // Layer keys 5..0 (k = 0..5): the map's layer switched; the layer page's row follows it.
-    void ebenentaste(int k);
-    // Command 40315: the tile animations and the animated building sheets on or off.
+    // --- the commands of a running game (hauptfenster_befehle.cpp) ---
+    // Command 40315: the tile animations on or off.
     void on_animationen();
     // After a full-screen page closed: the first news pop-up that waited hidden is shown.
     void popups_zeigen();
@@ -228,15 +216,6 @@ private:
 // The main window; null before it is made and after it is deleted.
 extern HAUPTFENSTER* hauptfenster;
 
-// Where the key M puts a window: the map view, the panel, or an edge zone by its slot in
-// SPIEL_FELD::scrollleisten; in the order of the moves, for the side Spieldaten::panel_seite says.
-inline constexpr int lage_ansicht = -1;
-inline constexpr int lage_panel = -2;
-struct Fensterlage {
-    int rand;
-    platform::Point ort;
-};
-std::array<Fensterlage, 10> panel_lagen(const Spieldaten& d);
 // Redraw throttle of the factory overview: 0 idle, 1 asked, 2 due (the main loop's 125-ms step
 // turns 1 into 2 and sends UM_FA_UEBER_AKTUALISIEREN again).
 extern int fa_ueber_anforderung;
