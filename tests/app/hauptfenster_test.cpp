@@ -44,6 +44,31 @@ TEST_F(HauptfensterTest, ErzeugungLegtBildschirmUndTastaturFest) {
     EXPECT_NE(fenster->tastenkuerzel(), nullptr);
 }
 
+// A news pop-up that waited hidden while a page was open is shown when the page closes; one at a time,
+// the vehicle news before the product news.
+TEST_F(HauptfensterTest, ClosingAPageShowsTheFirstNewsPopupThatWaited) {
+    Testpanel panel(*fenster);
+    const auto verstecktes_popup = [this]() {
+        auto popup = std::make_unique<Panel_popup>();
+        ws().create(*popup, platform::WindowKind::overlay, fenster->id(), {100, 100, 300, 200}, 0);
+        return popup;
+    };
+    panel.neues_produkt = verstecktes_popup();
+    panel.neues_fahrzeug = verstecktes_popup();
+    seite_oeffnen(Bildschirm::statistik, "statistik");
+    senden(UM_STATISTIK_SCHLIESSEN);
+    EXPECT_TRUE(ws().visible(panel.neues_fahrzeug->id()));
+    EXPECT_FALSE(ws().visible(panel.neues_produkt->id()));
+    EXPECT_EQ(spieldaten->fenster_offen, 1);
+    // With a pop-up in front nothing more is shown.
+    fenster->popups_zeigen();
+    EXPECT_FALSE(ws().visible(panel.neues_produkt->id()));
+    panel.neues_fahrzeug.reset();
+    spieldaten->fenster_offen = 0;
+    fenster->popups_zeigen();
+    EXPECT_TRUE(ws().visible(panel.neues_produkt->id()));
+}
+
 TEST_F(HauptfensterTest, GemeinsamesOeffnenUndSchliessen) {
     Testpanel panel(*fenster);
     sound_verwaltung->cd_titelmusik();
