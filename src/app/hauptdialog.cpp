@@ -301,6 +301,7 @@ void HAUPTDIALOG::spieljahr_gewaehlt() {
     d.monat = 0;
     d.woche = 0;
     datum_zeichnen();
+    geld_zeichnen();
     d.fenster_offen = 0;
     d.landschaft_neu = d.objekte_neu = 0;
     if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();

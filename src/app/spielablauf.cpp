@@ -102,6 +102,10 @@ void HAUPTFENSTER::weiterspielen_starten() {
     }
     d.landschaft_neu = d.objekte_neu = 1;
     if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    if (hauptdialog != nullptr) {
+        hauptdialog->datum_zeichnen();
+        hauptdialog->geld_zeichnen();
+    }
     tastatur_laden();
     if (sound_verwaltung != nullptr) {
         sound_verwaltung->fortsetzen();
