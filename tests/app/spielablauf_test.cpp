@@ -46,8 +46,9 @@ TEST_F(SpielablaufTest, HauptmenueOeffnen) {
 }
 
 TEST_F(SpielablaufTest, WahlenOhneIhreBildschirmeBleibenImMenue) {
-    // Every start whose screens or map view come later leads back to a new menu.
-    for (int32_t code : {1, 2, 3, 6, 7, 10}) {
+    // Every start whose screens or map view come later leads back to a new menu (the editor starts on
+    // the map: the panel_editor scripts follow it).
+    for (int32_t code : {1, 2, 3, 6, 10}) {
         senden(UM_HAUPTMENUE_OEFFNEN);
         const platform::WindowId vorher = fenster->bildschirm(Bildschirm::start)->id();
         senden(UM_HAUPTMENUE_GEWAEHLT, 0, code);
