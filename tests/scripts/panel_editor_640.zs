@@ -95,6 +95,24 @@ click 81 193
 wait 20
 expect-dump-line panel zeile 2 40391 1 S?gewerk
 expect-dump-line panel zeile 4 40389 0 Goldmine
+# Keys in the editor: B, F, P and A do nothing; R is the editor's demolish page, I its info page.
+key B
+wait 10
+key F
+wait 10
+key P
+wait 10
+key A
+wait 10
+expect-dump-line panel seite 24
+key R
+wait 10
+expect-dump-line panel seite 22
+expect-dump-line panel werkzeug 1
+key I
+wait 10
+expect-dump-line panel seite 18
+expect-dump-line pause 0
 expect-no-box
 close
 wait 10
