@@ -177,6 +177,8 @@ int32_t HAUPTDIALOG::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
 // --- drawing ---
 
 void HAUPTDIALOG::fenster_kopieren(int x, int y, int w, int h) {
+    // The map lab's panel has no window: it draws into its buffer only.
+    if (!id().valid()) return;
     platform::Canvas c = fenstersystem().canvas(id());
     spielpalette_waehlen(c, spieldaten->gelaende_grafik);
     wing_kopieren(c, x, y, w, h, puffer.surface(), x, y);

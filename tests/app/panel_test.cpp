@@ -399,7 +399,7 @@ TEST_F(Panel, RenamingNeedsACityOrAnExistingBuildingOnTheField) {
         befehl(ID_RENAME);
         EXPECT_EQ(p->nachrichten, f.erwartet);
     }
-    gebaude_liste->gebaeude[5] = std::make_unique<Gebaude_basis>();
+    gebaude_liste->gebaeude[5] = std::make_unique<Gebaude_basis>(20, 20);
     p->nachrichten.clear();
     p->letzte_info_art = 18;
     p->info_x = p->info_y = 20;
