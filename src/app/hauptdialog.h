@@ -3,6 +3,7 @@
 // view. Its pages, commands and pop-up handling come with the panel; until then it holds what the main
 // loop and the map view call, the pop-ups the loop reads, and the two steps of a free game's start that
 // its pop-ups will take (the player's name, the start decade).
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -53,6 +54,14 @@ public:
     int32_t vollbild_offen = 0;
     // Brush size of the terrain tool: 1 (one corner) or 3..6 (a square of that many corners a side).
     int32_t pinsel = 1;
+    // The overview's legend rows, 1 = shown: 0..3 the companies, 4 steelworks, 5 chemical works,
+    // 6 sawmills, 7 mines, 8 factories, 9 warehouses, 10 shops, 11 asphalt roads, 12..14 rail,
+    // monorail and superconductor lines.
+    std::array<uint8_t, 20> legende_an = [] {
+        std::array<uint8_t, 20> alle{};
+        alle.fill(1);
+        return alle;
+    }();
 
     // Open pop-ups the main loop reads; null while closed.
     std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;

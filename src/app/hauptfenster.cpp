@@ -165,8 +165,19 @@ bool HAUPTFENSTER::PreTranslateMessage(platform::Message& nachricht) {
     return platform::translate_shortcut(tastenkuerzel_.get(), fenstersystem(), id(), nachricht);
 }
 
-void HAUPTFENSTER::on_command(uint32_t /*id*/) {
-    // The key commands act on the control panel and the map view of a running game.
+void HAUPTFENSTER::on_command(uint32_t id) {
+    // The key commands act on the control panel and the map view of a running game. The layer keys
+    // switch the map's layers; the panel's page shows their check boxes when the panel's pages come.
+    if (spiel_feld == nullptr) return;
+    switch (id & 0xffffu) {
+    case ID_TASTE_5: spiel_feld->gitternetz_umschalten(); break;
+    case ID_TASTE_6: spiel_feld->baeume_umschalten(); break;
+    case ID_TASTE_7: spiel_feld->stadtgebaeude_umschalten(); break;
+    case ID_TASTE_8: spiel_feld->stadtnamen_umschalten(); break;
+    case ID_TASTE_9: spiel_feld->gebaeudenamen_umschalten(); break;
+    case ID_TASTE_0: spiel_feld->produktion_umschalten(); break;
+    default: break;
+    }
 }
 
 int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
@@ -254,11 +265,13 @@ void HAUPTFENSTER::ton_pausieren() {
 void HAUPTFENSTER::fenster_flaggen_setzen() {
     spieldaten->fenster_offen = 1;
     if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 1;
+    if (spiel_feld != nullptr) spiel_feld->bildschirm_geoeffnet();
 }
 
 void HAUPTFENSTER::fenster_flaggen_loeschen() {
     spieldaten->fenster_offen = 0;
     if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 0;
+    if (spiel_feld != nullptr) spiel_feld->bildschirm_geschlossen();
 }
 
 void HAUPTFENSTER::loeschen(Bildschirm b) { seiten_[index(b)].reset(); }
