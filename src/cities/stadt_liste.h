@@ -35,3 +35,8 @@ public:
 
 // Null while no map view exists.
 extern Stadt_liste* stadt_liste;
+
+struct Vorlagenstadt;
+// A fixture's city line: a bare city in its slot with its area and name (cut to the name's length).
+// An error message, empty when it stands.
+std::string vorlagenstadt_setzen(const Vorlagenstadt& s);

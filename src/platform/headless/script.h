@@ -30,14 +30,9 @@
 // exists (a command without its handler fails):
 //   view zoom Z rotation R [scroll H V]
 //                                    set the map view as a jump of the view does (zoom 1, 2, 4 or 16)
-//   map FILE                         load a fixture map in the map lab's text form (relative to the
-//                                    script's folder) into the running game; its buildings are built
-//                                    by the game
-//   halt X Y entladen P N | halt X Y laden P N [FIRMA]
-//                                    a vehicle at the station on field X Y unloads or loads (the dump
-//                                    shows the answer as "halt antwort N")
-//   abriss X1 Y1 [X2 Y2]             the bulldozer over the rectangle: the buildings' cost preview
-//                                    ("abriss kosten N" in the dump) and, unless refused, the demolition
+//   map FILE [MORE ...]              load a fixture map in the map lab's text form (relative to the
+//                                    script's folder) into the running game, the lines of further files
+//                                    on it as it stands
 //
 // Numbers are decimal. Words after the numbers may come in any order. TEXT runs to the end of the line.
 // Input takes game time: move, type, key and close 1 ms, click 2 ms, drag 252 ms. Screenshots and
