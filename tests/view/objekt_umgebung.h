@@ -3,6 +3,7 @@
 // 3; buildings are placed as fixture maps place them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "buildings/gebaeude_errichten.h"
@@ -17,7 +18,9 @@ class Umgebung : public ansicht_test::Umgebung {
 public:
     explicit Umgebung(platform::ScreenSize groesse = {1024, 768}) : ansicht_test::Umgebung(groesse) {
         vorgaben->grafiksatz_laden();
-        leeren();
+        d().schrift_1.laden(d().pfad(0, "font_1.zbf"));
+        hoehen([](int, int) { return 3; });
+        flach_ = d().felder;
     }
 
     // The flat map with nothing on it, no building, city or animation.
@@ -25,8 +28,7 @@ public:
         gebaude_liste->alle_loeschen();
         for (auto& s : stadt_liste->staedte) s.reset();
         sicht().animationen_loeschen();
-        land->karte_loeschen();
-        hoehen([](int, int) { return 3; });
+        d().felder = flach_;
     }
 
     // The rotation's sheets, as the panel's rotation commands load them.
@@ -50,6 +52,10 @@ public:
         d().objekte_neu = 1;
         sicht().objekte_zeichnen();
     }
+
+private:
+    // The flat map the environment starts with.
+    std::array<Feld, feld_anzahl> flach_{};
 };
 
 inline platform::Surface kopie(const platform::Surface& s) {
