@@ -1,10 +1,14 @@
 // The overview by the legend switches, the display switches with their reloads, the screenshot.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "app/hauptdialog.h"
 #include "gfx/dib_datei.h"
 #include "platform/core/game_files.h"
 #include "state/spielstand_slots.h"
+#include "support/testordner.h"
 #include "view/objekt_umgebung.h"
 
 namespace {
@@ -147,6 +151,11 @@ TEST(Anzeigeschalter, TheScreenshotWritesViewSizedTilesToTheSaveFolderAndLeavesT
     for (const platform::ScreenSize groesse : {platform::ScreenSize{1024, 768}, platform::ScreenSize{640, 480}}) {
         Umgebung u(groesse);
         Spieldaten& d = u.d();
+        // The user's writable layer in a folder of the test's own.
+        testhilfe::Testordner benutzer("bildschirmfoto");
+        platform::FileRoots wurzeln{ZARNOVEK_DATA_DIR, benutzer.pfad(), std::nullopt};
+        wurzeln.cd_game_folder = ZARNOVEK_DATA_DIR;
+        platform::install_game_files(std::make_unique<platform::GameFiles>(wurzeln));
         u.bauen({43, 128, 116});
         u.zeigen(2, 1, 3.0, 100.0);
         const platform::Surface vorher = kopie(u.puffer(SPIEL_FELD::puffer_hinten));
@@ -164,7 +173,7 @@ TEST(Anzeigeschalter, TheScreenshotWritesViewSizedTilesToTheSaveFolderAndLeavesT
         const int w = d.sicht_breite, h = d.sicht_hoehe;
         EXPECT_EQ(dib->breite, 2 * ((w - 28) / 64) * 64 + w);
         EXPECT_EQ(dib->hoehe, ((h - 30) / 32) * 32 + h);
-        platform::game_files().remove(d.pfad(ordner_spielstaende, "shot.bmp"));
+        EXPECT_TRUE(std::filesystem::exists(benutzer.pfad() / "save" / "shot.bmp"));
     }
 }
 
