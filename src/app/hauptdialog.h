@@ -12,6 +12,7 @@
 #include "frontend/popup_stadtwachstum.h"
 #include "platform/core/window.h"
 
+class Fahrzeug;
 class Gebaude_basis;
 
 class HAUPTDIALOG : public platform::Window {
@@ -46,6 +47,12 @@ public:
     // A building leaves the building list: the info panel lets go of it if it shows it. The info panel
     // comes with the panel's pop-up management; until then nothing holds a building.
     void gebaeude_entfernt(const Gebaude_basis& /*gebaeude*/) {}
+    // The sub-button bar redrawn, the panel's picture shown again, the tunnel or bridge button of the
+    // current page released after the map built one; they come with the panel's pages.
+    void unterleiste_zeichnen() {}
+    void panel_zeigen() {}
+    void tunnelknopf_loesen() {}
+    void brueckenknopf_loesen() {}
 
     // What follows the end pop-up: 0 main menu, 1 new free game, 2 new mission, 3 new scenario,
     // 4 after retiring or the next-level question (the final score then gives no years).
@@ -62,6 +69,12 @@ public:
         alle.fill(1);
         return alle;
     }();
+    // What the info page shows: the vehicle or the building picked by the info tool (null none) and
+    // the field clicked.
+    Fahrzeug* gewaehltes_fahrzeug = nullptr;
+    Gebaude_basis* gewaehltes_gebaeude = nullptr;
+    int32_t info_x = 0;
+    int32_t info_y = 0;
 
     // Open pop-ups the main loop reads; null while closed.
     std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;
@@ -76,3 +89,7 @@ private:
 
 // Null while no map view exists.
 extern HAUPTDIALOG* hauptdialog;
+
+// The total of the last demolition cost line, -1 when something in the rectangle may not be
+// demolished. The panel's cost lines compute it; until they come it stays 0.
+extern int32_t abriss_vorschau_kosten;

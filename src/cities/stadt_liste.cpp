@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "land/karte.h"
 #include "land/kartenvorlage.h"
 
 Stadt_liste* stadt_liste = nullptr;
@@ -20,6 +21,10 @@ void Stadt_liste::stadt_loeschen(int index) {
     stadt->aufloesen();
     stadt->ladenliste_leeren();
     stadt.reset();
+}
+
+void Stadt_liste::stadt_entfernen(int x, int y) {
+    if (const Feld* f = karte_feld(x, y); f != nullptr && f->stadtnum() > 0) stadt_loeschen(f->stadtnum() - 1);
 }
 
 void Stadt_liste::alle_entfernen() {
