@@ -209,7 +209,7 @@ void SPIEL_FELD::objekte_zeichnen() {
     lauf.durchlaufen(d.felder, [&](const Feldpunkt& p) { maler.feld(p); });
     Schilder::zeichnen(zeichenknoten, lauf, d.sicht_puffer[puffer_objekte]);
     zeichenknoten.leeren();
-    if (lauf.drehung() == 0) rotation0_animationen(lauf);
+    if (lauf.drehung() == 0) rotation0_animationen(lauf, zeichenfenster);
     static const Feld heben_senken = [] {
         Feld f;
         f.heben_senken_setzen(1);

@@ -37,18 +37,19 @@ class Randscroll_fenster;
 class Stadt_liste;
 class DEBUG_FENSTER;
 
-// Map tools (SPIEL_FELD::werkzeug).
+// Map tools (SPIEL_FELD::werkzeug); the control panel's open pages set -1 .. -10, which act on nothing.
 inline constexpr int32_t WERKZEUG_HEBEN_SENKEN = 0;
-inline constexpr int32_t WERKZEUG_ABRISS = 1;
+inline constexpr int32_t WERKZEUG_ABREISSEN = 1;
 inline constexpr int32_t WERKZEUG_SCHIENE = 3;
 inline constexpr int32_t WERKZEUG_GEBAEUDE = 11;
 inline constexpr int32_t WERKZEUG_STRASSE = 12;
 inline constexpr int32_t WERKZEUG_WALD = 16;
-inline constexpr int32_t WERKZEUG_INDUSTRIE = 17;
+inline constexpr int32_t WERKZEUG_FABRIKEN = 17;
 inline constexpr int32_t WERKZEUG_STADT = 18;
 inline constexpr int32_t WERKZEUG_INFO = 20;
 inline constexpr int32_t WERKZEUG_RECHTECK = 25;
-inline constexpr int32_t WERKZEUG_BAHNSTEIG = 85;
+inline constexpr int32_t WERKZEUG_BAHNSTEIG = 28;
+inline constexpr int32_t WERKZEUG_ZURUECK = 85;
 inline constexpr int32_t WERKZEUG_ZEIGER = 99;
 
 class SPIEL_FELD : public platform::Window, public Sicht_geometrie {
@@ -125,9 +126,32 @@ public:
     void objekte_zeichnen();
     // Stand-in of the vehicle pass until the road vehicles; it draws nothing.
     void fahrzeuge_zeichnen(int /*nur_fahrzeuge*/) {}
-    // A mouse move reached another window: the view drops its marks if the mouse was over it. Comes
-    // with the mouse tools.
-    void maus_verlassen() {}
+
+    // --- mouse and map tools (maus.cpp, werkzeuge.cpp, werkzeug_tabellen.*) ---
+    // At most one move per 250 ms reaches the hit test and the tool's preview; tools that act only on
+    // clicks (pointer, info, back from the overview, the panel's pages) see none.
+    void OnMouseMove(uint32_t flags, platform::Point punkt) override;
+    // The active tool's press, release and right click. A drag lasts from a press that sets the drag
+    // start to the next release, which always ends it.
+    void OnLButtonDown(uint32_t flags, platform::Point punkt) override;
+    void OnLButtonUp(uint32_t flags, platform::Point punkt) override;
+    void OnRButtonDown(uint32_t flags, platform::Point punkt) override;
+    // The tool's cursor; the arrow for tools without one and for the pointer in the editor.
+    bool OnSetCursor(platform::WindowId unter_cursor, uint32_t maus_nachricht) override;
+    // A mouse move reached another window: the marks of the tool's preview go if the mouse was here.
+    void maus_verlassen();
+    // The demolish tool's release: everything that may go in the rectangle between the drag start and
+    // the field under the cursor, at most 10 x 10 fields (abriss_rechteck.cpp).
+    void abriss_rechteck();
+
+    // --- scrolling (scrollen.cpp, streifen_zeichnen.cpp) ---
+    // The edge zones' steps: the position moves by whole steps, the four buffers are shifted and the
+    // exposed band drawn; the sender's following update shows it. The overview is redrawn instead.
+    void OnVScroll(uint32_t code, uint32_t anzahl) override;
+    void OnHScroll(uint32_t code, uint32_t anzahl) override;
+    // The band (streifen_*) of the terrain, bridge and object buffers for the new position, in one
+    // sweep, every piece clipped to the band; redraw bits and layer flags are left as they are.
+    void streifen_zeichnen();
 
     // --- overview and display switches (uebersicht.cpp, anzeige.cpp) ---
     // The whole overview into the back buffer, filtered by the panel's legend; the caller shows it.
@@ -236,8 +260,33 @@ private:
     void maus_feld(int drehung, uint32_t flags, int x, int y);
     void markieren_und_vorschau(uint32_t flags);
     void gebaeude_vorschau();
+    // The hit test of the current rotation.
+    void treffer(uint32_t flags, int x, int y) { maus_feld(spieldaten_drehung(), flags, x, y); }
+    static int spieldaten_drehung();
+    // The cursor's position in the view's client area.
+    platform::Point cursor_im_fenster() const;
+    // The tools' parts (werkzeuge.cpp).
+    Feld* feld_unter_cursor() const;  // null when none or off the map
+    bool zug_in_der_ansicht() const;  // a drag begun on a field of the map
+    void zug_beenden();
+    void klick_merken();              // klick_x, klick_y := the cursor's position
+    void an_hauptfenster(uint32_t code, bool posten) const;
+    void an_panel(uint32_t code) const;
+    void info_klick(uint32_t flags, platform::Point punkt);
+    void zeiger_klick(uint32_t flags, platform::Point punkt);
+    void heben_senken(bool senken);
+    void weg_druecken(uint32_t flags, platform::Point punkt);
+    void weg_loslassen();
+    void gebaeude_klick(uint32_t flags, platform::Point punkt);
+    void zurueck_klick(uint32_t flags, platform::Point punkt);
+    void abriss_loslassen(uint32_t flags, platform::Point punkt);
+    // Scroll steps (scrollen.cpp).
+    void scrollen(bool senkrecht, uint32_t code, uint32_t anzahl);
+    void verschieben(int richtung, int d);
+    void schritt_abschliessen();
     void rechteck_kopieren(platform::Canvas& ziel, platform::Rect& rechteck) const;
-    void rotation0_animationen(const Felddurchlauf& lauf);
+    // The frames of the animations under the objects into the terrain buffer, clipped (rotation 0).
+    void rotation0_animationen(const Felddurchlauf& lauf, platform::Rect clip);
     void schild_umschalten(int32_t& schalter);
 
     Umriss* umrisse_ende_ = nullptr;

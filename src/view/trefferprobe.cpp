@@ -133,7 +133,7 @@ void SPIEL_FELD::maus_feld(int drehung, uint32_t flags, int x, int y) {
     feld_y = std::clamp(feld_y, 0, 254);
 
     if (feld_x == letztes_feld_x && feld_y == letztes_feld_y) return;
-    if (werkzeug == WERKZEUG_ZEIGER || werkzeug == WERKZEUG_INFO || werkzeug == WERKZEUG_BAHNSTEIG) return;
+    if (werkzeug == WERKZEUG_ZEIGER || werkzeug == WERKZEUG_INFO || werkzeug == WERKZEUG_ZURUECK) return;
     markieren_und_vorschau(flags);
     spieldaten->landschaft_neu = 0;
     spieldaten->objekte_neu = 0;
@@ -183,7 +183,7 @@ void SPIEL_FELD::markieren_und_vorschau(uint32_t flags) {
         }
         if (!editor && hauptdialog != nullptr) hauptdialog->wegbaukosten_zeigen();
         break;
-    case WERKZEUG_ABRISS:
+    case WERKZEUG_ABREISSEN:
         if (gezogen) {
             m.loeschen();
             // The rectangle is held to 19 fields a side around the drag start.
@@ -205,7 +205,7 @@ void SPIEL_FELD::markieren_und_vorschau(uint32_t flags) {
         m.spalte(zug_start_y, feld_y, zug_start_x, 1);
         break;
     case WERKZEUG_WALD:
-    case WERKZEUG_INDUSTRIE:
+    case WERKZEUG_FABRIKEN:
         if (gezogen) {
             m.loeschen();
             m.quadrat(zug_start_x, zug_start_y, feld_x, feld_y, 1);
