@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hauptdialog.h"
 #include "buildings/gebaeude_errichten.h"
 #include "buildings/gebaude_liste.h"
 #include "cities/stadt_liste.h"
@@ -102,6 +103,43 @@ std::string karte_laden(SPIEL_FELD& ansicht, const std::vector<std::string>& w, 
     return {};
 }
 
+// view tool N [bridge] [tunnel] [brush B]: the tool, modes and brush the control panel would choose.
+std::string werkzeug_setzen(SPIEL_FELD& ansicht, const std::vector<std::string>& w) {
+    const std::string muster = "expected: view tool N [bridge] [tunnel] [brush B]";
+    int werkzeug = 0, pinsel = 1, bruecke = 0, tunnel = 0;
+    if (w.size() < 2 || !lesen(w[1], werkzeug)) return muster;
+    for (size_t i = 2; i < w.size(); ++i) {
+        if (w[i] == "bridge")
+            bruecke = 1;
+        else if (w[i] == "tunnel")
+            tunnel = 1;
+        else if (w[i] == "brush" && i + 1 < w.size() && lesen(w[i + 1], pinsel))
+            ++i;
+        else
+            return muster;
+    }
+    if (pinsel != 1 && (pinsel < 3 || pinsel > 6)) return "brush " + std::to_string(pinsel) + " is not 1 or 3..6";
+    ansicht.werkzeug = werkzeug;
+    ansicht.brueckenmodus = bruecke;
+    ansicht.tunnelmodus = tunnel;
+    if (hauptdialog != nullptr) hauptdialog->pinsel = pinsel;
+    return {};
+}
+
+// view zoom_wahl Z: the zoom a click in the overview returns to.
+std::string zoom_wahl_setzen(const std::vector<std::string>& w) {
+    int z = 0;
+    if (w.size() != 2 || !lesen(w[1], z)) return "expected: view zoom_wahl Z";
+    spieldaten->zoom_wahl = z;
+    return {};
+}
+
+std::string ansicht_befehl(SPIEL_FELD& ansicht, const std::vector<std::string>& w) {
+    if (!w.empty() && w[0] == "tool") return werkzeug_setzen(ansicht, w);
+    if (!w.empty() && w[0] == "zoom_wahl") return zoom_wahl_setzen(w);
+    return ansicht_setzen(ansicht, w);
+}
+
 }  // namespace
 
 void ansicht_skript_anmelden(SPIEL_FELD& ansicht) {
@@ -120,10 +158,14 @@ void ansicht_skript_anmelden(SPIEL_FELD& ansicht) {
             "ansicht gebaeudenamen " + schalter(&Spieldaten::zeige_gebaeudenamen),
             "ansicht produktion " + schalter(&Spieldaten::zeige_produktion),
             "ansicht animationen " + std::to_string(animationen(ansicht)),
+            "ansicht zug " + std::to_string(ansicht.zug_start_x) + " " + std::to_string(ansicht.zug_start_y),
+            "ansicht bruecke " + std::to_string(ansicht.brueckenmodus) + " tunnel " +
+                std::to_string(ansicht.tunnelmodus),
+            "ansicht info_art " + std::to_string(spieldaten != nullptr ? spieldaten->info_art : 0),
         };
     });
     skript::set_game_command(befehl, [&ansicht](const std::vector<std::string>& worte, const std::filesystem::path&) {
-        return ansicht_setzen(ansicht, worte);
+        return ansicht_befehl(ansicht, worte);
     });
     skript::set_game_command(kartenbefehl, [&ansicht](const std::vector<std::string>& worte,
                                                       const std::filesystem::path& ordner) {
