@@ -308,12 +308,12 @@ void SPIEL_FELD::weg_loslassen() {
     if (brueckenmodus == 0) {
         // The route the drag preview planned from the drag start; the builders lay nothing when it
         // does not begin next to that start.
-        if (zug_in_der_ansicht() && wegenetz != nullptr) {
-            if (werkzeug == WERKZEUG_STRASSE)
-                wegenetz->strasse_bauen(zug_start_x, zug_start_y, feld_x, feld_y);
-            else
-                wegenetz->schiene_bauen(zug_start_x, zug_start_y, feld_x, feld_y);
-        }
+        if (wegenetz != nullptr && !zug_in_der_ansicht())
+            wegenetz->route_loeschen();
+        else if (wegenetz != nullptr && werkzeug == WERKZEUG_STRASSE)
+            wegenetz->strasse_bauen(zug_start_x, zug_start_y, feld_x, feld_y);
+        else if (wegenetz != nullptr)
+            wegenetz->schiene_bauen(zug_start_x, zug_start_y, feld_x, feld_y);
         d.landschaft_neu = 1;
         zug_beenden();
         markierung_loeschen();
