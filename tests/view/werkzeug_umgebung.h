@@ -36,7 +36,7 @@ protected:
     }
     // The cursor over the client pixel: the tools look for vehicles there.
     void cursor(platform::Point p) {
-        platform::platform().cursor().move_to(platform::platform().windows().to_screen(a().id(), p));
+        platform::platform().cursor().track(platform::platform().windows().to_screen(a().id(), p));
     }
     // A mouse move over the field that passes the throttle: the hit test and the tool's preview run.
     void ueber(int x, int y, uint32_t flags = 0) {
