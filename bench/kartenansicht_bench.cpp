@@ -49,33 +49,27 @@ BENCHMARK(update_ohne_flagge)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// One edge-zone step: the scroll message and the view update that follows it, alternately down and up
-// so the view stays in the world's middle.
-void zeilenschritt(benchmark::State& state) {
+// Edge-zone steps of one kind, each the scroll message and the view update that follows it, alternately
+// forward and back so the view stays in the world's middle.
+void schritte(benchmark::State& state, int zoom, bool senkrecht, uint32_t hin, uint32_t zurueck) {
     kartenansicht_test::Umgebung& u = welt();
-    u.zeigen(static_cast<int>(state.range(0)), 0, 0.0, 107.0);
+    u.zeigen(zoom, 0, 0.0, 107.0);
     SPIEL_FELD& a = u.sicht();
-    uint32_t code = SB_LINEDOWN;
+    uint32_t code = hin;
     for (auto _ : state) {
-        a.OnVScroll(code, 1);
+        senkrecht ? a.OnVScroll(code, 1) : a.OnHScroll(code, 1);
         a.ansicht_aktualisieren();
-        code = code == SB_LINEDOWN ? SB_LINEUP : SB_LINEDOWN;
+        code = code == hin ? zurueck : hin;
     }
+}
+
+void zeilenschritt(benchmark::State& state) {
+    schritte(state, static_cast<int>(state.range(0)), true, SB_LINEDOWN, SB_LINEUP);
 }
 BENCHMARK(zeilenschritt)->ArgName("zoom")->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // A horizontal page step redraws the whole view through the band renderer.
-void seitenschritt_quer(benchmark::State& state) {
-    kartenansicht_test::Umgebung& u = welt();
-    u.zeigen(1, 0, 0.0, 107.0);
-    SPIEL_FELD& a = u.sicht();
-    uint32_t code = SB_PAGERIGHT;
-    for (auto _ : state) {
-        a.OnHScroll(code, 0);
-        a.ansicht_aktualisieren();
-        code = code == SB_PAGERIGHT ? SB_PAGELEFT : SB_PAGERIGHT;
-    }
-}
+void seitenschritt_quer(benchmark::State& state) { schritte(state, 1, false, SB_PAGERIGHT, SB_PAGELEFT); }
 BENCHMARK(seitenschritt_quer)->Unit(benchmark::kMillisecond);
 
 // A mouse move that reaches the hit test, on a field other than the last one, with the forest tool's

@@ -15,27 +15,15 @@
 #include "state/spieldaten.h"
 #include "state/statistik.h"
 #include "view/spiel_feld.h"
+#include "view/werkzeug_dienste.h"
 
 namespace {
 
 constexpr int groesste_weite = 9;  // fields from the drag start: 10 x 10 at most
 constexpr int effekt_abriss = 3;
-constexpr int terminal_lkw = 1;
-constexpr int terminal_bahnsteig = 4;
-constexpr int terminal_bahnhof = 5;
 constexpr int flughafen = 32;
 
-void beide_flaggen() {
-    spieldaten->landschaft_neu = 1;
-    spieldaten->objekte_neu = 1;
-}
-
-int terminal_art(int x, int y) { return wegenetz->terminal_art(x, y); }
-
-Gebaude_basis* gebaeude(const Feld& f) {
-    if (gebaude_liste == nullptr || !f.gebaude()) return nullptr;
-    return gebaude_liste->gebaeude[static_cast<size_t>(f.geb_num())].get();
-}
+using namespace werkzeug;
 
 // A vehicle on a rail terminal's platforms: the fields beyond its station row, track by track.
 bool bahnhof_belegt(Gebaude_basis& g, int code) {
@@ -50,7 +38,7 @@ bool bahnhof_belegt(Gebaude_basis& g, int code) {
 
 void haus(int x, int y, Feld& f) {
     Spieldaten& d = *spieldaten;
-    if (f.stadtnum() < 1 || f.wald() || f.bridge() || f.gebaude() || f.stadtb() < 1) return;
+    if (!stadthaus(f)) return;
     // In the editor a house stands for its whole city.
     if (d.spielart == Spielart::editor) {
         if (stadt_liste != nullptr) stadt_liste->stadt_entfernen(x, y);

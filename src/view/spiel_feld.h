@@ -280,6 +280,7 @@ private:
     void gebaeude_klick(uint32_t flags, platform::Point punkt);
     void zurueck_klick(uint32_t flags, platform::Point punkt);
     void abriss_loslassen(uint32_t flags, platform::Point punkt);
+    void loslassen_abschliessen();
     // Scroll steps (scrollen.cpp).
     void scrollen(bool senkrecht, uint32_t code, uint32_t anzahl);
     void verschieben(int richtung, int d);

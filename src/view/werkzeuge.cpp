@@ -16,19 +16,14 @@
 #include "state/vorgabedaten.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "view/spiel_feld.h"
+#include "view/werkzeug_dienste.h"
 #include "view/werkzeug_tabellen.h"
 
 namespace {
 
 constexpr int effekt_bauen = 2;
 constexpr int kanal_bauen = 0;
-constexpr int terminal_lkw = 1;
-constexpr int terminal_bahnsteig = 4;
-
-void beide_flaggen() {
-    spieldaten->landschaft_neu = 1;
-    spieldaten->objekte_neu = 1;
-}
+using namespace werkzeug;
 
 void markierung_loeschen() {
     if (markierung != nullptr) markierung->loeschen();
@@ -36,18 +31,6 @@ void markierung_loeschen() {
 
 void klang(int effekt) {
     if (sound_verwaltung != nullptr) sound_verwaltung->abspielen(effekt, kanal_bauen, 0);
-}
-
-int terminal_art(int x, int y) { return wegenetz != nullptr ? wegenetz->terminal_art(x, y) : 0; }
-
-Gebaude_basis* gebaeude(const Feld& f) {
-    if (gebaude_liste == nullptr || !f.gebaude() || f.geb_num() == 0) return nullptr;
-    return gebaude_liste->gebaeude[static_cast<size_t>(f.geb_num())].get();
-}
-
-// A city house: a city field without forest, bridge deck or placed building, with a house type.
-bool stadthaus(const Feld& f) {
-    return f.stadtnum() >= 1 && !f.wald() && !f.bridge() && !f.gebaude() && f.stadtb() > 0;
 }
 
 }  // namespace
@@ -314,13 +297,7 @@ void SPIEL_FELD::weg_loslassen() {
             wegenetz->strasse_bauen(zug_start_x, zug_start_y, feld_x, feld_y);
         else if (wegenetz != nullptr)
             wegenetz->schiene_bauen(zug_start_x, zug_start_y, feld_x, feld_y);
-        d.landschaft_neu = 1;
-        zug_beenden();
-        markierung_loeschen();
-        umrisse_loeschen();
-        feld_setzen(d.felder, feld_x, feld_y, &Feld::cursor_setzen, 1);
-        ansicht_aktualisieren();
-        umrisse_aufbauen();
+        loslassen_abschliessen();
         return;
     }
     // Without money, or without a drag begun on the map, the bridge mode stays armed.
@@ -380,6 +357,12 @@ void SPIEL_FELD::abriss_loslassen(uint32_t flags, platform::Point punkt) {
     if (zug_in_der_ansicht() && abriss_vorschau_kosten >= 0 && d.geld[0] >= abriss_vorschau_kosten &&
         (flags & platform::MK_SHIFT) == 0)
         abriss_rechteck();
+    loslassen_abschliessen();
+}
+
+// After a way or demolition release: the marks go, the field under the cursor keeps one.
+void SPIEL_FELD::loslassen_abschliessen() {
+    Spieldaten& d = *spieldaten;
     d.landschaft_neu = 1;
     zug_beenden();
     markierung_loeschen();
