@@ -54,7 +54,7 @@ int Objektmaler::brueckenspalte(int drehung, int eintrag) {
     return zelle_breite * bruecken_spalten[static_cast<size_t>(drehung)][static_cast<size_t>(eintrag - 1)];
 }
 
-Objektmaler::Objektmaler(SPIEL_FELD& ansicht, int drehung, int zoom, platform::Rect clip)
+Objektmaler::Objektmaler(SPIEL_FELD& ansicht, int drehung, int zoom, platform::Rect clip, bool flughafen_oben)
     : ansicht_(ansicht),
       d_(*spieldaten),
       gelaende_(d_.sicht_puffer[SPIEL_FELD::puffer_gelaende]),
@@ -62,7 +62,8 @@ Objektmaler::Objektmaler(SPIEL_FELD& ansicht, int drehung, int zoom, platform::R
       objekte_(d_.sicht_puffer[SPIEL_FELD::puffer_objekte]),
       drehung_(drehung & 3),
       z_(zoom),
-      clip_(clip) {}
+      clip_(clip),
+      flughafen_oben_(flughafen_oben) {}
 
 int Objektmaler::spalte(const Feld& f) const {
     const int form = f.teile_diff();
@@ -130,7 +131,7 @@ void Objektmaler::gebaeude(const Feld& f, int x, int y, int px, int py) {
     } else if (t == flughafen) {
         const Bild& blatt = d_.gebaude_grafik[flughafen];
         scheibe(objekte_, haelfte(blatt, true, b, h), b, h, dx, dy, px, py);
-        scheibe(gelaende_, haelfte(blatt, false, b, h), b, h, dx, dy, px, py);
+        if (flughafen_oben_) scheibe(gelaende_, haelfte(blatt, false, b, h), b, h, dx, dy, px, py);
     } else if (ist_hafen(t)) {
         const int c = spalte(f);
         if (c == 2 || c == 3) py -= 8 / z_;

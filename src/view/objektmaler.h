@@ -17,7 +17,9 @@ class Objektmaler {
 public:
     // Into the view's buffers in rotation 0..3 at zoom 1, 2 or 4, every sprite clipped to `clip`; the
     // plates go to the view's draw nodes, the tree row to its baumzeile.
-    Objektmaler(SPIEL_FELD& ansicht, int drehung, int zoom, platform::Rect clip);
+    // Without `flughafen_oben` the airport's upper slices stay as the terrain layer painted them (the
+    // exposed band after a scroll step).
+    Objektmaler(SPIEL_FELD& ansicht, int drehung, int zoom, platform::Rect clip, bool flughafen_oben = true);
 
     // One field at the terrain layer's pixel of its cell (the objects sit one pixel higher).
     void feld(const Feldpunkt& p);
@@ -55,4 +57,5 @@ private:
     int drehung_;
     int z_;
     platform::Rect clip_;
+    bool flughafen_oben_;
 };

@@ -3,12 +3,14 @@
 // sizes, refusals and corrections of the origin test and the bar ranges; the band renderer's flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "controls/randscroll.h"
 #include "view/ansicht_umgebung.h"
+#include "view/objekt_umgebung.h"
 
 namespace {
 
@@ -26,6 +28,28 @@ void landschaft(Umgebung& u) {
     u.land->alles_neu_zeichnen();
 }
 
+// Flat ground dense with what stands on it: forest, city houses on their feet, and a row of buildings
+// of every size, each reaching over the fields behind it.
+void dicht(objekt_test::Umgebung& u) {
+    for (int x = 90; x < 170; ++x)
+        for (int y = 90; y < 170; ++y) {
+            Feld& f = u.feld(x, y);
+            if ((x + 2 * y) % 5 == 0) {
+                f.wald_setzen(1);
+                f.baum1_setzen(1 + (x * 7 + y) % 30);
+                f.baum2_setzen(1 + (x + y * 3) % 30);
+            } else if ((x * 3 + y) % 7 == 0) {
+                f.stadtnum_setzen(1);
+                f.stadtb_setzen(1 + (x + y) % 40);
+            }
+        }
+    int x = 100;
+    for (int code : {11, 14, 21, 24, 20, 13, 37}) {
+        u.bauen({code, x, 125});
+        x += 9;
+    }
+    u.land->alles_neu_zeichnen();
+}
 // The scroll position in the middle of both bars, everything redrawn.
 void mitte(Umgebung& u, int zoom, int drehung) {
     u.zeigen(zoom, drehung, 0.0, 100.0);
@@ -55,15 +79,21 @@ constexpr Schritt schritte[] = {
 
 class Bandvergleich : public testing::TestWithParam<int> {};
 
+constexpr int puffer[] = {SPIEL_FELD::puffer_gelaende, SPIEL_FELD::puffer_bruecken, SPIEL_FELD::puffer_objekte,
+                          SPIEL_FELD::puffer_hinten};
+
 TEST_P(Bandvergleich, EveryStepMatchesAFullRedrawInTheBandAndAfterTheNextUpdate) {
     const int breite = GetParam();
-    Umgebung u({breite, breite * 3 / 4});
-    landschaft(u);
+    objekt_test::Umgebung u({breite, breite * 3 / 4});
+    dicht(u);
     SPIEL_FELD& a = u.sicht();
     const platform::Rect ganz = platform::Rect::from_size(0, 0, u.d().sicht_breite, u.d().sicht_hoehe);
     for (int zoom : {1, 2, 4})
         for (int drehung = 0; drehung < 4; ++drehung) {
             mitte(u, zoom, drehung);
+            // The fixture puts objects into the view.
+            const auto objekte = bereich(u.puffer(SPIEL_FELD::puffer_objekte), ganz);
+            ASSERT_GT(std::count_if(objekte.begin(), objekte.end(), [](uint8_t p) { return p != 0; }), 10000);
             // Two line steps of different lengths, then the page steps; each from the last redraw.
             for (size_t i = 0; i < std::size(schritte); ++i) {
                 const Schritt& s = schritte[i];
@@ -74,14 +104,14 @@ TEST_P(Bandvergleich, EveryStepMatchesAFullRedrawInTheBandAndAfterTheNextUpdate)
                 s.senkrecht ? a.OnVScroll(s.code, anzahl) : a.OnHScroll(s.code, anzahl);
                 ASSERT_TRUE(a.scroll_h != h || a.scroll_v != v) << fall;
                 const platform::Rect band{a.streifen_links, a.streifen_oben, a.streifen_rechts, a.streifen_unten};
-                const auto band_gelaende = bereich(u.puffer(SPIEL_FELD::puffer_gelaende), band);
-                const auto band_hinten = bereich(u.puffer(SPIEL_FELD::puffer_hinten), band);
+                std::vector<std::vector<uint8_t>> baender;
+                for (int p : puffer) baender.push_back(bereich(u.puffer(p), band));
                 a.ansicht_aktualisieren();  // the sender's update: vehicles only
                 a.ansicht_aktualisieren();  // the next ordinary one
                 const auto danach = bereich(u.puffer(SPIEL_FELD::puffer_hinten), ganz);
                 a.nach_sprung();
-                EXPECT_EQ(band_gelaende, bereich(u.puffer(SPIEL_FELD::puffer_gelaende), band)) << fall;
-                EXPECT_EQ(band_hinten, bereich(u.puffer(SPIEL_FELD::puffer_hinten), band)) << fall;
+                for (size_t p = 0; p < std::size(puffer); ++p)
+                    EXPECT_EQ(baender[p], bereich(u.puffer(puffer[p]), band)) << fall << " buffer " << puffer[p];
                 EXPECT_EQ(danach, bereich(u.puffer(SPIEL_FELD::puffer_hinten), ganz)) << fall;
             }
         }
