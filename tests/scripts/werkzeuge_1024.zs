@@ -20,8 +20,11 @@ view tool 12
 move 336 620
 wait 300
 expect-dump-line ansicht feld 130 132
+expect-dump-line clock 3558
 drag 336 620 496 700 hold 300
 expect-dump-line ansicht zug -1 -1
+# The preview during the hold: the route's fields outlined.
+screenshot-at 3800 werkzeuge_strasse_vorschau.png
 screenshot werkzeuge_strasse.png
 
 # Bridge mode: a drag over the lake from (137, 131) to (143, 131), the lake in the middle of the view;
