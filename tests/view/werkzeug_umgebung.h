@@ -57,9 +57,7 @@ protected:
     // A building of the code at one field, in list slot `nummer`.
     Gebaude_basis& gebaeude(int nummer, int code, int x, int y, int firma = 0) {
         auto& platz = gebaude_liste->gebaeude[static_cast<size_t>(nummer)];
-        platz = std::make_unique<Gebaude_basis>();
-        platz->x = x;
-        platz->y = y;
+        platz = std::make_unique<Gebaude_basis>(x, y);
         platz->typ = code;
         Feld& f = u.feld(x, y);
         f.gebaude_setzen(1);

@@ -29,6 +29,7 @@ TEST_F(Werkzeuge, TheInfoToolReportsTheWayTheBuildingTheHouseOrTheVehicle) {
         int code, produkt, info_art;
     };
     struct Mine : Gebaude_basis {
+        Mine() : Gebaude_basis(130, 120) {}
         int p = -1;
         int produkt() override { return p; }
     };
@@ -40,7 +41,6 @@ TEST_F(Werkzeuge, TheInfoToolReportsTheWayTheBuildingTheHouseOrTheVehicle) {
         gebaeude(7, f.code, 130, 120);
         auto mine = std::make_unique<Mine>();
         mine->p = f.produkt;
-        mine->x = 130, mine->y = 120;
         gebaude_liste->gebaeude[7] = std::move(mine);
         links(130, 120);
         EXPECT_EQ(u.d().info_art, f.info_art) << f.code;
@@ -72,6 +72,7 @@ TEST_F(Werkzeuge, TheInfoToolReportsTheWayTheBuildingTheHouseOrTheVehicle) {
 
 TEST_F(Werkzeuge, ThePointerOpensTheScreenOfTheBuildingGroupAtTheMainWindow) {
     struct Belegt : Gebaude_basis {
+        Belegt() : Gebaude_basis(130, 120) {}
         int belegt = 0, n = 0;
         int ist_belegt(int, int) override { return belegt; }
         int anzahl() override { return n; }
@@ -100,7 +101,7 @@ TEST_F(Werkzeuge, ThePointerOpensTheScreenOfTheBuildingGroupAtTheMainWindow) {
     for (const Fall& f : faelle) {
         gebaeude(9, f.code, 130, 120);
         auto g = std::make_unique<Belegt>();
-        g->belegt = f.belegt, g->n = f.anzahl, g->x = 130, g->y = 120;
+        g->belegt = f.belegt, g->n = f.anzahl;
         gebaude_liste->gebaeude[9] = std::move(g);
         nachrichten().clear();
         links(130, 120);
