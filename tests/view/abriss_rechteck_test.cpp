@@ -1,10 +1,12 @@
 // The demolish tool's rectangle: at most 10 x 10 fields from the drag start, forest and houses (paid
-// here), both ways of a level crossing, buildings except raw-material works and amenities in a game;
+// here), both ways of a level crossing, buildings except raw-material works in a game and amenities;
 // a release with shift held, or without a drag begun in the view, demolishes nothing.
 #include <gtest/gtest.h>
 
 #include "app/hauptdialog.h"
+#include "buildings/gebaeude_errichten.h"
 #include "cities/stadt_liste.h"
+#include "land/kartenvorlage.h"
 #include "land/wegenetz.h"
 #include "state/vorgabedaten.h"
 #include "view/werkzeug_umgebung.h"
@@ -27,6 +29,14 @@ protected:
         int n = 0;
         for (int x = 0; x < karten_groesse; ++x) n += u.feld(x, y).wald();
         return n;
+    }
+    // A building as a fixture line places it; its number, the first free one.
+    int bauen(int code, int x, int y) {
+        int nummer = 1;
+        while (gebaude_liste->bei(nummer) != nullptr) ++nummer;
+        EXPECT_EQ(vorlagengebaeude_setzen({.code = code, .x = x, .y = y}), "");
+        EXPECT_NE(gebaude_liste->bei(nummer), nullptr) << code;
+        return nummer;
     }
     void wald(int x1, int x2, int y) {
         for (int x = x1; x <= x2; ++x) u.feld(x, y).wald_setzen(1);
@@ -94,6 +104,38 @@ TEST_F(Abriss, ALevelCrossingLosesBothWays) {
     u.feld(130, 122).spieler_setzen(1);
     ziehen(130, 122, 130, 122);
     EXPECT_NE(u.feld(130, 122).wegart(), 0);
+}
+
+// Buildings placed as a fixture places them, demolished by the list's own demolition: a
+// factory goes, a raw-material works only in the editor, an amenity never.
+TEST_F(Abriss, BuildingsGoExceptRawMaterialWorksInAGameAndAmenities) {
+    struct Fall {
+        int32_t spielart;
+        bool rohstoff_geht;
+    };
+    for (const Fall fall : {Fall{Spielart::frei, false}, Fall{Spielart::editor, true}}) {
+        SCOPED_TRACE(fall.spielart);
+        u.d().spielart = fall.spielart;
+        u.d().geld[0] = 1'000'000;
+        const int fabrik = bauen(15, 120, 120);
+        const int rohstoff = bauen(11, 125, 120);
+        const int einrichtung = bauen(27, 120, 125);
+        ASSERT_EQ(u.feld(123, 123).geb_num(), fabrik);
+        ASSERT_EQ(u.feld(127, 122).geb_num(), rohstoff);
+        ASSERT_EQ(u.feld(120, 125).geb_num(), einrichtung);
+        const int64_t geld = u.d().geld[0];
+
+        ziehen(120, 120, 129, 129);
+        EXPECT_EQ(gebaude_liste->bei(fabrik), nullptr);
+        EXPECT_EQ(u.feld(123, 123).gebaude(), 0);
+        EXPECT_EQ(geld - u.d().geld[0], u.d().gebaeudetypen[15].preis / 10);
+        EXPECT_EQ(gebaude_liste->bei(rohstoff) == nullptr, fall.rohstoff_geht);
+        EXPECT_EQ(u.feld(127, 122).gebaude() == 0, fall.rohstoff_geht);
+        ASSERT_NE(gebaude_liste->bei(einrichtung), nullptr);
+        EXPECT_EQ(u.feld(120, 125).geb_num(), einrichtung);
+
+        gebaude_liste->alle_abreissen();
+    }
 }
 
 }  // namespace
