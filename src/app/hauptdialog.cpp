@@ -20,6 +20,7 @@
 #include "view/spiel_feld.h"
 
 HAUPTDIALOG* hauptdialog = nullptr;
+int32_t abriss_vorschau_kosten = 0;
 
 namespace {
 

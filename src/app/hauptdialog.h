@@ -209,3 +209,7 @@ private:
 
 // Null while no map view exists.
 extern HAUPTDIALOG* hauptdialog;
+
+// The total of the last demolition cost line, -1 when something in the rectangle may not be
+// demolished. The panel's cost lines compute it; until they come it stays 0.
+extern int32_t abriss_vorschau_kosten;

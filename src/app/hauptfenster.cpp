@@ -251,11 +251,13 @@ void HAUPTFENSTER::ton_pausieren() {
 void HAUPTFENSTER::fenster_flaggen_setzen() {
     spieldaten->fenster_offen = 1;
     if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 1;
+    if (spiel_feld != nullptr) spiel_feld->bildschirm_geoeffnet();
 }
 
 void HAUPTFENSTER::fenster_flaggen_loeschen() {
     spieldaten->fenster_offen = 0;
     if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 0;
+    if (spiel_feld != nullptr) spiel_feld->bildschirm_geschlossen();
 }
 
 void HAUPTFENSTER::loeschen(Bildschirm b) { seiten_[index(b)].reset(); }

@@ -1,5 +1,7 @@
 #include "buildings/gebaeude_errichten.h"
 
+#include <memory>
+
 #include "buildings/gebaeudeklassen.h"
 #include "buildings/gebaude_liste.h"
 #include "buildings/terminal.h"
@@ -19,25 +21,74 @@ int grundtyp(int code) {
     return code;
 }
 
+// The building click's choice for one building: the type to build, its orientation and the site's
+// city; what was chosen before comes back at the end.
+class Bauwahl {
+public:
+    Bauwahl(int code, int stadt)
+        : s_(*spieldaten), bau_typ_(s_.bau_typ), bau_drehung_(s_.bau_drehung), stadt_(s_.stadt_am_bauplatz) {
+        s_.bau_typ = grundtyp(code);
+        s_.bau_drehung = code - s_.bau_typ;
+        s_.stadt_am_bauplatz = stadt;
+    }
+    ~Bauwahl() {
+        s_.bau_typ = bau_typ_;
+        s_.bau_drehung = bau_drehung_;
+        s_.stadt_am_bauplatz = stadt_;
+    }
+    Bauwahl(const Bauwahl&) = delete;
+    Bauwahl& operator=(const Bauwahl&) = delete;
+
+private:
+    Spieldaten& s_;
+    int32_t bau_typ_, bau_drehung_, stadt_;
+};
+
+// The landscape stamps the footprint of building `nummer` for the click at (x, y).
+void fussabdruck_setzen(int code, int x, int y, int nummer) {
+    if (landschaft == nullptr) return;
+    Spieldaten& s = *spieldaten;
+    const Gebaude_typ& typ = s.gebaeudetypen[static_cast<size_t>(code)];
+    landschaft->gebaude_setzen(x, y, nummer, typ.breite, typ.hoehe);
+    s.landschaft_neu = 1;
+    s.objekte_neu = 1;
+}
+
+// A fixture's producer, factory, warehouse or shop until their classes come: the base with the
+// product its line names.
+class Vorlagenbau : public Gebaude_basis {
+public:
+    using Gebaude_basis::Gebaude_basis;
+    int produkt() override { return produkt_; }
+    void produkt_setzen(int produkt) override { produkt_ = produkt; }
+
+private:
+    int produkt_ = -1;
+};
+
+// Such a building in the first free number with its footprint and animation, as the list will build
+// it; 0 when the list is full.
+int ohne_klasse_errichten(int code, int x, int y, int stadt) {
+    int nummer = 1;
+    while (nummer <= Gebaude_liste::hoechste_nummer && gebaude_liste->gebaeude[static_cast<size_t>(nummer)]) ++nummer;
+    if (nummer > Gebaude_liste::hoechste_nummer) return 0;
+    const Bauwahl wahl(code, stadt);
+    auto g = std::make_unique<Vorlagenbau>(x, y);
+    g->typ = code;
+    g->besitzer = ist_rohstoff(code) ? besitzer_niemand : besitzer_spieler;
+    gebaude_liste->gebaeude[static_cast<size_t>(nummer)] = std::move(g);
+    gebaeude_animation_anmelden(code, x, y);
+    fussabdruck_setzen(code, x, y, nummer);
+    return nummer;
+}
+
 }  // namespace
 
 int gebaeude_errichten(int code, int x, int y, int stadt) {
     if (gebaude_liste == nullptr || code < 0 || code >= gebaude_typ_anzahl) return 0;
-    Spieldaten& s = *spieldaten;
-    const int bau_typ = s.bau_typ, bau_drehung = s.bau_drehung, stadt_am_bauplatz = s.stadt_am_bauplatz;
-    s.bau_typ = grundtyp(code);
-    s.bau_drehung = code - s.bau_typ;
-    s.stadt_am_bauplatz = stadt;
+    const Bauwahl wahl(code, stadt);
     const int nummer = gebaude_liste->bauen(x, y);
-    if (nummer >= 1 && landschaft != nullptr) {
-        const Gebaude_typ& typ = s.gebaeudetypen[static_cast<size_t>(code)];
-        landschaft->gebaude_setzen(x, y, nummer, typ.breite, typ.hoehe);
-        s.landschaft_neu = 1;
-        s.objekte_neu = 1;
-    }
-    s.bau_typ = bau_typ;
-    s.bau_drehung = bau_drehung;
-    s.stadt_am_bauplatz = stadt_am_bauplatz;
+    if (nummer >= 1) fussabdruck_setzen(code, x, y, nummer);
     return nummer;
 }
 
@@ -66,8 +117,21 @@ std::string vorlagengebaeude_setzen(const Vorlagengebaeude& g) {
     const std::string wo = "code " + std::to_string(g.code) + " at " + std::to_string(g.x) + " " + std::to_string(g.y);
     if (g.spuren < 1 || g.spuren > Terminal::hoechste_spuren || (g.spuren > 1 && !ist_bahnterminal(g.code)))
         return "tracks 1..4 are for rail terminals: " + wo;
-    const int nummer = gebaeude_errichten(g.code, g.x, g.y, g.stadt);
-    if (nummer == 0) return "no building of " + wo + " (no class, or the list is full)";
+    if (g.besitzer < -1 || g.besitzer > 3) return "owners are the companies 0..3: " + wo;
+    if (g.code < 0 || g.code >= gebaude_typ_anzahl) return "building codes are 0..43: " + wo;
+    if (gebaude_liste == nullptr) return "no building list";
+    const int nummer = gebaeudeklasse(g.code) != nullptr ? gebaeude_errichten(g.code, g.x, g.y, g.stadt)
+                                                         : ohne_klasse_errichten(g.code, g.x, g.y, g.stadt);
+    if (nummer == 0) return "no building of " + wo + ": the list is full";
     for (int s = 1; s < g.spuren; ++s) bahnsteig_anlegen(nummer);
+    Gebaude_basis& b = *gebaude_liste->bei(nummer);
+    // A company given by the line: the building's owner and the owner bits of every field it stands on.
+    if (g.besitzer >= 0) {
+        b.besitzer = static_cast<uint8_t>(g.besitzer);
+        for (Feld& f : spieldaten->felder)
+            if (f.gebaude() && f.geb_num() == nummer) f.spieler_setzen(g.besitzer);
+    }
+    if (g.produkt >= 0) b.produkt_setzen(g.produkt);
+    if (!g.name.empty()) b.name_setzen(g.name.c_str());
     return {};
 }

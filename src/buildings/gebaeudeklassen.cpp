@@ -4,6 +4,7 @@
 #include "buildings/hafen.h"
 #include "buildings/lkw_terminal.h"
 #include "buildings/terminal.h"
+#include "gfx/animationsarten.h"
 #include "state/abschnitt_hooks.h"
 #include "state/spieldaten.h"
 #include "view/spiel_feld.h"
@@ -27,32 +28,10 @@ constexpr Gebaeudeklasse hafen{anlegen<Hafen>, fester_satz<Hafen::satzlaenge>};
 // The amenities are the base itself, with an empty record.
 constexpr Gebaeudeklasse einrichtung{anlegen<Gebaude_basis>, fester_satz<0>};
 
-// The tile animation of a code, -1 for none.
-int animationsart(int code) {
-    switch (code) {
-    case 11: return 3;
-    case 12: return 2;
-    case 13: return 0;
-    case 15: return 5;
-    case 16: return 7;
-    case 17: return 4;
-    case 18: return 6;
-    case 28: return 11;
-    case 29: return 12;
-    case 30: return 13;
-    case 31: return 14;
-    case 37: return 1;
-    case 38: return 8;
-    case 39: return 9;
-    case 43: return 10;
-    default: return -1;
-    }
-}
-
 }  // namespace
 
 void gebaeude_animation_anmelden(int code, int x, int y) {
-    const int art = animationsart(code);
+    const int art = animation_der_gebaeudeart(code);
     if (art >= 0 && spieldaten->opt_animationen == 1 && spiel_feld != nullptr) spiel_feld->animation_neu(x, y, art);
 }
 

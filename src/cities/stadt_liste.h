@@ -19,6 +19,8 @@ public:
     int stadt_gruenden(int x, int y);
     // Dissolves and deletes the city of that index; its slot becomes free.
     void stadt_loeschen(int index);
+    // The same for the city owning the field (x, y); nothing off the map or on a field of no city.
+    void stadt_entfernen(int x, int y);
     // Every city.
     void alle_entfernen();
     // The name of a new station on the field (x, y), after the city it belongs to. The names come with
@@ -37,3 +39,8 @@ public:
 
 // Null while no map view exists.
 extern Stadt_liste* stadt_liste;
+
+struct Vorlagenstadt;
+// A fixture's city line: a bare city in its slot with its area and name (cut to the name's length).
+// An error message, empty when it stands.
+std::string vorlagenstadt_setzen(const Vorlagenstadt& s);

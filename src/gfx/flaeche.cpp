@@ -47,6 +47,11 @@ void Flaeche::kopieren_bild_clip(const Bild& quelle, int x, int y, int sx, int s
     gfx::kopieren_clip(flaeche_, quelle.surface(), {x, y, sx, sy, w, h, schluessel, zoom}, {links, rechts, oben, unten});
 }
 
+void Flaeche::kopieren_flaeche_clip(const Flaeche& quelle, int x, int y, int sx, int sy, int w, int h, int schluessel,
+                                    int zoom, int links, int rechts, int oben, int unten) {
+    gfx::kopieren_clip(flaeche_, quelle.flaeche_, {x, y, sx, sy, w, h, schluessel, zoom}, {links, rechts, oben, unten});
+}
+
 void Flaeche::schablone_grafik(const Grafik_flaeche& quelle, int x, int y, int sx, int sy, int w, int h, int schluessel,
                                int zoom, int farbe) {
     gfx::schablone(flaeche_, quelle.surface(), {x, y, sx, sy, w, h, schluessel, zoom}, farbe);

@@ -42,6 +42,8 @@ public:
                               int schluessel, int zoom, int links, int rechts, int oben, int unten);
     void kopieren_bild_clip(const Bild& quelle, int x, int y, int sx, int sy, int w, int h, int schluessel, int zoom,
                             int links, int rechts, int oben, int unten);
+    void kopieren_flaeche_clip(const Flaeche& quelle, int x, int y, int sx, int sy, int w, int h, int schluessel,
+                               int zoom, int links, int rechts, int oben, int unten);
     // Paints every sampled source pixel other than the key in one colour.
     void schablone_grafik(const Grafik_flaeche& quelle, int x, int y, int sx, int sy, int w, int h, int schluessel,
                           int zoom, int farbe);

@@ -55,7 +55,9 @@ public:
     void bereich(const std::vector<std::string_view>& w);
     void ebene(const std::vector<std::string_view>& w);
     void feld(const std::vector<std::string_view>& w);
+    void stadt(const std::vector<std::string_view>& w);
     void gebaeude(const std::vector<std::string_view>& w);
+    void monat(const std::vector<std::string_view>& w);
     // The buildings of the lines read, in their order.
     void gebaeude_setzen();
 
@@ -87,6 +89,13 @@ private:
     std::vector<bool> gegeben_form_, gegeben_boden_;
     std::vector<std::pair<size_t, Vorlagengebaeude>> gebaeude_;  // with the number of the line's successor
 };
+
+// The words from `ab` on, joined by single spaces.
+std::string rest(const std::vector<std::string_view>& w, size_t ab) {
+    std::string text;
+    for (size_t i = ab; i < w.size(); ++i) text += (i > ab ? " " : "") + std::string(w[i]);
+    return text;
+}
 
 struct Befehl {
     std::string_view wort;
@@ -139,6 +148,13 @@ void Leser::feld(const std::vector<std::string_view>& w) {
     }
 }
 
+void Leser::stadt(const std::vector<std::string_view>& w) {
+    if (!ziel_.stadt) throw Fehler{"cities need the game's city list"};
+    if (w.size() < 5) throw Fehler{"'stadt' needs INDEX X Y NAME"};
+    const Vorlagenstadt s{zahl(w[1]), zahl(w[2]), zahl(w[3]), rest(w, 4)};
+    if (std::string fehler = ziel_.stadt(s); !fehler.empty()) throw Fehler{std::move(fehler)};
+}
+
 void Leser::gebaeude(const std::vector<std::string_view>& w) {
     if (!ziel_.gebaeude) throw Fehler{"buildings need the game's building list"};
     if (w.size() < 4) throw Fehler{"'gebaeude' needs CODE X Y"};
@@ -146,15 +162,30 @@ void Leser::gebaeude(const std::vector<std::string_view>& w) {
     if (!auf_der_karte(g.x, g.y)) throw Fehler{"the field lies off the map"};
     for (size_t i = 4; i < w.size(); i += 2) {
         if (i + 1 >= w.size()) throw Fehler{"missing the value after " + std::string(w[i])};
+        if (w[i] == "name") {
+            g.name = rest(w, i + 1);
+            break;
+        }
         const int wert = zahl(w[i + 1]);
         if (w[i] == "stadt")
             g.stadt = wert;
         else if (w[i] == "spuren")
             g.spuren = wert;
+        else if (w[i] == "besitzer")
+            g.besitzer = wert;
+        else if (w[i] == "produkt")
+            g.produkt = wert;
         else
-            throw Fehler{"expected stadt N or spuren S, not " + std::string(w[i])};
+            throw Fehler{"expected stadt, spuren, besitzer, produkt or name, not " + std::string(w[i])};
     }
     gebaeude_.emplace_back(naechste_, g);
+}
+
+void Leser::monat(const std::vector<std::string_view>& w) {
+    if (ziel_.monat == nullptr) throw Fehler{"the month needs the game state"};
+    const int m = zahl(w[1]);
+    if (m < 0 || m > 11) throw Fehler{"months are 0..11"};
+    *ziel_.monat = m;
 }
 
 void Leser::gebaeude_setzen() {
@@ -169,7 +200,9 @@ constexpr Befehl befehle[] = {
     {"bereich", 4, &Leser::bereich},
     {"ebene", 1, &Leser::ebene},
     {"feld", 0, &Leser::feld},
+    {"stadt", 0, &Leser::stadt},
     {"gebaeude", 0, &Leser::gebaeude},
+    {"monat", 1, &Leser::monat},
 };
 
 void Leser::lesen() {

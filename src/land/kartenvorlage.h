@@ -8,16 +8,20 @@
 //   ebene NAME                     a layer: the next H lines of B characters each, north to south, west to
 //                                  east; '.' is 0, then 0-9, a-z (10..35), A-Z (36..61)
 //   feld X Y NAME=WERT ...         single fields, values decimal
-//   gebaeude CODE X Y [stadt N] [spuren S]
-//                                  a building placed by the game as the building click places it at
-//                                  field X Y, with the site's city N (1..63), a rail terminal with S
-//                                  tracks; after the map is read, in the order of the lines
+//   stadt INDEX X Y NAME           a city in slot INDEX (0..62) whose 27 x 27 area starts at X Y
+//   gebaeude CODE X Y [stadt N] [spuren S] [besitzer F] [produkt P] [name TEXT]
+//                                  a building placed as the building click places it at field X Y,
+//                                  with the site's city N (1..63), a rail terminal with S tracks, owned
+//                                  by company F, making product P, named TEXT (the rest of the line);
+//                                  after the map is read, in the order of the lines
+//   monat M                        the month 0..11
 //
 // NAME is a bit field of the map field (land/feld_namen.h). The map starts cleared; afterwards every field
 // whose slope shape (teile_diff) or ground (teile_art) no line gave gets them from its heights, the ground
 // as the first variant of its band, so a fixture of heights alone is a terrain the game could have made.
 // New kinds of lines are rows of the directive table in kartenvorlage.cpp; lines a fixture does not use
 // never change what it reads.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -34,15 +38,26 @@ struct Vorlagengebaeude {
     int x = 0, y = 0;
     int stadt = -1;  // the site's city number, -1 none
     int spuren = 1;
+    int besitzer = -1;  // company 0..3, -1 as the game builds it
+    int produkt = -1;
+    std::string name;
 };
 
-// What a fixture is read into.
+// A city line of a fixture.
+struct Vorlagenstadt {
+    int index = 0;
+    int x = 0, y = 0;
+    std::string name;
+};
+
+// What a fixture is read into. Without a target its lines are refused.
 struct Vorlage {
     std::span<Feld, feld_anzahl> karte;
     const Vorgabedaten& vorgaben;
-    // Places a building line: an error message, empty when it stands. Without it a fixture with
-    // buildings is refused.
+    // Place a building or a city: an error message, empty when it stands.
     std::function<std::string(const Vorlagengebaeude&)> gebaeude = nullptr;
+    std::function<std::string(const Vorlagenstadt&)> stadt = nullptr;
+    int32_t* monat = nullptr;
 };
 
 struct Vorlagenfehler {

@@ -152,6 +152,10 @@ private:
 // Null before start-up creates it and after the main window deleted it.
 extern Landschaft* landschaft;
 
+// The price of demolishing a city house of the type: the inhabitants of its class x 1000, a
+// construction site counting as the class its type stands for; -1 for a site past those classes.
+int64_t stadthaus_abrisspreis(int hausart);
+
 // The control panel's brush size: 1, or 3..6 for the squares of 2 x 2 to 5 x 5 fields; 1 without a panel.
 int pinselgroesse();
 

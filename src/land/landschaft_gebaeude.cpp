@@ -1,4 +1,5 @@
 // Building footprints: the building's slot and type code in word 8 of every field it covers.
+#include <algorithm>
 #include <bit>
 
 #include "buildings/gebaude_liste.h"
@@ -10,6 +11,14 @@
 #include "state/spieldaten.h"
 #include "state/statistik.h"
 #include "state/vorgabedaten.h"
+
+int64_t stadthaus_abrisspreis(int hausart) {
+    constexpr int baustelle = 7, erste_baustelle = 48, preis_je_einwohner = 1000;
+    int klasse = Vorgabedaten::stadtgebaeude_klasse(hausart);
+    if (klasse == baustelle) klasse = hausart - erste_baustelle;
+    if (klasse < 0 || klasse >= baustelle) return -1;
+    return static_cast<int64_t>(einwohner_der_klasse(*spieldaten, klasse)) * preis_je_einwohner;
+}
 
 namespace {
 
@@ -26,16 +35,11 @@ void fuer_rechteck(int x, int y, int w, int h, Tun&& tun) {
 bool laden_oder_stadtgebaeude(int bau_typ) { return (bau_typ >= 21 && bau_typ <= 31) || (bau_typ >= 40 && bau_typ <= 43); }
 bool industrie(int bau_typ) { return (bau_typ >= 10 && bau_typ <= 20) || (bau_typ >= 37 && bau_typ <= 39); }
 
-// A city house is paid to the city by the player, whoever builds: the inhabitants of its class x 1000.
-// A construction site (class 7) counts as the class its type stands for; sites past those cost nothing.
+// A city house is paid to the city by the player, whoever builds; a construction site past the
+// classes costs nothing.
 void haus_raeumen(Feld& f) {
     if (f.stadtnum() == 0 || f.wald() || f.bridge() || f.gebaude() || f.stadtb() == 0) return;
-    constexpr int baustelle = 7, erste_baustelle = 48, letzte_baustelle = 54, preis_je_einwohner = 1000;
-    const int haus = f.stadtb();
-    int klasse = Vorgabedaten::stadtgebaeude_klasse(haus);
-    if (klasse == baustelle) klasse = haus <= letzte_baustelle ? haus - erste_baustelle : -1;
-    const int64_t preis = static_cast<int64_t>(einwohner_der_klasse(*spieldaten, klasse)) * preis_je_einwohner;
-    abrisskosten_buchen(0, preis, 1, 0);
+    abrisskosten_buchen(0, std::max<int64_t>(stadthaus_abrisspreis(f.stadtb()), 0), 1, 0);
     f.wort8_setzen(0);
 }
 

@@ -18,6 +18,9 @@ public:
     // 1 when the building being placed (Spieldaten::bau_typ + bau_drehung) may stand with origin (x, y)
     // and footprint w x h. Stand-in until the site rules: no site fits.
     int bauplatz_pruefen(int /*x*/, int /*y*/, int /*w*/, int /*h*/) { return 0; }
+    // One more platform for the player's rail terminal under the field, or the reason why not on the
+    // panel. Stand-in until the site rules: nothing is added.
+    void bahnsteig_anbauen(int /*x*/, int /*y*/) {}
 
     // ---- way-piece joining (wegteile.cpp)
     // Re-derives a way field's connection masks and its junction and dead-end flags from the

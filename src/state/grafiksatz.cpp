@@ -224,6 +224,12 @@ void Vorgabedaten::grafiksatz_freigeben() {
     for (Bild& b : d.laden_grafik) frei(b);
 }
 
+void gelaende_pixel_laden(Spieldaten& d) {
+    if (!d.gelaende_grafik.existiert()) return;
+    d.gelaende_grafik.pixel_laden(
+        pfad(d, landschaftsreihe(d), jahreszeit(d), d.zeige_gitternetz == 0 ? "tiles.zbf" : "tilesg.zbf"));
+}
+
 void Vorgabedaten::baeume_laden() {
     if (spieldaten == nullptr) return;
     Spieldaten& d = *spieldaten;

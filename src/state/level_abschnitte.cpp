@@ -13,6 +13,7 @@
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
+#include "state/vorgabedaten.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ constexpr int64_t karte_bytes = static_cast<int64_t>(feld_anzahl) * feld_groesse
 constexpr int alte_ereignisse_hoechstens = 27;
 constexpr int32_t uebernahmejahr_vorgabe = 2060;
 constexpr int32_t uebernahmeprozent_vorgabe = 100;
-constexpr size_t gelaende_reihe = 2;
-constexpr size_t gelaende_reihe_sueden = 11;
 // A scroll position far outside the map is as damaged as a wrong zoom: it would overflow the
 // view's integer field coordinates.
 constexpr double scroll_grenze = 65536.0;
@@ -151,13 +150,8 @@ P landschaft_pruefen(Pruefkontext& k) {
 void landschaft_lesen(Lesekontext& k) {
     Spieldaten& s = k.spiel;
     s.landschaftstyp = k.ein.read_i32(s.landschaftstyp);
-    if (!s.gelaende_grafik.existiert()) return;  // no terrain sheet yet: nothing to replace
-    const size_t reihe = s.landschaftstyp == 4 ? gelaende_reihe_sueden : gelaende_reihe;
-    const auto spalte = static_cast<size_t>(std::clamp(s.installation, 0, installationsvarianten - 1));
-    // "%s%s\\%s": the season folder starts with its own backslash. The sheet without the grid while
-    // the grid is hidden, so the switch stays in step with what is shown.
-    s.gelaende_grafik.pixel_laden(s.pfade[reihe][spalte] + s.jahreszeit_ordner[static_cast<size_t>(s.landschaftstyp - 1)] +
-                                  (s.zeige_gitternetz == 0 ? "\\tiles.zbf" : "\\tilesg.zbf"));
+    // The sheet without the grid while the grid is hidden, so the switch stays in step with what is shown.
+    gelaende_pixel_laden(s);
 }
 
 // ---------------------------------------------------------------- 9 vehicles

@@ -155,5 +155,9 @@ private:
 inline constexpr int einwohner_baustelle = 0;
 int einwohner_der_klasse(const Spieldaten& spiel, int klasse);
 
+// The terrain sheet's pixels read again from the landscape set's season folder: "tilesg.zbf" while the
+// grid is shown, "tiles.zbf" while it is hidden. Nothing without a loaded sheet.
+void gelaende_pixel_laden(Spieldaten& spiel);
+
 // The one instance, published by the main window once it has created it; null before.
 extern Vorgabedaten* vorgaben;

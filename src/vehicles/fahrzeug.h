@@ -40,7 +40,10 @@ public:
 
     bool ist_zug() const { return art >= 2 && art <= 4; }
 
+    static constexpr int32_t erstes_flugzeug = 22;  // models 22..24 are aircraft, 25..29 city cars
+
     int32_t art = 0;        // 1 truck, 2..4 train, 5 ship, 6 aircraft, 8 city car
+    int32_t modell = 0;     // vehicle model 0..29
     int32_t besitzer = 0;   // company 0..3; a city car: the 1-based number of its city
     int32_t entfernen = 0;  // 1: delete after this step
     int32_t sichtbar = 0;   // 1 while the vehicle's field lies in the visible part of the map
@@ -53,7 +56,11 @@ public:
     uint8_t bild_x = 0;  // drawn field
     uint8_t bild_y = 0;
     int32_t im_tunnel = 0;    // 1 inside a tunnel
-    int32_t auf_bruecke = 0;  // 1 on a bridge
+    int32_t auf_bruecke = 0;  // 1 on a bridge; an aircraft: in the foreground
+    int32_t versteckt = 0;    // 0 on the ground, 1 hidden, 2 on a bridge deck
+    int32_t laeuft = 1;       // 0 while stopped by the player
+    int32_t ausgewaehlt = 0;  // 1 while the info panel shows it
+    Bildrechteck bild_rect;   // written by the vehicle pass
     // Junctions to pass; a ship keeps the fields of its path instead.
     Paarliste route;
     // A train's wagons in their first waggon_anzahl slots (kinds below 5 only).

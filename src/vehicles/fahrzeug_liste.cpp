@@ -78,3 +78,21 @@ int Fahrzeug_liste::fahrzeug_auf_bruecke(int x1, int y1, int x2, int y2) const {
         return bruecke == 1 || (feldbit(x, y, &Feld::brueckenende) && tunnel == 0);
     });
 }
+
+Fahrzeug* Fahrzeug_liste::fahrzeug_unter_maus(int x, int y) const {
+    Fahrzeug* bester = nullptr;
+    int32_t tiefste = 0;
+    const auto pruefen = [&](Fahrzeug& f, const Bildrechteck& r) {
+        if (r.enthaelt(x, y) && (bester == nullptr || r.unten > tiefste)) {
+            bester = &f;
+            tiefste = r.unten;
+        }
+    };
+    for (const auto& f : fahrzeuge) {
+        if (f->art == Fahrzeug::art_stadtauto || f->versteckt == 1) continue;
+        pruefen(*f, f->bild_rect);
+        for (const auto& w : f->waggons)
+            if (w) pruefen(*f, w->bild_rect);
+    }
+    return bester;
+}

@@ -19,6 +19,9 @@ public:
     // wagons' is; null when that first one is a city car, when none is, and at once on a field whose
     // occupation bits are clear.
     Fahrzeug* fahrzeug_auf_feld(int x, int y) const;
+    // The vehicle whose sprite, or one of whose wagons' sprites, holds the view's client point (x, y);
+    // of several the one reaching lowest on the screen. City cars and hidden vehicles are never chosen.
+    Fahrzeug* fahrzeug_unter_maus(int x, int y) const;
     // 1 when a ship stands on the field: its logical or drawn field, or the first field of its path.
     int schiff_auf_feld(int x, int y) const;
     // Over the stretch x1 = x2, y1..y2 or y1 = y2, x1..x2 (smaller bound first): 1 when a vehicle or wagon

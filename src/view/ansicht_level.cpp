@@ -1,5 +1,6 @@
 #include "view/ansicht_level.h"
 
+#include "app/hauptdialog.h"
 #include "state/level_datei.h"
 #include "view/spiel_feld.h"
 
@@ -9,7 +10,9 @@ Levelansicht ansicht_fuer_level() {
 }
 
 void ansicht_vor_dem_lesen() {
-    if (spiel_feld != nullptr) spiel_feld->komplett_neu_zeichnen();
+    if (spiel_feld == nullptr) return;
+    spiel_feld->komplett_neu_zeichnen();
+    spiel_feld->animationen_loeschen();
 }
 
 void ansicht_nach_dem_lesen(const Levelansicht& gelesen) {
@@ -19,8 +22,10 @@ void ansicht_nach_dem_lesen(const Levelansicht& gelesen) {
     a.scroll_v = gelesen.scroll_v;
     a.zoom = gelesen.zoom;
     a.zoom_geaendert();
-    if (a.zoom == 16)
+    if (a.zoom == 16) {
+        // A level read in the overview shows every legend row.
+        if (hauptdialog != nullptr) hauptdialog->legende_an.fill(1);
         a.uebersicht_zeigen();
-    else
+    } else
         a.nach_sprung();
 }

@@ -15,15 +15,13 @@ Zeilenzahl zeilenzahl(int bildschirm_breite, int zoom) {
     return zoom == 1 ? Zeilenzahl{27, 9, 19} : Zeilenzahl{26, 9, 18};
 }
 
-int zoom_abzug(int z) { return z == 1 ? 0 : z == 2 ? 16 : 24; }
-
 }  // namespace
 
 int Felddurchlauf::bezug_dx(int drehung) { return drehung == 2 || drehung == 3 ? 1 : 0; }
 int Felddurchlauf::bezug_dy(int drehung) { return drehung == 1 || drehung == 2 ? 1 : 0; }
 
 Felddurchlauf::Felddurchlauf(const Sicht_geometrie& sicht, int drehung, int bildschirm_breite)
-    : z_(sicht.zoom == 2 || sicht.zoom == 4 ? sicht.zoom : 1), drehung_(drehung & 3) {
+    : z_(sicht.zoom == 2 || sicht.zoom == 4 || sicht.zoom == 16 ? sicht.zoom : 1), drehung_(drehung & 3) {
     const int z = z_;
     // The bars keep the position near the map, so the sums fit an int.
     const int a = static_cast<int>(std::clamp<int64_t>(sicht.ursprung_a(), -1'000'000, 1'000'000));

@@ -23,7 +23,8 @@ struct Feldpunkt {
 
 class Felddurchlauf {
 public:
-    // The view at zoom 1, 2 or 4 in rotation 0..3 on a screen 640, 800 or 1024 pixels wide.
+    // The view at zoom 1, 2, 4 or 16 (the overview, 4 x 2 pixels a field) in rotation 0..3 on a screen
+    // 640, 800 or 1024 pixels wide.
     Felddurchlauf(const Sicht_geometrie& sicht, int drehung, int bildschirm_breite);
 
     // Calls f(const Feldpunkt&) for every visible field of 0..253 x 0..253, in sweep order.
@@ -41,6 +42,10 @@ public:
     static int bezug_dy(int drehung);
 
     int zoom() const { return z_; }
+    // Pixels the first row's start moves left at a zoom: 0, 16, 24, 32 for zoom 1, 2, 4, 16.
+    static int zoom_abzug(int z) { return z == 1 ? 0 : z == 2 ? 16 : z == 4 ? 24 : 32; }
+    // Pixel x of the first row's start before that adjustment: -35 on an 800-pixel screen, else -50.
+    int x0() const { return x0_; }
     int drehung() const { return drehung_; }
 
 private:
@@ -79,7 +84,7 @@ void Felddurchlauf::durchlaufen(std::span<const Feld, feld_anzahl> karte, F&& f)
             laenge += 2;
             sx += oben_.x;
             sy += oben_.y;
-            zeile_x = x0_ + k * (64 / z) - (z == 1 ? 0 : z == 2 ? 16 : 24);
+            zeile_x = x0_ + k * (64 / z) - zoom_abzug(z);
             zeile_y = -17;
         } else {
             sx += rechts_.x;

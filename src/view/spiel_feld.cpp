@@ -158,14 +158,6 @@ void SPIEL_FELD::puffer_schwaerzen(std::initializer_list<int> puffer) {
     for (int p : puffer) d.sicht_puffer[static_cast<size_t>(p)].fuellen(0, 0, d.sicht_breite, d.sicht_hoehe, 0);
 }
 
-void SPIEL_FELD::animationen_loeschen() {
-    while (animationen != nullptr) {
-        Feld_animation* weiter = animationen->naechste;
-        delete animationen;
-        animationen = weiter;
-    }
-}
-
 Felddurchlauf SPIEL_FELD::durchlauf() const {
     return Felddurchlauf(*this, spieldaten->drehung, spieldaten->bildschirm_breite);
 }

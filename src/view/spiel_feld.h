@@ -11,9 +11,11 @@
 //
 // Files: spiel_feld.cpp (life cycle, painting), ansicht_geometrie.cpp (bars, scroll ranges, zoom),
 // trefferprobe.cpp (field under the cursor, marks, previews), ansicht_aktualisieren.cpp (update and
-// composition), landschaft_zeichnen.cpp (terrain layer), feld_durchlauf.* (the field sweep),
-// zeichenknoten.* (draw nodes), ansicht_level.* (its part of saving and reading a level),
-// ansicht_skript.cpp (the harness's view and map commands and its dump).
+// composition), landschaft_zeichnen.cpp (terrain layer), objekte_zeichnen.cpp and objektmaler.h
+// (object layer), schilder.* (plates), uebersicht.cpp (overview), anzeige.cpp (display switches,
+// screenshot), umrisse.cpp and umriss.h (outlines, stereo pan), animationen.cpp (tile animations,
+// palette), feld_durchlauf.* (the field sweep), zeichenknoten.* (draw nodes), ansicht_level.* (its part
+// of saving and reading a level), ansicht_skript.cpp (the harness's view and map commands and its dump).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "state/sichtbarkeit.h"
 #include "view/feld_animation.h"
 #include "view/feld_durchlauf.h"
+#include "view/umriss.h"
 #include "view/zeichenknoten.h"
 
 class Gebaude_liste;
@@ -33,7 +36,6 @@ class HAUPTDIALOG;
 class Randscroll_fenster;
 class Stadt_liste;
 class DEBUG_FENSTER;
-struct Umriss;
 
 // Map tools (SPIEL_FELD::werkzeug); the control panel's open pages set -1 .. -10, which act on nothing.
 inline constexpr int32_t WERKZEUG_HEBEN_SENKEN = 0;
@@ -119,24 +121,80 @@ public:
     // The terrain layer: every field whose redraw bit is set, into the terrain buffer
     // (landschaft_zeichnen.cpp).
     void landschaft_zeichnen();
-    // Stand-ins of the object layer, the overview, the outlines and the tile animations until the
-    // object-layer part of the view; they draw nothing.
-    void objekte_zeichnen() {}
-    void uebersicht_zeichnen() {}
-    void umrisse_aufbauen() {}
-    void umrisse_loeschen() {}
-    void animationen_weiter() {}
-    bool animationen_vorhanden() const { return false; }
-    // A tile animation of a kind at the field, and its removal; the buildings register theirs.
-    void animation_neu(int /*x*/, int /*y*/, int /*art*/) {}
-    void animation_entfernen(int /*x*/, int /*y*/) {}
-    // Frees every tile-animation record.
-    void animationen_loeschen();
+    // The object layer: buildings, houses, trees, portals and bridges of the whole view into the
+    // cleared object and bridge buffers, then the plates (objekte_zeichnen.cpp, schilder.cpp).
+    void objekte_zeichnen();
     // Stand-in of the vehicle pass until the road vehicles; it draws nothing.
     void fahrzeuge_zeichnen(int /*nur_fahrzeuge*/) {}
-    // A mouse move reached another window: the view drops its marks if the mouse was over it. Comes
-    // with the mouse tools.
-    void maus_verlassen() {}
+
+    // --- mouse and map tools (maus.cpp, werkzeuge.cpp, werkzeug_tabellen.*) ---
+    // At most one move per 250 ms reaches the hit test and the tool's preview; tools that act only on
+    // clicks (pointer, info, back from the overview, the panel's pages) see none.
+    void OnMouseMove(uint32_t flags, platform::Point punkt) override;
+    // The active tool's press, release and right click. A drag lasts from a press that sets the drag
+    // start to the next release, which always ends it.
+    void OnLButtonDown(uint32_t flags, platform::Point punkt) override;
+    void OnLButtonUp(uint32_t flags, platform::Point punkt) override;
+    void OnRButtonDown(uint32_t flags, platform::Point punkt) override;
+    // The tool's cursor; the arrow for tools without one and for the pointer in the editor.
+    bool OnSetCursor(platform::WindowId unter_cursor, uint32_t maus_nachricht) override;
+    // A mouse move reached another window: the marks of the tool's preview go if the mouse was here.
+    void maus_verlassen();
+    // The demolish tool's release: everything that may go in the rectangle between the drag start and
+    // the field under the cursor, at most 10 x 10 fields (abriss_rechteck.cpp).
+    void abriss_rechteck();
+
+    // --- scrolling (scrollen.cpp, streifen_zeichnen.cpp) ---
+    // The edge zones' steps: the position moves by whole steps, the four buffers are shifted and the
+    // exposed band drawn; the sender's following update shows it. The overview is redrawn instead.
+    void OnVScroll(uint32_t code, uint32_t anzahl) override;
+    void OnHScroll(uint32_t code, uint32_t anzahl) override;
+    // The band (streifen_*) of the terrain, bridge and object buffers for the new position, in one
+    // sweep, every piece clipped to the band; redraw bits and layer flags are left as they are.
+    void streifen_zeichnen();
+
+    // --- overview and display switches (uebersicht.cpp, anzeige.cpp) ---
+    // The whole overview into the back buffer, filtered by the panel's legend; the caller shows it.
+    void uebersicht_zeichnen();
+    // Each flips its switch in the game state, reloads what it needs and redraws.
+    void gitternetz_umschalten();
+    void baeume_umschalten();
+    void stadtgebaeude_umschalten();
+    void stadtnamen_umschalten();
+    void gebaeudenamen_umschalten();
+    void produktion_umschalten();
+    // 3 x 2 view-sized tiles of the map around the scroll position as "shot.bmp" in the save folder.
+    // Nothing calls it.
+    void bildschirmfoto();
+
+    // --- outlines of the marked fields (umrisse.cpp) ---
+    void umrisse_loeschen();
+    void umriss_anhaengen(int x1, int x2, int y1, int y2, int gruppe, int hang, int a, int b, int art);
+    // Rebuilt from the fields' marks; drawn at once while no vehicle exists, else by the vehicle pass.
+    void umrisse_aufbauen();
+    // Onto the window: arrows, corner squares and brush outlines at once, then the field outlines
+    // yellow, white, red; at most 1,000 of one colour.
+    void umrisse_zeichnen();
+    // Stereo pan of a sound at the field: 0 on the view's middle column, negative to its left.
+    int stereo_balance(int x, int y) const;
+
+    // --- tile animations and palette (animationen.cpp) ---
+    // A record for field (x, y) of kind art at the front of the list (one-shot kinds at rest).
+    void animation_neu(int x, int y, int art);
+    // Removes the record nearest the front for the field; nothing without one.
+    void animation_entfernen(int x, int y);
+    void animationen_loeschen();
+    // One step of every record; every 144th step the random start of the one-shot kinds.
+    void animationen_weiter();
+    void animation_zufall();
+    bool animationen_vorhanden() const { return animationen != nullptr; }
+    // The water colours 238..241 turned one phase on. Nothing calls it.
+    void wasser_animieren();
+    // Another window changed the shown palette: the view takes the terrain sheet's palette back.
+    void OnPaletteChanged(platform::WindowId geaendert_von) override;
+    // The main window opened or closed a full-screen page over the map; nothing to do.
+    void bildschirm_geoeffnet() {}
+    void bildschirm_geschlossen() {}
 
     // The four view buffers (Spieldaten::sicht_puffer): terrain, back buffer, bridges, objects.
     static constexpr int puffer_gelaende = 0;
@@ -161,6 +219,9 @@ public:
     int32_t nur_fahrzeuge = 0;
     Zeichenliste zeichenknoten;
     int32_t tunnelmodus = 0;
+    int32_t animationstakt = 0;  // animation steps since the last random start
+    int32_t wasserphase = 0;
+    int32_t baumzeile = 0;       // source y of the tree row
     double v_grenze = 0.0;
     double h_grenze = 0.0;
     DEBUG_FENSTER* debug_fenster = nullptr;  // the debug window has no caller: always null
@@ -188,6 +249,7 @@ private:
     public:
         explicit Dienste(SPIEL_FELD& ansicht) : ansicht_(ansicht) {}
         int zoom() const override { return ansicht_.zoom; }
+        int stereo_balance(int x, int y) const override { return ansicht_.stereo_balance(x, y); }
         void ansicht_aktualisieren() override { ansicht_.ansicht_aktualisieren(); }
 
     private:
@@ -198,9 +260,37 @@ private:
     void maus_feld(int drehung, uint32_t flags, int x, int y);
     void markieren_und_vorschau(uint32_t flags);
     void gebaeude_vorschau();
+    // The hit test of the current rotation.
+    void treffer(uint32_t flags, int x, int y) { maus_feld(spieldaten_drehung(), flags, x, y); }
+    static int spieldaten_drehung();
+    // The cursor's position in the view's client area.
+    platform::Point cursor_im_fenster() const;
+    // The tools' parts (werkzeuge.cpp).
+    Feld* feld_unter_cursor() const;  // null when none or off the map
+    bool zug_in_der_ansicht() const;  // a drag begun on a field of the map
+    void zug_beenden();
+    void klick_merken();              // klick_x, klick_y := the cursor's position
+    void an_hauptfenster(uint32_t code, bool posten) const;
+    void an_panel(uint32_t code) const;
+    void info_klick(uint32_t flags, platform::Point punkt);
+    void zeiger_klick(uint32_t flags, platform::Point punkt);
+    void heben_senken(bool senken);
+    void weg_druecken(uint32_t flags, platform::Point punkt);
+    void weg_loslassen();
+    void gebaeude_klick(uint32_t flags, platform::Point punkt);
+    void zurueck_klick(uint32_t flags, platform::Point punkt);
+    void abriss_loslassen(uint32_t flags, platform::Point punkt);
+    void loslassen_abschliessen();
+    // Scroll steps (scrollen.cpp).
+    void scrollen(bool senkrecht, uint32_t code, uint32_t anzahl);
+    void verschieben(int richtung, int d);
+    void schritt_abschliessen();
     void rechteck_kopieren(platform::Canvas& ziel, platform::Rect& rechteck) const;
-    void rotation0_animationen(const Felddurchlauf& lauf);
+    // The frames of the animations under the objects into the terrain buffer, clipped (rotation 0).
+    void rotation0_animationen(const Felddurchlauf& lauf, platform::Rect clip);
+    void schild_umschalten(int32_t& schalter);
 
+    Umriss* umrisse_ende_ = nullptr;
     Dienste dienste_{*this};
     std::unique_ptr<HAUPTDIALOG> panel_;
     std::unique_ptr<Stadt_liste> stadt_liste_;

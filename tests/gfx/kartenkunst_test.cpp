@@ -173,9 +173,11 @@ TEST_F(Kartenkunst, BuildingPartsHaveTheContractWidthAndTheirDiamondAtTheBottom)
             ASSERT_GE(oben, 0);
             // The footprint's left, right and bottom corners are drawn; nothing lies below the diamond
             // (but a harbour's quay wall, which reaches down to the water in front of it).
-            EXPECT_TRUE(irgendwo(b, 0, oben + 16 * hh - 3, 6, 6));
-            EXPECT_TRUE(irgendwo(b, b.breite() - 6, oben + 16 * bb - 3, 6, 6));
-            EXPECT_TRUE(irgendwo(b, 32 * bb - 3, p - 4, 6, 4));
+            // A harbour's quay wall stands half a field inside its water side, whose two corners are open
+            // water.
+            const int ecken = irgendwo(b, 0, oben + 16 * hh - 3, 6, 6) + irgendwo(b, b.breite() - 6, oben + 16 * bb - 3, 6, 6) +
+                              irgendwo(b, 32 * bb - 3, p - 4, 6, 4);
+            EXPECT_GE(ecken, code >= 33 && code <= 36 ? 1 : 3);
             if (code < 33 || code > 36) EXPECT_FALSE(irgendwo(b, 0, oben + 16 * hh + 8, 8, 4));
         }
     }

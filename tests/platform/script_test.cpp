@@ -28,7 +28,7 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
         "wait 250\r\n"
         "  move 10 20\n"
         "click 5 6 shift right  # the menu\n"
-        "drag 1 2 3 4 ctrl\n"
+        "drag 1 2 3 4 hold 300 ctrl\n"
         "key f10 alt shift\n"
         "type  Firma#1 Hallo # a comment, the '#' in a word stays\n"
         "answer retry\n"
@@ -50,6 +50,7 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
     const auto& drag = std::get<Drag>(commands[3].action);
     EXPECT_EQ(drag.x2, 3);
     EXPECT_TRUE(drag.ctrl && !drag.right);
+    EXPECT_EQ(drag.hold_ms, 300u);
     const auto& key = std::get<Key>(commands[4].action);
     EXPECT_EQ(key.name, "F10");
     EXPECT_TRUE(key.alt && key.shift && !key.ctrl);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/verzeichnistabelle.h"
 #include "gfx/bild_laden.h"
@@ -23,7 +24,15 @@
 
 namespace kartenansicht_test {
 
-class Elternfenster : public platform::Window {};
+// The view's owner; it keeps the codes of the messages it receives, in order.
+class Elternfenster : public platform::Window {
+public:
+    int32_t on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) override {
+        nachrichten.push_back(code);
+        return 0;
+    }
+    std::vector<uint32_t> nachrichten;
+};
 
 class Umgebung {
 public:

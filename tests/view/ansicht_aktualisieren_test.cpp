@@ -81,10 +81,12 @@ TEST(Ansichtsupdate, WhatEachUpdateRedrawsComposesShowsAndClears) {
         const Lage l = aktualisieren(u, f);
         EXPECT_EQ(l.gelaende_neu, f.gelaende_neu) << f.name;
         if (f.neu_zusammengesetzt) {
-            // The terrain opaque, then the bridge and object layers as they are.
+            // The terrain opaque, then the bridge and object layers: as they are, or as the object
+            // layer repainted them (the empty map has nothing standing on it).
             EXPECT_EQ(l.hinten, u.puffer(SPIEL_FELD::puffer_gelaende).row(300)[300]) << f.name;
-            EXPECT_EQ(l.objekt_punkt, objekt_farbe) << f.name;
-            EXPECT_EQ(l.bruecken_punkt, bruecken_farbe) << f.name;
+            const bool objekte_wie_sie_sind = f.objekte_neu == 0;
+            EXPECT_EQ(l.objekt_punkt == objekt_farbe, objekte_wie_sie_sind) << f.name;
+            EXPECT_EQ(l.bruecken_punkt == bruecken_farbe, objekte_wie_sie_sind) << f.name;
         } else {
             EXPECT_EQ(l.hinten, hinten_farbe) << f.name;
         }

@@ -99,7 +99,7 @@ TEST(Ansichtsgeometrie, InRotationsOneAndThreeTheHorizontalBarCarriesScrollV) {
     EXPECT_EQ(a.vposition(), 0.0);
 }
 
-TEST(Ansichtsgeometrie, TheOverviewStartsAtItsPositionWithEveryBufferBlack) {
+TEST(Ansichtsgeometrie, TheOverviewStartsAtItsPositionWithTheLayerBuffersBlack) {
     Umgebung u;
     SPIEL_FELD& a = u.sicht();
     for (const int p : {0, 1, 2, 3}) u.d().sicht_puffer[static_cast<size_t>(p)].fuellen(0, 0, 2000, 2000, 77);
@@ -107,7 +107,8 @@ TEST(Ansichtsgeometrie, TheOverviewStartsAtItsPositionWithEveryBufferBlack) {
     EXPECT_EQ(a.zoom, 16);
     EXPECT_EQ(a.scroll_h, 0.0);
     EXPECT_EQ(a.scroll_v, 112.0);
-    for (const int p : {0, 1, 2, 3}) {
+    // The back buffer holds the overview.
+    for (const int p : {0, 2, 3}) {
         const platform::Surface& s = u.puffer(p);
         for (int y = 0; y < s.height(); y += 7)
             for (int x = 0; x < s.width(); x += 7) ASSERT_EQ(s.row(y)[x], 0) << p;

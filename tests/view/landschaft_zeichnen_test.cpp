@@ -34,6 +34,13 @@ bool gleich(const platform::Surface& a, const platform::Surface& b) {
     return true;
 }
 
+// The terrain layer alone over the whole view, from a black buffer.
+void nur_gelaende(Umgebung& u) {
+    u.sicht().puffer_schwaerzen({SPIEL_FELD::puffer_gelaende});
+    u.land->alles_neu_zeichnen();
+    u.sicht().landschaft_zeichnen();
+}
+
 void neu_zeichnen(Umgebung& u) {
     u.d().landschaft_neu = 1;
     u.sicht().ansicht_aktualisieren();
@@ -249,14 +256,14 @@ TEST(Gelaendeschicht, TheAirportsSlicesGiveItsUpperHalfWhole) {
         erwartet.erzeugen(u.d().gelaende_grafik, u.d().sicht_breite, u.d().sicht_hoehe);
         for (int y = 116; y < 121; ++y)
             for (int x = 128; x < 133; ++x) u.feld(x, y).gebaude_setzen(0);
-        u.sicht().nach_sprung();
+        nur_gelaende(u);
         erwartet.surface().copy(u.puffer(SPIEL_FELD::puffer_gelaende),
                                 platform::Rect::from_size(0, 0, u.d().sicht_breite, u.d().sicht_hoehe), {0, 0});
         for (int y = 116; y < 121; ++y)
             for (int x = 128; x < 133; ++x) u.feld(x, y).gebaude_setzen(1);
         const int links = p.px - s.quelle_x, hoch = p.py - s.quelle_y - s.hoch - (drehung == 0 ? 1 : 0);
         erwartet.kopieren_bild(blatt, links, hoch, 0, 0, blatt.breite(), hoehe, 0, 1);
-        u.sicht().nach_sprung();
+        nur_gelaende(u);
         EXPECT_TRUE(gleich(u.puffer(SPIEL_FELD::puffer_gelaende), erwartet.surface())) << "rotation " << drehung;
     }
 }

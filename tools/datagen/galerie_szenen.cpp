@@ -203,8 +203,10 @@ void gebaeude_seiten(const datagen::Output& out) {
             const platform::Surface frames =
                 galerie::lesen(out, (n >= erste_erweiterte_animation ? "expand/" : "") + grafiksatz::animation_datei_name(n));
             const int xa = x + w + 20;
+            // As the map view lays them: the frame under the picture, one row below the picture's place.
+            galerie::blit(bogen.bild(), frames, xa + 32 * (m.h - 1) + an.dx, y2 + m.oben + an.dy + 1, 0, 0, an.breite,
+                          an.hoehe, 1);
             galerie::blit(bogen.bild(), a, xa, y2, 0, 0, w, hoehe, 1);
-            galerie::blit(bogen.bild(), frames, xa + 32 * (m.h - 1) + an.dx, y2 + m.oben + an.dy, 0, 0, an.breite, an.hoehe, 1);
         }
         bogen.schreiben("gebaeude_" + std::to_string(code));
     }

@@ -651,27 +651,29 @@ void hafen(Szene& s, int wasserseite) {
     auto quader = [&](Vec a, Vec b, const Material& w, const Material& d, const Muster& m = {}) {
         s.quader(p(a.x, a.y, a.z), p(b.x, b.y, b.z), w, d, m);
     };
-    // Quay platform with a stone edge to the water.
+    // Quay platform with a stone edge to the water. The map view lifts the water-side line by one height
+    // unit to the land's level, so the wall drops one unit (8 pixels) to the water; it stands half a field
+    // inside the footprint, where its foot meets the footprint's edge on screen, so that the slices keep
+    // it whole. The half field beyond it is open water.
+    constexpr double kante = 0.5;
     const Material kai{iso::beton, 0.55};
-    s.flaeche({p(0.05, 0.05, 0.5), p(2.95, 0.05, 0.5), p(2.95, 2.95, 0.5), p(0.05, 2.95, 0.5)}, kai, pflastermuster_());
-    quader({0.05, 0.0, -8}, {2.95, 0.15, 0.6}, Material{iso::grau, 0.5}, Material{iso::grau, 0.7}, mauer_());
-    for (double x = 0.3; x < 2.9; x += 0.6) s.zylinder(p(x, 0.2, 0).x, p(x, 0.2, 0).y, 0.03, 0, 3, teerpappe);
+    s.flaeche({p(0.05, kante, 0.5), p(2.95, kante, 0.5), p(2.95, 2.95, 0.5), p(0.05, 2.95, 0.5)}, kai, pflastermuster_());
+    quader({0.05, kante, -8}, {2.95, kante + 0.12, 0.6}, Material{iso::grau, 0.5}, Material{iso::grau, 0.7}, mauer_());
+    for (double x = 0.3; x < 2.9; x += 0.6) s.zylinder(p(x, kante + 0.2, 0).x, p(x, kante + 0.2, 0).y, 0.03, 0, 3, teerpappe);
     // Warehouse shed on the land side.
     const Vec a = p(0.3, 1.9, 0), b = p(2.7, 2.8, 20);
     halle(s, a, b, 8, wasserseite == 1 || wasserseite == 3, Material{iso::ziegel, 0.55}, blechdach, tor(8, 24, 14, fenster(3, 4, 8, 10, 10)));
     // Containers.
     constexpr iso::Rampe farben[] = {{102, 8}, {158, 8}, {150, 8}, {166, 8}};
-    for (int i = 0; i < 4; ++i) quader({0.3 + 0.6 * i, 1.1, 0}, {0.8 + 0.6 * i, 1.45, 8.0 + 8 * (i % 2)}, Material{farben[i], 0.55}, Material{farben[i], 0.65}, wellblech(2));
+    for (int i = 0; i < 4; ++i) quader({0.3 + 0.6 * i, 1.4, 0}, {0.8 + 0.6 * i, 1.75, 8.0 + 8 * (i % 2)}, Material{farben[i], 0.55}, Material{farben[i], 0.65}, wellblech(2));
     // The crane on its rails at the water's edge: portal, boom over the water.
-    const Material kranfarbe{iso::firma, 0.55};
     const Material gelb{{166, 8}, 0.6};
-    (void)kranfarbe;
     for (const double x : {1.3, 1.8})
-        for (const double y : {0.25, 0.75}) s.quader(p(x - 0.04, y - 0.04, 0), p(x + 0.04, y + 0.04, 30), gelb, gelb);
-    quader({1.2, 0.15, 30}, {1.9, 0.85, 38}, gelb, gelb);
-    quader({1.45, 0.3, 38}, {1.75, 0.7, 46}, Material{iso::beton, 0.8}, gelb, fenster(2, 3, 5, 8, 2));
-    s.flaeche({p(1.55, -0.6, 44), p(1.65, -0.6, 44), p(1.65, 0.85, 42), p(1.55, 0.85, 42)}, gelb);
-    s.linie(p(1.6, -0.5, 44), p(1.6, -0.5, 24), iso::ton(iso::grau, 0.2));
+        for (const double y : {kante + 0.2, kante + 0.7}) s.quader(p(x - 0.04, y - 0.04, 0), p(x + 0.04, y + 0.04, 30), gelb, gelb);
+    quader({1.2, kante + 0.1, 30}, {1.9, kante + 0.8, 38}, gelb, gelb);
+    quader({1.45, kante + 0.25, 38}, {1.75, kante + 0.65, 46}, Material{iso::beton, 0.8}, gelb, fenster(2, 3, 5, 8, 2));
+    s.flaeche({p(1.55, -0.3, 44), p(1.65, -0.3, 44), p(1.65, kante + 0.8, 42), p(1.55, kante + 0.8, 42)}, gelb);
+    s.linie(p(1.6, -0.2, 44), p(1.6, -0.2, 24), iso::ton(iso::grau, 0.2));
 }
 
 // ------------------------------------------------------------------ rail
@@ -691,30 +693,25 @@ void bahnsteigreihe(Szene& s, bool entlang_x) {
 
 void bahnterminal(Szene& s, int typ) {
     const bool entlang_x = typ == 6 || typ == 8;
-    auto p = [entlang_x](double l, double q, double z) { return entlang_x ? Vec{l, q, z} : Vec{q, l, z}; };
-    // The company sheet is drawn on the terminal's origin row or column: the track row of types 6 and 9,
-    // the building row of types 7 and 8.
-    if (typ == 6 || typ == 9) {
-        // The track row under a train shed: arched roof on columns in the company colour.
-        for (double l = 0.1; l < 4; l += 0.6)
-            for (double q : {0.06, 0.94}) s.quader(p(l, q - 0.03, 0), p(l + 0.05, q + 0.03, 22), stahl, stahl);
-        for (int i = 0; i < 10; ++i) {
-            const double w0 = pi_ * i / 10, w1 = pi_ * (i + 1) / 10;
-            const double q0 = 0.5 - 0.48 * std::cos(w0), q1 = 0.5 - 0.48 * std::cos(w1);
-            s.flaeche({p(0.05, q0, 22 + 12 * std::sin(w0)), p(3.95, q0, 22 + 12 * std::sin(w0)), p(3.95, q1, 22 + 12 * std::sin(w1)),
-                       p(0.05, q1, 22 + 12 * std::sin(w1))},
-                      i % 3 == 1 ? Material{iso::glas, 0.55} : Material{iso::firma, 0.55});
-        }
-        return;
-    }
-    // The station building along the row, roof in the company colour, a clock over the entrance.
+    // The company sheet is drawn on the terminal's origin row or column, its building row; the track
+    // lies beyond the building's far side for types 6 and 9 (smaller y or x), its near side for 7 and 8.
+    const bool gespiegelt = typ == 6 || typ == 9;
+    auto p = [entlang_x, gespiegelt](double l, double q, double z) {
+        const double w = gespiegelt ? 1 - q : q;
+        return entlang_x ? Vec{l, w, z} : Vec{w, l, z};
+    };
+    auto dach = [&](double l0, double q0, double l1, double q1, double z0, double z1, bool laengs, const Material& m,
+                    const Material& giebel) {
+        const Vec a = p(l0, q0, 0), b = p(l1, q1, 0);
+        s.satteldach(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), z0, z1, laengs, m,
+                     giebel);
+    };
+    // The station building along the row, roof in the company colour, a clock over the platform side.
     const Material stein{iso::papier, 0.68};
     s.quader(p(0.2, 0.15, 0), p(3.8, 0.85, 22), stein, teerpappe, fenster(3, 8, 7, 12, 3));
-    s.satteldach(entlang_x ? 0.17 : 0.12, entlang_x ? 0.12 : 0.17, entlang_x ? 3.83 : 0.88, entlang_x ? 0.88 : 3.83, 22, 32,
-                 entlang_x, Material{iso::firma, 0.5}, stein);
+    dach(0.17, 0.12, 3.83, 0.88, 22, 32, entlang_x, Material{iso::firma, 0.5}, stein);
     s.quader(p(1.6, 0.2, 0), p(2.4, 0.9, 34), stein, teerpappe, fenster(4, 10, 9, 14, 3));
-    s.satteldach(entlang_x ? 1.57 : 0.17, entlang_x ? 0.17 : 1.57, entlang_x ? 2.43 : 0.93, entlang_x ? 0.93 : 2.43, 34, 44,
-                 !entlang_x, Material{iso::firma, 0.45}, stein);
+    dach(1.57, 0.17, 2.43, 0.93, 34, 44, !entlang_x, Material{iso::firma, 0.45}, stein);
     s.ellipsoid(p(2.0, 0.93, 28), 0.06, 0.02, 3, weiss);
 }
 

@@ -7,6 +7,7 @@
 // layouts: truck terminals 64 x 112 (ground half over building half); platform rows 160 x 186 with the
 // track cells at (0, 93) and (96, 93); rail terminals one 4 x 1 station row; the airport in two halves.
 #include <string>
+#include <vector>
 
 #include "datagen.h"
 #include "gebaeude_modelle.h"
@@ -108,13 +109,49 @@ platform::Surface bild(int code, int drehung, int frame) {
     return blatt;
 }
 
-platform::Surface ohne_animation(int code) {
-    platform::Surface blatt = bild(code, 0);
-    const Animations_art& a = animationsarten[static_cast<size_t>(animation_der_gebaeudeart(code))];
+namespace {
+
+// Where a kind's frame lies in its building's rotation-0 picture. The map view places the frame at
+// the field's cell (its dx, dy from the cell's top-left corner) and the building's slices one pixel
+// higher, so the frame starts one row lower in the picture.
+platform::Point frame_ursprung(int art) {
+    const int code = animation_gebaeude[static_cast<size_t>(art)];
+    const Animations_art& a = animationsarten[static_cast<size_t>(art)];
     int b, h;
     grundriss(code, b, h);
-    const int x0 = 32 * (h - 1) + a.dx, y0 = modelle::masse(code).oben + a.dy;
-    blatt.fill(platform::Rect::from_size(x0, y0, a.breite, a.hoehe).intersect(blatt.bounds()), 0);
+    return {32 * (h - 1) + a.dx, modelle::masse(code).oben + a.dy + 1};
+}
+
+}  // namespace
+
+platform::Surface ohne_animation(int code) {
+    platform::Surface blatt = bild(code, 0);
+    const int art = animation_der_gebaeudeart(code);
+    const Animations_art& a = animationsarten[static_cast<size_t>(art)];
+    const platform::Point o = frame_ursprung(art);
+    // Only what moves leaves the picture (with a pixel around it, so that a frame sampled at zoom 2 or 4
+    // still closes the gap): the rest of the frame's rectangle shows the still picture over the frame.
+    std::vector<uint8_t> bewegt(static_cast<size_t>(a.breite) * a.hoehe, 0);
+    for (int f = 0; f < animation_blattbilder(art); ++f) {
+        const platform::Surface frame = animationsbild(art, f);
+        for (int y = 0; y < a.hoehe; ++y)
+            for (int x = 0; x < a.breite; ++x) {
+                const int bx = o.x + x, by = o.y + y;
+                const bool drin = bx >= 0 && by >= 0 && bx < blatt.width() && by < blatt.height();
+                if (!drin || frame.row(y)[x] != blatt.row(by)[bx]) bewegt[static_cast<size_t>(y * a.breite + x)] = 1;
+            }
+    }
+    for (int y = 0; y < a.hoehe; ++y)
+        for (int x = 0; x < a.breite; ++x) {
+            bool nah = false;
+            for (int dy = -1; dy <= 1 && !nah; ++dy)
+                for (int dx = -1; dx <= 1 && !nah; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    nah = nx >= 0 && ny >= 0 && nx < a.breite && ny < a.hoehe && bewegt[static_cast<size_t>(ny * a.breite + nx)];
+                }
+            const int bx = o.x + x, by = o.y + y;
+            if (nah && bx >= 0 && by >= 0 && bx < blatt.width() && by < blatt.height()) blatt.row(by)[bx] = 0;
+        }
     return blatt;
 }
 
@@ -139,8 +176,9 @@ platform::Surface animationsbild(int art, int frame) {
         modelle::gebaeude(s, code, frame);
         s.umriss(0.2);
     }
+    const platform::Point o = frame_ursprung(art);
     platform::Surface frame_bild = iso::blatt(a.breite, a.hoehe);
-    frame_bild.copy(gross, platform::Rect::from_size(rand_ + 32 * (h - 1) + a.dx, rand_ + oben + a.dy, a.breite, a.hoehe), {0, 0});
+    frame_bild.copy(gross, platform::Rect::from_size(rand_ + o.x, rand_ + o.y, a.breite, a.hoehe), {0, 0});
     return frame_bild;
 }
 

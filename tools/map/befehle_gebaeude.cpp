@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kartenlabor.h"
+#include "land/kartenvorlage.h"
 #include "sites/bauregeln.h"
 
 namespace {
@@ -94,15 +95,12 @@ void gebaude_entfernen(Labor& l, Argumente& a) {
     l.welt.land().gebaude_entfernen(x, y, w, h);
 }
 
-void city(Labor& l, Argumente& a) {
+void city(Labor& /*l*/, Argumente& a) {
     const int index = a.zahl("the city index");
     const int x = a.zahl("x"), y = a.zahl("y");
     a.fertig();
     if (index < 0 || index >= Stadt_liste::plaetze) throw Laborfehler("city indexes are 0..62");
-    auto stadt = std::make_unique<Stadt>();
-    stadt->ursprung_x = x;
-    stadt->ursprung_y = y;
-    l.welt.staedte().staedte[static_cast<size_t>(index)] = std::move(stadt);
+    vorlagenstadt_setzen({index, x, y, {}});
 }
 
 template <int (Bauregeln::*op)(int, int) const>

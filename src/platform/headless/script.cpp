@@ -149,6 +149,13 @@ public:
         return seen;
     }
 
+    // Consumes the next word when it is `w`.
+    bool take(std::string_view w) {
+        if (next_ >= words_.size() || words_[next_] != w) return false;
+        ++next_;
+        return true;
+    }
+
     std::string_view word(const char* what) {
         if (next_ >= words_.size()) fail(std::string(command_) + ": " + what + " is missing");
         return words_[next_++];
@@ -223,6 +230,7 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
         d.y1 = r.coordinate("Y1");
         d.x2 = r.coordinate("X2");
         d.y2 = r.coordinate("Y2");
+        if (r.take("hold")) d.hold_ms = static_cast<uint32_t>(r.number("MS", 0, static_cast<int64_t>(max_wait_ms)));
         static_cast<MouseFlags&>(d) = mouse_flags(r);
         return d;
     }
@@ -519,6 +527,7 @@ public:
             s_.device.script_move(now(), p, mods);
             advance(drag_step_ms);
         }
+        advance(c.hold_ms);
         s_.device.script_release(now(), to, button, mods);
         advance(1);
     }

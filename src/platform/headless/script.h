@@ -5,8 +5,9 @@
 //   wait MS                          let MS milliseconds of game time pass
 //   move X Y                         move the mouse (logical screen coordinates)
 //   click X Y [right] [shift] [ctrl] press and release a button at X Y
-//   drag X1 Y1 X2 Y2 [right] [shift] [ctrl]
-//                                    press at the first point, move there in 10 steps 25 ms apart, release
+//   drag X1 Y1 X2 Y2 [hold MS] [right] [shift] [ctrl]
+//                                    press at the first point, move there in 10 steps 25 ms apart, keep
+//                                    the button down there MS more milliseconds, release
 //   key NAME [shift] [ctrl] [alt]    press and release a key (names: A..Z, 0..9, F1..F12, Enter, Escape,
 //                                    Space, Tab, Backspace, Left, Right, Up, Down, Pageup, Pagedown, Home,
 //                                    End, Insert, Delete, Add, Subtract, Multiply)
@@ -30,14 +31,13 @@
 // exists (a command without its handler fails):
 //   view zoom Z rotation R [scroll H V]
 //                                    set the map view as a jump of the view does (zoom 1, 2, 4 or 16)
-//   map FILE                         load a fixture map in the map lab's text form (relative to the
-//                                    script's folder) into the running game; its buildings are built
-//                                    by the game
-//   halt X Y entladen P N | halt X Y laden P N [FIRMA]
-//                                    a vehicle at the station on field X Y unloads or loads (the dump
-//                                    shows the answer as "halt antwort N")
-//   abriss X1 Y1 [X2 Y2]             the bulldozer over the rectangle: the buildings' cost preview
-//                                    ("abriss kosten N" in the dump) and, unless refused, the demolition
+//   view tool N [bridge] [tunnel] [brush B]
+//                                    the map tool N with its modes and the brush (1, 3..6), as the
+//                                    control panel chooses them
+//   view zoom_wahl Z                 the zoom a click in the overview returns to
+//   map FILE [MORE ...]              load a fixture map in the map lab's text form (relative to the
+//                                    script's folder) into the running game, the lines of further files
+//                                    on it as it stands
 //
 // Numbers are decimal. Words after the numbers may come in any order. TEXT runs to the end of the line.
 // Input takes game time: move, type, key and close 1 ms, click 2 ms, drag 252 ms. Screenshots and
@@ -73,6 +73,7 @@ struct Click : MouseFlags {
 };
 struct Drag : MouseFlags {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    uint32_t hold_ms = 0;
 };
 struct Key {
     std::string name;  // canonical spelling, as in the list above

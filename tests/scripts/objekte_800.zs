@@ -1,0 +1,39 @@
+# The object layer at 800 x 600: the fixture of everything that stands on the map (with the shops of
+# company 1) at zoom 1, 2 and 4, at zoom 2 in every rotation, and the overview.
+screen 800x600
+wait 100
+click 640 189
+wait 50
+expect-dump-line window FS_SPIELSTART overlay 0 0 800 600 visible active
+key Enter
+wait 50
+expect-dump-line window FS_SELECT_GEGNER overlay 0 0 800 600 visible active
+click 510 155
+wait 20
+key Enter
+wait 50
+expect-dump-line spielart 2
+map karten/objekte.karte
+expect-no-box
+view zoom 1 rotation 0 scroll -5 110
+screenshot objekte_800_zoom1_drehung0.png
+# The airport's plate in the player's colour with its white text.
+expect-pixel 513 281 10
+expect-pixel 510 283 143
+view zoom 2 rotation 0 scroll -5 110
+screenshot objekte_800_zoom2_drehung0.png
+view zoom 4 rotation 0 scroll -5 110
+screenshot objekte_800_zoom4_drehung0.png
+view zoom 2 rotation 1 scroll -5 110
+screenshot objekte_800_zoom2_drehung1.png
+view zoom 2 rotation 2 scroll -5 110
+screenshot objekte_800_zoom2_drehung2.png
+view zoom 2 rotation 3 scroll -5 110
+screenshot objekte_800_zoom2_drehung3.png
+view zoom 16 rotation 0
+expect-dump-line ansicht zoom 16
+screenshot objekte_800_uebersicht.png
+expect-no-box
+close
+wait 10
+expect-exit 0
