@@ -83,6 +83,11 @@ public:
     void seite_aufbauen(int p);
     // A sub-button command (panel_befehle.cpp); unknown ids do nothing.
     void befehl_ausfuehren(uint32_t id);
+    // Layer k (0 grid, 1 trees, 2 city buildings, 3 city names, 4 building names, 5 production)
+    // switched in the map view; returns its new switch.
+    static int32_t ebene_umschalten(int k);
+    // The map tool while a layer page is open.
+    static constexpr int32_t ohne_werkzeug_ebenen = -3;
     // The row of the current bar that sends `befehl`; -1 when the bar has none.
     int zeile_von(uint32_t befehl) const;
     // From outside (keys, screens): the page chosen as a click chooses it; a row pressed and its command.

@@ -7,6 +7,7 @@
 #include "app/um_nachrichten.h"
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
+#include "sites/markierung.h"
 #include "state/spieldaten.h"
 #include "view/spiel_feld.h"
 
@@ -50,7 +51,6 @@ constexpr std::array<std::array<std::string_view, panel::zeilen>, panel::seiten>
 // Tools of the pages that have no map tool: the map view ignores the mouse while one is set.
 constexpr int32_t ohne_werkzeug_news = -1;
 constexpr int32_t ohne_werkzeug_drehung = -2;
-constexpr int32_t ohne_werkzeug_ebenen = -3;
 constexpr int32_t ohne_werkzeug_ton = -4;
 constexpr int32_t ohne_werkzeug_laden = -5;
 constexpr int32_t ohne_werkzeug_firma = -6;
@@ -279,6 +279,7 @@ void HAUPTDIALOG::gebaeudeseite() {
 void HAUPTDIALOG::wegeseite() {
     const Spieldaten& d = *spieldaten;
     const int w = d.weg_art;
+    if (markierung != nullptr) markierung->kosten = 0;  // no price of an earlier route on the new page
     const Zeilen zeilen = ab_juli(d, 2010) ? Zeilen(wege_2010) : ab_juli(d, 1990) ? Zeilen(wege_1990) : Zeilen(wege_start);
     seite_beginnen(w >= 2 ? WERKZEUG_SCHIENE : WERKZEUG_STRASSE, zeilen);
     if (wegenetz != nullptr) {

@@ -59,6 +59,20 @@ void ansicht_neu() {
 
 }  // namespace
 
+int32_t HAUPTDIALOG::ebene_umschalten(int k) {
+    if (spiel_feld == nullptr) return 0;
+    const Spieldaten& d = *spieldaten;
+    switch (k) {
+    case 0: spiel_feld->gitternetz_umschalten(); return d.zeige_gitternetz;
+    case 1: spiel_feld->baeume_umschalten(); return d.zeige_baeume;
+    case 2: spiel_feld->stadtgebaeude_umschalten(); return d.zeige_stadtgebaeude;
+    case 3: spiel_feld->stadtnamen_umschalten(); return d.zeige_stadtnamen;
+    case 4: spiel_feld->gebaeudenamen_umschalten(); return d.zeige_gebaeudenamen;
+    case 5: spiel_feld->produktion_umschalten(); return d.zeige_produktion;
+    default: return 0;
+    }
+}
+
 void HAUPTDIALOG::befehl_ausfuehren(uint32_t id) {
     Spieldaten& d = *spieldaten;
     switch (id) {
@@ -172,6 +186,16 @@ void HAUPTDIALOG::befehl_ausfuehren(uint32_t id) {
         an_mich(UM_NAECHSTER_LEVEL_OEFFNEN);
         break;
     case ID_PAUSE: umschalten(d.pause); break;
+    case ID_GITTERNETZ:
+    case ID_BAEUME:
+    case ID_STADTGEBAEUDE:
+    case ID_STADTNAME:
+    case ID_GEBAEUDENAMEN:
+    case ID_PRODUKTION: ebene_umschalten(static_cast<int>(id - ID_GITTERNETZ)); break;
+    case ID_E_GITTERNETZ:
+    case ID_E_BAUM:
+    case ID_E_STADTHAUS:
+    case ID_E_STADTNAME: ebene_umschalten(static_cast<int>(id - ID_E_GITTERNETZ)); break;
     case ID_KH_UEBER:
     case ID_FA_UEBER:
     case ID_FZ_UBER: {

@@ -5,6 +5,8 @@
 
 #include "app/hauptdialog.h"
 #include "app/id_befehle.h"
+#include "buildings/gebaeudeklassen.h"
+#include "buildings/gebaude_liste.h"
 #include "controls/randscroll.h"
 #include "land/landschaft.h"
 #include "platform/platform.h"
@@ -64,6 +66,19 @@ int uebersicht_zeile(const Spieldaten& d, int knopf) {
     return (frei_mit_gegner || d.spielart == Spielart::karriere ? 3 : 2) + knopf;
 }
 
+// The layer keys 5, 6, 7, 8, 9, 0 in the order of the layer page's rows.
+constexpr std::array<uint32_t, 6> ebenentasten{ID_TASTE_5, ID_TASTE_6, ID_TASTE_7,
+                                               ID_TASTE_8, ID_TASTE_9, ID_TASTE_0};
+
+// Layer k switched; an open layer page (tool -3) shows the new switch on its row.
+void ebenentaste(int k) {
+    const int32_t an = HAUPTDIALOG::ebene_umschalten(k);
+    HAUPTDIALOG& panel = *hauptdialog;
+    if (spiel_feld->werkzeug != HAUPTDIALOG::ohne_werkzeug_ebenen || k >= panel.unterleiste_anzahl) return;
+    panel.unterleiste_gedrueckt[static_cast<size_t>(k)] = an != 0 ? 1 : 0;
+    panel.unterleiste_zeichnen();
+}
+
 // Building types whose placing turns: the terminals of type 0, 6 and 33.
 bool drehbar(int32_t bau_typ) { return bau_typ == 0 || bau_typ == 6 || bau_typ == 33; }
 
@@ -88,6 +103,11 @@ void taste(uint32_t id) {
     case ID_TASTE_M: panel_seite_wechseln(); return;
     default: break;
     }
+    for (size_t k = 0; k < ebenentasten.size(); ++k)
+        if (id == ebenentasten[k]) {
+            ebenentaste(static_cast<int>(k));
+            return;
+        }
     seitentaste(id);
 }
 
@@ -217,6 +237,9 @@ void animationen_umschalten() {
     d.opt_animationen = d.opt_animationen != 0 ? 0 : 1;
     if (vorgaben != nullptr) vorgaben->animationsblaetter_wechseln();
     if (spiel_feld != nullptr && d.opt_animationen == 0) spiel_feld->animationen_loeschen();
+    if (d.opt_animationen != 0 && gebaude_liste != nullptr)
+        for (const auto& g : gebaude_liste->gebaeude)
+            if (g != nullptr) gebaeude_animation_anmelden(g->typ, g->x, g->y);
     if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
     d.landschaft_neu = 1;
     d.objekte_neu = 1;

@@ -2,6 +2,8 @@
 // keys, bookmarks, the panel side, city traffic, renaming, the pop-ups it holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "cities/stadt_liste.h"
 #include "rivals/gegner.h"
 #include "support/kartenansicht_umgebung.h"
+#include "view/feld_animation.h"
 #include "vehicles/fahrzeug_liste.h"
 
 namespace {
@@ -606,6 +609,62 @@ TEST_F(Panel, AnimationsOnAndOffLoadAndFreeTheirSheetsInEveryRotation) {
         EXPECT_EQ(u.d().opt_animationen, 1);
         EXPECT_TRUE(u.d().animationen[0].existiert());
     }
+}
+
+TEST_F(Panel, AnimationsOnRegisterOneRecordPerBuildingOfAnAnimatedType) {
+    // A chemical works (13, kind 0), a sawmill (11, kind 3), a truck terminal (0, none).
+    gebaude_liste->gebaeude[1] = std::make_unique<Gebaude_basis>(30, 31);
+    gebaude_liste->gebaeude[1]->typ = 13;
+    gebaude_liste->gebaeude[2] = std::make_unique<Gebaude_basis>(40, 41);
+    gebaude_liste->gebaeude[2]->typ = 11;
+    gebaude_liste->gebaeude[3] = std::make_unique<Gebaude_basis>(50, 51);
+    gebaude_liste->gebaeude[3]->typ = 0;
+    u.d().opt_animationen = 1;
+    animationen_umschalten();
+    EXPECT_FALSE(u.sicht().animationen_vorhanden());
+    animationen_umschalten();
+    std::vector<std::array<int, 3>> eintraege;
+    for (const Feld_animation* r = u.sicht().animationen; r != nullptr; r = r->naechste)
+        eintraege.push_back({r->x, r->y, r->art});
+    std::sort(eintraege.begin(), eintraege.end());
+    EXPECT_EQ(eintraege, (std::vector<std::array<int, 3>>{{30, 31, 0}, {40, 41, 3}}));
+}
+
+TEST_F(Panel, LayerKeysAndRowsSwitchTheLayerAndAnOpenLayerPageFollowsTheKey) {
+    Spieldaten& d = u.d();
+    const std::array<int32_t*, 6> schalter{&d.zeige_gitternetz,    &d.zeige_baeume,        &d.zeige_stadtgebaeude,
+                                           &d.zeige_stadtnamen,    &d.zeige_gebaeudenamen, &d.zeige_produktion};
+    const std::array<uint32_t, 6> tasten{ID_TASTE_5, ID_TASTE_6, ID_TASTE_7, ID_TASTE_8, ID_TASTE_9, ID_TASTE_0};
+    seite(3);
+    for (size_t k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        const int32_t vorher = *schalter[k];
+        taste(tasten[k]);
+        EXPECT_NE(*schalter[k], vorher);
+        EXPECT_EQ(gedrueckt()[k], *schalter[k]);
+        // The row clicked: it and the layer switch back together.
+        klick(mitte(panel::zeile_rechteck(static_cast<int>(k))));
+        EXPECT_EQ(*schalter[k], vorher);
+        EXPECT_EQ(gedrueckt()[k], vorher);
+    }
+    // Another page: the key switches the layer and leaves that page's rows alone.
+    seite(10);
+    const std::vector<int32_t> zoomzeilen = gedrueckt();
+    const int32_t baeume = d.zeige_baeume;
+    taste(ID_TASTE_6);
+    EXPECT_NE(d.zeige_baeume, baeume);
+    EXPECT_EQ(gedrueckt(), zoomzeilen);
+    // The editor's four rows: their commands switch the same layers; keys 9 and 0 reach past its bar.
+    d.spielart = Spielart::editor;
+    neues_panel();
+    seite(17);
+    const int32_t stadtnamen = d.zeige_stadtnamen;
+    klick(mitte(panel::zeile_rechteck(3)));
+    EXPECT_NE(d.zeige_stadtnamen, stadtnamen);
+    const int32_t produktion = d.zeige_produktion;
+    taste(ID_TASTE_0);
+    EXPECT_NE(d.zeige_produktion, produktion);
+    EXPECT_EQ(p->unterleiste_anzahl, 4);
 }
 
 }  // namespace
