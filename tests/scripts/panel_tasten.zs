@@ -1,6 +1,6 @@
 # The panel's keys at 800 x 600 in a free game: the page keys, the pause with its row and the keys it
 # refuses, a bookmark stored, the overview by key 4 and back to the bookmark at 1:1 by F1, the panel
-# moved to the right and back by M.
+# moved to the right and back by M, the layer keys with the layer page open.
 screen 800x600
 wait 100
 click 640 189
@@ -120,6 +120,25 @@ key M
 wait 10
 expect-dump-line panel seite_links 1
 expect-dump-line window HAUPTDIALOG overlay 0 0 162 600 visible
+
+# The layer page open: key 6 takes the trees away and releases their row; the row clicked brings them
+# back pressed; key 0 switches the production plates with its row.
+click 113 56
+wait 20
+expect-dump-line panel seite 3
+key 6
+wait 10
+expect-dump-line ansicht baeume 0
+expect-dump-line panel zeile 1 40246 0 B?ume
+screenshot tasten_ebenen.png
+click 80 172
+wait 10
+expect-dump-line ansicht baeume 1
+expect-dump-line panel zeile 1 40246 1 B?ume
+key 0
+wait 10
+expect-dump-line ansicht produktion 0
+expect-dump-line panel zeile 5 40250 0 Produktion
 expect-no-box
 close
 wait 10
