@@ -131,14 +131,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr Ladeart arten[] = {Ladeart::spielstand, Ladeart::level, Ladeart::mission, Ladeart::spielstand};
     const Ladeart art = arten[data[0] & 3];
     const bool levelstart = (data[0] & 3) == 3;
-    // Kept across inputs: the sanitizer's quarantine would give every input fresh pages otherwise.
-    static std::vector<uint8_t> datei;
+    // Files are built in buffers kept across inputs: the sanitizer's quarantine would give every input
+    // fresh pages otherwise. The blank map's buffer is never written where its map lies.
+    static std::vector<uint8_t> ausgeschrieben, mit_leerer_karte;
+    const std::span<const uint8_t> ein(data + 1, size - 1);
+    std::span<const uint8_t> datei = ein;
     if ((data[0] & 16) != 0) {
-        karte_ausschreiben({data + 1, size - 1}, datei);
-    } else {
-        datei.assign(data + 1, data + size);
-        if ((data[0] & 4) != 0 && datei.size() >= 32)
-            datei.insert(datei.begin() + 32, static_cast<size_t>(feld_anzahl) * feld_groesse, uint8_t{0});
+        karte_ausschreiben(ein, ausgeschrieben);
+        datei = ausgeschrieben;
+    } else if ((data[0] & 4) != 0 && ein.size() >= 32) {
+        constexpr size_t karte = static_cast<size_t>(feld_anzahl) * feld_groesse;
+        mit_leerer_karte.resize(karte + ein.size());
+        std::memcpy(mit_leerer_karte.data(), ein.data(), 32);
+        std::memcpy(mit_leerer_karte.data() + 32 + karte, ein.data() + 32, ein.size() - 32);
+        datei = mit_leerer_karte;
     }
 
     Spieldaten& s = spiel();

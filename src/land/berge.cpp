@@ -60,7 +60,7 @@ bool bergzellen_gueltig(std::span<const uint8_t> zellen, int breite, int tiefe) 
 }
 
 std::optional<Bergbibliothek> bergbibliothek_lesen(std::span<const uint8_t> bytes) {
-    MemoryFile datei(bytes.data(), bytes.size());
+    MemoryView datei(bytes);
     BinaryReader ein(datei);
     const int32_t anzahl = ein.read_i32();
     if (ein.short_read() || anzahl < 0 || anzahl > berge_hoechstzahl) return std::nullopt;
@@ -113,7 +113,7 @@ std::vector<uint8_t> bergbibliothek_packen(std::span<const Berg> berge) {
 }
 
 std::optional<Berg> brg_lesen(std::span<const uint8_t> bytes, int klasse) {
-    MemoryFile datei(bytes.data(), bytes.size());
+    MemoryView datei(bytes);
     BinaryReader ein(datei);
     Berg berg;
     berg.klasse = klasse;

@@ -1,7 +1,8 @@
 #include "land/feld.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
-#include <vector>
 
 #include "state/binary_stream.h"
 
@@ -46,8 +47,12 @@ void felder_schreiben(BinaryWriter& out, std::span<const Feld> felder) {
 }
 
 void felder_lesen(BinaryReader& in, std::span<Feld> felder) {
-    std::vector<uint8_t> puffer(felder.size() * feld_groesse);
-    const size_t gelesen = in.read_bytes(puffer);
-    // Whole records only; a record is its twelve bytes.
-    std::memcpy(felder.data(), puffer.data(), gelesen / feld_groesse * feld_groesse);
+    // In blocks through a small buffer: whole records only, and no map-sized copy per load.
+    std::array<uint8_t, feld_lese_block * feld_groesse> puffer;
+    for (size_t at = 0; at < felder.size(); at += feld_lese_block) {
+        const size_t anzahl = std::min(feld_lese_block, felder.size() - at);
+        const size_t gelesen = in.read_bytes({puffer.data(), anzahl * feld_groesse});
+        std::memcpy(felder.data() + at, puffer.data(), gelesen / feld_groesse * feld_groesse);
+        if (gelesen < anzahl * feld_groesse) return;
+    }
 }
