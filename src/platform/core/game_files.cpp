@@ -330,19 +330,20 @@ bool GameFiles::remove(std::string_view path) const {
 }
 
 bool GameFiles::replace(std::string_view from, std::string_view to) const {
-    const auto source = user_file(from);
-    const auto parsed_to = parse(to, cd_drive_letter(), has_cd());
-    if (!source || !parsed_to || parsed_to->area != Area::program || fails(FileStep::replace, to)) return false;
-    const auto target = resolve_for_write(roots_.user, parsed_to->components, true);
-    return target && ::rename(source->c_str(), target->c_str()) == 0;
+    return between_user_files(from, to, FileStep::replace, ::rename);
 }
 
 bool GameFiles::link(std::string_view from, std::string_view to) const {
+    return between_user_files(from, to, FileStep::link, ::link);
+}
+
+bool GameFiles::between_user_files(std::string_view from, std::string_view to, FileStep step,
+                                   int (*call)(const char*, const char*)) const {
     const auto source = user_file(from);
     const auto parsed_to = parse(to, cd_drive_letter(), has_cd());
-    if (!source || !parsed_to || parsed_to->area != Area::program || fails(FileStep::link, to)) return false;
-    const auto target = resolve_for_write(roots_.user, parsed_to->components, false);
-    return target && ::link(source->c_str(), target->c_str()) == 0;
+    if (!source || !parsed_to || parsed_to->area != Area::program || fails(step, to)) return false;
+    const auto target = resolve_for_write(roots_.user, parsed_to->components, true);
+    return target && call(source->c_str(), target->c_str()) == 0;
 }
 
 std::vector<std::string> GameFiles::list(std::string_view directory) const {

@@ -99,6 +99,9 @@ private:
     bool fails(FileStep step, std::string_view path) const { return fault_seam_ && fault_seam_(step, path); }
     // The user layer's regular file at a path of the program directory.
     std::optional<std::filesystem::path> user_file(std::string_view path) const;
+    // The system call `call` on the user folder's file `from` and the user folder's path `to`.
+    bool between_user_files(std::string_view from, std::string_view to, FileStep step,
+                            int (*call)(const char*, const char*)) const;
 
     FileRoots roots_;
     FaultSeam fault_seam_;
