@@ -202,7 +202,9 @@ TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
                           "zarnovek: Die Datei " + ini.string() + " konnte nicht geschrieben werden.\n");
     for (const fs::path& datei : {ini, bestenliste}) {
         EXPECT_EQ(fs::is_symlink(datei), geraet_statt_datei) << datei << " stays as it was";
-        if (!geraet_statt_datei) EXPECT_EQ(fs::file_size(datei), 64u << 20) << datei;
+        if (!geraet_statt_datei) {
+            EXPECT_EQ(fs::file_size(datei), 64u << 20) << datei;
+        }
     }
     EXPECT_FALSE(fs::exists(bestenliste.string() + ".neu"));
 }

@@ -216,7 +216,9 @@ TEST_F(GameFilesTest, WholeReadsStopAtTheirKindsLimit) {
         fs::resize_file(base_ / "install/data.bin", static_cast<uintmax_t>(fall.size));
         const auto bytes = files().read_whole("C:\\ZARNOVEK\\data.bin", fall.kind);
         ASSERT_EQ(bytes.has_value(), fall.read) << fall.size;
-        if (bytes) EXPECT_EQ(static_cast<int64_t>(bytes->size()), fall.size);
+        if (bytes) {
+            EXPECT_EQ(static_cast<int64_t>(bytes->size()), fall.size);
+        }
     }
     EXPECT_EQ(files().read_whole("C:\\ZARNOVEK\\none.bin", FileKind::ini), std::nullopt);
 }

@@ -109,7 +109,9 @@ TEST_F(Spielstaende, AFaultAtAnyStepLeavesTheOldSlotOrTheNewOneWhole) {
                 EXPECT_EQ(ordner->inhalt("user/save/4.dir"), "Neu");
                 EXPECT_TRUE(boxen.empty());
                 // Only a failed clean-up leaves the old level's second name, which the next save removes.
-                if (dateien().contains("4.lvl.alt")) EXPECT_EQ(schritte[fehler], "remove 4.lvl.alt");
+                if (dateien().contains("4.lvl.alt")) {
+                    EXPECT_EQ(schritte[fehler], "remove 4.lvl.alt");
+                }
             } else if (mit_altem_stand) {
                 EXPECT_EQ(ordner->inhalt("user/save/4.lvl"), std::string(alt.begin(), alt.end()));
                 EXPECT_EQ(ordner->inhalt("user/save/4.dir"), "Alt");
