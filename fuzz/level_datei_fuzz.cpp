@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "buildings/gebaeudeklassen.h"
@@ -111,9 +112,14 @@ void karte_ausschreiben(std::span<const uint8_t> ein, std::vector<uint8_t>& date
 }
 
 std::vector<uint8_t> speichern(Spieldaten& s) {
-    MemoryFile datei;
+    // Room for the largest file so far from the start, so it does not grow by copies.
+    static size_t groesste = 0;
+    std::vector<uint8_t> platz;
+    platz.reserve(groesste);
+    MemoryFile datei(std::move(platz));
     BinaryWriter aus(datei);
     pruefen(level_schreiben(aus, s));
+    groesste = std::max(groesste, datei.bytes().size());
     return datei.bytes();
 }
 

@@ -134,8 +134,14 @@ size_t MemoryFile::write(const void* buffer, size_t count) {
     const size_t room = position_ < write_limit_ ? write_limit_ - position_ : 0;
     const size_t n = std::min(count, room);
     if (n == 0) return 0;
-    if (position_ + n > bytes_.size()) bytes_.resize(position_ + n);
-    std::memcpy(bytes_.data() + position_, buffer, n);
+    const auto* in = static_cast<const uint8_t*>(buffer);
+    // Appended without clearing first: a level is written field by field onto the end.
+    if (position_ == bytes_.size()) {
+        bytes_.insert(bytes_.end(), in, in + n);
+    } else {
+        if (position_ + n > bytes_.size()) bytes_.resize(position_ + n);
+        std::memcpy(bytes_.data() + position_, in, n);
+    }
     position_ += n;
     return n;
 }
