@@ -111,20 +111,21 @@ void karte_ausschreiben(std::span<const uint8_t> ein, std::vector<uint8_t>& date
     }
 }
 
-std::vector<uint8_t> speichern(Spieldaten& s) {
-    // Room for the largest file so far from the start, so it does not grow by copies.
+// The state saved in memory, with room for the largest file so far from the start, so that it neither
+// grows nor is handed back by copies.
+std::unique_ptr<MemoryFile> speichern(Spieldaten& s) {
     static size_t groesste = 0;
     std::vector<uint8_t> platz;
     platz.reserve(groesste);
-    MemoryFile datei(std::move(platz));
-    BinaryWriter aus(datei);
+    auto datei = std::make_unique<MemoryFile>(std::move(platz));
+    BinaryWriter aus(*datei);
     pruefen(level_schreiben(aus, s));
-    groesste = std::max(groesste, datei.bytes().size());
-    return datei.bytes();
+    groesste = std::max(groesste, datei->bytes().size());
+    return datei;
 }
 
 // Loads a saved file as a saved game and saves again.
-std::vector<uint8_t> neu_geladen(Spieldaten& s, const std::vector<uint8_t>& datei) {
+std::unique_ptr<MemoryFile> neu_geladen(Spieldaten& s, const std::vector<uint8_t>& datei) {
     pruefen(level_einlesen(datei, s, Ladeart::spielstand, false));
     bereiche_pruefen(s);
     return speichern(s);
@@ -162,9 +163,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Saving and loading again reaches a fixed point at once; only a level start, which leaves out
     // parts of the full reader's rules, may take one full load to get there.
-    const std::vector<uint8_t> erste = speichern(s);
-    const std::vector<uint8_t> zweite = neu_geladen(s, erste);
-    if (!levelstart) pruefen(zweite == erste);
-    pruefen(neu_geladen(s, zweite) == zweite);
+    const auto erste = speichern(s);
+    const auto zweite = neu_geladen(s, erste->bytes());
+    if (!levelstart) pruefen(zweite->bytes() == erste->bytes());
+    pruefen(neu_geladen(s, zweite->bytes())->bytes() == zweite->bytes());
     return 0;
 }
