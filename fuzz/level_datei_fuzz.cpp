@@ -14,7 +14,6 @@
 #include <cstring>
 #include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "buildings/gebaeudeklassen.h"
@@ -111,24 +110,20 @@ void karte_ausschreiben(std::span<const uint8_t> ein, std::vector<uint8_t>& date
     }
 }
 
-// The state saved in memory, with room for the largest file so far from the start, so that it neither
-// grows nor is handed back by copies.
-std::unique_ptr<MemoryFile> speichern(Spieldaten& s) {
-    static size_t groesste = 0;
-    std::vector<uint8_t> platz;
-    platz.reserve(groesste);
-    auto datei = std::make_unique<MemoryFile>(std::move(platz));
-    BinaryWriter aus(*datei);
+// The state saved into `datei`, a file kept across inputs: it keeps its room, so saving neither grows
+// it nor takes fresh pages.
+const std::vector<uint8_t>& speichern(Spieldaten& s, MemoryFile& datei) {
+    datei.leeren();
+    BinaryWriter aus(datei);
     pruefen(level_schreiben(aus, s));
-    groesste = std::max(groesste, datei->bytes().size());
-    return datei;
+    return datei.bytes();
 }
 
-// Loads a saved file as a saved game and saves again.
-std::unique_ptr<MemoryFile> neu_geladen(Spieldaten& s, const std::vector<uint8_t>& datei) {
-    pruefen(level_einlesen(datei, s, Ladeart::spielstand, false));
+// Loads a saved file as a saved game and saves again into `datei`.
+const std::vector<uint8_t>& neu_geladen(Spieldaten& s, const std::vector<uint8_t>& gespeichert, MemoryFile& datei) {
+    pruefen(level_einlesen(gespeichert, s, Ladeart::spielstand, false));
     bereiche_pruefen(s);
-    return speichern(s);
+    return speichern(s, datei);
 }
 
 }  // namespace
@@ -163,9 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Saving and loading again reaches a fixed point at once; only a level start, which leaves out
     // parts of the full reader's rules, may take one full load to get there.
-    const auto erste = speichern(s);
-    const auto zweite = neu_geladen(s, erste->bytes());
-    if (!levelstart) pruefen(zweite->bytes() == erste->bytes());
-    pruefen(neu_geladen(s, zweite->bytes())->bytes() == zweite->bytes());
+    static MemoryFile dateien[3];
+    const auto& erste = speichern(s, dateien[0]);
+    const auto& zweite = neu_geladen(s, erste, dateien[1]);
+    if (!levelstart) pruefen(zweite == erste);
+    pruefen(neu_geladen(s, zweite, dateien[2]) == zweite);
     return 0;
 }

@@ -13,7 +13,9 @@ void Feld::lesen(BinaryReader& in) {
     if (in.read_bytes(satz) == satz.size()) bytes = satz;
 }
 
-bool feld_gueltig(const Feld& f) {
+// Flattened: under the sanitizers the accessors grow past the inliner's limit, and each would cost a
+// call per field.
+[[gnu::flatten]] bool feld_gueltig(const Feld& f) {
     constexpr int hoechste_hoehe = 14, hoechster_boden = 11, hoechste_form = 14, hoechste_wegart = 6;
     constexpr int hoechstes_wegteil = 17, hoechster_knoten = 4095;
     constexpr int hoechster_baum = 33, hoechster_gebaeudetyp = 43, hoechstes_haus = 53;

@@ -130,7 +130,8 @@ size_t MemoryFile::read(void* buffer, size_t count) { return aus_speicher(bytes_
 size_t MemoryView::read(void* buffer, size_t count) { return aus_speicher(bytes_, position_, buffer, count); }
 bool MemoryView::seek(int64_t position) { return setzen(position_, position); }
 
-size_t MemoryFile::write(const void* buffer, size_t count) {
+// Flattened, as a save writes most values one at a time: the vector's steps would be calls each.
+[[gnu::flatten]] size_t MemoryFile::write(const void* buffer, size_t count) {
     const size_t room = position_ < write_limit_ ? write_limit_ - position_ : 0;
     const size_t n = std::min(count, room);
     if (n == 0) return 0;

@@ -95,6 +95,11 @@ public:
 
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     void set_write_limit(size_t limit) { write_limit_ = limit; }
+    // Empty again, keeping its room: a file written over and over gets no fresh pages each time.
+    void leeren() {
+        bytes_.clear();
+        position_ = 0;
+    }
 
 private:
     std::vector<uint8_t> bytes_;
