@@ -110,18 +110,20 @@ void karte_ausschreiben(std::span<const uint8_t> ein, std::vector<uint8_t>& date
     }
 }
 
-std::vector<uint8_t> speichern(Spieldaten& s) {
-    MemoryFile datei;
+// The state saved into `datei`, a file kept across inputs: it keeps its room, so saving neither grows
+// it nor takes fresh pages.
+const std::vector<uint8_t>& speichern(Spieldaten& s, MemoryFile& datei) {
+    datei.leeren();
     BinaryWriter aus(datei);
     pruefen(level_schreiben(aus, s));
     return datei.bytes();
 }
 
-// Loads a saved file as a saved game and saves again.
-std::vector<uint8_t> neu_geladen(Spieldaten& s, const std::vector<uint8_t>& datei) {
-    pruefen(level_einlesen(datei, s, Ladeart::spielstand, false));
+// Loads a saved file as a saved game and saves again into `datei`.
+const std::vector<uint8_t>& neu_geladen(Spieldaten& s, const std::vector<uint8_t>& gespeichert, MemoryFile& datei) {
+    pruefen(level_einlesen(gespeichert, s, Ladeart::spielstand, false));
     bereiche_pruefen(s);
-    return speichern(s);
+    return speichern(s, datei);
 }
 
 }  // namespace
@@ -131,14 +133,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr Ladeart arten[] = {Ladeart::spielstand, Ladeart::level, Ladeart::mission, Ladeart::spielstand};
     const Ladeart art = arten[data[0] & 3];
     const bool levelstart = (data[0] & 3) == 3;
-    // Kept across inputs: the sanitizer's quarantine would give every input fresh pages otherwise.
-    static std::vector<uint8_t> datei;
+    // Files are built in buffers kept across inputs: the sanitizer's quarantine would give every input
+    // fresh pages otherwise. The blank map's buffer is never written where its map lies.
+    static std::vector<uint8_t> ausgeschrieben, mit_leerer_karte;
+    const std::span<const uint8_t> ein(data + 1, size - 1);
+    std::span<const uint8_t> datei = ein;
     if ((data[0] & 16) != 0) {
-        karte_ausschreiben({data + 1, size - 1}, datei);
-    } else {
-        datei.assign(data + 1, data + size);
-        if ((data[0] & 4) != 0 && datei.size() >= 32)
-            datei.insert(datei.begin() + 32, static_cast<size_t>(feld_anzahl) * feld_groesse, uint8_t{0});
+        karte_ausschreiben(ein, ausgeschrieben);
+        datei = ausgeschrieben;
+    } else if ((data[0] & 4) != 0 && ein.size() >= 32) {
+        constexpr size_t karte = static_cast<size_t>(feld_anzahl) * feld_groesse;
+        mit_leerer_karte.resize(karte + ein.size());
+        std::memcpy(mit_leerer_karte.data(), ein.data(), 32);
+        std::memcpy(mit_leerer_karte.data() + 32 + karte, ein.data() + 32, ein.size() - 32);
+        datei = mit_leerer_karte;
     }
 
     Spieldaten& s = spiel();
@@ -150,9 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Saving and loading again reaches a fixed point at once; only a level start, which leaves out
     // parts of the full reader's rules, may take one full load to get there.
-    const std::vector<uint8_t> erste = speichern(s);
-    const std::vector<uint8_t> zweite = neu_geladen(s, erste);
+    static MemoryFile dateien[3];
+    const auto& erste = speichern(s, dateien[0]);
+    const auto& zweite = neu_geladen(s, erste, dateien[1]);
     if (!levelstart) pruefen(zweite == erste);
-    pruefen(neu_geladen(s, zweite) == zweite);
+    pruefen(neu_geladen(s, zweite, dateien[2]) == zweite);
     return 0;
 }

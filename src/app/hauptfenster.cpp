@@ -7,6 +7,7 @@
 #include "app/id_befehle.h"
 #include "app/tastaturtabelle.h"
 #include "app/um_nachrichten.h"
+#include "platform/core/game_files.h"
 #include "platform/platform.h"
 #include "sound/sound_verwaltung.h"
 #include "state/level_datei.h"
@@ -103,7 +104,8 @@ HAUPTFENSTER::~HAUPTFENSTER() {
     }
     delete vorgaben;
     vorgaben = nullptr;
-    if (spieldaten != nullptr) spieldaten->bestenliste_speichern();
+    if (spieldaten != nullptr && !spieldaten->bestenliste_speichern())
+        platform::report_write_failure(spieldaten->bestenliste_pfad());
     if (hauptfenster == this) hauptfenster = nullptr;
 }
 

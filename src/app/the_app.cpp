@@ -133,7 +133,8 @@ void CTheApp::programm_ende() {
     fahrzeug_liste.alle_loeschen();
     // The taskbar and the autorun setting were never changed on this host: nothing to restore.
     if (spieldaten != nullptr) {
-        optionen_schreiben(*spieldaten, ini_pfad(spieldaten->pfade[zeile_bilder][spalte_programmverzeichnis]));
+        const std::string ini = ini_pfad(spieldaten->pfade[zeile_bilder][spalte_programmverzeichnis]);
+        if (!optionen_schreiben(*spieldaten, ini)) platform::report_write_failure(ini);
         delete spieldaten;  // with the sound manager and the rivals
     }
     platform::platform().end_program(0);

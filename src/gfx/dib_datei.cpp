@@ -82,12 +82,7 @@ std::optional<Dib> dib_lesen(std::span<const uint8_t> datei) {
 }
 
 std::optional<Dib> dib_oeffnen(std::string_view pfad) {
-    auto datei = platform::game_files().open(pfad, platform::OpenMode::read);
-    if (!datei) return std::nullopt;
-    const int64_t groesse = datei->size();
-    // Bigger than any acceptable picture: refuse before reading it whole.
-    if (groesse < 0 || groesse > dib_max_pixel + (int64_t{dib_max_kante} * 3) + 4096) return std::nullopt;
-    std::vector<uint8_t> inhalt(static_cast<size_t>(groesse));
-    if (datei->read(inhalt.data(), inhalt.size()) != inhalt.size()) return std::nullopt;
-    return dib_lesen(inhalt);
+    const auto inhalt = platform::game_files().read_whole(pfad, platform::FileKind::picture);
+    if (!inhalt) return std::nullopt;
+    return dib_lesen(*inhalt);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/palette.h"
+#include "platform/core/read_limits.h"
 
 // A picture as read from its file: top-down rows of exactly `breite` bytes and the file's colour table.
 struct Dib {
@@ -21,6 +22,8 @@ struct Dib {
 // Largest picture accepted; far above the biggest sheet of the game.
 inline constexpr int dib_max_kante = 16384;
 inline constexpr int64_t dib_max_pixel = int64_t{64} * 1024 * 1024;
+// Pixels, the rows' padding, the headers and the colour table.
+static_assert(platform::read_limit(platform::FileKind::picture) >= dib_max_pixel + int64_t{dib_max_kante} * 3 + 4096);
 
 // Accepts only 8-bit uncompressed pictures with 1..256 colours, bounded sizes and every byte of the colour
 // table and the pixel rows present; anything else gives none.

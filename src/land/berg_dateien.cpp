@@ -14,16 +14,8 @@ namespace {
 
 constexpr int brg_nummern = 100;
 
-std::optional<std::vector<uint8_t>> datei_lesen(std::string_view pfad) {
-    const auto datei = platform::game_files().open(pfad, platform::OpenMode::read);
-    if (!datei) return std::nullopt;
-    const int64_t groesse = datei->size();
-    // A mountain file holds at most 253 x 253 cells after its two sizes.
-    if (groesse < 0 || groesse > 8 + berg_hoechstmass * berg_hoechstmass) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(groesse));
-    bytes.resize(datei->read(bytes.data(), bytes.size()));
-    return bytes;
-}
+// A mountain file holds at most 253 x 253 cells after its two sizes.
+static_assert(platform::read_limit(platform::FileKind::mountain) >= 8 + berg_hoechstmass * berg_hoechstmass);
 
 }  // namespace
 
@@ -32,7 +24,8 @@ bool Landschaft::bergbibliothek_schreiben(std::string_view ordner) {
     for (int klasse = 1; klasse <= berg_hoechste_klasse; ++klasse)
         for (int nummer = 0; nummer < brg_nummern && berge.size() < static_cast<size_t>(berge_hoechstzahl); ++nummer) {
             const std::string name = std::to_string(klasse) + "_" + std::to_string(nummer) + ".brg";
-            const auto bytes = datei_lesen(platform::join_path(ordner, name));
+            const auto bytes =
+                platform::game_files().read_whole(platform::join_path(ordner, name), platform::FileKind::mountain);
             if (!bytes) continue;
             // A damaged file is left out.
             if (auto berg = brg_lesen(*bytes, klasse)) berge.push_back(std::move(*berg));
@@ -43,7 +36,7 @@ bool Landschaft::bergbibliothek_schreiben(std::string_view ordner) {
 }
 
 bool Landschaft::berg_laden(std::string_view pfad) {
-    const auto bytes = datei_lesen(pfad);
+    const auto bytes = platform::game_files().read_whole(pfad, platform::FileKind::mountain);
     const auto berg = bytes ? brg_lesen(*bytes, 1) : std::nullopt;
     if (!berg) return false;
     karte_loeschen();

@@ -13,9 +13,10 @@ namespace {
 constexpr int reihe_landschaft = 0;         // sets 1..3
 constexpr int reihe_landschaft_sueden = 11;  // set 4
 constexpr int eintrag_groesse = 16;
-// No library that keeps the limits needs more: the header, 1000 records, 1000 mountains of the largest size.
-constexpr int64_t hoechste_dateigroesse =
-    4 + int64_t{eintrag_groesse} * berge_hoechstzahl + int64_t{berge_hoechstzahl} * berg_hoechstmass * berg_hoechstmass;
+// Every library that keeps the limits is read: the header, 1000 records, 1000 mountains of the largest size.
+static_assert(platform::read_limit(platform::FileKind::mountain_library) >=
+              4 + int64_t{eintrag_groesse} * berge_hoechstzahl +
+                  int64_t{berge_hoechstzahl} * berg_hoechstmass * berg_hoechstmass);
 
 bool masse_gueltig(int breite, int tiefe) {
     return breite >= 1 && breite <= berg_hoechstmass && tiefe >= 1 && tiefe <= berg_hoechstmass;
@@ -59,7 +60,7 @@ bool bergzellen_gueltig(std::span<const uint8_t> zellen, int breite, int tiefe) 
 }
 
 std::optional<Bergbibliothek> bergbibliothek_lesen(std::span<const uint8_t> bytes) {
-    MemoryFile datei(bytes.data(), bytes.size());
+    MemoryView datei(bytes);
     BinaryReader ein(datei);
     const int32_t anzahl = ein.read_i32();
     if (ein.short_read() || anzahl < 0 || anzahl > berge_hoechstzahl) return std::nullopt;
@@ -112,7 +113,7 @@ std::vector<uint8_t> bergbibliothek_packen(std::span<const Berg> berge) {
 }
 
 std::optional<Berg> brg_lesen(std::span<const uint8_t> bytes, int klasse) {
-    MemoryFile datei(bytes.data(), bytes.size());
+    MemoryView datei(bytes);
     BinaryReader ein(datei);
     Berg berg;
     berg.klasse = klasse;
@@ -149,11 +150,7 @@ std::string bergbibliothek_fehlt_text(std::string_view pfad) {
 }
 
 std::optional<Bergbibliothek> bergbibliothek_laden(std::string_view pfad) {
-    const auto datei = platform::game_files().open(pfad, platform::OpenMode::read);
-    if (!datei) return std::nullopt;
-    const int64_t groesse = datei->size();
-    if (groesse < 0 || groesse > hoechste_dateigroesse) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(groesse));
-    bytes.resize(datei->read(bytes.data(), bytes.size()));
-    return bergbibliothek_lesen(bytes);
+    const auto bytes = platform::game_files().read_whole(pfad, platform::FileKind::mountain_library);
+    if (!bytes) return std::nullopt;
+    return bergbibliothek_lesen(*bytes);
 }

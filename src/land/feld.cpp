@@ -1,7 +1,8 @@
 #include "land/feld.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
-#include <vector>
 
 #include "state/binary_stream.h"
 
@@ -12,7 +13,9 @@ void Feld::lesen(BinaryReader& in) {
     if (in.read_bytes(satz) == satz.size()) bytes = satz;
 }
 
-bool feld_gueltig(const Feld& f) {
+// Flattened: under the sanitizers the accessors grow past the inliner's limit, and each would cost a
+// call per field.
+[[gnu::flatten]] bool feld_gueltig(const Feld& f) {
     constexpr int hoechste_hoehe = 14, hoechster_boden = 11, hoechste_form = 14, hoechste_wegart = 6;
     constexpr int hoechstes_wegteil = 17, hoechster_knoten = 4095;
     constexpr int hoechster_baum = 33, hoechster_gebaeudetyp = 43, hoechstes_haus = 53;
@@ -46,8 +49,12 @@ void felder_schreiben(BinaryWriter& out, std::span<const Feld> felder) {
 }
 
 void felder_lesen(BinaryReader& in, std::span<Feld> felder) {
-    std::vector<uint8_t> puffer(felder.size() * feld_groesse);
-    const size_t gelesen = in.read_bytes(puffer);
-    // Whole records only; a record is its twelve bytes.
-    std::memcpy(felder.data(), puffer.data(), gelesen / feld_groesse * feld_groesse);
+    // In blocks through a small buffer: whole records only, and no map-sized copy per load.
+    std::array<uint8_t, feld_lese_block * feld_groesse> puffer;
+    for (size_t at = 0; at < felder.size(); at += feld_lese_block) {
+        const size_t anzahl = std::min(feld_lese_block, felder.size() - at);
+        const size_t gelesen = in.read_bytes({puffer.data(), anzahl * feld_groesse});
+        std::memcpy(felder.data() + at, puffer.data(), gelesen / feld_groesse * feld_groesse);
+        if (gelesen < anzahl * feld_groesse) return;
+    }
 }

@@ -177,3 +177,5 @@ void bits_loeschen(std::span<Feld> felder, const Feld& maske);
 void felder_schreiben(BinaryWriter& out, std::span<const Feld> felder);
 // Records past a short read stay as they were; the reader's flag tells the caller.
 void felder_lesen(BinaryReader& in, std::span<Feld> felder);
+// Records a map-wide read takes at a time.
+inline constexpr size_t feld_lese_block = 1024;

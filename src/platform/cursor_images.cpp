@@ -11,9 +11,6 @@ namespace platform {
 
 namespace {
 
-// cursor.txt is a few hundred bytes; anything far bigger is not ours.
-constexpr int64_t hot_spot_file_limit = 64 * 1024;
-
 std::string cursor_folder() { return join_path(GameFiles::program_directory(), "cursor"); }
 
 std::vector<std::string_view> words(std::string_view line) {
@@ -36,13 +33,9 @@ std::optional<int> whole_number(std::string_view text) {
 }
 
 std::optional<std::string> read_hot_spot_file() {
-    auto file = game_files().open(join_path(cursor_folder(), "cursor.txt"), OpenMode::read);
-    if (!file) return std::nullopt;
-    const int64_t size = file->size();
-    if (size < 0 || size > hot_spot_file_limit) return std::nullopt;
-    std::string text(static_cast<size_t>(size), '\0');
-    text.resize(file->read(text.data(), text.size()));
-    return text;
+    const auto bytes = game_files().read_whole(join_path(cursor_folder(), "cursor.txt"), FileKind::cursor_table);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace

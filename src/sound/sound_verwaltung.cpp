@@ -23,8 +23,6 @@ constexpr int zeile_programm_fx = 13; // the fx folder of the program directory
 constexpr int kein_effekt = -1;
 constexpr int uebersicht_zoom = 16;
 constexpr int lautstaerke_schritt = -800;  // per halving of the zoom, hundredths of a dB
-// An effect lasts seconds; anything beyond this is not an effect and is not read further.
-constexpr size_t max_wav_bytes = 16u << 20;
 
 constexpr std::array<uint8_t, Sound_verwaltung::titelanzahl> feste_titelliste = {
     5, 6,  7,  8, 9, 10, 11, 12, 13, 14, 15, 16,  //
@@ -121,10 +119,8 @@ bool Sound_verwaltung::effekt_lesen(int effekt) {
         return false;
     }
     if (!datei) return true;
-    const auto groesse = static_cast<size_t>(std::max<int64_t>(0, datei->size()));
-    std::vector<uint8_t> inhalt(std::min(groesse, max_wav_bytes));
-    inhalt.resize(datei->read(inhalt.data(), inhalt.size()));
-    sound::WavSamples wav = sound::read_wav(inhalt);
+    const auto inhalt = platform::read_whole(*datei, platform::FileKind::sound_effect);
+    sound::WavSamples wav = sound::read_wav(inhalt ? *inhalt : std::vector<uint8_t>{});
     if (!wav.ok()) melden("sound file " + pfad + " unusable: " + wav.problem);
     // Whatever the header says, the bytes are played as 8-bit mono 11,025 Hz.
     if (!wav.samples.empty()) effekte[static_cast<size_t>(effekt)] = mixer_->add_sound(std::move(wav.samples));

@@ -18,6 +18,20 @@ Unsigned load_le(const uint8_t* in) {
     return value;
 }
 
+size_t aus_speicher(std::span<const uint8_t> bytes, size_t& position, void* buffer, size_t count) {
+    if (position >= bytes.size()) return 0;
+    const size_t n = std::min(count, bytes.size() - position);
+    std::memcpy(buffer, bytes.data() + position, n);
+    position += n;
+    return n;
+}
+
+bool setzen(size_t& position, int64_t neu) {
+    if (neu < 0) return false;
+    position = static_cast<size_t>(neu);
+    return true;
+}
+
 }  // namespace
 
 void BinaryWriter::write_bytes(std::span<const uint8_t> bytes) {
@@ -112,26 +126,25 @@ int64_t BinaryReader::remaining() const {
     return left > 0 ? left : 0;
 }
 
-size_t MemoryFile::read(void* buffer, size_t count) {
-    if (position_ >= bytes_.size()) return 0;
-    const size_t n = std::min(count, bytes_.size() - position_);
-    std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += n;
-    return n;
-}
+size_t MemoryFile::read(void* buffer, size_t count) { return aus_speicher(bytes_, position_, buffer, count); }
+size_t MemoryView::read(void* buffer, size_t count) { return aus_speicher(bytes_, position_, buffer, count); }
+bool MemoryView::seek(int64_t position) { return setzen(position_, position); }
 
-size_t MemoryFile::write(const void* buffer, size_t count) {
+// Flattened, as a save writes most values one at a time: the vector's steps would be calls each.
+[[gnu::flatten]] size_t MemoryFile::write(const void* buffer, size_t count) {
     const size_t room = position_ < write_limit_ ? write_limit_ - position_ : 0;
     const size_t n = std::min(count, room);
     if (n == 0) return 0;
-    if (position_ + n > bytes_.size()) bytes_.resize(position_ + n);
-    std::memcpy(bytes_.data() + position_, buffer, n);
+    const auto* in = static_cast<const uint8_t*>(buffer);
+    // Appended without clearing first: a level is written field by field onto the end.
+    if (position_ == bytes_.size()) {
+        bytes_.insert(bytes_.end(), in, in + n);
+    } else {
+        if (position_ + n > bytes_.size()) bytes_.resize(position_ + n);
+        std::memcpy(bytes_.data() + position_, in, n);
+    }
     position_ += n;
     return n;
 }
 
-bool MemoryFile::seek(int64_t position) {
-    if (position < 0) return false;
-    position_ = static_cast<size_t>(position);
-    return true;
-}
+bool MemoryFile::seek(int64_t position) { return setzen(position_, position); }

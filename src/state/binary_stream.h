@@ -95,9 +95,30 @@ public:
 
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     void set_write_limit(size_t limit) { write_limit_ = limit; }
+    // Empty again, keeping its room: a file written over and over gets no fresh pages each time.
+    void leeren() {
+        bytes_.clear();
+        position_ = 0;
+    }
 
 private:
     std::vector<uint8_t> bytes_;
     size_t position_ = 0;
     size_t write_limit_ = SIZE_MAX;
+};
+
+// Bytes held elsewhere, read as a file without copying them: a file read whole, checked and then read.
+class MemoryView final : public platform::File {
+public:
+    explicit MemoryView(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+    size_t read(void* buffer, size_t count) override;
+    size_t write(const void*, size_t) override { return 0; }
+    bool seek(int64_t position) override;
+    int64_t tell() const override { return static_cast<int64_t>(position_); }
+    int64_t size() const override { return static_cast<int64_t>(bytes_.size()); }
+
+private:
+    std::span<const uint8_t> bytes_;
+    size_t position_ = 0;
 };

@@ -19,7 +19,6 @@ namespace {
 
 using P = Pruefung;
 
-constexpr int64_t karte_bytes = static_cast<int64_t>(feld_anzahl) * feld_groesse;
 constexpr int alte_ereignisse_hoechstens = 27;
 constexpr int32_t uebernahmejahr_vorgabe = 2060;
 constexpr int32_t uebernahmeprozent_vorgabe = 100;
@@ -86,13 +85,13 @@ void stimmen_lesen(Lesekontext& k) {
 void karte_schreiben(Schreibkontext& k) { felder_schreiben(k.aus, k.spiel.felder); }
 // The map indexes tables here and in the view: a value no game writes makes the file damaged.
 P karte_pruefen(Pruefkontext& k) {
-    constexpr auto groesse = static_cast<size_t>(karte_bytes);
-    const auto bytes = std::make_unique_for_overwrite<uint8_t[]>(groesse);
-    if (k.ein.read_bytes({bytes.get(), groesse}) != groesse) return P::kurz;
-    Feld f;
-    for (size_t at = 0; at < groesse; at += feld_groesse) {
-        std::memcpy(f.bytes.data(), bytes.get() + at, feld_groesse);
-        if (!feld_gueltig(f)) return P::kaputt;
+    std::array<Feld, feld_lese_block> block;
+    static_assert(feld_anzahl % feld_lese_block == 0);
+    for (size_t at = 0; at < static_cast<size_t>(feld_anzahl); at += block.size()) {
+        felder_lesen(k.ein, block);
+        if (k.ein.short_read()) return P::kurz;
+        for (const Feld& f : block)
+            if (!feld_gueltig(f)) return P::kaputt;
     }
     return P::gut;
 }
@@ -100,11 +99,11 @@ void karte_lesen(Lesekontext& k) {
     felder_lesen(k.ein, k.spiel.felder);
     // The occupation marks belong to the vehicles of the game that wrote the file; the vehicles
     // read later mark their fields again.
-    for (Feld& f : k.spiel.felder) {
-        f.belegt_setzen(0);
-        f.geb_change_setzen(0);
-        f.tunnel_belegt_setzen(0);
-    }
+    Feld marken;
+    marken.belegt_setzen(3);
+    marken.geb_change_setzen(1);
+    marken.tunnel_belegt_setzen(1);
+    bits_loeschen(k.spiel.felder, marken);
 }
 
 // ---------------------------------------------------------------- 5 junctions, 8 buildings, 10 cities

@@ -130,12 +130,12 @@ bool level_schreiben(BinaryWriter& aus, Spieldaten& spiel) {
 Levelpruefung level_pruefen(std::span<const uint8_t> datei, Ladeart art, bool levelstart) {
     Levelpruefung ergebnis;
     ergebnis.beginn.fill(-1);
-    MemoryFile datei_kopie(datei.data(), datei.size());
-    BinaryReader ein(datei_kopie);
+    MemoryView im_speicher(datei);
+    BinaryReader ein(im_speicher);
     Pruefkontext k{ein, art, levelstart};
     for (const Abschnitt& a : level_abschnitte()) {
         if (!abschnitt_gelesen(a.nummer, art, levelstart)) continue;
-        ergebnis.beginn[static_cast<size_t>(a.nummer)] = datei_kopie.tell();
+        ergebnis.beginn[static_cast<size_t>(a.nummer)] = im_speicher.tell();
         const Pruefung p = a.pruefen(k);
         const bool zu_ende = p == Pruefung::kurz || ein.short_read();
         if (p == Pruefung::kaputt || (zu_ende && a.nummer <= letzter_pflichtabschnitt)) {
@@ -165,8 +165,8 @@ bool level_einlesen(std::span<const uint8_t> datei, Spieldaten& spiel, Ladeart a
     }
     gegner_sicherstellen(spiel);
 
-    MemoryFile datei_kopie(datei.data(), datei.size());
-    BinaryReader ein(datei_kopie);
+    MemoryView im_speicher(datei);
+    BinaryReader ein(im_speicher);
     Lesekontext k{ein, spiel, art, levelstart, editor_laeuft, levelansicht()};
     for (const Abschnitt& a : level_abschnitte())
         if (abschnitt_gelesen(a.nummer, art, levelstart)) a.lesen(k);

@@ -29,20 +29,12 @@ std::unique_ptr<platform::File> oeffnen(std::string_view pfad, std::string_view 
     }
 }
 
-std::optional<std::vector<uint8_t>> ganz_lesen(platform::File& datei) {
-    const int64_t groesse = datei.size();
-    if (groesse < 0 || groesse > leveldatei_hoechstgroesse) return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(groesse));
-    bytes.resize(datei.read(bytes.data(), bytes.size()));
-    return bytes;
-}
-
 Ladeergebnis laden(std::string_view pfad, Ladeart art, bool levelstart) {
     if (spieldaten == nullptr) return Ladeergebnis::abgebrochen;
     // Opened for reading only: a read-only level is as good as any.
     auto datei = oeffnen(pfad, pfad, platform::OpenMode::read);
     if (!datei) return Ladeergebnis::abgebrochen;
-    const auto bytes = ganz_lesen(*datei);
+    const auto bytes = platform::read_whole(*datei, platform::FileKind::level);
     datei.reset();
     if (bytes && level_einlesen(*bytes, *spieldaten, art, levelstart)) return Ladeergebnis::geladen;
     melden(beschaedigte_leveldatei_text(pfad), platform::BoxButtons::ok);
@@ -66,9 +58,10 @@ std::string beschaedigte_leveldatei_text(std::string_view pfad) {
            " \n Das laufende Spiel bleibt unver\xe4" "ndert.";
 }
 
-Speicherergebnis datei_ersetzen(std::string_view pfad, const std::function<void(BinaryWriter&)>& inhalt) {
-    const platform::GameFiles& dateien = platform::game_files();
-    const std::string zwischen = std::string(pfad) + ".tmp";
+std::string entwurf_pfad(std::string_view pfad) { return std::string(pfad) + ".tmp"; }
+
+Speicherergebnis entwurf_schreiben(std::string_view pfad, const std::function<void(BinaryWriter&)>& inhalt) {
+    const std::string zwischen = entwurf_pfad(pfad);
     auto datei = oeffnen(zwischen, pfad, platform::OpenMode::create);
     if (!datei) return Speicherergebnis::abgebrochen;
 
@@ -77,15 +70,24 @@ Speicherergebnis datei_ersetzen(std::string_view pfad, const std::function<void(
     BinaryWriter aus(puffer);
     inhalt(aus);
     const std::vector<uint8_t>& bytes = puffer.bytes();
-    bool gut = !aus.failed() && datei->write(bytes.data(), bytes.size()) == bytes.size();
+    const bool gut = !aus.failed() && datei->write(bytes.data(), bytes.size()) == bytes.size();
     datei.reset();
-    gut = gut && dateien.replace(zwischen, pfad);
-    if (!gut) {
-        dateien.remove(zwischen);
-        melden(schreibfehler_text(pfad), platform::BoxButtons::ok);
-        return Speicherergebnis::schreibfehler;
-    }
-    return Speicherergebnis::gespeichert;
+    if (gut) return Speicherergebnis::gespeichert;
+    return schreibfehler_melden(pfad, {zwischen});
+}
+
+Speicherergebnis schreibfehler_melden(std::string_view pfad, std::initializer_list<std::string_view> verwerfen) {
+    for (std::string_view datei : verwerfen) platform::game_files().remove(datei);
+    melden(schreibfehler_text(pfad), platform::BoxButtons::ok);
+    return Speicherergebnis::schreibfehler;
+}
+
+Speicherergebnis datei_ersetzen(std::string_view pfad, const std::function<void(BinaryWriter&)>& inhalt) {
+    const Speicherergebnis ergebnis = entwurf_schreiben(pfad, inhalt);
+    if (ergebnis != Speicherergebnis::gespeichert) return ergebnis;
+    const std::string zwischen = entwurf_pfad(pfad);
+    if (platform::game_files().replace(zwischen, pfad)) return Speicherergebnis::gespeichert;
+    return schreibfehler_melden(pfad, {zwischen});
 }
 
 Ladeergebnis level_laden(std::string_view pfad, Ladeart art) { return laden(pfad, art, false); }

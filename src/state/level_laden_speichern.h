@@ -9,6 +9,7 @@
 // old file stays and the write-error box names the target.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -34,11 +35,16 @@ std::string schreibfehler_text(std::string_view pfad);
 std::string beschaedigte_leveldatei_text(std::string_view pfad);
 inline constexpr std::string_view level_box_titel = "Der Zarnovek";
 
-// A file is not read when it is larger than any level can be.
-inline constexpr int64_t leveldatei_hoechstgroesse = 64LL * 1024 * 1024;
-
 // Writes a file through a temporary file beside it: the temporary file is created first (with the
 // Retry/Cancel box while it cannot be), then filled by `inhalt`, and it replaces `pfad` only when
 // every byte was written; otherwise the old file stays and the write-error box names `pfad`.
 // Used for level files and slot descriptions alike.
 Speicherergebnis datei_ersetzen(std::string_view pfad, const std::function<void(BinaryWriter&)>& inhalt);
+
+// The two halves of that, for saves of more than one file. entwurf_schreiben leaves the temporary
+// file, written in full, at entwurf_pfad(pfad) when it returns gespeichert; otherwise nothing of it
+// remains and its box was shown.
+std::string entwurf_pfad(std::string_view pfad);
+Speicherergebnis entwurf_schreiben(std::string_view pfad, const std::function<void(BinaryWriter&)>& inhalt);
+// Removes the files left of a failed save and shows the write-error box naming `pfad`.
+Speicherergebnis schreibfehler_melden(std::string_view pfad, std::initializer_list<std::string_view> verwerfen);

@@ -1,9 +1,11 @@
 #include "state/spielstand_slots.h"
 
 #include <cstdio>
+#include <functional>
 
 #include "platform/core/game_files.h"
 #include "state/binary_stream.h"
+#include "state/level_datei.h"
 #include "state/spieldaten.h"
 
 namespace {
@@ -33,6 +35,35 @@ std::vector<Listenzeile> vorhandene(std::string (*beschreibung)(int, int), int g
 }
 
 std::string editor_beschreibung(int, int slot) { return slot_beschreibung_pfad(slot, true); }
+
+std::function<void(BinaryWriter&)> titel_bytes(std::string_view titel) {
+    return [titel](BinaryWriter& aus) {
+        aus.write_bytes({reinterpret_cast<const uint8_t*>(titel.data()), titel.size()});
+    };
+}
+
+// Both files wait whole in their temporary files. The level goes in first, then the title; until the
+// title is in place the old level keeps a second name, so any failed step puts the old slot back.
+Speicherergebnis slot_ersetzen(const std::string& level, const std::string& titel) {
+    const platform::GameFiles& dateien = platform::game_files();
+    const std::string neues_level = entwurf_pfad(level), neuer_titel = entwurf_pfad(titel);
+    const std::string altes_level = level + ".alt";
+    dateien.remove(altes_level);  // left by an earlier failure
+    const bool alt_da = dateien.in_user_folder(level);
+    if (alt_da && !dateien.link(level, altes_level)) return schreibfehler_melden(level, {neues_level, neuer_titel});
+    if (!dateien.replace(neues_level, level))
+        return schreibfehler_melden(level, {neues_level, neuer_titel, altes_level});
+    if (!dateien.replace(neuer_titel, titel)) {
+        // Should even this fail, the old level stays under its second name.
+        if (alt_da)
+            dateien.replace(altes_level, level);
+        else
+            dateien.remove(level);
+        return schreibfehler_melden(titel, {neuer_titel});
+    }
+    dateien.remove(altes_level);
+    return Speicherergebnis::gespeichert;
+}
 
 }  // namespace
 
@@ -67,9 +98,7 @@ std::optional<std::string> beschreibung_lesen(std::string_view pfad) {
 }
 
 Speicherergebnis beschreibung_schreiben(std::string_view pfad, std::string_view titel) {
-    return datei_ersetzen(pfad, [titel](BinaryWriter& aus) {
-        aus.write_bytes({reinterpret_cast<const uint8_t*>(titel.data()), titel.size()});
-    });
+    return datei_ersetzen(pfad, titel_bytes(titel));
 }
 
 std::vector<Listenzeile> ladeliste(bool editor) {
@@ -104,11 +133,17 @@ std::vector<Listenzeile> scenarioliste(int gruppe) {
 }
 
 Speicherergebnis spielstand_speichern(int slot, std::string_view titel) {
-    if (slot < 0 || slot >= spielstand_slots) return Speicherergebnis::abgebrochen;
+    if (slot < 0 || slot >= spielstand_slots || spieldaten == nullptr) return Speicherergebnis::abgebrochen;
     const bool editor = im_editor();
-    const Speicherergebnis ergebnis = level_speichern(slot_pfad(slot, editor));
+    const std::string level = slot_pfad(slot, editor), beschreibung = slot_beschreibung_pfad(slot, editor);
+    Speicherergebnis ergebnis = entwurf_schreiben(level, [](BinaryWriter& aus) { level_schreiben(aus, *spieldaten); });
     if (ergebnis != Speicherergebnis::gespeichert) return ergebnis;
-    return beschreibung_schreiben(slot_beschreibung_pfad(slot, editor), titel);
+    ergebnis = entwurf_schreiben(beschreibung, titel_bytes(titel));
+    if (ergebnis != Speicherergebnis::gespeichert) {
+        platform::game_files().remove(entwurf_pfad(level));
+        return ergebnis;
+    }
+    return slot_ersetzen(level, beschreibung);
 }
 
 Ladeergebnis spielstand_laden(int slot) {

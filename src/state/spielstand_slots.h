@@ -64,8 +64,9 @@ std::vector<Listenzeile> speicherliste(bool editor);
 std::vector<Listenzeile> missionsliste(int gruppe);
 std::vector<Listenzeile> scenarioliste(int gruppe);
 
-// Saves the running game (in the editor its level) into a slot and, once the level is safely
-// written, the slot's description.
+// Saves the running game (in the editor its level) into a slot with its description: the slot then
+// holds either the old game and title or the new ones, never a mix, and the write-error box is shown
+// exactly when it holds the old ones.
 Speicherergebnis spielstand_speichern(int slot, std::string_view titel);
 // Loads slot 0..9 or the automatic save (slot 10); in the editor the editor's slots as levels.
 Ladeergebnis spielstand_laden(int slot);

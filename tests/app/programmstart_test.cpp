@@ -162,4 +162,54 @@ TEST_F(Programmstart, TheProgramRunsTheApplication) {
     EXPECT_EQ(treiber.exit_code(), 0);
 }
 
+// A device or a huge file in place of the settings and the high scores: the start reads them as
+// missing (before, a device kept the start reading for good); the end cannot rewrite the settings
+// without losing what the file holds, and says so, as it does for high scores the disk refuses.
+class FremdeDateien : public Programmstart, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
+    const bool geraet_statt_datei = GetParam();
+    daten_einrichten();
+    const fs::path ini = basis_ / "user" / "zarnovek.ini", bestenliste = basis_ / "user" / "save" / "best.sav";
+    fs::create_directories(bestenliste.parent_path());
+    for (const fs::path& datei : {ini, bestenliste}) {
+        fs::remove(datei);
+        if (geraet_statt_datei) {
+            fs::create_symlink("/dev/zero", datei);
+        } else {
+            std::ofstream(datei, std::ios::binary) << "[OPTIONEN]\r\nAudio=0\r\n";
+            fs::resize_file(datei, 64u << 20);
+        }
+    }
+    platform::game_files().set_fault_seam([](platform::FileStep schritt, std::string_view pfad) {
+        return schritt == platform::FileStep::replace && pfad.ends_with("best.sav");
+    });
+
+    CTheApp app;
+    treiber.set_idle([&app] { app.OnIdle(0); });
+    ASSERT_TRUE(treiber.start([&app] { app.InitInstance(); }));
+    EXPECT_TRUE(geraet.boxes().empty());
+    ASSERT_NE(spieldaten, nullptr);
+    EXPECT_EQ(spieldaten->opt_audio, 1) << "the default, as without a file";
+    ASSERT_TRUE(treiber.advance(100));
+
+    ::testing::internal::CaptureStderr();
+    geraet.script_close(uhr.now_ms() + 1);
+    EXPECT_FALSE(treiber.advance(10));
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(treiber.exit_code(), 0);
+    EXPECT_EQ(fehler, "zarnovek: Die Datei " + bestenliste.string() + " konnte nicht geschrieben werden.\n" +
+                          "zarnovek: Die Datei " + ini.string() + " konnte nicht geschrieben werden.\n");
+    for (const fs::path& datei : {ini, bestenliste}) {
+        EXPECT_EQ(fs::is_symlink(datei), geraet_statt_datei) << datei << " stays as it was";
+        if (!geraet_statt_datei) {
+            EXPECT_EQ(fs::file_size(datei), 64u << 20) << datei;
+        }
+    }
+    EXPECT_FALSE(fs::exists(bestenliste.string() + ".neu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programmstart, FremdeDateien, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Geraet" : "GrosseDatei"; });
+
 }  // namespace

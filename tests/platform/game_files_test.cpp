@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -182,15 +186,94 @@ TEST_F(GameFilesTest, ReadWriteOpenFailsOnReadOnlyFileAndMissingFile) {
     EXPECT_FALSE(fs::exists(base_ / "user/save/3.lvl"));  // the test open creates nothing
 }
 
-TEST_F(GameFilesTest, ANamedPipeInAFilesPlaceIsRefusedWithoutWaiting) {
-    // Nobody ever writes to the pipe: an open that waited for a writer would never return.
-    fs::create_directories(base_ / "user/save");
+TEST_F(GameFilesTest, OnlyRegularFilesOpenAndAPipeIsRefusedWithoutWaiting) {
+    // Nobody ever writes to the pipe: an open that waited for a writer would never return. A device
+    // would feed a whole-file read without end.
+    fs::create_directories(base_ / "user/save/3.lvl");
     ASSERT_EQ(::mkfifo((base_ / "user/zarnovek.ini").c_str(), 0644), 0);
-    ASSERT_EQ(::mkfifo((base_ / "user/save/best.sav").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", base_ / "user/save/best.sav");
+    fs::create_symlink("/dev/full", base_ / "user/save/1.lvl");
     const GameFiles f = files();
-    EXPECT_EQ(f.open("C:\\ZARNOVEK\\zarnovek.ini", OpenMode::read), nullptr);
-    EXPECT_EQ(f.open("C:\\ZARNOVEK\\save\\best.sav", OpenMode::read), nullptr);
-    EXPECT_EQ(f.open("C:\\ZARNOVEK\\save\\best.sav", OpenMode::read_write), nullptr);
+    for (const char* path : {"C:\\ZARNOVEK\\zarnovek.ini", "C:\\ZARNOVEK\\save\\best.sav", "C:\\ZARNOVEK\\save\\1.lvl",
+                             "C:\\ZARNOVEK\\save\\3.lvl"}) {
+        for (const OpenMode mode : {OpenMode::read, OpenMode::read_write, OpenMode::create})
+            EXPECT_EQ(f.open(path, mode), nullptr) << path << " mode " << static_cast<int>(mode);
+        EXPECT_EQ(f.read_whole(path, FileKind::ini), std::nullopt) << path;
+    }
+}
+
+TEST_F(GameFilesTest, WholeReadsStopAtTheirKindsLimit) {
+    struct Fall {
+        FileKind kind;
+        int64_t size;
+        bool read;
+    };
+    constexpr int64_t ini = read_limit(FileKind::ini), cursor = read_limit(FileKind::cursor_table);
+    for (const Fall& fall : {Fall{FileKind::ini, 0, true}, Fall{FileKind::ini, ini, true},
+                             Fall{FileKind::ini, ini + 1, false}, Fall{FileKind::cursor_table, cursor, true},
+                             Fall{FileKind::cursor_table, cursor + 1, false}, Fall{FileKind::level, cursor + 1, true}}) {
+        put("install/data.bin", "");
+        fs::resize_file(base_ / "install/data.bin", static_cast<uintmax_t>(fall.size));
+        const auto bytes = files().read_whole("C:\\ZARNOVEK\\data.bin", fall.kind);
+        ASSERT_EQ(bytes.has_value(), fall.read) << fall.size;
+        if (bytes) {
+            EXPECT_EQ(static_cast<int64_t>(bytes->size()), fall.size);
+        }
+    }
+    EXPECT_EQ(files().read_whole("C:\\ZARNOVEK\\none.bin", FileKind::ini), std::nullopt);
+}
+
+TEST_F(GameFilesTest, TheFaultSeamFailsEachChangeAsTheDiskWould) {
+    put("user/save/0.lvl", "old");
+    GameFiles f = files();
+    std::vector<std::string> steps;
+    std::optional<FileStep> failing;
+    f.set_fault_seam([&](FileStep step, std::string_view path) {
+        steps.push_back(std::to_string(static_cast<int>(step)) + " " + std::string(path));
+        return step == failing;
+    });
+    const std::string slot = "C:\\ZARNOVEK\\save\\0.lvl", draft = "C:\\ZARNOVEK\\save\\0.tmp",
+                      kept = "C:\\ZARNOVEK\\save\\0.alt";
+
+    failing = FileStep::create;
+    EXPECT_EQ(f.open(draft, OpenMode::create), nullptr);
+    failing = FileStep::write;
+    EXPECT_EQ(f.open(draft, OpenMode::create)->write("new", 3), 0u);
+    failing = std::nullopt;
+    EXPECT_TRUE(f.open(draft, OpenMode::create)->write_text("new"));
+    EXPECT_EQ(steps, (std::vector<std::string>{"0 " + draft, "0 " + draft, "1 " + draft, "0 " + draft, "1 " + draft}));
+
+    const std::pair<FileStep, std::function<bool()>> changes[] = {
+        {FileStep::replace, [&] { return f.replace(draft, slot); }},
+        {FileStep::remove, [&] { return f.remove(draft); }},
+        {FileStep::link, [&] { return f.link(slot, kept); }},
+    };
+    for (const auto& [step, change] : changes) {
+        failing = step;
+        EXPECT_FALSE(change()) << static_cast<int>(step);
+        EXPECT_EQ(host_text("user/save/0.lvl"), "old");
+        EXPECT_EQ(host_text("user/save/0.tmp"), "new");
+        EXPECT_FALSE(fs::exists(base_ / "user/save/0.alt"));
+    }
+    failing = std::nullopt;
+
+    // A second name keeps the old file through a replace, and puts it back.
+    EXPECT_TRUE(f.link(slot, kept));
+    EXPECT_TRUE(f.replace(draft, slot));
+    EXPECT_EQ(host_text("user/save/0.lvl"), "new");
+    EXPECT_TRUE(f.replace(kept, slot));
+    EXPECT_EQ(host_text("user/save/0.lvl"), "old");
+    EXPECT_FALSE(f.exists(kept));
+}
+
+TEST_F(GameFilesTest, InUserFolderSeesTheUserLayerOnly) {
+    put("install/save/0.lvl", "shipped");
+    put("user/save/1.lvl", "own");
+    const GameFiles f = files();
+    EXPECT_FALSE(f.in_user_folder("C:\\ZARNOVEK\\save\\0.lvl"));
+    EXPECT_TRUE(f.in_user_folder("C:\\ZARNOVEK\\SAVE\\1.LVL"));
+    EXPECT_FALSE(f.link("C:\\ZARNOVEK\\save\\0.lvl", "C:\\ZARNOVEK\\save\\0.alt"));
+    EXPECT_FALSE(f.link("C:\\ZARNOVEK\\save\\1.lvl", "D:\\1.alt"));
 }
 
 TEST_F(GameFilesTest, ShortReadsAndWritesReportTheirCount) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "level_testumgebung.h"
 #include "platform/core/clock.h"
@@ -56,20 +57,74 @@ TEST_F(Spielstaende, SlotSavedWithATitleHasADescriptionOfExactlyItsBytes) {
     EXPECT_EQ(spiel().spielart, 1);
 }
 
-TEST_F(Spielstaende, DiskFullLeavesTheOldSlotAndItsDescription) {
-    ASSERT_EQ(spielstand_speichern(4, "Alt"), Speicherergebnis::gespeichert);
-    const std::string alter_stand = ordner->inhalt("user/save/4.lvl");
-    // The temporary file lands on a device that is always full.
-    fs::create_symlink("/dev/full", ordner->host("user/save/4.lvl.tmp"));
-
+// Each change a save makes to the disk, failed one at a time: the slot holds the old game under the
+// old title or the new game under the new title, and the box is shown exactly when the save failed.
+TEST_F(Spielstaende, AFaultAtAnyStepLeavesTheOldSlotOrTheNewOneWhole) {
+    spiel().jahr = 1971;
+    const std::vector<uint8_t> alt = speichern();
     spiel().jahr = 2010;
-    EXPECT_EQ(spielstand_speichern(4, "Neu"), Speicherergebnis::schreibfehler);
-    EXPECT_EQ(ordner->inhalt("user/save/4.lvl"), alter_stand);
-    EXPECT_EQ(ordner->inhalt("user/save/4.dir"), "Alt");
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, schreibfehler_text("C:\\ZARNOVEK\\save\\4.lvl"));
-    EXPECT_EQ(boxen[0].knoepfe, BoxButtons::ok);
-    EXPECT_EQ(spiel().jahr, 2010) << "the game goes on";
+    const std::vector<uint8_t> neu = speichern();
+    const fs::path ordner_host = ordner->host("user/save");
+    const auto slot_anlegen = [&](bool mit_altem_stand) {
+        for (const auto& eintrag : fs::directory_iterator(ordner_host)) fs::remove(eintrag.path());
+        if (!mit_altem_stand) return;
+        ordner->ablegen("user/save/4.lvl", alt);
+        ordner->ablegen("user/save/4.dir", "Alt");
+    };
+    const auto dateien = [&] {
+        std::set<std::string> namen;
+        for (const auto& eintrag : fs::directory_iterator(ordner_host)) namen.insert(eintrag.path().filename().string());
+        return namen;
+    };
+    const std::vector<std::string> ohne_alten{"create 4.lvl.tmp", "write 4.lvl.tmp", "create 4.dir.tmp",
+                                              "write 4.dir.tmp",  "replace 4.lvl",   "replace 4.dir"};
+    const std::vector<std::string> mit_altem{"create 4.lvl.tmp", "write 4.lvl.tmp", "create 4.dir.tmp",
+                                             "write 4.dir.tmp",  "link 4.lvl.alt",   "replace 4.lvl",
+                                             "replace 4.dir",    "remove 4.lvl.alt"};
+
+    for (const bool mit_altem_stand : {true, false}) {
+        // A save that goes through, step by step.
+        slot_anlegen(mit_altem_stand);
+        std::vector<std::string> schritte;
+        platform::game_files().set_fault_seam([&](platform::FileStep schritt, std::string_view pfad) {
+            constexpr const char* namen[] = {"create", "write", "replace", "remove", "link"};
+            schritte.push_back(std::string(namen[static_cast<int>(schritt)]) + " " +
+                               std::string(pfad.substr(pfad.rfind('\\') + 1)));
+            return false;
+        });
+        ASSERT_EQ(spielstand_speichern(4, "Neu"), Speicherergebnis::gespeichert);
+        ASSERT_EQ(schritte, mit_altem_stand ? mit_altem : ohne_alten);
+
+        for (size_t fehler = 0; fehler < schritte.size(); ++fehler) {
+            SCOPED_TRACE((mit_altem_stand ? "old slot, " : "empty slot, ") + schritte[fehler] + " fails");
+            slot_anlegen(mit_altem_stand);
+            boxen.clear();
+            size_t schritt = 0;
+            platform::game_files().set_fault_seam(
+                [&](platform::FileStep, std::string_view) { return schritt++ == fehler; });
+            const Speicherergebnis ergebnis = spielstand_speichern(4, "Neu");
+
+            if (ergebnis == Speicherergebnis::gespeichert) {
+                EXPECT_EQ(ordner->inhalt("user/save/4.lvl"), std::string(neu.begin(), neu.end()));
+                EXPECT_EQ(ordner->inhalt("user/save/4.dir"), "Neu");
+                EXPECT_TRUE(boxen.empty());
+                // Only a failed clean-up leaves the old level's second name, which the next save removes.
+                if (dateien().contains("4.lvl.alt")) {
+                    EXPECT_EQ(schritte[fehler], "remove 4.lvl.alt");
+                }
+            } else if (mit_altem_stand) {
+                EXPECT_EQ(ordner->inhalt("user/save/4.lvl"), std::string(alt.begin(), alt.end()));
+                EXPECT_EQ(ordner->inhalt("user/save/4.dir"), "Alt");
+                EXPECT_EQ(dateien(), (std::set<std::string>{"4.dir", "4.lvl"}));
+                EXPECT_EQ(boxen.size(), 1u);
+            } else {
+                EXPECT_TRUE(dateien().empty());
+                EXPECT_EQ(boxen.size(), 1u);
+            }
+            // Only the last clean-up may fail without failing the save.
+            EXPECT_EQ(ergebnis == Speicherergebnis::gespeichert, schritte[fehler] == "remove 4.lvl.alt");
+        }
+    }
 }
 
 TEST_F(Spielstaende, SaveThatCannotCreateItsFileOffersRetryAndCancelAbandonsOnlyThatSave) {
@@ -129,6 +184,31 @@ TEST_F(Spielstaende, DamagedLevelGivesItsMessageAndKeepsTheRunningGame) {
     EXPECT_EQ(spiel().geld[0], 4321);
     EXPECT_EQ(spiel().spielername_text(0), "Bleibt");
     EXPECT_EQ(statistik.kredit, 50'000);
+}
+
+// Before, a device in a save's place was read without end.
+TEST_F(Spielstaende, DevicesAndHugeFilesInPlaceOfASaveAreMissingOrDamaged) {
+    fs::create_symlink("/dev/zero", ordner->host("user/save/6.lvl"));
+    fs::create_symlink("/dev/zero", ordner->host("user/save/6.dir"));
+    ordner->ablegen("user/save/7.lvl", speichern());
+    fs::resize_file(ordner->host("user/save/7.lvl"), (64u << 20) + 1);
+    ordner->ablegen("user/save/7.dir", "Riesig");
+    spiel().jahr = 1999;
+
+    EXPECT_EQ(speicherliste(false)[6].text, "Leer");
+    EXPECT_FALSE(level_vorhanden(slot_pfad(6, false)));
+    EXPECT_EQ(spielstand_laden(6), Ladeergebnis::abgebrochen);
+    EXPECT_EQ(spielstand_laden(7), Ladeergebnis::beschaedigt);
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].text, fehlende_leveldatei_text("C:\\ZARNOVEK\\save\\6.lvl"));
+    EXPECT_EQ(boxen[1].text, beschaedigte_leveldatei_text("C:\\ZARNOVEK\\save\\7.lvl"));
+    EXPECT_EQ(spiel().jahr, 1999);
+
+    // A save replaces the device link with a file of its own.
+    ASSERT_EQ(spielstand_speichern(6, "Neu"), Speicherergebnis::gespeichert);
+    EXPECT_FALSE(fs::is_symlink(ordner->host("user/save/6.lvl")));
+    EXPECT_EQ(beschreibung_lesen(slot_beschreibung_pfad(6, false)), "Neu");
+    EXPECT_EQ(spielstand_laden(6), Ladeergebnis::geladen);
 }
 
 TEST_F(Spielstaende, ReadOnlyLevelsAndDescriptionsAreReadable) {

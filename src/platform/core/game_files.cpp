@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 #include <utility>
 
@@ -86,6 +87,26 @@ public:
 
 private:
     int fd_;
+};
+
+// A file whose writes the fault seam may fail.
+class SeamedFile final : public File {
+public:
+    SeamedFile(std::unique_ptr<File> file, FaultSeam seam, std::string_view path)
+        : file_(std::move(file)), seam_(std::move(seam)), path_(path) {}
+
+    size_t read(void* buffer, size_t count) override { return file_->read(buffer, count); }
+    size_t write(const void* buffer, size_t count) override {
+        return seam_(FileStep::write, path_) ? 0 : file_->write(buffer, count);
+    }
+    bool seek(int64_t position) override { return file_->seek(position); }
+    int64_t tell() const override { return file_->tell(); }
+    int64_t size() const override { return file_->size(); }
+
+private:
+    std::unique_ptr<File> file_;
+    FaultSeam seam_;
+    std::string path_;
 };
 
 // Permission bits rather than access(): the game must see a read-only file as read-only even
@@ -196,12 +217,13 @@ std::optional<fs::path> resolve_for_write(const fs::path& root, const std::vecto
     return at;
 }
 
-std::unique_ptr<File> open_fd(const fs::path& path, int flags) {
+std::unique_ptr<File> open_fd(const fs::path& path, int flags, bool devices) {
     // Opened without waiting: a named pipe in a file's place would otherwise hold the program up for good.
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) return nullptr;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))) {
+    // A device in a game file's place would feed its reader without end.
+    if (::fstat(fd, &st) != 0 || (!S_ISREG(st.st_mode) && !(devices && S_ISCHR(st.st_mode)))) {
         ::close(fd);
         return nullptr;
     }
@@ -215,18 +237,34 @@ std::unique_ptr<GameFiles>& installed() {
     return files;
 }
 
-}  // namespace
-
-std::unique_ptr<File> open_host_file(const fs::path& path, OpenMode mode) {
+std::unique_ptr<File> open_path(const fs::path& path, OpenMode mode, bool devices) {
     if (path.empty()) return nullptr;
-    if (mode == OpenMode::read) return open_fd(path, O_RDONLY);
+    if (mode == OpenMode::read) return open_fd(path, O_RDONLY, devices);
     struct stat st {};
     const bool present = ::stat(path.c_str(), &st) == 0;
     if (present && !has_write_permission(st)) return nullptr;
-    if (mode == OpenMode::read_write) return present ? open_fd(path, O_RDWR) : nullptr;
+    if (mode == OpenMode::read_write) return present ? open_fd(path, O_RDWR, devices) : nullptr;
     // Devices such as /dev/full cannot be truncated; only regular files are.
     const bool regular = !present || S_ISREG(st.st_mode);
-    return open_fd(path, O_RDWR | O_CREAT | (regular ? O_TRUNC : 0));
+    return open_fd(path, O_RDWR | O_CREAT | (regular ? O_TRUNC : 0), devices);
+}
+
+}  // namespace
+
+std::unique_ptr<File> open_host_file(const fs::path& path, OpenMode mode) { return open_path(path, mode, true); }
+
+std::optional<std::vector<uint8_t>> read_whole(File& file, FileKind kind) {
+    const int64_t size = file.size();
+    if (size < 0 || size > read_limit(kind)) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    bytes.resize(file.read(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+void report_write_failure(std::string_view path) {
+    const auto host = game_files().host_path_for_write(path);
+    const std::string name = host ? host->string() : std::string(path);
+    std::fprintf(stderr, "zarnovek: Die Datei %s konnte nicht geschrieben werden.\n", name.c_str());
 }
 
 // ---------------------------------------------------------------- GameFiles
@@ -252,41 +290,60 @@ std::optional<fs::path> GameFiles::host_path_for_write(std::string_view path) co
 }
 
 std::unique_ptr<File> GameFiles::open(std::string_view path, OpenMode mode) const {
+    std::optional<fs::path> host;
     if (mode == OpenMode::read) {
-        const auto host = host_path_for_read(path);
-        return host ? open_host_file(*host, mode) : nullptr;
+        host = host_path_for_read(path);
+    } else if (mode == OpenMode::read_write) {
+        host = user_file(path);
+    } else {
+        const auto parsed = parse(path, cd_drive_letter(), has_cd());
+        if (!parsed || parsed->area != Area::program || fails(FileStep::create, path)) return nullptr;
+        host = resolve_for_write(roots_.user, parsed->components, true);
     }
-    const auto parsed = parse(path, cd_drive_letter(), has_cd());
-    if (!parsed || parsed->area != Area::program) return nullptr;
-    if (mode == OpenMode::read_write) {
-        const auto host = resolve_existing(roots_.user, parsed->components);
-        return host ? open_host_file(*host, mode) : nullptr;
-    }
-    const auto host = resolve_for_write(roots_.user, parsed->components, true);
-    return host ? open_host_file(*host, mode) : nullptr;
+    auto file = host ? open_path(*host, mode, false) : nullptr;
+    if (!file || mode == OpenMode::read || !fault_seam_) return file;
+    return std::make_unique<SeamedFile>(std::move(file), fault_seam_, path);
+}
+
+std::optional<std::vector<uint8_t>> GameFiles::read_whole(std::string_view path, FileKind kind) const {
+    auto file = open(path, OpenMode::read);
+    return file ? platform::read_whole(*file, kind) : std::nullopt;
 }
 
 bool GameFiles::exists(std::string_view path) const { return host_path_for_read(path).has_value(); }
 
-bool GameFiles::remove(std::string_view path) const {
+bool GameFiles::in_user_folder(std::string_view path) const { return user_file(path).has_value(); }
+
+std::optional<fs::path> GameFiles::user_file(std::string_view path) const {
     const auto parsed = parse(path, cd_drive_letter(), has_cd());
-    if (!parsed || parsed->area != Area::program) return false;
-    const auto host = resolve_existing(roots_.user, parsed->components);
+    if (!parsed || parsed->area != Area::program) return std::nullopt;
+    auto host = resolve_existing(roots_.user, parsed->components);
     std::error_code ec;
-    return host && fs::is_regular_file(*host, ec) && fs::remove(*host, ec);
+    if (!host || !fs::is_regular_file(*host, ec)) return std::nullopt;
+    return host;
+}
+
+bool GameFiles::remove(std::string_view path) const {
+    const auto host = user_file(path);
+    std::error_code ec;
+    return host && !fails(FileStep::remove, path) && fs::remove(*host, ec);
 }
 
 bool GameFiles::replace(std::string_view from, std::string_view to) const {
-    const auto parsed_from = parse(from, cd_drive_letter(), has_cd());
+    return between_user_files(from, to, FileStep::replace, ::rename);
+}
+
+bool GameFiles::link(std::string_view from, std::string_view to) const {
+    return between_user_files(from, to, FileStep::link, ::link);
+}
+
+bool GameFiles::between_user_files(std::string_view from, std::string_view to, FileStep step,
+                                   int (*call)(const char*, const char*)) const {
+    const auto source = user_file(from);
     const auto parsed_to = parse(to, cd_drive_letter(), has_cd());
-    if (!parsed_from || !parsed_to || parsed_from->area != Area::program || parsed_to->area != Area::program)
-        return false;
-    const auto source = resolve_existing(roots_.user, parsed_from->components);
-    std::error_code ec;
-    if (!source || !fs::is_regular_file(*source, ec)) return false;
+    if (!source || !parsed_to || parsed_to->area != Area::program || fails(step, to)) return false;
     const auto target = resolve_for_write(roots_.user, parsed_to->components, true);
-    if (!target) return false;
-    return ::rename(source->c_str(), target->c_str()) == 0;
+    return target && call(source->c_str(), target->c_str()) == 0;
 }
 
 std::vector<std::string> GameFiles::list(std::string_view directory) const {

@@ -5,11 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/read_limits.h"
 
 namespace platform {
 
@@ -34,6 +37,12 @@ public:
     bool write_text(std::string_view text) { return write(text.data(), text.size()) == text.size(); }
 };
 
+// A change to the user folder, as the fault seam sees it.
+enum class FileStep { create, write, replace, remove, link };
+// Asked before each change with the virtual path it concerns; true makes that step fail as a failing
+// disk would (a write then takes nothing). How tests reach every step of a save.
+using FaultSeam = std::function<bool(FileStep step, std::string_view path)>;
+
 struct FileRoots {
     std::filesystem::path install;  // the installed (read-only) program directory
     std::filesystem::path user;     // the writable layer of the program directory
@@ -57,13 +66,22 @@ public:
 
     // Paths must be absolute virtual paths: the program directory or the CD letter, "\\" or "/" between
     // components, any letter case. nullptr when the path is refused ("..", a host path, an unknown
-    // drive) or the file cannot be opened as asked. read_write and create act on the user layer only:
-    // installed files and the CD count as read-only.
+    // drive) or the file cannot be opened as asked; only regular files open, so a device or a pipe in
+    // a file's place counts as missing. read_write and create act on the user layer only: installed
+    // files and the CD count as read-only.
     std::unique_ptr<File> open(std::string_view path, OpenMode mode) const;
+    // The whole file, read only when it is no bigger than its kind's limit; none when it is missing or
+    // too big.
+    std::optional<std::vector<uint8_t>> read_whole(std::string_view path, FileKind kind) const;
     bool exists(std::string_view path) const;
+    // Whether the user layer holds the file, whatever the installed layer has.
+    bool in_user_folder(std::string_view path) const;
     bool remove(std::string_view path) const;
     // Replaces `to` by `from` in one step (both in the user folder): the safe end of a save.
     bool replace(std::string_view from, std::string_view to) const;
+    // Gives the user folder's file `from` the second name `to` (which must not exist), so that a later
+    // replace of `from` can be undone by replace(to, from).
+    bool link(std::string_view from, std::string_view to) const;
     // Names (not paths) of the files in a virtual directory, both layers merged, sorted.
     std::vector<std::string> list(std::string_view directory) const;
 
@@ -75,8 +93,18 @@ public:
     // console) names the folder when not.
     bool user_folder_writable(std::string* message = nullptr) const;
 
+    void set_fault_seam(FaultSeam seam) { fault_seam_ = std::move(seam); }
+
 private:
+    bool fails(FileStep step, std::string_view path) const { return fault_seam_ && fault_seam_(step, path); }
+    // The user layer's regular file at a path of the program directory.
+    std::optional<std::filesystem::path> user_file(std::string_view path) const;
+    // The system call `call` on the user folder's file `from` and the user folder's path `to`.
+    bool between_user_files(std::string_view from, std::string_view to, FileStep step,
+                            int (*call)(const char*, const char*)) const;
+
     FileRoots roots_;
+    FaultSeam fault_seam_;
 };
 
 // The process-wide instance, installed by the program's start (or a test). Until one is installed,
@@ -85,8 +113,17 @@ GameFiles& game_files();
 void install_game_files(std::unique_ptr<GameFiles> files);
 
 // A File over a host path, outside the virtual mapping: tools, and tests that need a device such as
-// /dev/full. Same rules as GameFiles::open (read_write and create refuse a file without write permission).
+// /dev/full. Same rules as GameFiles::open (read_write and create refuse a file without write
+// permission), except that character devices open.
 std::unique_ptr<File> open_host_file(const std::filesystem::path& path, OpenMode mode);
+
+// A file just opened, read whole when its size is within its kind's limit; none otherwise. Fewer
+// bytes when the file ends early.
+std::optional<std::vector<uint8_t>> read_whole(File& file, FileKind kind);
+
+// One line on standard error naming the file (its host path where it has one) that could not be
+// written, for writes nobody is left to see a box for, such as those at the program's end.
+void report_write_failure(std::string_view path);
 
 // Joins with one backslash: "%s\\%s".
 std::string join_path(std::string_view directory, std::string_view name);

@@ -75,16 +75,9 @@ int leading_integer(std::string_view value) {
 }
 
 std::optional<std::string> read_all(const GameFiles& files, std::string_view path) {
-    auto file = files.open(path, OpenMode::read);
-    if (!file) return std::nullopt;
-    std::string content;
-    char buffer[4096];
-    for (;;) {
-        const size_t n = file->read(buffer, sizeof buffer);
-        content.append(buffer, n);
-        if (n < sizeof buffer) break;
-    }
-    return content;
+    const auto bytes = files.read_whole(path, FileKind::ini);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace

@@ -580,8 +580,11 @@ std::optional<MusicTrack> SdlDevice::open_track(int number) {
     std::snprintf(name, sizeof name, "music\\track%02d.wav", number);
     const auto path = game_files().host_path_for_read(join_path(GameFiles::program_directory(), name));
     if (!path) return std::nullopt;  // no file: no track, as with a CD missing that track
+    // Neither a pipe or a device, which would never end, nor more than the longest CD track.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(*path, ec)) return std::nullopt;  // a pipe would never end
+    if (!std::filesystem::is_regular_file(*path, ec) ||
+        std::filesystem::file_size(*path, ec) > static_cast<uintmax_t>(read_limit(FileKind::music_track)))
+        return std::nullopt;
     const auto length = track_length(*path);
     // A file cut off after its header holds no sound: as a missing track.
     if (!length || *length == 0) {

@@ -1,0 +1,46 @@
+// The settings file of any bytes, read from disk and written back as the game does: reading never
+// fails, the values written read back, writing them again leaves the file as it is, and a file over
+// the size limit is neither read nor overwritten.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "fuzz_ordner.h"
+#include "platform/core/game_files.h"
+#include "platform/core/ini_file.h"
+
+namespace {
+
+void pruefen(bool bedingung) {
+    if (!bedingung) std::abort();
+}
+
+std::string inhalt(const std::filesystem::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace platform;
+    const Fuzzordner ordner;
+    ordner.ablegen("user/zarnovek.ini", {data, size});
+    const GameFiles dateien(FileRoots{ordner.pfad() / "install", ordner.pfad() / "user", std::nullopt});
+    constexpr const char* pfad = "C:\\ZARNOVEK\\zarnovek.ini";
+
+    ini::read_int(dateien, pfad, "ANZEIGE", "Breite", 0);
+    const ini::Entry werte[] = {{"Audio", "0"}, {"Scrollspeed", "3"}};
+    const bool geschrieben = ini::write_strings(dateien, pfad, "OPTIONEN", werte);
+    pruefen(geschrieben == (static_cast<int64_t>(size) <= read_limit(FileKind::ini)));
+    if (!geschrieben) return 0;
+    pruefen(ini::read_int(dateien, pfad, "optionen", "AUDIO", -1) == 0);
+    pruefen(ini::read_int(dateien, pfad, "OPTIONEN", "Scrollspeed", -1) == 3);
+    const std::string erstes = inhalt(ordner.pfad() / "user/zarnovek.ini");
+    pruefen(ini::write_strings(dateien, pfad, "OPTIONEN", werte));
+    pruefen(inhalt(ordner.pfad() / "user/zarnovek.ini") == erstes);
+    return 0;
+}
