@@ -204,7 +204,7 @@ int32_t HAUPTFENSTER::on_spiel_starten(int32_t l) {
     d.jahr = 1960;
     d.bau_drehung = 0;
     uhren_stellen();
-    // The city names of the landscape set are read here once the cities have them.
+    if (stadt_liste != nullptr) stadt_liste->namen_laden(d.gen_namen);
     if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
 
     an_mich(*this, UM_FORTSCHRITT_OEFFNEN);

@@ -58,7 +58,8 @@ public:
     void stadt(const std::vector<std::string_view>& w);
     void gebaeude(const std::vector<std::string_view>& w);
     void monat(const std::vector<std::string_view>& w);
-    // The buildings of the lines read, in their order.
+    // The cities, then the buildings of the lines read, in their order: buildings register with the
+    // cities and stations are named after them.
     void gebaeude_setzen();
 
 private:
@@ -88,6 +89,7 @@ private:
     int bx_ = 0, by_ = 0, bb_ = -1, bh_ = -1;
     std::vector<bool> gegeben_form_, gegeben_boden_;
     std::vector<std::pair<size_t, Vorlagengebaeude>> gebaeude_;  // with the number of the line's successor
+    std::vector<std::pair<size_t, Vorlagenstadt>> staedte_;
 };
 
 // The words from `ab` on, joined by single spaces.
@@ -150,9 +152,8 @@ void Leser::feld(const std::vector<std::string_view>& w) {
 
 void Leser::stadt(const std::vector<std::string_view>& w) {
     if (!ziel_.stadt) throw Fehler{"cities need the game's city list"};
-    if (w.size() < 5) throw Fehler{"'stadt' needs INDEX X Y NAME"};
-    const Vorlagenstadt s{zahl(w[1]), zahl(w[2]), zahl(w[3]), rest(w, 4)};
-    if (std::string fehler = ziel_.stadt(s); !fehler.empty()) throw Fehler{std::move(fehler)};
+    if (w.size() < 4) throw Fehler{"'stadt' needs INDEX X Y [NAME]"};
+    staedte_.emplace_back(naechste_, Vorlagenstadt{zahl(w[1]), zahl(w[2]), zahl(w[3]), rest(w, 4)});
 }
 
 void Leser::gebaeude(const std::vector<std::string_view>& w) {
@@ -189,6 +190,10 @@ void Leser::monat(const std::vector<std::string_view>& w) {
 }
 
 void Leser::gebaeude_setzen() {
+    for (const auto& [zeile, s] : staedte_) {
+        naechste_ = zeile;
+        if (std::string fehler = ziel_.stadt(s); !fehler.empty()) throw Fehler{std::move(fehler)};
+    }
     for (const auto& [zeile, g] : gebaeude_) {
         naechste_ = zeile;
         if (std::string fehler = ziel_.gebaeude(g); !fehler.empty()) throw Fehler{std::move(fehler)};

@@ -8,7 +8,11 @@
 //   ebene NAME                     a layer: the next H lines of B characters each, north to south, west to
 //                                  east; '.' is 0, then 0-9, a-z (10..35), A-Z (36..61)
 //   feld X Y NAME=WERT ...         single fields, values decimal
-//   stadt INDEX X Y NAME           a city in slot INDEX (0..62) whose 27 x 27 area starts at X Y
+//   stadt INDEX X Y [NAME]         the record of the city in slot INDEX (0..62, city number INDEX + 1)
+//                                  whose 27 x 27 area starts at X Y, as a level file holds it: its
+//                                  streets and houses are the map's; without NAME "Stadt: x-y"; after
+//                                  the map is read, before the buildings, which register with it and
+//                                  take station names after it
 //   gebaeude CODE X Y [stadt N] [spuren S] [besitzer F] [produkt P] [name TEXT]
 //                                  a building placed as the building click places it at field X Y,
 //                                  with the site's city N (1..63), a rail terminal with S tracks, owned

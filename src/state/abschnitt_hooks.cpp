@@ -1,10 +1,10 @@
 #include "state/abschnitt_hooks.h"
 
 #include <array>
-#include <bitset>
 #include <utility>
 
 #include "buildings/gebaude_liste.h"
+#include "cities/stadt_liste.h"
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int64_t namenstabelle = 2048;
-constexpr int32_t stadt_hoechstzahl = 63;
-constexpr int64_t stadt_satz = 5911;  // number, origin and the city's own block
 constexpr int64_t fahrzeug_basissatz = 473;
 constexpr int64_t waggon_satz = 109;
 constexpr int32_t waggon_hoechstzahl = 6;
@@ -55,26 +52,22 @@ void eigener_abschnitt_laden(BinaryReader& ein) {
 
 // ---------------------------------------------------------------- cities
 
-Pruefung staedte_pruefen(BinaryReader& ein) {
-    if (!bytes_ueberspringen(ein, namenstabelle)) return Pruefung::kurz;
-    const int32_t n = ein.read_i32();
-    if (ein.short_read()) return Pruefung::kurz;
-    if (n > stadt_hoechstzahl) return Pruefung::kaputt;
-    std::bitset<stadt_hoechstzahl + 1> belegt;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t nummer = ein.read_i32();
-        if (ein.short_read()) return Pruefung::kurz;
-        if (nummer < 1 || nummer > stadt_hoechstzahl || belegt.test(static_cast<size_t>(nummer)))
-            return Pruefung::kaputt;
-        belegt.set(static_cast<size_t>(nummer));
-        if (!bytes_ueberspringen(ein, stadt_satz - 4)) return Pruefung::kurz;
+// The city list's own section. Without a list the empty section is written, and a load walks over
+// the section.
+void staedte_schreiben(BinaryWriter& aus) {
+    if (stadt_liste != nullptr) {
+        stadt_liste->speichern(aus);
+        return;
     }
-    return Pruefung::gut;
+    aus.write_bytes(std::vector<uint8_t>(Stadt_liste::flaggen * 4, 0));
+    aus.write_i32(0);
 }
 
-void staedte_schreiben(BinaryWriter& aus) {
-    aus.write_bytes(std::vector<uint8_t>(namenstabelle, 0));
-    aus.write_i32(0);
+void staedte_laden(BinaryReader& ein) {
+    if (stadt_liste != nullptr)
+        stadt_liste->laden(ein);
+    else
+        Stadt_liste::abschnitt_pruefen(ein);
 }
 
 // ---------------------------------------------------------------- vehicles
@@ -266,11 +259,14 @@ Abschnitt_hook vertreter(Abschnitt_eigner eigner) {
         return h;
     case Abschnitt_eigner::staedte:
         h.schreiben = staedte_schreiben;
-        h.pruefen = staedte_pruefen;
-        break;
+        h.pruefen = Stadt_liste::abschnitt_pruefen;
+        h.laden = staedte_laden;
+        // Every pending house is finished before the map is written.
+        h.vor_dem_speichern = [] {
+            if (stadt_liste != nullptr) stadt_liste->baustellen_fertigstellen();
+        };
+        return h;
     }
-    // Reading without keeping: the same walk as the check.
-    h.laden = [pruefen = h.pruefen](BinaryReader& ein) { pruefen(ein); };
     return h;
 }
 

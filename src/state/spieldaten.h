@@ -150,6 +150,7 @@ struct Spieldaten : Optionen {
     std::array<std::array<uint8_t, 6>, 5> hausanteile{};
     std::array<int32_t, 7> einwohner_je_klasse{};
     int32_t stadt_groesse_wahl = 0;
+    int32_t ziel_einwohner = 0;  // target population of a founding or of the editor growth
     int32_t wald_art = 0;
     int32_t wald_dichte = 0;
     int32_t weg_art = 2;

@@ -92,8 +92,7 @@ std::string karte_laden(SPIEL_FELD& ansicht, const std::vector<std::string>& w, 
     // The fixture replaces the game's map with what stands on it, as a level read does; its buildings
     // are built by the game.
     if (gebaude_liste != nullptr) gebaude_liste->alle_loeschen();
-    if (stadt_liste != nullptr)
-        for (auto& s : stadt_liste->staedte) s.reset();
+    if (stadt_liste != nullptr) stadt_liste->alle_loeschen();
     ansicht.animationen_loeschen();
     const Vorlage ziel{spieldaten->felder, *vorgaben, vorlagengebaeude_setzen, vorlagenstadt_setzen, &spieldaten->monat};
     for (size_t i = 0; i < texte.size(); ++i)

@@ -1,6 +1,6 @@
 # A free game in spring at the default settings, 640 x 480: the setup page's OK runs the world
-# generator with its progress page. The world is mostly land with lakes and coasts and forest on it;
-# cities and industries wait for their owners' services. The overview is the object-layer part's to
+# generator with its progress page. The world is mostly land with lakes and coasts, forest and cities
+# on it; industries wait for the site rules. The overview is the object-layer part's to
 # draw (black until then), so the world shows at zoom 1 and 2.
 screen 640x480
 wait 100
@@ -17,7 +17,9 @@ key Enter
 wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible
 expect-no-box
-expect-dump-line karte hoehen 10c0a889 land 47324 wald 16150 staedte 0 gebaeude 0
+expect-dump-line karte hoehen 10c0a889 land 47324 wald 15923 staedte 31 gebaeude 0
+expect-dump-line stadt anzahl 31
+expect-dump-line stadt 1 name "Bremhang" bei 207 125 einw 4184 attr 1721 warte 12 groesse 3
 # The view starts at the map's west corner: the sea, then the coast.
 screenshot welt_fruehling_start.png
 view zoom 1 rotation 0 scroll 30 60

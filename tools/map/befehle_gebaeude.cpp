@@ -95,12 +95,14 @@ void gebaude_entfernen(Labor& l, Argumente& a) {
     l.welt.land().gebaude_entfernen(x, y, w, h);
 }
 
-void city(Labor& /*l*/, Argumente& a) {
+void city(Labor& l, Argumente& a) {
     const int index = a.zahl("the city index");
     const int x = a.zahl("x"), y = a.zahl("y");
     a.fertig();
     if (index < 0 || index >= Stadt_liste::plaetze) throw Laborfehler("city indexes are 0..62");
-    vorlagenstadt_setzen({index, x, y, {}});
+    // The lab's bare record replaces what the slot holds.
+    l.welt.staedte().staedte[static_cast<size_t>(index)].reset();
+    if (std::string fehler = vorlagenstadt_setzen({index, x, y, {}}); !fehler.empty()) throw Laborfehler(fehler);
 }
 
 template <int (Bauregeln::*op)(int, int) const>

@@ -50,8 +50,9 @@ std::string zeilen(const std::vector<std::string>& woerter) {
 void fixture(Labor& l, Argumente& a) {
     const std::string name = a.wort("the fixture file");
     a.fertig();
-    // A new map holds no building of the old one.
+    // A new map holds no building or city of the old one.
     l.welt.gebaeude().alle_loeschen();
+    l.welt.staedte().alle_loeschen();
     vorlage_anwenden(l, datei_lesen(l.skriptordner / name), true);
 }
 

@@ -6,7 +6,8 @@ const std::vector<Laborbefehl>& laborbefehle() {
     static const std::vector<Laborbefehl> alle = [] {
         std::vector<Laborbefehl> v;
         for (std::span<const Laborbefehl> teil : {kartenbefehle(), gelaendebefehle(), gebaeudebefehle(), fahrzeugbefehle(),
-                                                  wegenetzbefehle(), wegebaubefehle(), weltbefehle(), gebaeudelistenbefehle()})
+                                                  wegenetzbefehle(), wegebaubefehle(), weltbefehle(), gebaeudelistenbefehle(),
+                                                  staedtebefehle()})
             v.insert(v.end(), teil.begin(), teil.end());
         return v;
     }();

@@ -70,6 +70,7 @@ std::span<const Laborbefehl> wegenetzbefehle();
 std::span<const Laborbefehl> wegebaubefehle();
 std::span<const Laborbefehl> weltbefehle();
 std::span<const Laborbefehl> gebaeudelistenbefehle();
+std::span<const Laborbefehl> staedtebefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
 
