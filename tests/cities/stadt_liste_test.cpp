@@ -1,0 +1,235 @@
+// The city list: slots and their reuse, growing through the found-city tool, name files, station
+// names, and the city section with its check.
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "cities/staedte_umgebung.h"
+#include "platform/core/game_files.h"
+#include "state/abschnitt_hooks.h"
+#include "state/binary_stream.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string text(const std::array<char, Stadt_liste::namensbreite>& n) { return n.data(); }
+
+class Stadtliste : public MitStaedten {
+protected:
+    void SetUp() override {
+        MitStaedten::SetUp();
+        vorlage("alle hoehe 4");
+    }
+    std::vector<uint8_t> gespeichert() {
+        MemoryFile datei;
+        BinaryWriter aus(datei);
+        staedte().speichern(aus);
+        return datei.bytes();
+    }
+    Pruefung pruefen(std::vector<uint8_t> bytes) {
+        MemoryFile datei(std::move(bytes));
+        BinaryReader ein(datei);
+        return Stadt_liste::abschnitt_pruefen(ein);
+    }
+    void laden(std::vector<uint8_t> bytes) {
+        MemoryFile datei(std::move(bytes));
+        BinaryReader ein(datei);
+        staedte().laden(ein);
+    }
+};
+
+TEST_F(Stadtliste, FullListRefusesAFoundingAndARemovedCitysSlotIsReused) {
+    for (int n = 1; n <= Stadt_liste::plaetze; ++n) stadt(n, 200, 200);
+    EXPECT_EQ(gruenden(60, 60, 2), -1);
+    EXPECT_EQ(feld(60, 60).wegart(), 0);
+    feld(201, 201).stadtnum_setzen(17);
+    staedte().stadt_entfernen(201, 201);
+    EXPECT_EQ(staedte().stadt_nummer(17), nullptr);
+    EXPECT_EQ(gruenden(60, 60, 2), 16);
+    EXPECT_EQ(staedte().stadt_nummer(17)->nummer, 17);
+}
+
+TEST_F(Stadtliste, FoundingOnACityFieldGrowsThatCity) {
+    ASSERT_EQ(gruenden(80, 80, 0), 0);
+    Stadt& s = *staedte().stadt_nummer(1);
+    const int vorher = s.stadt_einw;
+    int x = 67;
+    while (feld(x, 80).stadtnum() != 1) ++x;
+    EXPECT_EQ(staedte().stadt_gruenden(x, 80), 0);
+    EXPECT_GT(s.stadt_einw, vorher);
+    EXPECT_EQ(staedte().stadt_nummer(2), nullptr);
+}
+
+class Namensdatei : public Stadtliste {
+protected:
+    void SetUp() override {
+        Stadtliste::SetUp();
+        basis_ = fs::temp_directory_path() / ("zarnovek-namen-" + std::to_string(::getpid()));
+        fs::remove_all(basis_);
+        fs::create_directories(basis_ / "install");
+        platform::install_game_files(
+            std::make_unique<platform::GameFiles>(platform::FileRoots{basis_ / "install", basis_ / "user", std::nullopt}));
+        for (auto& zeile : spiel().pfade) zeile.fill(std::string(platform::GameFiles::program_directory()));
+        spiel().gen_namen = 2;
+    }
+    void TearDown() override {
+        platform::install_game_files(nullptr);
+        fs::remove_all(basis_);
+        Stadtliste::TearDown();
+    }
+    void datei(const std::string& inhalt) { std::ofstream(basis_ / "install" / "Names3.txt", std::ios::binary) << inhalt; }
+
+    fs::path basis_;
+};
+
+TEST_F(Namensdatei, LinesAreCutAtBackquoteAndLengthAndAShortFileRepeatsItsLastLine) {
+    const std::string lang(30, 'L');
+    datei("Weide`ein Kommentar\n" + lang + "\n" + std::string(150, 'x') + "\nEnde\n");
+    staedte().name_belegt[5] = 1;
+    staedte().namen_laden();
+    EXPECT_EQ(text(staedte().namen[0]), "Weide");
+    EXPECT_EQ(text(staedte().namen[1]), std::string(19, 'L'));
+    // A line of more than 99 characters is read as two.
+    EXPECT_EQ(text(staedte().namen[2]), std::string(19, 'x'));
+    EXPECT_EQ(text(staedte().namen[3]), std::string(19, 'x'));
+    EXPECT_EQ(text(staedte().namen[4]), "Ende");
+    EXPECT_EQ(text(staedte().namen[127]), "Ende");
+    EXPECT_EQ(staedte().name_belegt[5], 0);
+}
+
+TEST_F(Namensdatei, ThreeLinesFillTheRestWithTheThird) {
+    datei("A\nB\nC\n");
+    staedte().namen_laden();
+    EXPECT_EQ(text(staedte().namen[2]), "C");
+    EXPECT_EQ(text(staedte().namen[3]), "C");
+    EXPECT_EQ(text(staedte().namen[127]), "C");
+}
+
+TEST_F(Namensdatei, AnEmptyOrMissingFileKeepsTheNamesAndFlags) {
+    datei("Erst\n");
+    staedte().namen_laden();
+    staedte().name_belegt[0] = 1;
+    datei("");
+    staedte().namen_laden();
+    fs::remove(basis_ / "install" / "Names3.txt");
+    staedte().namen_laden();
+    EXPECT_EQ(text(staedte().namen[0]), "Erst");
+    EXPECT_EQ(staedte().name_belegt[0], 1);
+}
+
+TEST_F(Namensdatei, AFoundedCityTakesAFreeNameAndGivesItBackWhenRemoved) {
+    // Before any name file the city keeps its record's name.
+    ASSERT_EQ(gruenden(60, 60, 0), 0);
+    EXPECT_STREQ(staedte().stadt_nummer(1)->name.data(), "Stadt: 60-60");
+    staedte().alle_entfernen();
+    datei("Nur\n");
+    staedte().namen_laden();
+    // Every name alike: each founding still ends its draw, with a name of the set.
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(gruenden(40 + 60 * i, 60, 0, static_cast<uint32_t>(i + 1)), i);
+    int vergeben = 0;
+    for (const int32_t f : staedte().name_belegt) vergeben += f;
+    EXPECT_EQ(vergeben, 3);
+    EXPECT_STREQ(staedte().stadt_nummer(2)->name.data(), "Nur");
+    const int index = staedte().stadt_nummer(2)->namensindex;
+    staedte().stadt_loeschen(1);
+    EXPECT_EQ(staedte().name_belegt[static_cast<size_t>(index)], 0);
+}
+
+TEST_F(Stadtliste, StationsAreNamedAfterTheNearestCityInTableOrderThenByNumber) {
+    EXPECT_EQ(staedte().terminal_name(10, 10), "");
+    Stadt& a = stadt(3, 100, 100);
+    std::strcpy(a.name.data(), "Halm");
+    const std::vector<std::string> erwartet = {"Halm Nord", "Halm Ost",    "Halm Sued",   "Halm West",  "Halm Mitte",
+                                               "Halm Zentral", "Halm Wald", "Halm Vorder", "Halm Hinter", "Halm Berg",
+                                               "Halm See",  "Halm Neben", "Halm 1",      "Halm 2"};
+    for (const std::string& name : erwartet) EXPECT_EQ(staedte().terminal_name(113, 113), name);
+    // Two centres at the same truncated distance: the lower slot names it.
+    Stadt& b = stadt(1, 100, 126);
+    std::strcpy(b.name.data(), "Kopf");
+    EXPECT_EQ(staedte().terminal_name(113, 126), "Kopf Nord");
+}
+
+TEST_F(Stadtliste, SectionSizesAndARoundTripThatKeepsSlotsNamesPlansInfluenceAndCounters) {
+    EXPECT_EQ(gespeichert().size(), 2052u);
+    ASSERT_EQ(gruenden(60, 60, 1, 4), 0);
+    ASSERT_EQ(gruenden(160, 160, 2, 9), 1);
+    Stadt& fern = stadt(41, 200, 20);
+    fern.terminal_zaehler = 7;
+    fern.einfluss_bei(3, 4) = -1;
+    fern.attraktivitaet_berechnen();
+    staedte().name_belegt[100] = 1;
+    const auto plan = staedte().stadt_nummer(2)->strassenplan;
+    const auto einfluss = staedte().stadt_nummer(2)->einfluss;
+    const std::vector<uint8_t> erst = gespeichert();
+    EXPECT_EQ(erst.size(), 2052u + 3 * 5911u);
+
+    laden(erst);
+    EXPECT_NE(staedte().stadt_nummer(1), nullptr);
+    EXPECT_NE(staedte().stadt_nummer(41), nullptr);
+    EXPECT_EQ(staedte().stadt_nummer(3), nullptr);
+    EXPECT_EQ(staedte().stadt_nummer(2)->strassenplan, plan);
+    EXPECT_EQ(staedte().stadt_nummer(2)->einfluss, einfluss);
+    EXPECT_EQ(staedte().stadt_nummer(41)->terminal_zaehler, 7);
+    EXPECT_EQ(staedte().stadt_nummer(41)->einfluss_bei(3, 4), -1);
+    EXPECT_EQ(staedte().stadt_nummer(41)->namensindex, -1);
+    EXPECT_EQ(staedte().name_belegt[100], 1);
+    EXPECT_EQ(gespeichert(), erst);
+}
+
+TEST_F(Stadtliste, LoadingRecomputesTheAttractivenessAndCountsTheInhabitants) {
+    Stadt& s = stadt(2, 30, 30);
+    haus(40, 40, 35, 2);  // class 5: 320 inhabitants
+    s.attraktivitaet = 12345;
+    const std::vector<uint8_t> bytes = gespeichert();
+    laden(bytes);
+    const Stadt& neu = *staedte().stadt_nummer(2);
+    EXPECT_EQ(neu.stadt_einw, 320);
+    EXPECT_NE(neu.attraktivitaet, 12345);
+    EXPECT_EQ(neu.attraktivitaet, staedte().stadt_nummer(2)->attraktivitaet_berechnen());
+}
+
+TEST_F(Stadtliste, NameBytesAfterTheTerminatorAreWrittenAsZeros) {
+    Stadt& s = stadt(1, 30, 30);
+    s.name.fill('q');
+    std::strcpy(s.name.data(), "Au");
+    const std::vector<uint8_t> bytes = gespeichert();
+    const size_t name = 2052 + 5860;
+    EXPECT_EQ(bytes[name], 'A');
+    for (size_t i = name + 2; i < name + 35; ++i) EXPECT_EQ(bytes[i], 0) << i;
+}
+
+TEST_F(Stadtliste, TheCheckRefusesWhatNoCityListCanHold) {
+    stadt(5, 30, 30);
+    stadt(6, 90, 30);
+    const std::vector<uint8_t> gut = gespeichert();
+    EXPECT_EQ(pruefen(gut), Pruefung::gut);
+    const auto i32 = [](std::vector<uint8_t>& b, size_t o, int32_t v) { std::memcpy(&b[o], &v, 4); };
+    const size_t satz2 = 2052 + 5911;
+    struct Fall {
+        const char* was;
+        size_t offset;
+        int32_t wert;
+    };
+    const Fall faelle[] = {
+        {"number 0", 2052, 0},         {"number 64", 2052, 64},           {"number twice", satz2, 5},
+        {"64 records", 2048, 64},      {"negative count", 2048, -1},      {"plan cell 12", 2052 + 28, 12},
+        {"plan cell -1", 2052 + 40, -1}, {"influence -2", 2052 + 2944, -2}, {"origin far off", 2052 + 4, 100000},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<uint8_t> b = gut;
+        i32(b, f.offset, f.wert);
+        EXPECT_EQ(pruefen(b), Pruefung::kaputt) << f.was;
+    }
+    std::vector<uint8_t> kurz = gut;
+    kurz.resize(kurz.size() - 1);
+    EXPECT_EQ(pruefen(kurz), Pruefung::kurz);
+    // The hook is the list's own section.
+    MemoryFile datei(gut);
+    BinaryReader ein(datei);
+    EXPECT_EQ(abschnitt_hook(Abschnitt_eigner::staedte).pruefen(ein), Pruefung::gut);
+}
+
+}  // namespace
