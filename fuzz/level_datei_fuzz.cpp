@@ -18,6 +18,7 @@
 
 #include "buildings/gebaeudeklassen.h"
 #include "buildings/gebaude_liste.h"
+#include "cities/stadt_liste.h"
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
@@ -40,6 +41,7 @@ Spieldaten& spiel() {
         for (int slot = 0; slot < gegner_anzahl; ++slot) d->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
         wegenetz = new Wegenetz;  // both live as long as the process
         gebaude_liste = new Gebaude_liste;
+        stadt_liste = new Stadt_liste;
         return d;
     }();
     return *daten;
@@ -67,6 +69,13 @@ void bereiche_pruefen(const Spieldaten& s) {
         if (g == nullptr) continue;
         pruefen(gebaeudeklasse(g->typ) != nullptr && auf_der_karte(g->x, g->y));
         if (ist_bahnterminal(g->typ)) pruefen(g->anzahl() >= 1 && g->anzahl() <= 4);
+    }
+    for (int n = 1; n <= Stadt_liste::plaetze; ++n) {
+        const Stadt* st = stadt_liste->stadt_nummer(n);
+        if (st == nullptr) continue;
+        pruefen(st->nummer == n && abgeschlossen(st->name) && Stadt::ursprung_gueltig(st->ursprung_x));
+        for (int32_t p : st->strassenplan) pruefen(p >= 0 && p <= 11);
+        for (int32_t e : st->einfluss) pruefen(e >= -1);
     }
     for (int n = 1; n <= knoten_hoechstzahl; ++n) {
         const Knoten* k = wegenetz->knoten_bei(n);
