@@ -10,6 +10,7 @@
 #include "platform/core/game_files.h"
 #include "state/abschnitt_hooks.h"
 #include "state/binary_stream.h"
+#include "state/level_datei.h"
 
 namespace {
 
@@ -230,6 +231,25 @@ TEST_F(Stadtliste, TheCheckRefusesWhatNoCityListCanHold) {
     MemoryFile datei(gut);
     BinaryReader ein(datei);
     EXPECT_EQ(abschnitt_hook(Abschnitt_eigner::staedte).pruefen(ein), Pruefung::gut);
+}
+
+TEST_F(Stadtliste, AGrownWorldSavesLoadsAndSavesTheSameLevelBytes) {
+    ASSERT_EQ(gruenden(40, 40, 0, 2), 0);
+    ASSERT_EQ(gruenden(120, 40, 2, 3), 1);
+    ASSERT_EQ(gruenden(80, 120, 3, 4), 2);
+    for (int i = 0; i < 9; ++i) staedte().takt();
+    MemoryFile erste;
+    BinaryWriter aus(erste);
+    ASSERT_TRUE(level_schreiben(aus, spiel()));
+    for (const auto& s : staedte().staedte)
+        if (s) EXPECT_EQ(s->baustelle_x, -1) << "every site is finished before the map is written";
+    staedte().alle_loeschen();
+    ASSERT_TRUE(level_einlesen(erste.bytes(), spiel(), Ladeart::spielstand, false));
+    MemoryFile zweite;
+    BinaryWriter aus2(zweite);
+    ASSERT_TRUE(level_schreiben(aus2, spiel()));
+    EXPECT_EQ(zweite.bytes(), erste.bytes());
+    EXPECT_NE(staedte().stadt_nummer(3), nullptr);
 }
 
 }  // namespace
