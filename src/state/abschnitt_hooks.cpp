@@ -30,10 +30,11 @@ Pruefung liste_ueberspringen(BinaryReader& ein, int64_t kopf, int64_t satz) {
     return bytes_ueberspringen(ein, static_cast<int64_t>(n) * satz) ? Pruefung::gut : Pruefung::kurz;
 }
 
-// ---------------------------------------------------------------- junctions and buildings
+// ---------------------------------------------------------------- junctions, buildings and cities
 
-// The section of a list the map view owns (the way network, the building list), through the list's own
-// writer and reader. Without the list nothing is written, and a load walks over the section.
+// The section of a list the map view owns (the way network, the building list, the city list), through
+// the list's own writer and reader. Without the list an empty list is written, and a load walks over
+// the section.
 template <class Liste, Liste*& liste>
 void eigener_abschnitt_schreiben(BinaryWriter& aus) {
     if (liste != nullptr)
@@ -50,10 +51,7 @@ void eigener_abschnitt_laden(BinaryReader& ein) {
         Liste::abschnitt_pruefen(ein);
 }
 
-// ---------------------------------------------------------------- cities
-
-// The city list's own section. Without a list the empty section is written, and a load walks over
-// the section.
+// The empty city list: no name in use, no city.
 void staedte_schreiben(BinaryWriter& aus) {
     if (stadt_liste != nullptr) {
         stadt_liste->speichern(aus);
@@ -61,13 +59,6 @@ void staedte_schreiben(BinaryWriter& aus) {
     }
     aus.write_bytes(std::vector<uint8_t>(Stadt_liste::flaggen * 4, 0));
     aus.write_i32(0);
-}
-
-void staedte_laden(BinaryReader& ein) {
-    if (stadt_liste != nullptr)
-        stadt_liste->laden(ein);
-    else
-        Stadt_liste::abschnitt_pruefen(ein);
 }
 
 // ---------------------------------------------------------------- vehicles
@@ -260,7 +251,7 @@ Abschnitt_hook vertreter(Abschnitt_eigner eigner) {
     case Abschnitt_eigner::staedte:
         h.schreiben = staedte_schreiben;
         h.pruefen = Stadt_liste::abschnitt_pruefen;
-        h.laden = staedte_laden;
+        h.laden = eigener_abschnitt_laden<Stadt_liste, stadt_liste>;
         // Every pending house is finished before the map is written.
         h.vor_dem_speichern = [] {
             if (stadt_liste != nullptr) stadt_liste->baustellen_fertigstellen();

@@ -150,12 +150,18 @@ protected:
 };
 
 TEST_F(Hausbau, WorkedTargetChoiceOfASmallTown) {
-    // 20 class-1, 15 class-2, 5 class-3 houses and 10 free sites: shares 40, 30, 10 start a new house.
-    Stadt& s = leer(1000);
-    s.haeuser_nach_stufe[1] = {20, 15, 5, 0, 0, 0};
-    s.stellen_gesamt = 50;
-    zelle(s, 1, 5, 5, -1);
-    zelle(s, 1, 6, 5, 0);
+    // Level 1 holds a free site at cell (5, 5) and a class-1 house at (6, 5); 15 class-2 and 5 class-3
+    // houses and 10 free sites besides the class-1 houses.
+    const auto kleinstadt = [&](int klasse1) -> Stadt& {
+        Stadt& s = leer(1000);
+        s.haeuser_nach_stufe[1] = {klasse1, 15, 5, 0, 0, 0};
+        s.stellen_gesamt = klasse1 + 30;
+        zelle(s, 1, 5, 5, -1);
+        zelle(s, 1, 6, 5, 0);
+        return s;
+    };
+    // 20 class-1 houses: shares 40, 30, 10 start a new house.
+    Stadt& s = kleinstadt(20);
     EXPECT_EQ(s.haus_bauen(), 1);
     EXPECT_EQ(s.groesse, 1);
     const int neu = feld(55, 55).stadtb();
@@ -163,12 +169,8 @@ TEST_F(Hausbau, WorkedTargetChoiceOfASmallTown) {
     if (neu == 48) EXPECT_EQ(s.baustelle_typ, 1);  // every count 0: the lowest type
     EXPECT_EQ(feld(56, 55).wort8(), 0);
 
-    // With 25 class-1 houses the shares are 45, 27, 9: a class-1 house becomes a class-2 site.
-    Stadt& t = leer(1000);
-    t.haeuser_nach_stufe[1] = {25, 15, 5, 0, 0, 0};
-    t.stellen_gesamt = 55;
-    zelle(t, 1, 5, 5, -1);
-    zelle(t, 1, 6, 5, 0);
+    // 25 class-1 houses: shares 45, 27, 9 make a class-1 house a class-2 site.
+    Stadt& t = kleinstadt(25);
     EXPECT_EQ(t.haus_bauen(), 1);
     EXPECT_EQ(feld(56, 55).stadtb(), 49);
     EXPECT_EQ(t.baustelle_typ, 11);
