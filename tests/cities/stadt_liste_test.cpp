@@ -1,7 +1,5 @@
 // The city list: slots and their reuse, growing through the found-city tool, name files, station
 // names, and the city section with its check.
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "state/abschnitt_hooks.h"
 #include "state/binary_stream.h"
 #include "state/level_datei.h"
+#include "support/testordner.h"
 
 namespace {
 
@@ -68,22 +67,20 @@ class Namensdatei : public Stadtliste {
 protected:
     void SetUp() override {
         Stadtliste::SetUp();
-        basis_ = fs::temp_directory_path() / ("zarnovek-namen-" + std::to_string(::getpid()));
-        fs::remove_all(basis_);
-        fs::create_directories(basis_ / "install");
+        fs::create_directories(basis() / "install");
         platform::install_game_files(
-            std::make_unique<platform::GameFiles>(platform::FileRoots{basis_ / "install", basis_ / "user", std::nullopt}));
+            std::make_unique<platform::GameFiles>(platform::FileRoots{basis() / "install", basis() / "user", std::nullopt}));
         for (auto& zeile : spiel().pfade) zeile.fill(std::string(platform::GameFiles::program_directory()));
         spiel().gen_namen = 2;
     }
     void TearDown() override {
         platform::install_game_files(nullptr);
-        fs::remove_all(basis_);
         Stadtliste::TearDown();
     }
-    void datei(const std::string& inhalt) { std::ofstream(basis_ / "install" / "Names3.txt", std::ios::binary) << inhalt; }
+    const fs::path& basis() const { return ordner_.pfad(); }
+    void datei(const std::string& inhalt) { std::ofstream(basis() / "install" / "Names3.txt", std::ios::binary) << inhalt; }
 
-    fs::path basis_;
+    testhilfe::Testordner ordner_{"namen"};
 };
 
 TEST_F(Namensdatei, LinesAreCutAtBackquoteAndLengthAndAShortFileRepeatsItsLastLine) {
@@ -115,7 +112,7 @@ TEST_F(Namensdatei, AnEmptyOrMissingFileKeepsTheNamesAndFlags) {
     staedte().name_belegt[0] = 1;
     datei("");
     staedte().namen_laden();
-    fs::remove(basis_ / "install" / "Names3.txt");
+    fs::remove(basis() / "install" / "Names3.txt");
     staedte().namen_laden();
     EXPECT_EQ(text(staedte().namen[0]), "Erst");
     EXPECT_EQ(staedte().name_belegt[0], 1);
