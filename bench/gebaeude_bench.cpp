@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "abschnitt_bench.h"
 #include "buildings/flughafen.h"
 #include "buildings/gebaeude_errichten.h"
 #include "buildings/gebaude_liste.h"
@@ -132,31 +133,15 @@ void volle_liste(Welt& welt) {
 void gebaeudeabschnitt_speichern(benchmark::State& state) {
     Welt welt;
     volle_liste(welt);
-    for (auto _ : state) {
-        MemoryFile datei;
-        BinaryWriter aus(datei);
-        welt.liste().speichern(aus);
-        benchmark::DoNotOptimize(datei.bytes().data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(abschnitt_bytes(welt.liste()).data());
 }
 BENCHMARK(gebaeudeabschnitt_speichern)->Unit(benchmark::kMillisecond);
 
-// As a load reads it: the check over the section, then the list replaced by it.
 void gebaeudeabschnitt_laden(benchmark::State& state) {
     Welt welt;
     volle_liste(welt);
-    MemoryFile datei;
-    BinaryWriter aus(datei);
-    welt.liste().speichern(aus);
-    const std::vector<uint8_t> bytes = datei.bytes();
-    for (auto _ : state) {
-        MemoryFile pruefung(bytes.data(), bytes.size());
-        BinaryReader p(pruefung);
-        if (Gebaude_liste::abschnitt_pruefen(p) != Pruefung::gut) state.SkipWithError("the section was refused");
-        MemoryFile quelle(bytes.data(), bytes.size());
-        BinaryReader ein(quelle);
-        welt.liste().laden(ein);
-    }
+    const std::vector<uint8_t> bytes = abschnitt_bytes(welt.liste());
+    for (auto _ : state) abschnitt_einlesen(state, welt.liste(), bytes);
 }
 BENCHMARK(gebaeudeabschnitt_laden)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,13 @@
 // The cities: a headless year of growth of 40 cities, one quarter-month step of 63 large towns,
-// founding 40 cities of mixed sizes, the city section of 63 cities saved and loaded, and the editor's
+// founding 40 cities of mixed sizes, the city section of 63 cities saved and loaded (checked, then
+// read, as a load does), and the editor's
 // growth of a large town toward its 150,000 target until it finds no more room.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "abschnitt_bench.h"
 #include "cities/stadt_liste.h"
 #include "land/landschaft.h"
 #include "land/wegenetz.h"
@@ -59,14 +61,10 @@ public:
         std::vector<Feld> felder;
         std::vector<uint8_t> knoten, staedte;
     };
-    Stand merken() {
+    Stand merken() const {
         Stand s{std::vector<Feld>(spiel_->felder.begin(), spiel_->felder.end()), {}, {}};
-        MemoryFile k, st;
-        BinaryWriter ka(k), sa(st);
-        wegenetz->speichern(ka);
-        staedte_.speichern(sa);
-        s.knoten = k.bytes();
-        s.staedte = st.bytes();
+        s.knoten = abschnitt_bytes(*wegenetz);
+        s.staedte = abschnitt_bytes(staedte_);
         return s;
     }
     void zuruecksetzen(const Stand& s) {
@@ -119,24 +117,15 @@ BENCHMARK(BM_VierzigGruendungen)->Unit(benchmark::kMillisecond);
 void BM_StadtabschnittSpeichern(benchmark::State& state) {
     Welt w;
     w.gruenden(63, 32, 1);
-    for (auto _ : state) {
-        MemoryFile datei;
-        BinaryWriter aus(datei);
-        w.staedte().speichern(aus);
-        benchmark::DoNotOptimize(datei.bytes().data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(abschnitt_bytes(w.staedte()).data());
 }
 BENCHMARK(BM_StadtabschnittSpeichern)->Unit(benchmark::kMillisecond);
 
 void BM_StadtabschnittLaden(benchmark::State& state) {
     Welt w;
     w.gruenden(63, 32, 1);
-    const std::vector<uint8_t> bytes = w.merken().staedte;
-    for (auto _ : state) {
-        MemoryFile datei(bytes);
-        BinaryReader ein(datei);
-        w.staedte().laden(ein);
-    }
+    const std::vector<uint8_t> bytes = abschnitt_bytes(w.staedte());
+    for (auto _ : state) abschnitt_einlesen(state, w.staedte(), bytes);
 }
 BENCHMARK(BM_StadtabschnittLaden)->Unit(benchmark::kMillisecond);
 
