@@ -851,7 +851,7 @@ void bahnsteiggleis(Szene& s) {
 
 int haus_oben(int art) {
     if (art >= 48) return 8 + 10 * (art - 48);  // building sites grow with their class
-    if (art >= 42) return art == 44 ? 60 : 24;   // fillers; 44 is a church
+    if (art >= 42) return 24;                    // fillers
     const int klasse = art <= 10 ? 0 : art <= 20 ? 1 : art <= 28 ? 2 : art <= 34 ? 3 : art <= 38 ? 4 : 5;
     constexpr int oben[] = {24, 32, 44, 60, 86, 118};
     return oben[klasse];
@@ -874,26 +874,35 @@ void haus(Szene& s, int art, int satz) {
             baeumchen(s, 0.7, 0.6, 1.2, gruen);
             baeumchen(s, 0.35, 0.8, 0.9, gruen);
             break;
-        case 43:  // square with a fountain
-            boden(s, 0.04, 0.04, 0.96, 0.96, Material{iso::beton, 0.7}, pflastermuster_());
-            s.zylinder(0.5, 0.5, 0.25, 0, 3, Material{iso::beton, 0.6}, {}, new_wasser());
-            s.zylinder(0.5, 0.5, 0.04, 3, 9, Material{iso::papier, 0.9});
-            break;
-        case 44: {  // church
-            boden(s, 0.04, 0.04, 0.96, 0.96, rasen);
-            const Material stein{iso::papier, 0.6};
-            halle(s, {0.3, 0.15, 0}, {0.7, 0.85, 20}, 12, false, stein, ziegeldach, fenster(2, 8, 6, 14, 5));
-            s.quader({0.38, 0.75, 0}, {0.62, 0.95, 40}, stein, teerpappe, fenster(2, 5, 8, 14, 20));
-            s.kegel(0.5, 0.85, 0.16, 40, 60, Material{iso::laub, 0.3});
-            break;
-        }
-        case 45:  // car park
-            boden(s, 0.04, 0.04, 0.96, 0.96, asphalt, [](double u, double) {
-                return std::fmod(u, 6) < 0.7 ? Musterwert{0, pi::white} : Musterwert{};
+        case 43:  // gardens: beds in rows and a shed
+            boden(s, 0.04, 0.04, 0.96, 0.96, Material{iso::laub, 0.55}, [](double u, double) {
+                return std::fmod(u, 5) < 1.5 ? Musterwert{0, iso::ton({77, 16}, 0.4)} : Musterwert{};
             });
-            for (int i = 0; i < 3; ++i)
-                s.quader({0.2 + 0.22 * i, 0.3, 0}, {0.34 + 0.22 * i, 0.55, 4}, Material{{static_cast<uint8_t>(102 + 8 * (i * 7 % 3)), 8}, 0.6},
-                         Material{iso::glas, 0.6});
+            halle(s, {0.6, 0.6, 0}, {0.85, 0.85, 6}, 4, true, Material{iso::holz, 0.6}, ziegeldach);
+            baeumchen(s, 0.25, 0.75, 0.8, gruen);
+            break;
+        case 44:  // pond: water in a stone rim, reeds, a tree and a bench
+            boden(s, 0.04, 0.04, 0.96, 0.96, rasen);
+            s.zylinder(0.42, 0.42, 0.3, 0, 1, Material{iso::beton, 0.55}, {}, new_wasser());
+            for (int i = 0; i < 7; ++i) {
+                const double w = 0.5 + 0.25 * i;
+                const Vec fuss{0.42 + 0.28 * std::cos(w), 0.42 + 0.28 * std::sin(w), 1};
+                s.linie(fuss, fuss + Vec{0.01 * (i % 3 - 1), 0, 5.0 + i % 3}, iso::ton(iso::laub, 0.25));
+            }
+            s.quader({0.2, 0.82, 0}, {0.5, 0.89, 2}, Material{iso::holz, 0.5}, Material{iso::holz, 0.7});
+            baeumchen(s, 0.84, 0.16, 1.0, gruen);
+            break;
+        case 45:  // kiosk on a paved corner: a booth with a striped awning over its front, a sign, two tables
+            boden(s, 0.04, 0.04, 0.96, 0.96, Material{iso::beton, 0.7}, pflastermuster_());
+            s.quader({0.35, 0.42, 0}, {0.7, 0.8, 11}, Material{iso::papier, 0.75}, teerpappe, fenster(4, 4, 6, 11, 4));
+            s.flaeche({{0.33, 0.8, 10}, {0.72, 0.8, 10}, {0.72, 0.96, 6}, {0.33, 0.96, 6}}, Material{iso::ziegel, 0.55},
+                      [](double u, double) { return std::fmod(u, 5) < 2.5 ? Musterwert{0, pi::white} : Musterwert{}; });
+            s.quader({0.42, 0.7, 11}, {0.63, 0.73, 16}, Material{iso::papier, 0.95}, Material{iso::ziegel, 0.4});
+            for (const double x : {0.2, 0.82}) {
+                s.zylinder(x, 0.22, 0.07, 0, 4, Material{iso::metall, 0.6});
+                s.linie({x, 0.22, 4}, {x, 0.22, 8}, iso::ton(iso::metall, 0.4));
+                s.kegel(x, 0.22, 0.1, 7, 10, Material{iso::ziegel, 0.6});
+            }
             break;
         case 46:  // playground
             boden(s, 0.04, 0.04, 0.96, 0.96, Material{{85, 8}, 0.7});
@@ -901,11 +910,15 @@ void haus(Szene& s, int art, int satz) {
             s.quader({0.55, 0.55, 0}, {0.85, 0.62, 6}, Material{iso::firma, 0.6}, Material{iso::holz, 0.7});
             baeumchen(s, 0.75, 0.25, 1.0, gruen);
             break;
-        default:  // allotment gardens
-            boden(s, 0.04, 0.04, 0.96, 0.96, Material{iso::laub, 0.55}, [](double u, double) {
-                return std::fmod(u, 5) < 1.5 ? Musterwert{0, iso::ton({77, 16}, 0.4)} : Musterwert{};
+        default:  // yard: packed earth, a barn along the back, crates and a woodpile
+            boden(s, 0.04, 0.04, 0.96, 0.96, Material{{77, 16}, 0.5}, [](double u, double v) {
+                return std::fmod(u + 3 * v, 11) < 0.8 ? Musterwert{0, iso::ton({77, 16}, 0.3)} : Musterwert{};
             });
-            halle(s, {0.6, 0.6, 0}, {0.85, 0.85, 6}, 4, true, Material{iso::holz, 0.6}, ziegeldach);
+            halle(s, {0.12, 0.62, 0}, {0.88, 0.9, 12}, 7, true, holzwand, ziegeldach, tor(10, 30, 9));
+            for (int i = 0; i < 3; ++i)
+                s.quader({0.2 + 0.1 * i, 0.2, 0}, {0.28 + 0.1 * i, 0.28, 3.0 + 2 * (i % 2)}, Material{iso::holz, 0.65},
+                         Material{iso::holz, 0.8});
+            s.quader({0.66, 0.2, 0}, {0.86, 0.36, 4}, Material{iso::dunkelholz, 0.5}, Material{iso::dunkelholz, 0.7});
             break;
         }
         return;

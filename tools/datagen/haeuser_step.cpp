@@ -1,7 +1,7 @@
 // City houses g<r>_34 .. g<r>_86 in each landscape set's folder: house type k (1..53) in file 33 + k, four
 // rotations, a 64 px wide picture with its 1 x 1 diamond at the bottom. Types 1..41 are the six house
-// classes from cottages to towers, 42..47 parks, squares, a church and other fillers, 48..53 building
-// sites of the classes 0..5.
+// classes from cottages to towers, 42..47 the fillers park, garden, pond, kiosk, playground and yard,
+// 48..53 building sites of the classes 0..5.
 #include <string>
 
 #include "datagen.h"
