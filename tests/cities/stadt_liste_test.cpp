@@ -71,13 +71,13 @@ protected:
         platform::install_game_files(
             std::make_unique<platform::GameFiles>(platform::FileRoots{basis() / "install", basis() / "user", std::nullopt}));
         for (auto& zeile : spiel().pfade) zeile.fill(std::string(platform::GameFiles::program_directory()));
-        spiel().gen_namen = 2;
     }
     void TearDown() override {
         platform::install_game_files(nullptr);
         Stadtliste::TearDown();
     }
     const fs::path& basis() const { return ordner_.pfad(); }
+    static constexpr int satz = 2;  // "Names3.txt"
     void datei(const std::string& inhalt) { std::ofstream(basis() / "install" / "Names3.txt", std::ios::binary) << inhalt; }
 
     testhilfe::Testordner ordner_{"namen"};
@@ -87,7 +87,7 @@ TEST_F(Namensdatei, LinesAreCutAtBackquoteAndLengthAndAShortFileRepeatsItsLastLi
     const std::string lang(30, 'L');
     datei("Weide`ein Kommentar\n" + lang + "\n" + std::string(150, 'x') + "\nEnde\n");
     staedte().name_belegt[5] = 1;
-    staedte().namen_laden();
+    staedte().namen_laden(satz);
     EXPECT_EQ(text(staedte().namen[0]), "Weide");
     EXPECT_EQ(text(staedte().namen[1]), std::string(19, 'L'));
     // A line of more than 99 characters is read as two.
@@ -100,7 +100,7 @@ TEST_F(Namensdatei, LinesAreCutAtBackquoteAndLengthAndAShortFileRepeatsItsLastLi
 
 TEST_F(Namensdatei, ThreeLinesFillTheRestWithTheThird) {
     datei("A\nB\nC\n");
-    staedte().namen_laden();
+    staedte().namen_laden(satz);
     EXPECT_EQ(text(staedte().namen[2]), "C");
     EXPECT_EQ(text(staedte().namen[3]), "C");
     EXPECT_EQ(text(staedte().namen[127]), "C");
@@ -108,12 +108,12 @@ TEST_F(Namensdatei, ThreeLinesFillTheRestWithTheThird) {
 
 TEST_F(Namensdatei, AnEmptyOrMissingFileKeepsTheNamesAndFlags) {
     datei("Erst\n");
-    staedte().namen_laden();
+    staedte().namen_laden(satz);
     staedte().name_belegt[0] = 1;
     datei("");
-    staedte().namen_laden();
+    staedte().namen_laden(satz);
     fs::remove(basis() / "install" / "Names3.txt");
-    staedte().namen_laden();
+    staedte().namen_laden(satz);
     EXPECT_EQ(text(staedte().namen[0]), "Erst");
     EXPECT_EQ(staedte().name_belegt[0], 1);
 }
@@ -124,7 +124,7 @@ TEST_F(Namensdatei, AFoundedCityTakesAFreeNameAndGivesItBackWhenRemoved) {
     EXPECT_STREQ(staedte().stadt_nummer(1)->name.data(), "Stadt: 60-60");
     staedte().alle_entfernen();
     datei("Nur\n");
-    staedte().namen_laden();
+    staedte().namen_laden(satz);
     // Every name alike: each founding still ends its draw, with a name of the set.
     for (int i = 0; i < 3; ++i) ASSERT_EQ(gruenden(40 + 60 * i, 60, 0, static_cast<uint32_t>(i + 1)), i);
     int vergeben = 0;
