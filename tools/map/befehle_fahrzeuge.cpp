@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "kartenlabor.h"
+#include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/fahrzeug_liste.h"
 
 namespace {
@@ -11,8 +12,17 @@ uint8_t byte_feld(int v) { return static_cast<uint8_t>(v); }
 Fahrzeug& fahrzeug_setzen(int art, Argumente& a) {
     const int x = a.zahl("x"), y = a.zahl("y");
     auf_karte(x, y);
-    auto f = std::make_unique<Fahrzeug>();
-    f->art = art;
+    // A vehicle of the kind's class standing as placed, with what a record of normal play holds.
+    auto f = leeres_fahrzeug(art);
+    f->modell = erstes_modell(art);
+    f->wegart = wegart_der_art(art);
+    f->schritte_je_takt = f->tempo_stufe = 1;
+    if (art == Fahrzeug::art_stadtauto) {
+        f->nummer = -1;
+        f->besitzer = 1;
+    } else {
+        f->nummer = Fahrzeug::nummer_nehmen();
+    }
     f->feld_x = f->bild_x = byte_feld(x);
     f->feld_y = f->bild_y = byte_feld(y);
     f->im_tunnel = a.schalter("im_tunnel") ? 1 : 0;
@@ -47,9 +57,7 @@ void wagon(Labor&, Argumente& a) {
         throw Laborfehler("a wagon follows a vehicle of kind 1..4");
     Fahrzeug& zug = *fahrzeug_liste.fahrzeuge.front();
     if (zug.waggon_anzahl == Fahrzeug::waggon_plaetze) throw Laborfehler("a train has six wagons at most");
-    auto w = std::make_unique<Waggon>();
-    w->feld_x = byte_feld(x);
-    w->feld_y = byte_feld(y);
+    auto w = std::make_unique<Waggon>(x, y, 0, zug.waggon_anzahl);
     w->im_tunnel = a.schalter("im_tunnel") ? 1 : 0;
     w->auf_bruecke = a.schalter("auf_bruecke") ? 1 : 0;
     if (const auto alt = a.paar("left")) {
@@ -63,6 +71,7 @@ void wagon(Labor&, Argumente& a) {
 void clear_vehicles(Labor&, Argumente& a) {
     a.fertig();
     fahrzeug_liste.alle_loeschen();
+    fahrzeug_zaehler = 0;
 }
 
 void schiff_auf_feld(Labor& l, Argumente& a) {
