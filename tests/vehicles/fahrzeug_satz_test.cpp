@@ -21,18 +21,11 @@ namespace {
 
 Feld& feld(int x, int y) { return spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)]; }
 
-// A vehicle of a kind as play leaves it: number, model, layer and speed in range, on (x, y).
 template <class K>
 K& fahrzeug(int32_t art, int x, int y) {
-    auto f = leeres_fahrzeug(art);
-    f->modell = erstes_modell(art);
-    f->wegart = wegart_der_art(art);
-    f->schritte_je_takt = f->tempo_stufe = 1;
-    f->nummer = art == Fahrzeug::art_stadtauto ? -1 : Fahrzeug::nummer_nehmen();
-    if (art == Fahrzeug::art_stadtauto) f->besitzer = 3;
-    f->feld_x = f->alt_x = f->bild_x = static_cast<uint8_t>(x);
-    f->feld_y = f->alt_y = f->bild_y = static_cast<uint8_t>(y);
-    return static_cast<K&>(fahrzeug_liste.einfuegen(std::move(f)));
+    Fahrzeug& f = fahrzeug_hinstellen(art, x, y);
+    if (art == Fahrzeug::art_stadtauto) f.besitzer = 3;
+    return static_cast<K&>(f);
 }
 
 std::vector<uint8_t> satz(const Fahrzeug& f) {

@@ -12,33 +12,21 @@ uint8_t byte_feld(int v) { return static_cast<uint8_t>(v); }
 Fahrzeug& fahrzeug_setzen(int art, Argumente& a) {
     const int x = a.zahl("x"), y = a.zahl("y");
     auf_karte(x, y);
-    // A vehicle of the kind's class standing as placed, with what a record of normal play holds.
-    auto f = leeres_fahrzeug(art);
-    f->modell = erstes_modell(art);
-    f->wegart = wegart_der_art(art);
-    f->schritte_je_takt = f->tempo_stufe = 1;
-    if (art == Fahrzeug::art_stadtauto) {
-        f->nummer = -1;
-        f->besitzer = 1;
-    } else {
-        f->nummer = Fahrzeug::nummer_nehmen();
-    }
-    f->feld_x = f->bild_x = byte_feld(x);
-    f->feld_y = f->bild_y = byte_feld(y);
-    f->im_tunnel = a.schalter("im_tunnel") ? 1 : 0;
-    f->auf_bruecke = a.schalter("auf_bruecke") ? 1 : 0;
+    Fahrzeug& f = fahrzeug_hinstellen(art, x, y);
+    f.im_tunnel = a.schalter("im_tunnel") ? 1 : 0;
+    f.auf_bruecke = a.schalter("auf_bruecke") ? 1 : 0;
     if (const auto alt = a.paar("left")) {
-        f->alt_x = byte_feld(alt->first);
-        f->alt_y = byte_feld(alt->second);
+        f.alt_x = byte_feld(alt->first);
+        f.alt_y = byte_feld(alt->second);
     }
-    if (const auto kurs = a.wert("heading")) f->richtung = static_cast<uint8_t>(*kurs << 4);
+    if (const auto kurs = a.wert("heading")) f.richtung = static_cast<uint8_t>(*kurs << 4);
     if (const auto bild = a.paar("drawn")) {
-        f->bild_x = byte_feld(bild->first);
-        f->bild_y = byte_feld(bild->second);
+        f.bild_x = byte_feld(bild->first);
+        f.bild_y = byte_feld(bild->second);
     }
-    if (const auto weg = a.paar("route")) f->route.vorne_einfuegen(weg->first, weg->second);
+    if (const auto weg = a.paar("route")) f.route.vorne_einfuegen(weg->first, weg->second);
     a.fertig();
-    return fahrzeug_liste.einfuegen(std::move(f));
+    return f;
 }
 
 void vehicle(Labor&, Argumente& a) {
