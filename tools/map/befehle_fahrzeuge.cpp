@@ -4,6 +4,12 @@
 #include "kartenlabor.h"
 #include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/fahrzeug_zeilen.h"
+#include "vehicles/flugzeug.h"
+#include "vehicles/lkw.h"
+#include "vehicles/schiff.h"
+#include "vehicles/stadtauto.h"
+#include "vehicles/zug.h"
 
 namespace {
 
@@ -74,6 +80,58 @@ void fahrzeug_auf_feld(Labor& l, Argumente& a) {
     l.drucken(f == nullptr ? "-" : "art " + std::to_string(f->art) + " feld " + std::to_string(f->feld_x) + " " + std::to_string(f->feld_y));
 }
 
+// A vehicle through its class's construction; a city car's MODELL is its city's number.
+void fahrzeug(Labor&, Argumente& a) {
+    const int art = a.zahl("the vehicle kind"), x = a.zahl("x"), y = a.zahl("y"), modell = a.zahl("the model");
+    a.fertig();
+    auf_karte(x, y);
+    switch (art) {
+    case Fahrzeug::art_lkw: fahrzeug_liste.neu<Lkw>(x, y, modell); break;
+    case 2:
+    case 3:
+    case 4: fahrzeug_liste.neu<Zug>(x, y, modell, art + 2); break;
+    case Fahrzeug::art_schiff: fahrzeug_liste.neu<Schiff>(x, y, modell); break;
+    case Fahrzeug::art_flugzeug: fahrzeug_liste.neu<Flugzeug>(x, y, modell); break;
+    case Fahrzeug::art_stadtauto: fahrzeug_liste.neu<Stadtauto>(x, y, modell); break;
+    default: throw Laborfehler("vehicle kinds are 1..6 and 8");
+    }
+}
+
+void setze(Labor&, Argumente& a) {
+    const int platz = a.zahl("the vehicle's place in the list");
+    const std::string name = a.wort("the field");
+    const int wert = a.zahl("the value");
+    a.fertig();
+    Fahrzeug* f = fahrzeug_an_platz(platz);
+    if (f == nullptr) throw Laborfehler("no vehicle at place " + std::to_string(platz));
+    if (!fahrzeugfeld_setzen(*f, name, wert)) throw Laborfehler("no field " + name);
+}
+
+void fahrzeuge(Labor& l, Argumente& a) {
+    a.fertig();
+    for (std::string& z : fahrzeug_zeilen()) l.drucken(std::move(z));
+}
+
+// N vehicle steps of the main loop.
+void schritte(Labor&, Argumente& a) {
+    const int n = a.zahl("the steps");
+    a.fertig();
+    for (int i = 0; i < n; ++i) fahrzeug_liste.alle_takten();
+}
+
+void finde_nummer(Labor& l, Argumente& a) {
+    const int n = a.zahl("the number");
+    a.fertig();
+    const Fahrzeug* f = fahrzeug_liste.finde_nummer(n);
+    l.drucken(f == nullptr ? "-" : "art " + std::to_string(f->art) + " feld " + std::to_string(f->feld_x) + " " + std::to_string(f->feld_y));
+}
+
+void fahrzeug_vor_auf_feld(Labor& l, Argumente& a) {
+    const int x = a.zahl("x"), y = a.zahl("y"), spur = a.zahl("the lane");
+    a.fertig();
+    l.drucken(std::to_string(fahrzeug_liste.fahrzeug_vor_auf_feld(x, y, spur)));
+}
+
 template <int (Fahrzeug_liste::*op)(int, int, int, int) const>
 void strecke(Labor& l, Argumente& a) {
     const int x1 = a.zahl("x1"), y1 = a.zahl("y1"), x2 = a.zahl("x2"), y2 = a.zahl("y2");
@@ -90,6 +148,12 @@ constexpr Laborbefehl befehle[] = {
     {"schiff_auf_feld", "X Y", schiff_auf_feld},
     {"fahrzeug_im_tunnel", "X1 Y1 X2 Y2", strecke<&Fahrzeug_liste::fahrzeug_im_tunnel>},
     {"fahrzeug_auf_bruecke", "X1 Y1 X2 Y2", strecke<&Fahrzeug_liste::fahrzeug_auf_bruecke>},
+    {"finde_nummer", "N", finde_nummer},
+    {"fahrzeug_vor_auf_feld", "X Y LANE", fahrzeug_vor_auf_feld},
+    {"fahrzeug", "KIND X Y MODEL", fahrzeug},
+    {"setze", "PLACE NAME VALUE", setze},
+    {"fahrzeuge", "", fahrzeuge},
+    {"schritte", "N", schritte},
 };
 
 }  // namespace
