@@ -97,10 +97,14 @@ void level_laden(benchmark::State& state) {
 
 const Abschnitt& fahrzeugabschnitt() { return level_abschnitte()[8]; }
 
+// Into a buffer the size of the section, as the whole level's writer has one by the time it gets there.
 void fahrzeuge_speichern(benchmark::State& state) {
-    spiel();
+    MemoryFile datei;
+    BinaryWriter erstes(datei);
+    Schreibkontext vorab{erstes, spiel(), 0, {}};
+    fahrzeugabschnitt().schreiben(vorab);
     for (auto _ : state) {
-        MemoryFile datei;
+        datei.seek(0);
         BinaryWriter aus(datei);
         Schreibkontext k{aus, spiel(), 0, {}};
         fahrzeugabschnitt().schreiben(k);
