@@ -141,7 +141,7 @@ void zeilen_eines(std::vector<std::string>& aus, int platz, const Fahrzeug& f) {
     aus.push_back(z);
     for (int i = 0; i < Fahrzeug::halte_anzahl; ++i) {
         const auto n = static_cast<size_t>(i);
-        if (f.halte[n].x[0] == Haltepunkt::leer && f.halt_haken[n] == 0) continue;
+        if (i >= f.halteanzahl && f.halte[n].x[0] == Haltepunkt::leer && f.halt_haken[n] == 0) continue;
         std::string h = "  halt " + std::to_string(i) + " " + halt_text(f.halte[n]);
         for (const Ladeauftrag& a : f.ladeauftraege[n])
             h += " " + (a.produkt == Ladeauftrag::kein_produkt ? std::string("-") : std::to_string(a.produkt));

@@ -7,7 +7,7 @@
 
 class Fahrzeug;
 
-// Per vehicle: its record fields that are not 0 (name=value in declaration order), its used stops with
+// Per vehicle: its record fields that are not 0 (name=value in declaration order), its counted or set stops with
 // their load orders and wait marks, its holds, and a line per wagon; then the counter.
 std::vector<std::string> fahrzeug_zeilen();
 // The vehicle at place n of the list, null when there is none.

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "kartenlabor.h"
+#include "vehicles/fahrplan_setzen.h"
 #include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/fahrzeug_zeilen.h"
@@ -119,6 +120,10 @@ void schritte(Labor&, Argumente& a) {
     for (int i = 0; i < n; ++i) fahrzeug_liste.alle_takten();
 }
 
+void fahrplan(Labor&, Argumente& a) {
+    if (std::string fehler = fahrplan_befehl(a.rest()); !fehler.empty()) throw Laborfehler(fehler);
+}
+
 void finde_nummer(Labor& l, Argumente& a) {
     const int n = a.zahl("the number");
     a.fertig();
@@ -154,6 +159,7 @@ constexpr Laborbefehl befehle[] = {
     {"setze", "PLACE NAME VALUE", setze},
     {"fahrzeuge", "", fahrzeuge},
     {"schritte", "N", schritte},
+    {"fahrplan", "PLACE X Y [laden P,P,P,P,P,P] [warten] ...", fahrplan},
 };
 
 }  // namespace
