@@ -148,10 +148,8 @@ void zeilen_eines(std::vector<std::string>& aus, int platz, const Fahrzeug& f) {
         if (f.halt_haken[n] != 0) h += " warten";
         aus.push_back(h);
     }
-    const Frachtfaecher* faecher = nullptr;
-    if (const auto* s = dynamic_cast<const Schiff*>(&f)) faecher = &s->faecher;
-    if (const auto* a = dynamic_cast<const Flugzeug*>(&f)) faecher = &a->faecher;
-    if (faecher != nullptr) {
+    if (const auto* fracht = dynamic_cast<const Frachtfahrzeug*>(&f)) {
+        const Frachtfaecher* faecher = &fracht->faecher;
         std::string h = "  faecher";
         for (size_t i = 0; i < Frachtfaecher::anzahl; ++i)
             h += " " + std::to_string(faecher->produkte[i]) + "/" + std::to_string(faecher->mengen[i]) + "/" +

@@ -37,7 +37,7 @@ bool hoehe_gueltig(double h) { return std::isfinite(h) && h >= 0.0 && h <= Flugz
 
 }  // namespace
 
-Flugzeug::Flugzeug(int x, int y, int modell_) : Fahrzeug(x, y, modell_, art_flugzeug) { wegart = 7; }
+Flugzeug::Flugzeug(int x, int y, int modell_) : Frachtfahrzeug(x, y, modell_, art_flugzeug) { wegart = 7; }
 
 void Flugzeug::fest_schreiben(std::span<uint8_t> b) const {
     Satz_schreiben s(b);
@@ -84,7 +84,7 @@ void Flugzeug::nach_dem_lesen() {
 }
 
 bool Flugzeug::satz_gueltig() const {
-    if (!Fahrzeug::satz_gueltig() || !faecher.gueltig() || waggon_anzahl < 0 || waggon_anzahl > Frachtfaecher::anzahl) return false;
+    if (!Frachtfahrzeug::satz_gueltig()) return false;
     if (flugphase < 0 || flugphase > 5 || (parkplatz != 1 && parkplatz != 2)) return false;
     return hoehe_gueltig(flughoehe) && hoehe_gueltig(landehoehe) && std::isfinite(steigrate);
 }

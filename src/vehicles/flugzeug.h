@@ -1,10 +1,9 @@
 #pragma once
 // The aircraft (kind 6, air layer 7): six cargo holds, a flight phase and its height. Its flying comes
 // with the aircraft's own issue.
-#include "vehicles/fahrzeug.h"
-#include "vehicles/frachtfaecher.h"
+#include "vehicles/frachtfahrzeug.h"
 
-class Flugzeug : public Fahrzeug {
+class Flugzeug : public Frachtfahrzeug {
 public:
     static constexpr size_t satzlaenge_flugzeug = 573;
     static constexpr double reiseflughoehe = 136.0;
@@ -12,15 +11,11 @@ public:
     Flugzeug() = default;
     Flugzeug(int x, int y, int modell);
 
-    int nummer_vergeben() override { return 0; }
-    int fach_produkt(int fach) const override { return faecher.produkt(fach); }
-    int fach_menge(int fach) const override { return faecher.menge(fach); }
     // Registers again with the airport it holds a spot or the runway of: the airport's words were
     // cleared by its own reading.
     void nach_dem_lesen() override;
     bool satz_gueltig() const override;
 
-    Frachtfaecher faecher;
     int32_t flugphase = 5;  // 0 loading and departure run, 1 flight, 2 landing, 3 holding, 4 parked, 5 new
     int32_t phasenschritt = 0;
     int32_t parkplatz = 1;  // spot 1 or 2

@@ -16,7 +16,7 @@ void felder(S& s, F& f) {
 
 }  // namespace
 
-Schiff::Schiff(int x, int y, int modell_) : Fahrzeug(x, y, modell_, art_schiff) { wegart = 7; }
+Schiff::Schiff(int x, int y, int modell_) : Frachtfahrzeug(x, y, modell_, art_schiff) { wegart = 7; }
 
 void Schiff::fest_schreiben(std::span<uint8_t> b) const {
     Satz_schreiben s(b);
@@ -51,7 +51,7 @@ void Schiff::nach_dem_lesen() {
 }
 
 bool Schiff::satz_gueltig() const {
-    if (!Fahrzeug::satz_gueltig() || !faecher.gueltig() || waggon_anzahl < 0 || waggon_anzahl > Frachtfaecher::anzahl) return false;
+    if (!Frachtfahrzeug::satz_gueltig()) return false;
     if (hafenzustand != 0 && hafenzustand != 1 && hafenzustand != 4) return false;
     for (const Paarliste& pfad : abschnitt_pfade)
         if (!paare_gueltig(pfad, true)) return false;

@@ -3,10 +3,9 @@
 // driving comes with the ship's own issue.
 #include <array>
 
-#include "vehicles/fahrzeug.h"
-#include "vehicles/frachtfaecher.h"
+#include "vehicles/frachtfahrzeug.h"
 
-class Schiff : public Fahrzeug {
+class Schiff : public Frachtfahrzeug {
 public:
     static constexpr size_t satzlaenge_schiff = 589;
     static constexpr int abschnitte = 6;
@@ -14,13 +13,9 @@ public:
     Schiff() = default;
     Schiff(int x, int y, int modell);
 
-    int nummer_vergeben() override { return 0; }
-    int fach_produkt(int fach) const override { return faecher.produkt(fach); }
-    int fach_menge(int fach) const override { return faecher.menge(fach); }
     void nach_dem_lesen() override;
     bool satz_gueltig() const override;
 
-    Frachtfaecher faecher;
     int32_t hafenzustand = 0;  // 0 ready at a harbour, 1 under way, 4 moored at the stop's harbour
     // Per leg (the leg ending at stop i) the cached path, whether to search it again, and how many
     // more departures reuse it.
