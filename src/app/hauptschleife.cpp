@@ -1,7 +1,6 @@
 // One idle pass and its fast step.
 #include "app/hauptschleife.h"
 
-
 #include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
 #include "app/the_app.h"
