@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/feldmarken.h"
 #include "vehicles/flugzeug.h"
 #include "vehicles/schiff.h"
 
@@ -132,17 +133,21 @@ std::string halt_text(const Haltepunkt& h) {
 }
 
 void zeilen_eines(std::vector<std::string>& aus, int platz, const Fahrzeug& f) {
-    const std::string p = std::to_string(platz);
-    std::string z = "fahrzeug " + p;
+    const std::string p = "fahrzeug " + std::to_string(platz);
+    std::string z = p;
     anhaengen(z, f, fahrzeugfelder);
     anhaengen(z, f, position<Fahrzeug>);
     if (const auto* s = dynamic_cast<const Schiff*>(&f)) anhaengen(z, *s, schiffsfelder);
     if (const auto* a = dynamic_cast<const Flugzeug*>(&f)) anhaengen(z, *a, flugzeugfelder);
     aus.push_back(z);
+    // The marks on its field: occupation and the two tunnel lanes.
+    aus.push_back(p + " marken belegt " + std::to_string(feldwert(f.feld_x, f.feld_y, &Feld::belegt)) + " tunnel " +
+                  std::to_string(feldwert(f.feld_x, f.feld_y, &Feld::geb_change)) + " " +
+                  std::to_string(feldwert(f.feld_x, f.feld_y, &Feld::tunnel_belegt)));
     for (int i = 0; i < Fahrzeug::halte_anzahl; ++i) {
         const auto n = static_cast<size_t>(i);
         if (i >= f.halteanzahl && f.halte[n].x[0] == Haltepunkt::leer && f.halt_haken[n] == 0) continue;
-        std::string h = "  halt " + std::to_string(i) + " " + halt_text(f.halte[n]);
+        std::string h = p + " halt " + std::to_string(i) + " " + halt_text(f.halte[n]);
         for (const Ladeauftrag& a : f.ladeauftraege[n])
             h += " " + (a.produkt == Ladeauftrag::kein_produkt ? std::string("-") : std::to_string(a.produkt));
         if (f.halt_haken[n] != 0) h += " warten";
@@ -150,20 +155,20 @@ void zeilen_eines(std::vector<std::string>& aus, int platz, const Fahrzeug& f) {
     }
     if (const auto* fracht = dynamic_cast<const Frachtfahrzeug*>(&f)) {
         const Frachtfaecher* faecher = &fracht->faecher;
-        std::string h = "  faecher";
+        std::string h = p + " faecher";
         for (size_t i = 0; i < Frachtfaecher::anzahl; ++i)
             h += " " + std::to_string(faecher->produkte[i]) + "/" + std::to_string(faecher->mengen[i]) + "/" +
                  std::to_string(faecher->auftraege[i]);
         aus.push_back(h);
     }
     if (!f.route.ist_leer()) {
-        std::string r = "  route";
+        std::string r = p + " route";
         for (const Paarliste::Paar* q = f.route.kopf; q != nullptr; q = q->naechstes) r += " " + std::to_string(q->a) + "/" + std::to_string(q->b);
         aus.push_back(r);
     }
     for (size_t i = 0; i < f.waggons.size(); ++i) {
         if (!f.waggons[i]) continue;
-        std::string w = "  waggon " + std::to_string(i);
+        std::string w = p + " waggon " + std::to_string(i);
         anhaengen(w, *f.waggons[i], waggonfelder);
         anhaengen(w, *f.waggons[i], position<Waggon>);
         aus.push_back(w);

@@ -7,8 +7,9 @@
 
 class Fahrzeug;
 
-// Per vehicle: its record fields that are not 0 (name=value in declaration order), its counted or set stops with
-// their load orders and wait marks, its holds, and a line per wagon; then the counter.
+// Per vehicle: its record fields that are not 0 (name=value in declaration order), the marks on its
+// field, its counted or set stops with their load orders and wait marks, its holds, its route and a
+// line per wagon; then the counter.
 std::vector<std::string> fahrzeug_zeilen();
 // The vehicle at place n of the list, null when there is none.
 Fahrzeug* fahrzeug_an_platz(int n);
