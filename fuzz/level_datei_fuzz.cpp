@@ -6,8 +6,8 @@
 // starts as, a 32-bit count and that many fields each as its 32-bit index and 12 bytes, then the rest
 // of the file. Whatever the bytes, a file is either refused by the check or loaded into a state whose
 // values (the junction table's, the buildings' and the vehicles' included) lie in their ranges, and a
-// loaded state saves, checks and reloads twice to the very same bytes (each load reverses the vehicles). No file is opened: the game files are the default instance, which
-// refuses every path.
+// loaded state saves, checks and reloads twice to the very same bytes (each load reverses the
+// vehicles). No file is opened: the game files are the default instance, which refuses every path.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
