@@ -1,19 +1,41 @@
-// Saving and loading a whole level whose map has something on every field and whose junction table is
-// full, through the game's writer and reader; the load checks the whole file, the map's and the
-// junctions' values included, before it reads it.
+// Saving and loading a whole level whose map has something on every field, whose junction table is
+// full and whose vehicle list holds a large fleet, through the game's writer and reader; the load
+// checks the whole file, the map's, the junctions' and the vehicles' values included, before it reads
+// it. The vehicle section alone each way, and a new vehicle's number among 5,000.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
+#include "state/level_abschnitte.h"
 #include "state/level_datei.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
+#include "vehicles/fahrzeug_abschnitt.h"
+#include "vehicles/fahrzeug_liste.h"
 
 namespace {
+
+// 1,000 trucks, 100 trains of six wagons with a route, 200 city cars, 50 ships and 50 aircraft.
+void flotte_anlegen() {
+    fahrzeug_liste.alle_loeschen();
+    fahrzeug_zaehler = 0;
+    const auto ort = [](int i) { return std::pair{i % 250, i / 250}; };
+    for (int i = 0; i < 1000; ++i) fahrzeug_hinstellen(1, ort(i).first, ort(i).second);
+    for (int i = 0; i < 100; ++i) {
+        Fahrzeug& z = fahrzeug_hinstellen(2 + i % 3, i, 100);
+        for (int w = 0; w < Fahrzeug::waggon_plaetze; ++w) z.waggons[static_cast<size_t>(w)] = std::make_unique<Waggon>(i, 101 + w / 2, w, w);
+        z.waggon_anzahl = Fahrzeug::waggon_plaetze;
+        for (int k = 0; k < 10; ++k) z.route.vorne_einfuegen(1 + k, k % 4);
+    }
+    for (int i = 0; i < 200; ++i) fahrzeug_hinstellen(8, i, 120);
+    for (int i = 0; i < 50; ++i) fahrzeug_hinstellen(5, i, 130).route.vorne_einfuegen(i, 131);
+    for (int i = 0; i < 50; ++i) fahrzeug_hinstellen(6, i, 140);
+}
 
 Spieldaten& spiel() {
     static const auto daten = [] {
@@ -47,6 +69,7 @@ Spieldaten& spiel() {
         for (int n = 1; n <= knoten_hoechstzahl; ++n)
             for (int s = 0; s < knoten_slots; ++s)
                 netz.knoten_verbinden(n, s, 1 + (n * 7 + s) % knoten_hoechstzahl, (s + 2) % knoten_slots, 1 + n % 100, n % 5 == 0);
+        flotte_anlegen();
         return d;
     }();
     return *daten;
@@ -72,7 +95,57 @@ void level_laden(benchmark::State& state) {
     }
 }
 
+const Abschnitt& fahrzeugabschnitt() { return level_abschnitte()[8]; }
+
+// Into a buffer the size of the section, as the whole level's writer has one by the time it gets there.
+void fahrzeuge_speichern(benchmark::State& state) {
+    MemoryFile datei;
+    BinaryWriter erstes(datei);
+    Schreibkontext vorab{erstes, spiel(), 0, {}};
+    fahrzeugabschnitt().schreiben(vorab);
+    for (auto _ : state) {
+        datei.seek(0);
+        BinaryWriter aus(datei);
+        Schreibkontext k{aus, spiel(), 0, {}};
+        fahrzeugabschnitt().schreiben(k);
+        benchmark::DoNotOptimize(datei.bytes().data());
+    }
+}
+
+// As a load does: the check, the list emptied, the records read.
+void fahrzeuge_laden(benchmark::State& state) {
+    MemoryFile gespeichert;
+    BinaryWriter aus(gespeichert);
+    Schreibkontext sk{aus, spiel(), 0, {}};
+    fahrzeugabschnitt().schreiben(sk);
+    for (auto _ : state) {
+        MemoryFile datei(gespeichert.bytes());
+        BinaryReader ein(datei);
+        Pruefkontext pk{ein, Ladeart::spielstand, false};
+        if (fahrzeugabschnitt().pruefen(pk) != Pruefung::gut) state.SkipWithError("the vehicles were refused");
+        fahrzeug_liste.alle_loeschen();
+        fahrzeug_zaehler = 0;
+        datei.seek(0);
+        BinaryReader wieder(datei);
+        Lesekontext lk{wieder, spiel(), Ladeart::spielstand, false, false, {}};
+        fahrzeugabschnitt().lesen(lk);
+    }
+}
+
+// A new number among 5,000 vehicles numbered 1..5,000: every number is taken, so the whole range is searched.
+void neue_nummer(benchmark::State& state) {
+    spiel();
+    fahrzeug_liste.alle_loeschen();
+    fahrzeug_zaehler = 0;
+    for (int i = 0; i < 5000; ++i) fahrzeug_hinstellen(1, i % 256, i / 256);
+    for (auto _ : state) benchmark::DoNotOptimize(Fahrzeug::naechste_nummer());
+    flotte_anlegen();
+}
+
 }  // namespace
 
+BENCHMARK(fahrzeuge_speichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(fahrzeuge_laden)->Unit(benchmark::kMillisecond);
+BENCHMARK(neue_nummer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(level_speichern)->Unit(benchmark::kMillisecond);
 BENCHMARK(level_laden)->Unit(benchmark::kMillisecond);

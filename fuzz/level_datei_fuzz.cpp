@@ -1,13 +1,13 @@
 // The level reader on arbitrary files. The first input byte chooses how the file is read (bits 0-1:
 // saved game, level, mission, career level start), whether a blank map is spliced in after the
 // first 32 bytes (bit 2), so that small inputs reach the sections behind the map, and whether the
-// loaded state is saved and reloaded as well (bit 3). With bit 4 the map comes in a short form, as
+// loaded state is saved and reloaded twice as well (bit 3). With bit 4 the map comes in a short form, as
 // the map lab's save-seed writes it: after the first 32 bytes a 12-byte record that every field
 // starts as, a 32-bit count and that many fields each as its 32-bit index and 12 bytes, then the rest
 // of the file. Whatever the bytes, a file is either refused by the check or loaded into a state whose
-// values (the junction table's and the buildings' included) lie in their ranges, and a loaded state
-// saves, checks and reloads to the very same bytes. No file is opened: the game files are the default instance, which
-// refuses every path.
+// values (the junction table's, the buildings' and the vehicles' included) lie in their ranges, and a
+// loaded state saves, checks and reloads twice to the very same bytes (each load reverses the
+// vehicles). No file is opened: the game files are the default instance, which refuses every path.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,7 @@
 #include "state/spieldaten.h"
 #include "state/statistik.h"
 #include "state/vorgabedaten.h"
+#include "vehicles/fahrzeug_liste.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void bereiche_pruefen(const Spieldaten& s) {
         for (int32_t p : st->strassenplan) pruefen(p >= 0 && p <= 11);
         for (int32_t e : st->einfluss) pruefen(e >= -1);
     }
+    for (const auto& f : fahrzeug_liste.fahrzeuge) pruefen(f->satz_gueltig());
     for (int n = 1; n <= knoten_hoechstzahl; ++n) {
         const Knoten* k = wegenetz->knoten_bei(n);
         if (k == nullptr) continue;
@@ -167,10 +169,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Saving and loading again reaches a fixed point at once; only a level start, which leaves out
     // parts of the full reader's rules, may take one full load to get there.
-    static MemoryFile dateien[3];
+    // Every load reverses the vehicle list, so the fixed point comes round every second load.
+    static MemoryFile dateien[4];
     const auto& erste = speichern(s, dateien[0]);
     const auto& zweite = neu_geladen(s, erste, dateien[1]);
-    if (!levelstart) pruefen(zweite == erste);
-    pruefen(neu_geladen(s, zweite, dateien[2]) == zweite);
+    const auto& dritte = neu_geladen(s, zweite, dateien[2]);
+    if (!levelstart) pruefen(dritte == erste);
+    pruefen(neu_geladen(s, dritte, dateien[3]) == zweite);
     return 0;
 }

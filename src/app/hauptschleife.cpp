@@ -1,8 +1,6 @@
 // One idle pass and its fast step.
 #include "app/hauptschleife.h"
 
-#include <iterator>
-
 #include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
 #include "app/the_app.h"
@@ -12,7 +10,6 @@
 #include "platform/core/message.h"
 #include "platform/platform.h"
 #include "rivals/gegner_zug.h"
-#include "screens/fs_fz_ueber.h"
 #include "sound/sound_verwaltung.h"
 #include "state/katalog.h"
 #include "state/levelparameter.h"
@@ -181,31 +178,7 @@ void CTheApp::fahrzeuge_bewegen() {
     Spieldaten& s = *spieldaten;
     Fahrzeug_liste::Liste& liste = fahrzeug_liste.fahrzeuge;
     if (nicht_angehalten(s) && s.ergebnis_gemeldet == 0) {
-        int sichtbar_entfernt = 0;
-        auto vorher = liste.before_begin();
-        for (auto it = liste.begin(); it != liste.end();) {
-            Fahrzeug& f = **it;
-            f.takt();
-            if (f.entfernen != 1) {
-                vorher = it++;
-                continue;
-            }
-            sichtbar_entfernt |= f.sichtbar;
-            if (f.art == Fahrzeug::art_stadtauto && stadt_liste != nullptr)
-                if (Stadt* stadt = stadt_liste->stadt_nummer(f.besitzer)) --stadt->stadtautos;
-            if (fz_ueber_fenster != nullptr) fz_ueber_fenster->fahrzeug_entfernen(&f);
-            // A step may have put a new vehicle at the front: find this one's predecessor again.
-            if (std::next(vorher) != it) {
-                vorher = liste.before_begin();
-                while (std::next(vorher) != it) ++vorher;
-            }
-            it = liste.erase_after(vorher);
-        }
-        if (sichtbar_entfernt == 1) {
-            s.objekte_neu = 1;
-            s.landschaft_neu = 1;
-            if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-        }
+        if (fahrzeug_liste.alle_takten() && spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
     } else {
         for (const auto& f : liste) f->sichtbar = s.feld_sichtbar(f->feld_x, f->feld_y);
     }

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "sound/sound_verwaltung.h"
 #include "state/spieldaten.h"
+#include "vehicles/fahrzeug_skript.h"
 #include "vehicles/fahrzeug_liste.h"
 
 CTheApp* the_app = nullptr;
@@ -68,6 +69,7 @@ std::vector<std::string> steuerworte_zeilen() {
 CTheApp::CTheApp() {
     the_app = this;
     platform::script::set_dump_section(dump_abschnitt, steuerworte_zeilen);
+    fahrzeug_skript_anmelden();
 }
 
 CTheApp::~CTheApp() {
@@ -83,6 +85,7 @@ CTheApp::~CTheApp() {
     if (the_app != this) return;
     the_app = nullptr;
     platform::script::remove_dump_section(dump_abschnitt);
+    fahrzeug_skript_abmelden();
 }
 
 bool CTheApp::InitInstance() {

@@ -8,17 +8,11 @@
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
-#include "state/satz_bytes.h"
+#include "vehicles/fahrzeug_abschnitt.h"
+#include "vehicles/fahrzeug_liste.h"
 
 namespace {
 
-constexpr int64_t fahrzeug_basissatz = 473;
-constexpr int64_t waggon_satz = 109;
-constexpr int32_t waggon_hoechstzahl = 6;
-constexpr int64_t stadtauto_satz = 132;
-constexpr int64_t schiff_satz = 589;
-constexpr int schiff_listen = 7;  // route, then the six leg paths
-constexpr int64_t flugzeug_satz = 573;
 constexpr int64_t linien_satz = 99;
 constexpr int64_t stapel_knoten = 28;
 
@@ -59,60 +53,6 @@ void staedte_schreiben(BinaryWriter& aus) {
     }
     aus.write_bytes(std::vector<uint8_t>(Stadt_liste::flaggen * 4, 0));
     aus.write_i32(0);
-}
-
-// ---------------------------------------------------------------- vehicles
-
-Pruefung routen_pruefen(BinaryReader& ein, int anzahl) {
-    for (int i = 0; i < anzahl; ++i)
-        if (Pruefung p = liste_ueberspringen(ein, 0, 8); p != Pruefung::gut) return p;
-    return Pruefung::gut;
-}
-
-// A fixed record, then its route lists.
-Pruefung satz_mit_routen(BinaryReader& ein, int64_t satz, int routen) {
-    if (!bytes_ueberspringen(ein, satz)) return Pruefung::kurz;
-    return routen_pruefen(ein, routen);
-}
-
-Pruefung fahrzeugsatz_pruefen(BinaryReader& ein, int32_t art) {
-    switch (art) {
-    case 1:
-        return satz_mit_routen(ein, fahrzeug_basissatz, 1);
-    case 2:
-    case 3:
-    case 4: {
-        // A train's wagon records follow its own record.
-        std::array<uint8_t, fahrzeug_basissatz> basis{};
-        if (ein.read_bytes(basis) != basis.size()) return Pruefung::kurz;
-        const int32_t waggons = satz_bytes::i32(basis, 16);
-        if (waggons < 0 || waggons > waggon_hoechstzahl) return Pruefung::kaputt;
-        return satz_mit_routen(ein, waggons * waggon_satz, 1);
-    }
-    case 5:
-        return satz_mit_routen(ein, schiff_satz, schiff_listen);
-    case 6:
-        return satz_mit_routen(ein, flugzeug_satz, 1);
-    case 8:
-        return satz_mit_routen(ein, stadtauto_satz, 0);
-    default:
-        return Pruefung::kaputt;
-    }
-}
-
-// The stand-in's placeholder: takes a record off the file and keeps nothing of it.
-class Verworfenes_fahrzeug final : public Fahrzeugsatz {
-public:
-    int32_t art = 0;
-    int32_t satzart() const override { return art; }
-    void satz_speichern(BinaryWriter&) const override {}
-    void satz_laden(BinaryReader& ein) override { fahrzeugsatz_pruefen(ein, art); }
-};
-
-Fahrzeugsatz* verworfenes_fahrzeug(int32_t art) {
-    static Verworfenes_fahrzeug platzhalter;
-    platzhalter.art = art;
-    return &platzhalter;
 }
 
 // ---------------------------------------------------------------- rivals
@@ -261,11 +201,19 @@ Abschnitt_hook vertreter(Abschnitt_eigner eigner) {
     return h;
 }
 
+// The vehicle list's own section.
 Fahrzeug_hook fahrzeug_vertreter() {
     Fahrzeug_hook h;
-    h.liste = [] { return std::vector<const Fahrzeugsatz*>{}; };
-    h.platzhalter = verworfenes_fahrzeug;
-    h.alle_loeschen = [] {};
+    h.liste = [] {
+        std::vector<const Fahrzeugsatz*> r;
+        for (const auto& f : fahrzeug_liste.fahrzeuge) r.push_back(f.get());
+        return r;
+    };
+    h.platzhalter = [](int32_t art) -> Fahrzeugsatz* { return &fahrzeug_liste.einfuegen(leeres_fahrzeug(art)); };
+    h.alle_loeschen = [] {
+        fahrzeug_liste.alle_loeschen();
+        fahrzeug_zaehler = 0;
+    };
     h.satz_pruefen = fahrzeugsatz_pruefen;
     return h;
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The level file's sections that other subsystems own: the junction table, the buildings, the
-// vehicles' own records, the cities and the rivals. The junction, building and city sections are the
-// way network's, the building list's and the city list's own; every other owner registers its reader and
-// writer here, and until it does, a stand-in writes the empty list and, on reading, walks over
+// vehicles' own records, the cities and the rivals. The junction, building, city and vehicle
+// sections are the way network's, the building list's, the city list's and the vehicle list's own;
+// every other owner registers its reader and writer here, and until it does, a stand-in writes the empty list and, on reading, walks over
 // whatever the file holds without keeping it, so the file layout is complete from the start. The
 // rivals' stand-in writes and reads each rival's own values with every list of the record empty.
 //
 // Every section also has a check that walks it without changing the game: a load runs all checks on
 // the whole file before the running game is cleared. The stand-ins' checks know the record sizes of
-// the vehicle and rival sections.
+// the rival section.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -45,20 +45,21 @@ class Fahrzeugsatz {
 public:
     virtual ~Fahrzeugsatz() = default;
     virtual int32_t satzart() const = 0;
-    virtual void satz_speichern(BinaryWriter& aus) const = 0;
-    virtual void satz_laden(BinaryReader& ein) = 0;
+    virtual void speichern(BinaryWriter& aus) const = 0;
+    virtual void laden(BinaryReader& ein) = 0;
 };
 
 struct Fahrzeug_hook {
     // The vehicle list from its head.
     std::function<std::vector<const Fahrzeugsatz*>()> liste;
-    // A new placeholder vehicle of a kind (1..6, 8) at the head of the list, to be filled by its
-    // satz_laden; the section reader only asks for kinds that exist.
+    // A new blank vehicle of a kind (1..6, 8) at the head of the list, to be filled by its laden; it
+    // touches no field, junction, building or counter. The section reader only asks for kinds that exist.
     std::function<Fahrzeugsatz*(int32_t art)> platzhalter;
     // Every vehicle deleted and the vehicle-number counter set to 0.
     std::function<void()> alle_loeschen;
-    // Walks one record of a kind; the stand-in knows every kind's record.
-    std::function<Pruefung(BinaryReader&, int32_t art)> satz_pruefen;
+    // Walks one record of a kind without changing the game, giving the vehicle's number (the section
+    // refuses a number that repeats among kinds 1..6).
+    std::function<Pruefung(BinaryReader&, int32_t art, int32_t& nummer)> satz_pruefen;
 };
 
 struct Gegner_hook {
@@ -69,7 +70,7 @@ struct Gegner_hook {
 };
 
 // Registration. Members left empty keep the stand-in's; abmelden brings the stand-in (for the
-// junctions and the buildings, the owner's own section) back.
+// junctions, the buildings and the vehicles, the owner's own section) back.
 void abschnitt_hook_anmelden(Abschnitt_eigner eigner, Abschnitt_hook hook);
 void abschnitt_hook_abmelden(Abschnitt_eigner eigner);
 void fahrzeug_hook_anmelden(Fahrzeug_hook hook);

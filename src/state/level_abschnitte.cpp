@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "rivals/gegner.h"
@@ -160,17 +161,21 @@ void fahrzeuge_schreiben(Schreibkontext& k) {
     k.aus.write_i32(static_cast<int32_t>(liste.size()));
     for (const Fahrzeugsatz* f : liste) {
         k.aus.write_i32(f->satzart());
-        f->satz_speichern(k.aus);
+        f->speichern(k.aus);
     }
 }
+// Numbers of kinds 1..6 are unique; city cars carry none.
 P fahrzeuge_pruefen(Pruefkontext& k) {
     const int32_t n = k.ein.read_i32();
     if (k.ein.short_read()) return P::kurz;
+    std::unordered_set<int32_t> nummern;
     for (int32_t i = 0; i < n; ++i) {
         const int32_t art = k.ein.read_i32();
         if (k.ein.short_read()) return P::kurz;
         if (!fahrzeugart_gueltig(art)) return P::kaputt;
-        if (const P p = fahrzeug_hook().satz_pruefen(k.ein, art); p != P::gut) return p;
+        int32_t nummer = 0;
+        if (const P p = fahrzeug_hook().satz_pruefen(k.ein, art, nummer); p != P::gut) return p;
+        if (art != 8 && !nummern.insert(nummer).second) return P::kaputt;
     }
     return P::gut;
 }
@@ -180,7 +185,7 @@ void fahrzeuge_lesen(Lesekontext& k) {
     for (int32_t i = 0; i < n; ++i) {
         const int32_t art = k.ein.read_i32();
         if (!fahrzeugart_gueltig(art)) return;
-        if (Fahrzeugsatz* f = fahrzeug_hook().platzhalter(art)) f->satz_laden(k.ein);
+        if (Fahrzeugsatz* f = fahrzeug_hook().platzhalter(art)) f->laden(k.ein);
     }
 }
 

@@ -1,15 +1,15 @@
 #include "vehicles/fahrzeug_liste.h"
 
-#include "land/feld.h"
+#include "app/hauptdialog.h"
+#include "cities/stadt.h"
+#include "cities/stadt_liste.h"
+#include "screens/fs_fz_ueber.h"
 #include "state/spieldaten.h"
+#include "vehicles/feldmarken.h"
 
 Fahrzeug_liste fahrzeug_liste;
 
 namespace {
-
-int feldbit(int x, int y, int (Feld::*bit)() const) {
-    return spieldaten == nullptr ? 0 : feld_lesen(spieldaten->felder, x, y, bit) == 1;
-}
 
 bool auf_strecke(int x, int y, int x1, int y1, int x2, int y2) {
     if (x1 == x2) return x == x1 && y >= y1 && y <= y2;
@@ -25,7 +25,7 @@ int auf_strecke_suchen(const Fahrzeug_liste::Liste& liste, int x1, int y1, int x
             if (auf_strecke(f->feld_x, f->feld_y, x1, y1, x2, y2)) return 1;
             continue;
         }
-        if (f->art >= Fahrzeug::art_schiff) continue;
+        if (!f->hat_waggons()) continue;
         for (int i = 0; i < f->waggon_anzahl && i < Fahrzeug::waggon_plaetze; ++i) {
             const Waggon* w = f->waggons[static_cast<size_t>(i)].get();
             if (w != nullptr && zaehlt(w->im_tunnel, w->auf_bruecke, w->feld_x, w->feld_y) &&
@@ -36,6 +36,11 @@ int auf_strecke_suchen(const Fahrzeug_liste::Liste& liste, int x1, int y1, int x
     return 0;
 }
 
+void stadtauto_abmelden(const Fahrzeug& f) {
+    if (f.art != Fahrzeug::art_stadtauto || stadt_liste == nullptr) return;
+    if (Stadt* stadt = stadt_liste->stadt_nummer(f.besitzer)) --stadt->stadtautos;
+}
+
 }  // namespace
 
 Fahrzeug& Fahrzeug_liste::einfuegen(std::unique_ptr<Fahrzeug> fahrzeug) {
@@ -43,12 +48,27 @@ Fahrzeug& Fahrzeug_liste::einfuegen(std::unique_ptr<Fahrzeug> fahrzeug) {
     return *fahrzeuge.front();
 }
 
+Fahrzeug* Fahrzeug_liste::finde_nummer(int n) const {
+    for (const auto& f : fahrzeuge)
+        if (f->nummer == n) return f->art == Fahrzeug::art_stadtauto ? nullptr : f.get();
+    return nullptr;
+}
+
+int Fahrzeug_liste::fahrzeug_vor_auf_feld(int x, int y, int spur) const {
+    constexpr int keins = 1000;
+    for (const auto& f : fahrzeuge) {
+        if (f->art != Fahrzeug::art_lkw && f->art != Fahrzeug::art_stadtauto) continue;
+        if (f->feld_x == x && f->feld_y == y && f->spur == static_cast<uint8_t>(spur)) return f->tempo_modell;
+    }
+    return keins;
+}
+
 Fahrzeug* Fahrzeug_liste::fahrzeug_auf_feld(int x, int y) const {
-    if (spieldaten == nullptr || feld_lesen(spieldaten->felder, x, y, &Feld::belegt) <= 0) return nullptr;
+    if (feldwert(x, y, &Feld::belegt) <= 0) return nullptr;
     const auto hier = [x, y](int fx, int fy, int ax, int ay) { return (fx == x && fy == y) || (ax == x && ay == y); };
     for (const auto& f : fahrzeuge) {
         if (hier(f->feld_x, f->feld_y, f->alt_x, f->alt_y)) return f->art == Fahrzeug::art_stadtauto ? nullptr : f.get();
-        if (f->art >= Fahrzeug::art_schiff) continue;
+        if (!f->hat_waggons()) continue;
         for (int i = 0; i < f->waggon_anzahl && i < Fahrzeug::waggon_plaetze; ++i) {
             const Waggon* w = f->waggons[static_cast<size_t>(i)].get();
             if (w != nullptr && hier(w->feld_x, w->feld_y, w->alt_x, w->alt_y)) return f.get();
@@ -80,19 +100,59 @@ int Fahrzeug_liste::fahrzeug_auf_bruecke(int x1, int y1, int x2, int y2) const {
 }
 
 Fahrzeug* Fahrzeug_liste::fahrzeug_unter_maus(int x, int y) const {
-    Fahrzeug* bester = nullptr;
-    int32_t tiefste = 0;
-    const auto pruefen = [&](Fahrzeug& f, const Bildrechteck& r) {
-        if (r.enthaelt(x, y) && (bester == nullptr || r.unten > tiefste)) {
-            bester = &f;
-            tiefste = r.unten;
-        }
-    };
+    Fahrzeug* antwort = nullptr;
     for (const auto& f : fahrzeuge) {
-        if (f->art == Fahrzeug::art_stadtauto || f->versteckt == 1) continue;
-        pruefen(*f, f->bild_rect);
-        for (const auto& w : f->waggons)
-            if (w) pruefen(*f, w->bild_rect);
+        if (f->versteckt == 1) continue;
+        if (f->bild_rect.enthaelt(x, y)) {
+            if (f->art == Fahrzeug::art_stadtauto) continue;
+            if (antwort == nullptr || f->bild_rect.unten >= antwort->bild_rect.unten) antwort = f.get();
+            continue;
+        }
+        if (!f->hat_waggons()) continue;
+        for (int i = 0; i < f->waggon_anzahl && i < Fahrzeug::waggon_plaetze; ++i) {
+            const Waggon* w = f->waggons[static_cast<size_t>(i)].get();
+            if (w != nullptr && w->versteckt != 1 && w->bild_rect.enthaelt(x, y)) antwort = f.get();
+        }
     }
-    return bester;
+    return antwort;
+}
+
+bool Fahrzeug_liste::loeschen_nach(Liste::iterator vorher) {
+    const Fahrzeug& f = **std::next(vorher);
+    stadtauto_abmelden(f);
+    if (fz_ueber_fenster != nullptr) fz_ueber_fenster->fahrzeug_entfernen(&f);
+    if (hauptdialog != nullptr && hauptdialog->gewaehltes_fahrzeug == &f) hauptdialog->gewaehltes_fahrzeug = nullptr;
+    const bool sichtbar = f.sichtbar == 1;
+    if (sichtbar && spieldaten != nullptr) {
+        spieldaten->landschaft_neu = 1;
+        spieldaten->objekte_neu = 1;
+    }
+    fahrzeuge.erase_after(vorher);
+    return sichtbar;
+}
+
+bool Fahrzeug_liste::loeschen(const Fahrzeug& fahrzeug) {
+    for (auto vorher = fahrzeuge.before_begin(); std::next(vorher) != fahrzeuge.end(); ++vorher)
+        if (std::next(vorher)->get() == &fahrzeug) return loeschen_nach(vorher);
+    return false;
+}
+
+bool Fahrzeug_liste::alle_takten() {
+    bool sichtbar_entfernt = false;
+    auto vorher = fahrzeuge.before_begin();
+    for (auto it = fahrzeuge.begin(); it != fahrzeuge.end();) {
+        (*it)->takt();
+        if ((*it)->entfernen != 1) {
+            vorher = it++;
+            continue;
+        }
+        // A step may have put a new vehicle at the front: find this one's predecessor again.
+        if (std::next(vorher) != it) {
+            vorher = fahrzeuge.before_begin();
+            while (std::next(vorher) != it) ++vorher;
+        }
+        sichtbar_entfernt |= loeschen_nach(vorher);
+        it = std::next(vorher);
+    }
+    return sichtbar_entfernt;
 }

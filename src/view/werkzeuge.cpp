@@ -130,7 +130,7 @@ void SPIEL_FELD::OnRButtonDown(uint32_t flags, platform::Point punkt) {
         Fahrzeug* v = fahrzeug_liste.leer() ? nullptr : fahrzeug_liste.fahrzeug_unter_maus(klick_x, klick_y);
         // The player's vehicles stop and go again; an aircraft only while it is not in the foreground.
         if (v != nullptr && v->besitzer == 0 && (v->modell < Fahrzeug::erstes_flugzeug || v->auf_bruecke == 0))
-            v->laeuft = v->laeuft != 0 ? 0 : 1;
+            v->aktiv = v->aktiv != 0 ? 0 : 1;
         break;
     }
     case WERKZEUG_HEBEN_SENKEN: heben_senken(true); break;

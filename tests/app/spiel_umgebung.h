@@ -63,9 +63,10 @@ public:
 // A vehicle that counts its steps and can ask to be removed at a given step.
 class Zaehlfahrzeug : public Fahrzeug {
 public:
-    void takt() override {
+    int takt() override {
         ++schritte;
         if (schritte == entfernen_bei) entfernen = 1;
+        return 1;
     }
     int schritte = 0;
     int entfernen_bei = -1;

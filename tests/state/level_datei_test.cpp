@@ -188,12 +188,12 @@ class Testfahrzeug final : public Fahrzeugsatz {
 public:
     Testfahrzeug(int32_t art, int32_t kennung) : art_(art), kennung_(kennung) {}
     int32_t satzart() const override { return art_; }
-    void satz_speichern(BinaryWriter& aus) const override {
+    void speichern(BinaryWriter& aus) const override {
         aus.write_i32(kennung_);
         aus.write_bytes(std::vector<uint8_t>(art_ == 8 ? 128 : 469, 0));
         if (art_ != 8) aus.write_i32(0);  // empty route
     }
-    void satz_laden(BinaryReader& ein) override {
+    void laden(BinaryReader& ein) override {
         kennung_ = ein.read_i32();
         std::vector<uint8_t> rest(art_ == 8 ? 128 : 473);
         ein.read_bytes(rest);
@@ -218,6 +218,10 @@ TEST_F(LevelDatei, EveryLoadReversesTheVehicleListSoTwoLoadsRestoreIt) {
         return liste.front().get();
     };
     h.alle_loeschen = [&] { liste.clear(); };
+    h.satz_pruefen = [](BinaryReader& ein, int32_t art, int32_t& nummer) {
+        nummer = ein.read_i32();
+        return bytes_ueberspringen(ein, art == 8 ? 128 : 473) ? Pruefung::gut : Pruefung::kurz;
+    };
     fahrzeug_hook_anmelden(h);
     liste.push_back(std::make_unique<Testfahrzeug>(8, 11));
     liste.push_back(std::make_unique<Testfahrzeug>(1, 22));

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "cities/stadt.h"
+#include "cities/stadt_liste.h"
 #include "state/test_spieldaten.h"
+#include "vehicles/lkw.h"
+#include "vehicles/stadtauto.h"
 
 namespace {
 
@@ -64,6 +68,125 @@ TEST_F(FahrzeugAufFeld, ACityCarFoundFirstEndsTheSearchEmpty) {
     fahrzeug(Fahrzeug::art_stadtauto, 10, 9, 10, 10);
     EXPECT_EQ(auf(10, 10), nullptr);
     EXPECT_NE(auf(10, 11), nullptr);
+}
+
+class FahrzeugListe : public MitSpieldaten {
+protected:
+    void SetUp() override {
+        MitSpieldaten::SetUp();
+        fahrzeug_zaehler = 0;
+    }
+    void TearDown() override {
+        fahrzeug_liste.alle_loeschen();
+        fahrzeug_zaehler = 0;
+        stadt_liste = nullptr;
+        MitSpieldaten::TearDown();
+    }
+    Lkw& lkw(int x = 5, int y = 5) { return fahrzeug_liste.neu<Lkw>(x, y, 0); }
+};
+
+// A vehicle's step that counts its turn and may ask for removal.
+class Schrittfahrzeug : public Fahrzeug {
+public:
+    Schrittfahrzeug(std::vector<int>& protokoll, int kennung, bool weg) : protokoll_(protokoll), kennung_(kennung), weg_(weg) {}
+    int takt() override {
+        protokoll_.push_back(kennung_);
+        if (weg_) entfernen = 1;
+        return 1;
+    }
+
+private:
+    std::vector<int>& protokoll_;
+    int kennung_;
+    bool weg_;
+};
+
+TEST_F(FahrzeugListe, NumbersAreTheSmallestFreeOnesAndCityCarsTakeNone) {
+    EXPECT_EQ(lkw().nummer, 1);  // an empty game: counter 0
+    lkw();
+    Lkw& drei = lkw();
+    lkw();
+    fahrzeug_liste.loeschen(drei);
+    EXPECT_EQ(fahrzeug_zaehler, 4);
+    fahrzeug_liste.neu<Stadtauto>(9, 9, 1);
+    EXPECT_EQ(fahrzeug_liste.fahrzeuge.front()->nummer, -1);
+    EXPECT_EQ(lkw().nummer, 3);
+    EXPECT_EQ(lkw().nummer, 5);
+    EXPECT_EQ(fahrzeug_zaehler, 5);
+    EXPECT_EQ(fahrzeug_liste.finde_nummer(3)->nummer, 3);
+    EXPECT_EQ(fahrzeug_liste.finde_nummer(6), nullptr);
+}
+
+TEST_F(FahrzeugListe, ANewVehicleHasOneStopAtItsPurchaseFieldAndMarksIt) {
+    Lkw& l = lkw(12, 34);
+    EXPECT_EQ(l.halteanzahl, 1);
+    EXPECT_EQ(l.halte[0].x[0], 12);
+    EXPECT_EQ(l.halte[0].y[0], 34);
+    EXPECT_EQ(l.halte[1].x[0], Haltepunkt::leer);
+    EXPECT_EQ(l.ladeauftraege[9][5].produkt, Ladeauftrag::kein_produkt);
+    EXPECT_EQ(l.schritt, 31);
+    EXPECT_EQ(l.plan_x, 12);
+    EXPECT_EQ(l.aktiv, 1);
+    EXPECT_EQ(l.bild_rect.links, -1);
+    EXPECT_EQ(daten().felder[12 * karten_groesse + 34].belegt(), 1);
+}
+
+TEST_F(FahrzeugListe, TheVehicleAheadInALaneAnswersItsSpeedModel) {
+    Lkw& l = lkw(7, 7);
+    l.spur = 1;
+    l.tempo_modell = 4;
+    EXPECT_EQ(fahrzeug_liste.fahrzeug_vor_auf_feld(7, 7, 1), 4);
+    EXPECT_EQ(fahrzeug_liste.fahrzeug_vor_auf_feld(7, 7, 2), 1000);
+    EXPECT_EQ(fahrzeug_liste.fahrzeug_vor_auf_feld(7, 8, 1), 1000);
+}
+
+TEST_F(FahrzeugListe, TheMouseFindsTheLowestSpriteTheOlderOnEqualBottomsNeverAHiddenOne) {
+    Lkw& alt = lkw();
+    alt.bild_rect = {0, 20, 0, 20};
+    Lkw& neu = lkw();
+    neu.bild_rect = {0, 20, 5, 20};
+    EXPECT_EQ(fahrzeug_liste.fahrzeug_unter_maus(10, 10), &alt);
+    neu.bild_rect.unten = 21;
+    EXPECT_EQ(fahrzeug_liste.fahrzeug_unter_maus(10, 10), &neu);
+    neu.versteckt = 1;
+    neu.waggons[0] = std::make_unique<Waggon>(5, 5, 0, 0);
+    neu.waggons[0]->bild_rect = {0, 50, 0, 50};
+    neu.waggon_anzahl = 1;
+    EXPECT_EQ(fahrzeug_liste.fahrzeug_unter_maus(10, 10), &alt);
+    EXPECT_EQ(fahrzeug_liste.fahrzeug_unter_maus(40, 40), nullptr);
+}
+
+TEST_F(FahrzeugListe, ARemovedVehicleGoesBeforeTheNextStepsAndLowersItsCitysCars) {
+    Stadt_liste staedte;
+    stadt_liste = &staedte;
+    staedte.staedte[1] = std::make_unique<Stadt>();
+    staedte.staedte[1]->stadtautos = 3;
+    std::vector<int> protokoll;
+    fahrzeug_liste.einfuegen(std::make_unique<Schrittfahrzeug>(protokoll, 3, false));
+    auto auto_ = std::make_unique<Schrittfahrzeug>(protokoll, 2, true);
+    auto_->art = Fahrzeug::art_stadtauto;
+    auto_->besitzer = 2;
+    auto_->sichtbar = 1;
+    fahrzeug_liste.einfuegen(std::move(auto_));
+    fahrzeug_liste.einfuegen(std::make_unique<Schrittfahrzeug>(protokoll, 1, true));  // the head
+    EXPECT_TRUE(fahrzeug_liste.alle_takten());
+    EXPECT_EQ(protokoll, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(std::distance(fahrzeug_liste.fahrzeuge.begin(), fahrzeug_liste.fahrzeuge.end()), 1);
+    EXPECT_EQ(staedte.staedte[1]->stadtautos, 2);
+    EXPECT_EQ(daten().objekte_neu, 1);
+    EXPECT_EQ(daten().landschaft_neu, 1);
+}
+
+TEST_F(FahrzeugListe, ThePreviousStopStaysInTheTimetable) {
+    struct Fall {
+        int anzahl, halt, vorher;
+    };
+    for (const Fall& c : {Fall{3, 0, 2}, Fall{3, 2, 1}, Fall{1, 0, 0}, Fall{0, 0, 0}, Fall{0, 4, 4}, Fall{0, -1, 0},
+                          Fall{10, 0, 9}, Fall{12, 0, 9}}) {
+        Fahrzeug f;
+        f.halteanzahl = c.anzahl;
+        EXPECT_EQ(f.vorheriger_halt(c.halt), c.vorher) << c.anzahl << " stops, stop " << c.halt;
+    }
 }
 
 }  // namespace

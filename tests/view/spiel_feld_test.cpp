@@ -21,7 +21,7 @@ Zaehler geloescht;
 class Zaehlfahrzeug : public Fahrzeug {
 public:
     ~Zaehlfahrzeug() override { ++geloescht.fahrzeuge; }
-    void takt() override {}
+    int takt() override { return 1; }
 };
 class Zaehlgebaeude : public Gebaude_basis {
 public:

@@ -124,7 +124,7 @@ TEST_F(Werkzeuge, ThePointerOnVehiclesOpensOnlyThePlayersTimetableAndTheRightCli
     rechts(130, 120);
     platform::platform().windows().dispatch_pending();
     EXPECT_TRUE(nachrichten().empty());
-    EXPECT_EQ(fremd.laeuft, 1);
+    EXPECT_EQ(fremd.aktiv, 1);
     fremd.bild_rect = {};
 
     Fahrzeug& lkw = fahrzeug(0, 3, mitte(130, 120));
@@ -134,19 +134,19 @@ TEST_F(Werkzeuge, ThePointerOnVehiclesOpensOnlyThePlayersTimetableAndTheRightCli
     EXPECT_EQ(u.d().umschalt_klick, 1);
     EXPECT_EQ((platform::Point{a().klick_x, a().klick_y}), mitte(130, 120));
     rechts(130, 120);
-    EXPECT_EQ(lkw.laeuft, 0);
+    EXPECT_EQ(lkw.aktiv, 0);
     rechts(130, 120);
-    EXPECT_EQ(lkw.laeuft, 1);
+    EXPECT_EQ(lkw.aktiv, 1);
     lkw.bild_rect = {};
 
     // An aircraft in the foreground keeps flying.
     Fahrzeug& flugzeug = fahrzeug(0, 23, mitte(130, 120));
     flugzeug.auf_bruecke = 1;
     rechts(130, 120);
-    EXPECT_EQ(flugzeug.laeuft, 1);
+    EXPECT_EQ(flugzeug.aktiv, 1);
     flugzeug.auf_bruecke = 0;
     rechts(130, 120);
-    EXPECT_EQ(flugzeug.laeuft, 0);
+    EXPECT_EQ(flugzeug.aktiv, 0);
 }
 
 TEST_F(Werkzeuge, TunnelAndBridgeModesEndAfterOneBuildAndTheBridgeModeStaysWithoutMoney) {

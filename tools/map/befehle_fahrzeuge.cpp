@@ -2,7 +2,15 @@
 #include <memory>
 
 #include "kartenlabor.h"
+#include "vehicles/fahrplan_setzen.h"
+#include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/fahrzeug_zeilen.h"
+#include "vehicles/flugzeug.h"
+#include "vehicles/lkw.h"
+#include "vehicles/schiff.h"
+#include "vehicles/stadtauto.h"
+#include "vehicles/zug.h"
 
 namespace {
 
@@ -11,24 +19,21 @@ uint8_t byte_feld(int v) { return static_cast<uint8_t>(v); }
 Fahrzeug& fahrzeug_setzen(int art, Argumente& a) {
     const int x = a.zahl("x"), y = a.zahl("y");
     auf_karte(x, y);
-    auto f = std::make_unique<Fahrzeug>();
-    f->art = art;
-    f->feld_x = f->bild_x = byte_feld(x);
-    f->feld_y = f->bild_y = byte_feld(y);
-    f->im_tunnel = a.schalter("im_tunnel") ? 1 : 0;
-    f->auf_bruecke = a.schalter("auf_bruecke") ? 1 : 0;
+    Fahrzeug& f = fahrzeug_hinstellen(art, x, y);
+    f.im_tunnel = a.schalter("im_tunnel") ? 1 : 0;
+    f.auf_bruecke = a.schalter("auf_bruecke") ? 1 : 0;
     if (const auto alt = a.paar("left")) {
-        f->alt_x = byte_feld(alt->first);
-        f->alt_y = byte_feld(alt->second);
+        f.alt_x = byte_feld(alt->first);
+        f.alt_y = byte_feld(alt->second);
     }
-    if (const auto kurs = a.wert("heading")) f->richtung = static_cast<uint8_t>(*kurs << 4);
+    if (const auto kurs = a.wert("heading")) f.richtung = static_cast<uint8_t>(*kurs << 4);
     if (const auto bild = a.paar("drawn")) {
-        f->bild_x = byte_feld(bild->first);
-        f->bild_y = byte_feld(bild->second);
+        f.bild_x = byte_feld(bild->first);
+        f.bild_y = byte_feld(bild->second);
     }
-    if (const auto weg = a.paar("route")) f->route.vorne_einfuegen(weg->first, weg->second);
+    if (const auto weg = a.paar("route")) f.route.vorne_einfuegen(weg->first, weg->second);
     a.fertig();
-    return fahrzeug_liste.einfuegen(std::move(f));
+    return f;
 }
 
 void vehicle(Labor&, Argumente& a) {
@@ -47,9 +52,7 @@ void wagon(Labor&, Argumente& a) {
         throw Laborfehler("a wagon follows a vehicle of kind 1..4");
     Fahrzeug& zug = *fahrzeug_liste.fahrzeuge.front();
     if (zug.waggon_anzahl == Fahrzeug::waggon_plaetze) throw Laborfehler("a train has six wagons at most");
-    auto w = std::make_unique<Waggon>();
-    w->feld_x = byte_feld(x);
-    w->feld_y = byte_feld(y);
+    auto w = std::make_unique<Waggon>(x, y, 0, zug.waggon_anzahl);
     w->im_tunnel = a.schalter("im_tunnel") ? 1 : 0;
     w->auf_bruecke = a.schalter("auf_bruecke") ? 1 : 0;
     if (const auto alt = a.paar("left")) {
@@ -63,6 +66,7 @@ void wagon(Labor&, Argumente& a) {
 void clear_vehicles(Labor&, Argumente& a) {
     a.fertig();
     fahrzeug_liste.alle_loeschen();
+    fahrzeug_zaehler = 0;
 }
 
 void schiff_auf_feld(Labor& l, Argumente& a) {
@@ -75,6 +79,62 @@ void fahrzeug_auf_feld(Labor& l, Argumente& a) {
     a.fertig();
     const Fahrzeug* f = fahrzeug_liste.fahrzeug_auf_feld(x, y);
     l.drucken(f == nullptr ? "-" : "art " + std::to_string(f->art) + " feld " + std::to_string(f->feld_x) + " " + std::to_string(f->feld_y));
+}
+
+// A vehicle through its class's construction; a city car's MODELL is its city's number.
+void fahrzeug(Labor&, Argumente& a) {
+    const int art = a.zahl("the vehicle kind"), x = a.zahl("x"), y = a.zahl("y"), modell = a.zahl("the model");
+    a.fertig();
+    auf_karte(x, y);
+    switch (art) {
+    case Fahrzeug::art_lkw: fahrzeug_liste.neu<Lkw>(x, y, modell); break;
+    case 2:
+    case 3:
+    case 4: fahrzeug_liste.neu<Zug>(x, y, modell, art + 2); break;
+    case Fahrzeug::art_schiff: fahrzeug_liste.neu<Schiff>(x, y, modell); break;
+    case Fahrzeug::art_flugzeug: fahrzeug_liste.neu<Flugzeug>(x, y, modell); break;
+    case Fahrzeug::art_stadtauto: fahrzeug_liste.neu<Stadtauto>(x, y, modell); break;
+    default: throw Laborfehler("vehicle kinds are 1..6 and 8");
+    }
+}
+
+void setze(Labor&, Argumente& a) {
+    const int platz = a.zahl("the vehicle's place in the list");
+    const std::string name = a.wort("the field");
+    const int wert = a.zahl("the value");
+    a.fertig();
+    Fahrzeug* f = fahrzeug_an_platz(platz);
+    if (f == nullptr) throw Laborfehler("no vehicle at place " + std::to_string(platz));
+    if (!fahrzeugfeld_setzen(*f, name, wert)) throw Laborfehler("no field " + name);
+}
+
+void fahrzeuge(Labor& l, Argumente& a) {
+    a.fertig();
+    for (std::string& z : fahrzeug_zeilen()) l.drucken(std::move(z));
+}
+
+// N vehicle steps of the main loop.
+void schritte(Labor&, Argumente& a) {
+    const int n = a.zahl("the steps");
+    a.fertig();
+    for (int i = 0; i < n; ++i) fahrzeug_liste.alle_takten();
+}
+
+void fahrplan(Labor&, Argumente& a) {
+    if (std::string fehler = fahrplan_befehl(a.rest()); !fehler.empty()) throw Laborfehler(fehler);
+}
+
+void finde_nummer(Labor& l, Argumente& a) {
+    const int n = a.zahl("the number");
+    a.fertig();
+    const Fahrzeug* f = fahrzeug_liste.finde_nummer(n);
+    l.drucken(f == nullptr ? "-" : "art " + std::to_string(f->art) + " feld " + std::to_string(f->feld_x) + " " + std::to_string(f->feld_y));
+}
+
+void fahrzeug_vor_auf_feld(Labor& l, Argumente& a) {
+    const int x = a.zahl("x"), y = a.zahl("y"), spur = a.zahl("the lane");
+    a.fertig();
+    l.drucken(std::to_string(fahrzeug_liste.fahrzeug_vor_auf_feld(x, y, spur)));
 }
 
 template <int (Fahrzeug_liste::*op)(int, int, int, int) const>
@@ -93,6 +153,13 @@ constexpr Laborbefehl befehle[] = {
     {"schiff_auf_feld", "X Y", schiff_auf_feld},
     {"fahrzeug_im_tunnel", "X1 Y1 X2 Y2", strecke<&Fahrzeug_liste::fahrzeug_im_tunnel>},
     {"fahrzeug_auf_bruecke", "X1 Y1 X2 Y2", strecke<&Fahrzeug_liste::fahrzeug_auf_bruecke>},
+    {"finde_nummer", "N", finde_nummer},
+    {"fahrzeug_vor_auf_feld", "X Y LANE", fahrzeug_vor_auf_feld},
+    {"fahrzeug", "KIND X Y MODEL", fahrzeug},
+    {"setze", "PLACE NAME VALUE", setze},
+    {"fahrzeuge", "", fahrzeuge},
+    {"schritte", "N", schritte},
+    {"fahrplan", "PLACE X Y [laden P,P,P,P,P,P] [warten] ...", fahrplan},
 };
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include "vehicles/flugzeug.h"
+
+#include <cmath>
+
+#include "buildings/gebaude_basis.h"
+#include "buildings/gebaude_liste.h"
+#include "vehicles/basissatz.h"
+#include "vehicles/feldmarken.h"
+
+namespace {
+
+template <typename S, typename F>
+void felder(S& s, F& f) {
+    basissatz::kopf(s, f);
+    Frachtfaecher::felder(s, f.faecher);
+    basissatz::schluss(s, f, 393);
+    s.i32(537, f.flugphase);
+    s.i32(541, f.phasenschritt);
+    s.i32(545, f.parkplatz);
+    s.f64(549, f.flughoehe);
+    s.f64(557, f.steigrate);
+    s.f64(565, f.landehoehe);
+}
+
+Gebaude_basis* gebaeude_bei(int x, int y) {
+    if (gebaude_liste == nullptr || !auf_der_karte(x, y)) return nullptr;
+    return gebaude_liste->bei(feldwert(x, y, &Feld::geb_num));
+}
+
+Gebaude_basis* gebaeude_am_halt(const Fahrzeug& f, int halt) {
+    if (halt < 0 || halt >= Fahrzeug::halte_anzahl) return nullptr;
+    const Haltepunkt& h = f.halte[static_cast<size_t>(halt)];
+    return gebaeude_bei(h.x[0], h.y[0]);
+}
+
+bool hoehe_gueltig(double h) { return std::isfinite(h) && h >= 0.0 && h <= Flugzeug::reiseflughoehe; }
+
+}  // namespace
+
+Flugzeug::Flugzeug(int x, int y, int modell_) : Frachtfahrzeug(x, y, modell_, art_flugzeug) { wegart = 7; }
+
+void Flugzeug::fest_schreiben(std::span<uint8_t> b) const {
+    Satz_schreiben s(b);
+    felder(s, *this);
+}
+
+void Flugzeug::fest_lesen(std::span<const uint8_t> b) {
+    Satz_lesen s(b);
+    felder(s, *this);
+}
+
+void Flugzeug::nach_dem_lesen() {
+    gemeinsam_nach_dem_lesen();
+    bild_rect = {};
+    // Which airport, and whether the spot and the runway are held, by phase and step counter.
+    Gebaude_basis* b = nullptr;
+    bool platz = false, bahn = false;
+    const bool platz1 = parkplatz == 1;
+    switch (flugphase) {
+    case 4:
+    case 5:
+        b = gebaeude_bei(feld_x, feld_y);
+        platz = true;
+        break;
+    case 0:
+        b = gebaeude_am_halt(*this, letzter_halt);
+        if (am_laden == 1) {
+            platz = true;
+        } else {
+            platz = phasenschritt <= (platz1 ? 5 : 4);
+            bahn = phasenschritt >= 1 && phasenschritt <= (platz1 ? 9 : 8);
+        }
+        break;
+    case 2:
+        b = gebaeude_am_halt(*this, aktueller_halt);
+        platz = true;
+        bahn = phasenschritt <= (platz1 ? 11 : 12);
+        break;
+    default: break;
+    }
+    if (b == nullptr) return;
+    if (platz) b->belegen(parkplatz, 0);
+    if (bahn) b->preis_setzen(0, 1);
+}
+
+bool Flugzeug::satz_gueltig() const {
+    if (!Frachtfahrzeug::satz_gueltig()) return false;
+    if (flugphase < 0 || flugphase > 5 || (parkplatz != 1 && parkplatz != 2)) return false;
+    return hoehe_gueltig(flughoehe) && hoehe_gueltig(landehoehe) && std::isfinite(steigrate);
+}

@@ -1,0 +1,59 @@
+#include "vehicles/schiff.h"
+
+#include "vehicles/basissatz.h"
+
+namespace {
+
+template <typename S, typename F>
+void felder(S& s, F& f) {
+    basissatz::kopf(s, f);
+    Frachtfaecher::felder(s, f.faecher);
+    basissatz::schluss(s, f, 393);
+    i32_reihe(s, 537, f.abschnitt_ungueltig);
+    i32_reihe(s, 561, f.abschnitt_rest);
+    s.i32(585, f.hafenzustand);
+}
+
+}  // namespace
+
+Schiff::Schiff(int x, int y, int modell_) : Frachtfahrzeug(x, y, modell_, art_schiff) { wegart = 7; }
+
+void Schiff::fest_schreiben(std::span<uint8_t> b) const {
+    Satz_schreiben s(b);
+    felder(s, *this);
+}
+
+void Schiff::fest_lesen(std::span<const uint8_t> b) {
+    Satz_lesen s(b);
+    felder(s, *this);
+}
+
+void Schiff::listen_schreiben(BinaryWriter& aus) const {
+    route.speichern(aus);
+    for (const Paarliste& pfad : abschnitt_pfade) pfad.speichern(aus);
+}
+
+void Schiff::listen_lesen(BinaryReader& ein) {
+    route.leeren();
+    route.laden(ein);
+    for (Paarliste& pfad : abschnitt_pfade) {
+        pfad.leeren();
+        pfad.laden(ein);
+    }
+}
+
+// Every leg is searched again before it is used.
+void Schiff::nach_dem_lesen() {
+    gemeinsam_nach_dem_lesen();
+    bild_rect = {};
+    abschnitt_ungueltig.fill(1);
+    abschnitt_rest.fill(0);
+}
+
+bool Schiff::satz_gueltig() const {
+    if (!Frachtfahrzeug::satz_gueltig()) return false;
+    if (hafenzustand != 0 && hafenzustand != 1 && hafenzustand != 4) return false;
+    for (const Paarliste& pfad : abschnitt_pfade)
+        if (!paare_gueltig(pfad, true)) return false;
+    return true;
+}
