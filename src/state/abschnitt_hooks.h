@@ -2,9 +2,10 @@
 // The level file's sections that other subsystems own: the junction table, the buildings, the
 // vehicles' own records, the cities and the rivals. The junction, building, city and vehicle
 // sections are the way network's, the building list's, the city list's and the vehicle list's own;
-// every other owner registers its reader and writer here, and until it does, a stand-in writes the empty list and, on reading, walks over
-// whatever the file holds without keeping it, so the file layout is complete from the start. The
-// rivals' stand-in writes and reads each rival's own values with every list of the record empty.
+// every other owner registers its reader and writer here, and until it does, a stand-in writes the
+// empty list and, on reading, walks over whatever the file holds without keeping it, so the file
+// layout is complete from the start. The rivals' stand-in writes and reads each rival's own values
+// with every list of the record empty.
 //
 // Every section also has a check that walks it without changing the game: a load runs all checks on
 // the whole file before the running game is cleared. The stand-ins' checks know the record sizes of
