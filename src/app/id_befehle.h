@@ -7,6 +7,7 @@ inline constexpr uint32_t ID_PROD_OK = 40112;
 inline constexpr uint32_t ID_PROD_ABBRUCH = 40113;
 inline constexpr uint32_t ID_PROD1_OK = 40122;
 inline constexpr uint32_t ID_PROD1_ABBRUCH = 40123;
+inline constexpr uint32_t ID_GEBAUDE_OK = 40127;
 inline constexpr uint32_t ID_GEBAUDE_ABBRIUCH = 40128;
 inline constexpr uint32_t ID_LAGER_OK = 40129;
 inline constexpr uint32_t ID_FAHRPLAN_ABBRUCH = 40133;

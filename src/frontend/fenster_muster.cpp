@@ -1,7 +1,6 @@
 #include "frontend/fenster_muster.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <cstddef>
 
 #include "gfx/fenster_kopie.h"
 #include "platform/core/canvas.h"
@@ -168,21 +167,11 @@ void Popup_fenster::cursor_freigeben() { platform::platform().cursor().release()
 
 // --- numbers ---
 
-std::string zahl_text(int32_t wert, Zahlart art, std::string_view beschriftung) {
-    const int64_t betrag = std::llabs(static_cast<int64_t>(wert));
-    const int g = static_cast<int>(betrag / 1000000000);
-    const int m = static_cast<int>(betrag % 1000000000 / 1000000);
-    const int t = static_cast<int>(betrag % 1000000 / 1000);
-    const int u = static_cast<int>(betrag % 1000);
-    char ziffern[32];
-    if (g >= 1)
-        std::snprintf(ziffern, sizeof ziffern, "%d.%03d.%03d.%03d", g, m, t, u);
-    else if (m >= 1)
-        std::snprintf(ziffern, sizeof ziffern, "%d.%03d.%03d", m, t, u);
-    else if (t >= 1)
-        std::snprintf(ziffern, sizeof ziffern, "%d.%03d", t, u);
-    else
-        std::snprintf(ziffern, sizeof ziffern, "%d", u);
+std::string zahl_text(int64_t wert, Zahlart art, std::string_view beschriftung) {
+    const uint64_t betrag = wert < 0 ? 0 - static_cast<uint64_t>(wert) : static_cast<uint64_t>(wert);
+    std::string ziffern = std::to_string(betrag);
+    for (auto i = static_cast<std::ptrdiff_t>(ziffern.size()) - 3; i > 0; i -= 3)
+        ziffern.insert(static_cast<size_t>(i), ".");
     std::string text(beschriftung);
     if (wert < 0) text += '-';
     text += ziffern;

@@ -136,6 +136,7 @@ protected:
 };
 
 // The number display rule: groups of three digits separated by dots, a leading "-" below 0, and the
-// kind's ending (money ",-", list prices ".-", counts none) after an optional label.
+// kind's ending (money ",-", list prices ".-", counts none) after an optional label. Takes 64 bits so
+// that sums past the int32 range (graph bounds) keep their groups and their sign.
 enum class Zahlart { anzahl, geld, preis };
-std::string zahl_text(int32_t wert, Zahlart art = Zahlart::anzahl, std::string_view beschriftung = {});
+std::string zahl_text(int64_t wert, Zahlart art = Zahlart::anzahl, std::string_view beschriftung = {});

@@ -8,6 +8,7 @@
 #include "sound/sound_verwaltung.h"
 #include "state/binary_stream.h"
 #include "state/statistik.h"
+#include "state/statistik_skript.h"
 
 Spieldaten* spieldaten = nullptr;
 
@@ -59,6 +60,7 @@ Spieldaten::Spieldaten() {
     platform::script::set_dump_section("spieldaten", [] {
         return spieldaten != nullptr ? spieldaten->dump_zeilen() : std::vector<std::string>{};
     });
+    statistik_skript_anmelden();
 }
 
 Spieldaten::~Spieldaten() {

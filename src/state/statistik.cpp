@@ -132,6 +132,37 @@ Umsatzreihe* umsatzreihe_fuer_laden(int laden_typ) {
     }
 }
 
+namespace {
+
+constexpr Statistikreihe reihen[statistik_anzahl] = {
+    {"gewinn", -1},      {"kasse", -1},       {"umsatz", -1},     {"umsatz_holz", 23},
+    {"umsatz_luxus", 24}, {"umsatz_spiel", 21}, {"umsatz_sport", 22}, {"umsatz_elektronik", 25},
+    {"umsatz_auto", 26},  {"umsatz_bau", 40},  {"umsatz_papier", 41}, {"fahrzeuge", -1},
+    {"wege", -1},        {"ausgaben", -1},    {"wert", -1},       {"punkte", -1},
+};
+
+}  // namespace
+
+const Statistikreihe& statistikreihe(int nummer) {
+    return reihen[std::clamp(nummer, 0, statistik_anzahl - 1)];
+}
+
+Reihe& statistik_reihe(int nummer, bool monate) {
+    Statistik& s = statistik;
+    auto waehle = [monate](Reihe& m, Reihe& j) -> Reihe& { return monate ? m : j; };
+    if (Umsatzreihe* u = umsatzreihe_fuer_laden(statistikreihe(nummer).laden_typ)) return waehle(u->monat, u->jahr);
+    switch (nummer) {
+    case 0: return waehle(s.gewinn_monat, s.gewinn_jahr);
+    case 1: return waehle(s.kasse_monat, s.kasse_jahr);
+    case 2: return waehle(s.umsatz_monat, s.umsatz_jahr);
+    case 11: return waehle(s.fahrzeuge_monat, s.fahrzeuge_jahr);
+    case 12: return waehle(s.wege_monat, s.wege_jahr);
+    case 13: return waehle(s.ausgaben_monat, s.ausgaben_jahr);
+    case 14: return waehle(s.wert_monat, s.wert_jahr);
+    default: return waehle(s.punkte_monat, s.punkte_jahr);
+    }
+}
+
 int Statistik::uebernommene_gegner() const {
     return static_cast<int>(std::count_if(uebernommen.begin(), uebernommen.end(), [](int32_t f) { return f != 0; }));
 }

@@ -96,6 +96,18 @@ extern Statistik_zusatz statistik_zusatz;
 // The sales series of a shop building type (21..26, 40, 41); null for any other type.
 Umsatzreihe* umsatzreihe_fuer_laden(int laden_typ);
 
+// The sixteen statistics the statistics page shows, by its numbers: 0 gewinn, 1 kasse, 2 umsatz, 3..10
+// the sales of shop types 23, 24, 21, 22, 25, 26, 40, 41, 11 fahrzeuge, 12 wege, 13 ausgaben, 14 wert,
+// 15 punkte.
+inline constexpr int statistik_anzahl = 16;
+struct Statistikreihe {
+    const char* name;  // as the harness's dump names it
+    int laden_typ;     // the shop type of a sales series; -1 for the others
+};
+const Statistikreihe& statistikreihe(int nummer);
+// The monthly or the yearly series of a statistic.
+Reihe& statistik_reihe(int nummer, bool monate);
+
 // Adds to a statistics cell, held to the int32 range instead of wrapping.
 void zelle_addieren(int32_t& zelle, int64_t betrag);
 int32_t auf_int32(int64_t wert);

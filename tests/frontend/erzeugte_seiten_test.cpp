@@ -2,10 +2,13 @@
 // loadable, as large as the places and strip cells the pages take from them, in the game's colours.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "gfx/flaeche.h"
 #include "gfx/palette_entries.h"
+#include "screens/fs_gebaude_kauf.h"
+#include "state/gebaude_typ.h"
 #include "support/erzeugte_daten.h"
 
 namespace {
@@ -33,6 +36,10 @@ TEST_F(ErzeugteSeiten, PagesAndStripsCoverEveryPlaceThePagesUse) {
         {"scb_37.zbf", 108, 80},          {"scr_38.zbf", 640, 480},
         {"scb_38.zbf", 108, 80},          {"scr_49.zbf", 640, 480},
         {"scb_49.zbf", 108, 80},
+        // Management pages: the strips' list bar at y 80..96 under the cells.
+        {"scr_gebk.zbf", 640, 480},       {"scb_gebk.zbf", 216, 97},
+        {"scr_stat.zbf", 640, 480},       {"scb_stat.zbf", 196, 97},
+        {"expand\\scr_0b.zbf", 640, 480}, {"scb_0b.zbf", 312, 80},
     };
     for (const Bild& b : bilder) {
         SCOPED_TRACE(b.name);
@@ -52,6 +59,35 @@ TEST_F(ErzeugteSeiten, TheSetupStripHoldsTheMarkOnATransparentGround) {
         for (int x = 32; x < 48; ++x) gezeichnet += leiste.surface().at(x, y) != 0;
     EXPECT_GT(gezeichnet, 0);
     EXPECT_LT(gezeichnet, 16 * 16);
+}
+
+TEST_F(ErzeugteSeiten, EveryShopTypeHasItsPictureInItsFolder) {
+    for (int code = 0; code < gebaude_typ_anzahl; ++code) {
+        const int n = FS_GEBAUDE_KAUF::bildnummer(code);
+        if (n < 0) continue;
+        const Flaeche f = laden((n < 34 ? "" : "expand\\") + ("gks_" + std::to_string(n) + ".zbf"));
+        ASSERT_TRUE(f.existiert()) << n;
+        EXPECT_EQ(f.breite(), 320);
+        EXPECT_EQ(-f.hoehe(), 240);
+        // The building stands out from the sky and meadow: many colours.
+        std::set<uint8_t> farben;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) farben.insert(f.surface().at(x, y));
+        EXPECT_GT(farben.size(), 12u) << n;
+    }
+}
+
+TEST_F(ErzeugteSeiten, TheEditorStripsOptionImagesAreOpaqueAndDiffer) {
+    const Flaeche leiste = laden("scb_0b.zbf");
+    ASSERT_TRUE(leiste.existiert());
+    int verschieden = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            EXPECT_NE(leiste.surface().at(32 + x, y), 0);
+            EXPECT_NE(leiste.surface().at(80 + x, y), 0);
+            verschieden += leiste.surface().at(32 + x, y) != leiste.surface().at(80 + x, y);
+        }
+    EXPECT_GT(verschieden, 16);
 }
 
 TEST_F(ErzeugteSeiten, EachRivalsChosenAndUnchosenPortraitsDiffer) {

@@ -124,6 +124,27 @@ platform::Point frame_ursprung(int art) {
 
 }  // namespace
 
+platform::Surface ansicht(int code) {
+    if (code <= 3) {
+        platform::Surface s = iso::blatt(64, 60);
+        iso::Blick b;
+        b.ox = 32;
+        b.oy = 25;
+        for (const bool unten : {true, false}) {
+            iso::Szene szene(s, b);
+            modelle::lkw_terminal(szene, code, unten);
+            szene.umriss(0.2);
+        }
+        return s;
+    }
+    const modelle::Masse m = modelle::masse(code);
+    platform::Surface s = iso::blatt(32 * (m.b + m.h), m.oben + 16 * (m.b + m.h));
+    iso::Szene szene(s, iso::Blick::teil(0, m.b, m.h, m.oben));
+    modelle::gebaeude(szene, code, -1);
+    szene.umriss(0.2);
+    return s;
+}
+
 platform::Surface ohne_animation(int code) {
     platform::Surface blatt = bild(code, 0);
     const int art = animation_der_gebaeudeart(code);

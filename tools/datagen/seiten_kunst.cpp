@@ -249,13 +249,27 @@ void haken(platform::Surface& leiste, int x, int y, uint8_t farbe) {
     polygon(leiste, punkte, farbe);
 }
 
-void optionsfeld(platform::Surface& ziel, const Schrift& schrift, int x, int y, std::string_view text) {
+namespace {
+
+// The empty sunken 16 x 16 box of an option.
+void kaestchen(platform::Surface& ziel, int x, int y) {
     constexpr uint8_t metall = gfx::palette_index::chrome_first;
     constexpr uint8_t papier = 218;
     const platform::Rect box = platform::Rect::from_size(x, y, 16, 16);
     fuellen(ziel, box, papier + 6);
     relief(ziel, box, papier + 7, metall + 2, 1, true);
+}
+
+}  // namespace
+
+void optionsfeld(platform::Surface& ziel, const Schrift& schrift, int x, int y, std::string_view text) {
+    kaestchen(ziel, x, y);
     seiten_kunst::text(ziel, schrift, text, x + 21, y, gfx::palette_index::text);
+}
+
+void optionsbild(platform::Surface& leiste, int x, bool gewaehlt) {
+    kaestchen(leiste, x, 0);
+    if (gewaehlt) haken(leiste, x, 0, gfx::palette_index::red);
 }
 
 void gruppenkasten(platform::Surface& ziel, platform::Rect kasten) {

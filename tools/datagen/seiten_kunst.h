@@ -49,6 +49,9 @@ void haken(platform::Surface& leiste, int x, int y, uint8_t farbe);
 // An option field: an empty sunken 16 x 16 box at (x, y), on which the program draws its mark, and its
 // caption to the right.
 void optionsfeld(platform::Surface& ziel, const Schrift& schrift, int x, int y, std::string_view text);
+// A 16 x 16 option image of a strip at (x, 0), opaque so that it replaces whichever was drawn before:
+// the empty box, with the red tick when chosen.
+void optionsbild(platform::Surface& leiste, int x, bool gewaehlt);
 // The metal panel with a raised edge behind a group of option fields.
 void gruppenkasten(platform::Surface& ziel, platform::Rect kasten);
 // The 312 x 80 strip of a page with option fields: the red tick at (32, 0), buttons at strip x 96 and 204.
