@@ -175,6 +175,7 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     case UM_VERKAUF_SCHLIESSEN: return on_verkauf_schliessen();
     case UM_VERKAUF_STATISTIK_OEFFNEN: return on_verkauf_statistik_oeffnen();
     case UM_VERKAUF_STATISTIK_SCHLIESSEN: return on_verkauf_statistik_schliessen(l);
+    case UM_GEBAUDE_KAUF_OEFFNEN: return on_gebaude_kauf_oeffnen();
     case UM_GEBAUDE_KAUF_SCHLIESSEN: return on_gebaude_kauf_schliessen();
     case UM_LAGERHALLE_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::lagerhalle); return 0;
     case UM_FAHRPLAN_OEFFNEN: return on_fahrplan_oeffnen();
@@ -188,6 +189,7 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     // Setup screens and lists that come with later parts of the program: back to the menu, as their
     // cancel would lead.
     case UM_EDITORSTART_OEFFNEN: return on_editorstart_oeffnen();
+    case UM_EDITOR_STARTEN: return on_editor_starten(l);
     case UM_KARRIERE_OEFFNEN:
     case UM_TUTORIAL_OEFFNEN: zurueck_zum_hauptmenue(); return 0;
     case UM_SPIELSTART_OEFFNEN: return on_spielstart_oeffnen();
@@ -196,6 +198,7 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     case UM_SPIELENDE_OEFFNEN: return on_spielende_oeffnen(l);
     case UM_SPIELENDE_SCHLIESSEN: return on_spielende_schliessen();
     case UM_BESTENLISTE_OEFFNEN: return on_bestenliste_oeffnen();
+    case UM_STATISTIK_OEFFNEN: return on_statistik_oeffnen();
     case UM_STATISTIK_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::statistik); return 0;
     case UM_TASTATUR_EIN: return on_tastatur_ein();
     case UM_TASTATUR_AUS: return on_tastatur_aus();
@@ -310,13 +313,6 @@ int32_t HAUPTFENSTER::on_verkauf_statistik_schliessen(int32_t l) {
     if (platform::Window* verkauf = bildschirm(Bildschirm::verkauf))
         fenstersystem().send(verkauf->id(), platform::msg::command, l == 0 ? ID_PROD_OK : ID_PROD_ABBRUCH);
     loeschen(Bildschirm::verkauf_statistik);
-    return 0;
-}
-
-int32_t HAUPTFENSTER::on_gebaude_kauf_schliessen() {
-    loeschen(Bildschirm::gebaude_kauf);
-    // A chosen building type switches the control panel to its placement bar here.
-    zur_karte_zurueck();
     return 0;
 }
 

@@ -132,6 +132,10 @@ public:
     // After a full-screen page closed: the first news pop-up that waited hidden is shown.
     void popups_zeigen();
     int32_t on_kauflisten_aktualisieren();
+    // The building shop over the map view; its close, which shows the placement bar of an armed type.
+    int32_t on_gebaude_kauf_oeffnen();
+    int32_t on_gebaude_kauf_schliessen();
+    int32_t on_statistik_oeffnen();
 
     // --- handlers, named after their messages ---
     int32_t on_spiel_schliessen();
@@ -150,7 +154,6 @@ public:
     int32_t on_produktion_schliessen();
     int32_t on_verkauf_schliessen();
     int32_t on_verkauf_statistik_schliessen(int32_t l);
-    int32_t on_gebaude_kauf_schliessen();
     int32_t on_fahrplan_schliessen();
     int32_t on_fahrzeug_kauf_schliessen(Bildschirm laden, uint32_t w);
     int32_t on_uebersicht_schliessen(Bildschirm uebersicht, int32_t l);
@@ -184,8 +187,10 @@ public:
     void mission_starten();
     void weiterspielen_starten();
     void laden_starten();
-    // The editor on the map: money from the capital choice 0..4, every layer on, no bookmarks.
+    // The editor's start options, then the editor on the map: money from the capital choice 0..4,
+    // every layer on, no bookmarks; cancel leads back to the start menu.
     int32_t on_editorstart_oeffnen();
+    int32_t on_editor_starten(int32_t l);
     void editor_starten(int32_t kapital_wahl);
 
     // The map view of a running game: the season's sprite sets loaded, the view made and published as
@@ -202,8 +207,8 @@ private:
     // Every loop time stamp := now, so that the main loop counts from here.
     static void uhren_stellen();
     static constexpr size_t index(Bildschirm b) { return static_cast<size_t>(b); }
-    // A shop's price check of its lists; comes with the shops.
-    void preise_pruefen(Bildschirm /*laden*/) {}
+    // A shop's price check of its lists (the vehicle shops' come with them).
+    void preise_pruefen(Bildschirm laden);
     // A start or page that cannot run yet goes back to the main menu, as its cancel would.
     void zurueck_zum_hauptmenue();
 

@@ -18,6 +18,7 @@
 #include "land/wegenetz.h"
 #include "platform/core/game_random.h"
 #include "platform/platform.h"
+#include "screens/fs_editorstart.h"
 #include "state/katalog.h"
 #include "state/level_laden_speichern.h"
 #include "state/spieldaten.h"
@@ -117,15 +118,21 @@ void HAUPTFENSTER::weiterspielen_starten() {
         platform::platform().windows().send(id(), platform::msg::command, ID_TASTE_4);
 }
 
-// Until the editor's start page comes, the menu's "Editor" starts the editor as that page's OK does
-// with its four choices as they open: the autumn landscape, the first start capital, market events
-// on, the first set of city names.
 int32_t HAUPTFENSTER::on_editorstart_oeffnen() {
-    Spieldaten& d = *spieldaten;
-    d.gen_namen = 0;
-    d.landschaftstyp = 3;
-    d.ereignis_aktiv = -1;
-    editor_starten(0);
+    oeffnen_gemeinsam<FS_EDITORSTART>(Bildschirm::editorstart).oeffnen(*this);
+    spieldaten->kein_spiel = 0;
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_editor_starten(int32_t l) {
+    const auto* seite = bildschirm_als<FS_EDITORSTART>(Bildschirm::editorstart);
+    const int32_t kapital_wahl = seite != nullptr ? seite->kapital_wahl : 0;
+    loeschen(Bildschirm::editorstart);
+    if (l == 1) {
+        an_mich(*this, UM_HAUPTMENUE_OEFFNEN);
+        return 0;
+    }
+    editor_starten(kapital_wahl);
     return 0;
 }
 

@@ -47,8 +47,10 @@ void FS_EDITORSTART::oeffnen(platform::Window& besitzer) {
     landschaft_wahl = kapital_wahl = ereignisse_aus = namen_wahl = 0;
     platform::script::set_dump_section(abschnitt, [this] {
         return std::vector<std::string>{
-            "landschaft_wahl " + std::to_string(landschaft_wahl), "kapital_wahl " + std::to_string(kapital_wahl),
-            "ereignisse_aus " + std::to_string(ereignisse_aus), "namen_wahl " + std::to_string(namen_wahl)};
+            "editorstart landschaft_wahl " + std::to_string(landschaft_wahl),
+            "editorstart kapital_wahl " + std::to_string(kapital_wahl),
+            "editorstart ereignisse_aus " + std::to_string(ereignisse_aus),
+            "editorstart namen_wahl " + std::to_string(namen_wahl)};
     });
     fenster_erzeugen(besitzer, Umgebung::kachel_beim_oeffnen);
 }

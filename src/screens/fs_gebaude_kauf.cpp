@@ -113,20 +113,21 @@ int FS_GEBAUDE_KAUF::gewaehlter_code() const {
     return zeile >= 0 && zeile < gelistet_anzahl ? gelistet[static_cast<size_t>(zeile)] : -1;
 }
 
-void FS_GEBAUDE_KAUF::oeffnen(platform::Window& besitzer) {
+void FS_GEBAUDE_KAUF::oeffnen(platform::Window& eltern, platform::Window& besitzer) {
     besitzer_ = besitzer.id();
     bau_typ_vorher = spieldaten->bau_typ;
     bilder_laden(ordner_grafik, "scr_gebk.zbf", ordner_grafik, "scb_gebk.zbf");
     reiter = reiter_von(bau_typ_vorher);
     platform::script::set_dump_section(abschnitt, [this] {
-        std::string zeilen = "zeilen";
+        std::string zeilen = "gebaeude_kauf zeilen";
         for (int k = 0; k < gelistet_anzahl; ++k)
             zeilen += " " + std::to_string(gelistet[static_cast<size_t>(k)]) + ":" +
                       std::to_string(typliste ? typliste->farben[static_cast<size_t>(k)] : 0);
-        return std::vector<std::string>{"reiter " + std::to_string(reiter), "zeile " + std::to_string(zeile),
-                                        zeilen, "bau_typ_vorher " + std::to_string(bau_typ_vorher)};
+        return std::vector<std::string>{"gebaeude_kauf reiter " + std::to_string(reiter),
+                                        "gebaeude_kauf zeile " + std::to_string(zeile), zeilen,
+                                        "gebaeude_kauf bau_typ_vorher " + std::to_string(bau_typ_vorher)};
     });
-    fenster_erzeugen(besitzer, Umgebung::kachel_beim_oeffnen);
+    fenster_erzeugen(eltern, Umgebung::kachel_beim_oeffnen);
 }
 
 int FS_GEBAUDE_KAUF::OnCreate() {

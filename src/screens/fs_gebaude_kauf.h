@@ -32,7 +32,8 @@ public:
 
     ~FS_GEBAUDE_KAUF() override;
 
-    void oeffnen(platform::Window& besitzer);
+    // A window over `eltern` (the map view) that reports to `besitzer` (the main window).
+    void oeffnen(platform::Window& eltern, platform::Window& besitzer);
 
     int OnCreate() override;
     void OnPaint() override;

@@ -64,24 +64,25 @@ bool FS_STATISTIK::firma_aktiv(int firma) {
     return g != nullptr && g->zustand != Gegner::zustand_inaktiv;
 }
 
-void FS_STATISTIK::oeffnen(platform::Window& besitzer) {
+void FS_STATISTIK::oeffnen(platform::Window& eltern, platform::Window& besitzer) {
     besitzer_ = besitzer.id();
     bilder_laden(ordner_grafik, "scr_stat.zbf", ordner_grafik, "scb_stat.zbf");
     graph.erzeugen(knopfleiste, graph::breite, graph::hoehe);
     platform::script::set_dump_section(abschnitt, [this] {
-        std::vector<std::string> z{"reihe " + std::to_string(reihe), "zeitraum " + std::to_string(zeitraum),
-                                   "obergrenze " + std::to_string(obergrenze),
-                                   "untergrenze " + std::to_string(untergrenze)};
+        std::vector<std::string> z{"statistik_seite reihe " + std::to_string(reihe),
+                                   "statistik_seite zeitraum " + std::to_string(zeitraum),
+                                   "statistik_seite obergrenze " + std::to_string(obergrenze),
+                                   "statistik_seite untergrenze " + std::to_string(untergrenze)};
         const platform::Point o{seite_x + graph_x, seite_y + graph_y};
         for (int f = 0; f < firmen_anzahl; ++f) {
-            std::string zeile = "punkte " + std::to_string(f);
+            std::string zeile = "statistik_seite punkte " + std::to_string(f);
             for (const platform::Point& p : linienpunkte[static_cast<size_t>(f)])
                 zeile += p.x < 0 ? " -" : " " + std::to_string(p.x - o.x) + "," + std::to_string(p.y - o.y);
             z.push_back(zeile);
         }
         return z;
     });
-    fenster_erzeugen(besitzer, Umgebung::kachel_beim_oeffnen);
+    fenster_erzeugen(eltern, Umgebung::kachel_beim_oeffnen);
 }
 
 int FS_STATISTIK::OnCreate() {

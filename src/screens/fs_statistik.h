@@ -20,7 +20,8 @@ public:
 
     ~FS_STATISTIK() override;
 
-    void oeffnen(platform::Window& besitzer);
+    // A window over `eltern` (the map view) that reports to `besitzer` (the main window).
+    void oeffnen(platform::Window& eltern, platform::Window& besitzer);
 
     int OnCreate() override;
     void OnPaint() override;

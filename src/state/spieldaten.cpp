@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/core/game_files.h"
 #include "platform/headless/script.h"
@@ -99,5 +100,8 @@ std::vector<std::string> Spieldaten::dump_zeilen() const {
                                     "woche " + std::to_string(woche)};
     for (size_t firma = 0; firma < geld.size(); ++firma)
         zeilen.push_back("geld " + std::to_string(firma) + " " + std::to_string(geld[firma]));
+    for (const auto& [name, wert] : {std::pair{"bau_typ", bau_typ}, std::pair{"bau_drehung", bau_drehung},
+                                     std::pair{"landschaftstyp", landschaftstyp}, std::pair{"gen_namen", gen_namen}})
+        zeilen.push_back(std::string(name) + " " + std::to_string(wert));
     return zeilen;
 }

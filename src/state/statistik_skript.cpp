@@ -24,15 +24,15 @@ std::vector<std::string> dump() {
         const std::string firma = std::to_string(f);
         for (int zeile = 0; zeile < Bilanzzeile::anzahl; ++zeile) {
             const Jahrespaar& p = statistik.bilanz[static_cast<size_t>(zeile)][static_cast<size_t>(f)];
-            z.push_back("bilanz " + firma + " " + std::to_string(zeile) + " " + std::to_string(p.letztes_jahr) + " " +
+            z.push_back("statistik bilanz " + firma + " " + std::to_string(zeile) + " " + std::to_string(p.letztes_jahr) + " " +
                         std::to_string(p.dieses_jahr));
         }
         for (int n = 0; n < statistik_anzahl; ++n)
             for (const bool monate : {true, false})
-                z.push_back(std::string(statistikreihe(n).name) + (monate ? " monat " : " jahr ") + firma +
+                z.push_back("statistik " + std::string(statistikreihe(n).name) + (monate ? " monat " : " jahr ") + firma +
                             werte(statistik_reihe(n, monate)[static_cast<size_t>(f)]));
     }
-    z.push_back("kredit " + std::to_string(statistik.kredit));
+    z.push_back("statistik kredit " + std::to_string(statistik.kredit));
     return z;
 }
 

@@ -29,7 +29,7 @@ protected:
     }
 
     FS_EDITORSTART& oeffnen() {
-        fenster->anlegen<FS_EDITORSTART>(Bildschirm::editorstart).oeffnen(*fenster);
+        senden(UM_EDITORSTART_OEFFNEN);
         abarbeiten();
         return *seite();
     }
@@ -108,8 +108,34 @@ TEST_F(Editorstart_test, OkWritesLandscapeEventsAndNamesAndLeavesTheCapitalToThe
         EXPECT_EQ(spieldaten->landschaftstyp, f.landschaftstyp);
         EXPECT_EQ(spieldaten->ereignis_aktiv, f.ereignis_aktiv);
         EXPECT_EQ(spieldaten->gen_namen, f.namen);
-        if (seite() != nullptr) fenster->loeschen(Bildschirm::editorstart);
+        EXPECT_EQ(seite(), nullptr);
+        EXPECT_EQ(spieldaten->spielart, Spielart::editor);
+        senden(UM_SPIEL_SCHLIESSEN);
+        abarbeiten();
     }
+}
+
+TEST_F(Editorstart_test, TheMainWindowStartsTheEditorWithTheChosenCapitalOrReturnsToTheMenu) {
+    for (int k = 0; k < 5; ++k) {
+        spieldaten->kein_spiel = 1;
+        oeffnen();
+        EXPECT_EQ(spieldaten->kein_spiel, 0);
+        EXPECT_EQ(spieldaten->fenster_offen, 1);
+        feld_klicken(kapital, k);
+        ws().send(seite()->id(), platform::msg::command, ID_PROD_OK);
+        abarbeiten();
+        EXPECT_EQ(spieldaten->geld[0], 100'000 * (k + 1)) << k;
+        EXPECT_EQ(spieldaten->jahr, 1960);
+        EXPECT_EQ(spieldaten->monat, 0);
+        EXPECT_EQ(spieldaten->fenster_offen, 0);
+        senden(UM_SPIEL_SCHLIESSEN);
+        abarbeiten();
+    }
+    oeffnen();
+    ws().send(seite()->id(), platform::msg::command, ID_PROD_ABBRUCH);
+    abarbeiten();
+    EXPECT_FALSE(fenster->offen(Bildschirm::editorstart));
+    EXPECT_TRUE(fenster->offen(Bildschirm::start));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
 
     FS_GEBAUDE_KAUF& oeffnen(int bau_typ = -1) {
         spieldaten->bau_typ = bau_typ;
-        fenster->anlegen<FS_GEBAUDE_KAUF>(Bildschirm::gebaude_kauf).oeffnen(*fenster);
+        fenster->anlegen<FS_GEBAUDE_KAUF>(Bildschirm::gebaude_kauf).oeffnen(*fenster, *fenster);
         abarbeiten();
         return *seite();
     }
@@ -203,12 +203,12 @@ TEST_F(Gebaeudekauf_test, AMoneyChangeRecoloursTheRowsThatChanged) {
     zeile_klicken(3);
     EXPECT_EQ(seite()->typliste->farben[2], 28);
     spieldaten->geld[0] = 400'000;
-    seite()->preise_pruefen();
+    senden(UM_KAUFLISTEN_AKTUALISIEREN);
     EXPECT_EQ(seite()->typliste->farben[2], 10);
     EXPECT_EQ(seite()->zeile, 3);  // the selection stays
     EXPECT_EQ(seite()->typliste->auswahl, 3);
     spieldaten->geld[0] = 50'000;
-    seite()->preise_pruefen();
+    senden(UM_KAUFLISTEN_AKTUALISIEREN);
     EXPECT_EQ((V(seite()->typliste->farben.begin(), seite()->typliste->farben.begin() + 4)), (V{10, 10, 28, 28}));
 }
 

@@ -41,7 +41,7 @@ protected:
     }
 
     FS_STATISTIK& oeffnen() {
-        fenster->anlegen<FS_STATISTIK>(Bildschirm::statistik).oeffnen(*fenster);
+        fenster->anlegen<FS_STATISTIK>(Bildschirm::statistik).oeffnen(*fenster, *fenster);
         abarbeiten();
         return *seite();
     }

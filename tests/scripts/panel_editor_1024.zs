@@ -1,9 +1,11 @@
-# The editor's panel at 1024 x 768: the start menu's "Editor" opens the map with the panel on page 20
-# (settings and regenerate); then each editor category 15..24 clicked in turn, its bar in the dump and
-# a screenshot.
+# The editor's panel at 1024 x 768: the start menu's "Editor" and OK on its start options open the map
+# with the panel on page 20 (settings and regenerate); then each editor category 15..24 clicked in
+# turn, its bar in the dump and a screenshot.
 screen 1024x768
 wait 100
 click 752 453
+wait 50
+click 578 586
 wait 50
 expect-dump-line spielart 1
 expect-dump-line window HAUPTDIALOG overlay 0 0 162 768 visible

@@ -140,6 +140,9 @@ platform::Surface ansicht(int code) {
     const modelle::Masse m = modelle::masse(code);
     platform::Surface s = iso::blatt(32 * (m.b + m.h), m.oben + 16 * (m.b + m.h));
     iso::Szene szene(s, iso::Blick::teil(0, m.b, m.h, m.oben));
+    // The plot it stands on, so that a building with open ground (the airfield) does not float.
+    szene.flaeche({{0, 0, 0}, {double(m.b), 0, 0}, {double(m.b), double(m.h), 0}, {0, double(m.h), 0}},
+                  {iso::boden(1, 0), 0.55});
     modelle::gebaeude(szene, code, -1);
     szene.umriss(0.2);
     return s;

@@ -35,6 +35,8 @@
 //                                    the map tool N with its modes and the brush (1, 3..6), as the
 //                                    control panel chooses them
 //   view zoom_wahl Z                 the zoom a click in the overview returns to
+//   geld FIRMA BETRAG                set company 0..3's money (the main loop's money watch then reports
+//                                    the change, which recolours an open shop's rows)
 //   map FILE [MORE ...]              load a fixture map in the map lab's text form (relative to the
 //                                    script's folder) into the running game, the lines of further files
 //                                    on it as it stands
