@@ -1,6 +1,6 @@
 # The editor's start options at 1024 x 768: the start menu's "Editor" opens them; cancel returns to
-# the start menu; then with the south, 300.000,-, events off and list 4 (their images by pixel), Enter doing
-# nothing, OK starting the editor in the south set.
+# the start menu; then the south, 300.000,-, events off and list 4 chosen (their images by pixel),
+# Enter doing nothing, OK starting the editor in the south set.
 screen 1024x768
 wait 100
 click 752 453
