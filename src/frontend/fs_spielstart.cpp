@@ -29,7 +29,7 @@ constexpr FS_SPIELSTART::Gruppe gruppen_tabelle[] = {
 };
 const FS_SPIELSTART::Gruppe& vorgabe_gruppe = gruppen_tabelle[9];
 
-constexpr Knopf knoepfe[] = {
+constexpr Knopf knopf_tabelle[] = {
     {ID_PROD_OK, 332, 422, 108, 40, 96},
     {ID_PROD_ABBRUCH, 204, 422, 108, 40, 204},
 };
@@ -56,7 +56,9 @@ std::vector<std::string> einstellungen_zeilen() {
 
 std::span<const FS_SPIELSTART::Gruppe> FS_SPIELSTART::gruppen() { return gruppen_tabelle; }
 
-std::span<const Knopf> FS_SPIELSTART::knopftabelle() const { return knoepfe; }
+std::span<const Knopf> FS_SPIELSTART::knoepfe() { return knopf_tabelle; }
+
+std::span<const Knopf> FS_SPIELSTART::knopftabelle() const { return knoepfe(); }
 
 uint32_t FS_SPIELSTART::standardknopf() const { return ID_PROD_OK; }
 
@@ -149,13 +151,18 @@ void FS_SPIELSTART::on_prod_ok() {
     d.gen_wald = wald_wahl;
     d.gen_staedte = staedte_wahl;
     d.gen_industrie = industrie_wahl;
-    d.gen_namen = namen_wahl;
     d.gen_neu = {1, 1, 1, 1};
+    einstellungen_schreiben(landschaft_wahl, ereignisse_aus, namen_wahl);
+    schwaerzen();
+    melden(besitzer_, UM_SPIEL_STARTEN, 0, 0);
+}
+
+void FS_SPIELSTART::einstellungen_schreiben(int32_t landschaft_wahl, int32_t ereignisse_aus, int32_t namen_wahl) {
+    Spieldaten& d = *spieldaten;
+    d.gen_namen = namen_wahl;
     // The fields read autumn, summer, spring, south.
     d.landschaftstyp = landschaft_wahl == 3 ? 4 : 3 - landschaft_wahl;
     d.ereignis_aktiv = ereignisse_aus == 1 ? ereignisse_abgeschaltet : kein_ereignis;
-    schwaerzen();
-    melden(besitzer_, UM_SPIEL_STARTEN, 0, 0);
 }
 
 void FS_SPIELSTART::on_prod_abbruch() {

@@ -41,6 +41,10 @@ public:
     // The screen rectangle of field k of a group.
     platform::Rect feld(const Gruppe& g, int k) const;
     static std::span<const Gruppe> gruppen();
+    // OK and cancel of this page and the editor's start options, which share its layout.
+    static std::span<const Knopf> knoepfe();
+    // What both pages write of their landscape, market-event and name choices.
+    static void einstellungen_schreiben(int32_t landschaft_wahl, int32_t ereignisse_aus, int32_t namen_wahl);
 
     Flaeche arbeitsseite;  // the page with the marks; what goes to the screen
 

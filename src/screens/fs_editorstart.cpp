@@ -5,6 +5,7 @@
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
+#include "frontend/fs_spielstart.h"
 #include "gfx/fenster_kopie.h"
 #include "platform/core/window_system.h"
 #include "platform/headless/script.h"
@@ -19,24 +20,17 @@ constexpr FS_EDITORSTART::Gruppe gruppen_tabelle[] = {
     {&FS_EDITORSTART::namen_wahl, 5, 400, 264},
 };
 
-constexpr Knopf knoepfe[] = {
-    {ID_PROD_OK, 332, 422, 108, 40, 96},
-    {ID_PROD_ABBRUCH, 204, 422, 108, 40, 204},
-};
-
 constexpr int ordner_grafik = 0;
 constexpr int ordner_erweiterung = 9;
 constexpr int gewaehlt_x = 32;  // the two images in the strip
 constexpr int nicht_gewaehlt_x = 80;
-constexpr int8_t ereignisse_abgeschaltet = -2;
-constexpr int8_t kein_ereignis = -1;
 constexpr const char* abschnitt = "editorstart";
 
 }  // namespace
 
 std::span<const FS_EDITORSTART::Gruppe> FS_EDITORSTART::gruppen() { return gruppen_tabelle; }
 
-std::span<const Knopf> FS_EDITORSTART::knopftabelle() const { return knoepfe; }
+std::span<const Knopf> FS_EDITORSTART::knopftabelle() const { return FS_SPIELSTART::knoepfe(); }
 
 FS_EDITORSTART::~FS_EDITORSTART() { platform::script::remove_dump_section(abschnitt); }
 
@@ -99,11 +93,7 @@ void FS_EDITORSTART::on_command(uint32_t id) {
 }
 
 void FS_EDITORSTART::on_prod_ok() {
-    Spieldaten& d = *spieldaten;
-    d.gen_namen = namen_wahl;
-    // The fields read autumn, summer, spring, south.
-    d.landschaftstyp = landschaft_wahl == 3 ? 4 : 3 - landschaft_wahl;
-    d.ereignis_aktiv = ereignisse_aus == 1 ? ereignisse_abgeschaltet : kein_ereignis;
+    FS_SPIELSTART::einstellungen_schreiben(landschaft_wahl, ereignisse_aus, namen_wahl);
     schwaerzen();
     melden(besitzer_, UM_EDITOR_STARTEN, 0, 0);
 }

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "frontend/fenster_muster.h"
+#include "frontend/fs_spielstart.h"
 
 class FS_EDITORSTART : public Vollbild_seite {
 public:
@@ -18,10 +19,11 @@ public:
         int y;
     };
     static std::span<const Gruppe> gruppen();
-    static constexpr int feld_breite = 112;
-    static constexpr int feld_hoehe = 16;
-    static constexpr int feld_abstand = 24;
-    static constexpr int symbol = 16;
+    // The setup page's field geometry.
+    static constexpr int feld_breite = FS_SPIELSTART::feld_breite;
+    static constexpr int feld_hoehe = FS_SPIELSTART::feld_hoehe;
+    static constexpr int feld_abstand = FS_SPIELSTART::feld_abstand;
+    static constexpr int symbol = FS_SPIELSTART::marke_groesse;
 
     ~FS_EDITORSTART() override;
 
