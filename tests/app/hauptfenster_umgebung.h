@@ -85,6 +85,13 @@ protected:
     int32_t senden(uint32_t code, uint32_t w = 0, int32_t l = 0) { return ws().send(fenster->id(), code, w, l); }
     // Handles everything queued (posted messages, paints).
     void abarbeiten() { ws().dispatch_pending(); }
+    // A left click at a screen point, and all it leads to.
+    void klicken(platform::Point p) {
+        device.script_click(clock.now_ms(), p);
+        ws().pump_input(device);
+        abarbeiten();
+    }
+    uint8_t pixel(int x, int y) { return layer.screen().surface().row(y)[x]; }
 
     // A test page in a slot through the common opening; its commands go to `protokoll`.
     Testseite& seite_oeffnen(Bildschirm b, const std::string& name) {

@@ -34,13 +34,7 @@ protected:
         return *seite();
     }
     FS_EDITORSTART* seite() { return fenster->bildschirm_als<FS_EDITORSTART>(Bildschirm::editorstart); }
-    uint8_t pixel(int x, int y) { return layer.screen().surface().row(y)[x]; }
     const FS_EDITORSTART::Gruppe& gruppe(int g) { return FS_EDITORSTART::gruppen()[static_cast<size_t>(g)]; }
-    void klicken(platform::Point p) {
-        device.script_click(clock.now_ms(), p);
-        ws().pump_input(device);
-        abarbeiten();
-    }
     // The page lies at (80, 60) on the 800 x 600 screen.
     void feld_klicken(int g, int k) { klicken({80 + gruppe(g).x + 60, 60 + gruppe(g).y + 24 * k + 8}); }
     std::vector<uint8_t> bilder(int g) {

@@ -40,13 +40,7 @@ protected:
         return *seite();
     }
     FS_GEBAUDE_KAUF* seite() { return fenster->bildschirm_als<FS_GEBAUDE_KAUF>(Bildschirm::gebaude_kauf); }
-    uint8_t pixel(int x, int y) { return layer.screen().surface().row(y)[x]; }
     uint8_t bildpixel() { return pixel(200, 195); }
-    void klicken(platform::Point p) {
-        device.script_click(clock.now_ms(), p);
-        ws().pump_input(device);
-        abarbeiten();
-    }
     void reiter_klicken(int r) { klicken({500, 74 + 17 * r + 8}); }
     void zeile_klicken(int z) { klicken({500, 155 + 17 * z + 8}); }
     void ok() { klicken({200, 394}); }

@@ -46,12 +46,6 @@ protected:
         return *seite();
     }
     FS_STATISTIK* seite() { return fenster->bildschirm_als<FS_STATISTIK>(Bildschirm::statistik); }
-    uint8_t pixel(int x, int y) { return layer.screen().surface().row(y)[x]; }
-    void klicken(platform::Point p) {
-        device.script_click(clock.now_ms(), p);
-        ws().pump_input(device);
-        abarbeiten();
-    }
     void statistik_klicken(int zeile) { klicken({100, 109 + 17 * zeile + 8}); }
     void zeitraum_klicken(int zeile) { klicken({300, 347 + 17 * zeile + 8}); }
     std::vector<std::string> reihen() {
