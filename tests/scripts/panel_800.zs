@@ -101,7 +101,13 @@ wait 20
 expect-dump-line panel seite 11
 expect-dump-line panel werkzeug 11
 expect-dump-line panel leiste 0
+expect-dump-line window FS_GEBAUDE_KAUF overlay 0 0 800 600 visible active
 screenshot panel_800_seite11.png
+# With nothing armed the building category opens the building shop; its cancel returns to the map.
+click 282 504
+wait 50
+expect-dump-line bau_typ -1
+expect-dump-line panel werkzeug 99
 click 81 120
 wait 20
 expect-dump-line panel seite 12

@@ -15,6 +15,10 @@ key G
 wait 10
 expect-dump-line panel seite 11
 expect-dump-line panel werkzeug 11
+# Nothing is armed, so the building shop opens; its cancel returns to the map.
+expect-dump-line window FS_GEBAUDE_KAUF overlay 0 0 800 600 visible active
+click 282 504
+wait 50
 key W
 wait 10
 expect-dump-line panel seite 12

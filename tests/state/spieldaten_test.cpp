@@ -104,7 +104,8 @@ TEST_F(Spieldaten_test, DumpShowsTheDateAndEveryCompanysMoney) {
     daten().geld[2] = -5'000'000'000;
     const std::vector<std::string> zeilen = daten().dump_zeilen();
     EXPECT_EQ(zeilen, (std::vector<std::string>{"jahr 1960", "monat 3", "woche 0", "geld 0 300000", "geld 1 0",
-                                                "geld 2 -5000000000", "geld 3 0"}));
+                                                "geld 2 -5000000000", "geld 3 0", "bau_typ -1", "bau_drehung 0",
+                                                "landschaftstyp 1", "gen_namen 0"}));
 }
 
 TEST_F(Spieldaten_test, TheHarnessDumpCarriesTheStateLines) {
