@@ -19,23 +19,25 @@ map karten/objekte.karte
 expect-no-box
 geld 0 300000
 wait 100
-# Ways dragged on the way page (the rail line is what gets built here), then the raise tool clicked.
-click 81 120
-wait 20
-click 81 153
-wait 20
-drag 330 280 470 280
-wait 20
-click 81 173
-wait 20
-drag 380 360 600 360
-wait 20
+# A raise of the land, a rail line dragged on the way page, and a road drag (which finds no route here).
 click 113 120
 wait 20
 click 81 173
 wait 20
 click 300 330
 wait 20
+click 81 120
+wait 20
+click 81 173
+wait 20
+drag 380 360 600 360
+wait 20
+click 81 153
+wait 20
+drag 420 420 600 330
+wait 20
+expect-dump-line statistik bilanz 0 2 0 440
+expect-dump-line statistik bilanz 0 5 0 1000
 wait 180000
 click 49 88
 wait 20
@@ -54,7 +56,7 @@ expect-dump-line statistik_seite zeitraum 1
 # The player's loss of the month the map was bought lies below the zero line; the months before 1960
 # (elements 0..3 in September 1960) at the bottom value L.
 expect-dump-line monat 8
-expect-dump-line statistik gewinn monat 0 -5000000 -5000000 -5000000 -5000000 0 0 0 0 0 -4939030 0 0 0
+expect-dump-line statistik gewinn monat 0 -5000000 -5000000 -5000000 -5000000 0 0 0 0 0 -4938730 0 0 0
 expect-dump-line statistik_seite obergrenze 100
 expect-dump-line statistik_seite untergrenze -5000000
 expect-dump-line statistik_seite punkte 0 121,210 141,210 161,210 181,210 201,11 221,11 241,11 261,11 281,11 301,208 321,11 341,11
