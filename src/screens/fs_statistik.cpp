@@ -160,7 +160,8 @@ void FS_STATISTIK::vor_1960_leeren(int64_t boden) {
     Reihe& r = statistik_reihe(reihe, monate);
     for (int j = 0; j < graph::werte; ++j)
         if (graph::vor_1960(j, monate, spieldaten->jahr, spieldaten->monat))
-            for (auto& firma : r) firma[static_cast<size_t>(j)] = static_cast<int32_t>(boden);
+            // A bound past the int32 range (from a saturated cell) is stored as the range's end.
+            for (auto& firma : r) firma[static_cast<size_t>(j)] = auf_int32(boden);
 }
 
 void FS_STATISTIK::punkte_berechnen() {
@@ -218,6 +219,11 @@ void FS_STATISTIK::graph_zeichnen(platform::Canvas& c) {
         zeitmarken_zeichnen();
         vor_1960_leeren(untergrenze);
         punkte_berechnen();
+        // On the bottom line even when L lies past what a cell holds.
+        for (auto& firma : linienpunkte)
+            for (int j = 0; j < graph::werte; ++j)
+                if (graph::vor_1960(j, zeitraum == 1, spieldaten->jahr, spieldaten->monat))
+                    firma[static_cast<size_t>(j)].y = seite_y + graph_y + graph::unten;
         wertmarken_zeichnen();
     } else {
         punkte_berechnen();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,14 @@ TEST_F(Statistikseite_test, DrawingClearsThePeriodsBefore1960ToTheBottomValue) {
         EXPECT_EQ(statistik.gewinn_jahr[static_cast<size_t>(f)][11], -489);
     }
     EXPECT_EQ(hoehen()[1], 210);
+    klicken({300, 451});
+
+    // A saturated cell gives L = -3,000,000,000, which the cleared cells hold as INT_MIN.
+    statistik.gewinn_jahr[1][11] = INT_MIN;
+    oeffnen();
+    EXPECT_EQ(seite()->untergrenze, -3'000'000'000);
+    EXPECT_EQ(statistik.gewinn_jahr[2][0], INT_MIN);
+    EXPECT_EQ(hoehen()[0], 210);
     klicken({300, 451});
 
     // Gesamteinnahmen over twelve months in May 1960: January to April stay, the eight months before go
