@@ -11,6 +11,7 @@
 #include "frontend/seitenbilder.h"
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
+#include "support/bildlader_boxen.h"
 
 namespace {
 
@@ -220,6 +221,21 @@ TEST_F(Gebaeudekauf_test, AnEmptyTabShowsNoPictureNoFactsAndArmsNothing) {
     EXPECT_EQ(spieldaten->bau_typ, -1);
     abbruch();
     EXPECT_EQ(spieldaten->bau_typ, 6);
+}
+
+TEST_F(Gebaeudekauf_test, AMissingTypePictureBringsTheLoadersBoxAndCancelEndsTheProgram) {
+    Bildlader_boxen boxen;
+    boxen.einrichten();
+    std::filesystem::remove(basis / "install" / "gks_36.zbf");
+    oeffnen();
+    EXPECT_TRUE(boxen.texte.empty());
+    zeile_klicken(2);
+    ASSERT_EQ(boxen.texte.size(), 1u);
+    EXPECT_NE(boxen.texte[0].find("gks_36.zbf"), std::string::npos);
+    EXPECT_EQ(boxen.beendet, 1);
+    // Nothing of the old picture is left to show: the page's own frame.
+    EXPECT_EQ(bildpixel(), seitenfarbe);
+    bildlader_dienste_setzen({});
 }
 
 }  // namespace
