@@ -15,8 +15,9 @@
 #include <string_view>
 
 #include "app/panel_geometrie.h"
-#include "frontend/popup_bilanz.h"
-#include "frontend/popup_gegner_info.h"
+#include "app/datum_geld_anzeige.h"
+#include "app/infoblatt.h"
+#include "app/popup_protokoll.h"
 #include "frontend/popup_stadtwachstum.h"
 #include "gfx/flaeche.h"
 #include "platform/core/window.h"
@@ -24,8 +25,6 @@
 class Fahrzeug;
 class Gebaude_basis;
 
-// Until the pop-up classes come, the panel holds each pop-up as a window it owns and deletes.
-using Panel_popup = platform::Window;
 
 // One row of a page's bar: its label index and the command it sends.
 struct Leistenzeile {
@@ -98,18 +97,29 @@ public:
     void tunnelknopf_loesen();
     void brueckenknopf_loesen();
 
-    // The cost, preview, refusal and legend lines; they come with the panel's cost lines and info area.
-    void kosten_zeigen() {}
-    void wegbaukosten_zeigen() {}
-    void abrisskosten_zeigen() {}
-    void gebaude_vorschau_info() {}
-    void terminal_vorschau_info() {}
-    void aktion_unmoeglich_zeigen() {}
-    void legende_zeichnen() {}
-    // A building leaves the building list: the info area lets go of it if it shows it.
-    void gebaeude_entfernt(const Gebaude_basis& gebaeude) {
-        if (gewaehltes_gebaeude == &gebaeude) gewaehltes_gebaeude = nullptr;
-    }
+    // --- cost and refusal lines, the overview legend (kostenanzeige.cpp) ---
+    // The raise and lower costs of the field under the cursor (brush 1, not in the editor) and the
+    // mouse hints.
+    void kosten_zeigen();
+    // The price of the way being dragged.
+    void wegbaukosten_zeigen();
+    // The demolition of the field under the cursor or the dragged rectangle; sets abriss_vorschau_kosten.
+    void abrisskosten_zeigen();
+    // Why the platform could not be added (bauhindernis); the strip only erased for 0.
+    void aktion_unmoeglich_zeigen();
+    // The overview legend into the buffer while the view is at 1:16, else the area cleared.
+    void legende_zeichnen();
+
+    // --- info area and build preview (info_anzeige.cpp) ---
+    // UM_INFO_ANZEIGEN: the area for Spieldaten::info_art, rebuilt when the kind changed, else only
+    // its values redrawn.
+    int32_t on_info_anzeigen(uint32_t w, int32_t l);
+    // The build preview of a shop, and of every other type.
+    void gebaude_vorschau_info();
+    void terminal_vorschau_info();
+    // A building or vehicle leaves its list: the info area lets go of it if it shows it.
+    void gebaeude_entfernt(const Gebaude_basis& gebaeude);
+    void fahrzeug_entfernt(const Fahrzeug& fahrzeug);
 
     // The label of page p, index i ("" where the page has none).
     static std::string_view beschriftung(int p, int i);
@@ -136,11 +146,8 @@ public:
     }();
 
     // The pop-ups, null while closed.
-    std::unique_ptr<Panel_popup> spieljahr, search, neues_gebaude, neues_fahrzeug, neues_produkt, neue_gegner_linie;
-    std::unique_ptr<POPUP_GEGNER_INFO> gegner_info;
-    std::unique_ptr<Panel_popup> scenario, load, save, naechster_level, zurueck;
-    std::unique_ptr<POPUP_BILANZ> bilanz;
-    std::unique_ptr<Panel_popup> spielziel, select_mission, select_scenario, ende, mission_lost, mission_won,
+    std::unique_ptr<Panel_popup> spieljahr, search, neues_gebaude, neues_fahrzeug, neues_produkt, neue_gegner_linie,
+        gegner_info, scenario, load, save, naechster_level, zurueck, bilanz, spielziel, select_mission, select_scenario, ende, mission_lost, mission_won,
         karriere_lost, karriere_won, spielername, terminalname, stadtname, abbau, mission_text, karriere_text,
         optionen;
     std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;
@@ -164,6 +171,10 @@ public:
     int32_t vollbild_offen = 0;
 
 private:
+    // The buffer, background and font the lines draw with; the info area's with the product icons and
+    // the copy to the window.
+    Anzeige_flaechen anzeige();
+    Info_ziel info_ziel();
     // The buffer rectangle (x, y, w, h) to the window.
     void fenster_kopieren(int x, int y, int w, int h);
     // The page skeleton: bar and info area cleared, the tool set, the rows as given, all released.
