@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,6 +26,17 @@
 class Fahrzeug;
 class Gebaude_basis;
 
+
+// Tools of the pages that have no map tool: the map view ignores the mouse while one is set.
+inline constexpr int32_t ohne_werkzeug_news = -1;
+inline constexpr int32_t ohne_werkzeug_drehung = -2;
+inline constexpr int32_t ohne_werkzeug_ton = -4;
+inline constexpr int32_t ohne_werkzeug_laden = -5;
+inline constexpr int32_t ohne_werkzeug_firma = -6;
+inline constexpr int32_t ohne_werkzeug_landschaft = -7;
+inline constexpr int32_t ohne_werkzeug_bilanz = -8;
+inline constexpr int32_t ohne_werkzeug_hilfe = -9;
+inline constexpr int32_t ohne_werkzeug_spiel = -10;
 
 // One row of a page's bar: its label index and the command it sends.
 struct Leistenzeile {
@@ -76,6 +88,18 @@ public:
     void autosave();
     // Effects resumed and the next play-list track started.
     void musik_neu_starten();
+
+    // --- pop-ups (popup_verwaltung.cpp, levelablauf.cpp) ---
+    // The pointer of a kind.
+    std::unique_ptr<Panel_popup>& popup(Popupart art);
+    // A road or rail drag in progress ends without building.
+    void wegzug_abbrechen();
+    // The pop-up deleted and the part of the map it covered copied to the screen again.
+    void popup_entfernen(std::unique_ptr<Panel_popup>& zeiger);
+    // The first hidden pop-up of the order shown while no window is in front.
+    void news_nachholen(Newsfolge folge);
+    // The view at the chosen zoom, centred on its current field.
+    void karte_zentrieren();
 
     // --- the pages and commands ---
     // Page 0..24 built as WM_COMMAND 40214 + p does it (kategorieseiten.cpp).
@@ -171,6 +195,26 @@ public:
     int32_t vollbild_offen = 0;
 
 private:
+    // Opening and closing by the kind's row.
+    int32_t popup_oeffnen(const Popupzeile& z, uint32_t w, int32_t l);
+    void bilanz_oeffnen(std::unique_ptr<Panel_popup> neu);
+    void buehne_raeumen(Popupart art);
+    int32_t popup_schliessen(const Popupzeile& z, uint32_t w, int32_t l);
+    // The common close: flags, the answer read, the pop-up removed, the news of `folge` (none for
+    // nullopt); returns the answer.
+    Popup_antwort schliessen_beginnen(const Popupzeile& z, std::optional<Newsfolge> folge);
+    void tastatur_wenn_frei();
+    void zur_spielseite_wenn_news();
+    void news_schliessen(const Popupzeile& z, int32_t l);
+    void gegner_info_schliessen(const Popupzeile& z, int32_t l);
+    void search_schliessen(const Popupzeile& z, int32_t l);
+    void spieljahr_schliessen(uint32_t w);
+    void spielername_schliessen();
+    void umbenennen_schliessen(const Popupzeile& z, bool terminal);
+    // The level flows (levelablauf.cpp): false when the close is not one of them.
+    bool level_schliessen(const Popupzeile& z, int32_t l);
+    // The career-won pop-up's own opening; false when the career ends instead.
+    bool karriere_won_oeffnen();
     // The buffer, background and font the lines draw with; the info area's with the product icons and
     // the copy to the window.
     Anzeige_flaechen anzeige();

@@ -1,9 +1,10 @@
 #pragma once
-// What the info area needs of subsystems that come later, one place per owner. Each does nothing (or
-// reports nothing) until its owner lands.
+// What the panel's info area and pop-ups need of subsystems that come later, one place per owner. Each
+// does nothing (or reports nothing) until its owner lands.
 #include <string>
 
 class Fahrzeug;
+class Gegner;
 class Stadt;
 
 // Cities: the name, the shops' coverage, the attractiveness recount.
@@ -35,3 +36,8 @@ namespace bauplatzdienst {
 inline int kundenpotential(int /*x*/, int /*y*/, int /*stadt*/, int /*typ*/, int /*flag*/) { return 0; }
 inline void einzugsbereich(int /*x*/, int /*y*/) {}
 }  // namespace bauplatzdienst
+
+// Rivals: the player takes a rival's company over.
+namespace gegnerdienst {
+inline void uebernehmen(Gegner& /*g*/) {}
+}  // namespace gegnerdienst
