@@ -215,6 +215,25 @@ private:
     bool level_schliessen(const Popupzeile& z, int32_t l);
     // The career-won pop-up's own opening; false when the career ends instead.
     bool karriere_won_oeffnen();
+    void mission_waehlen(const Popup_antwort& a, int32_t l);
+    void scenario_waehlen(const Popup_antwort& a, int32_t l);
+    void briefing_schliessen(const Popupzeile& z, int32_t l);
+    void karriere_lost_schliessen(int32_t l);
+    void frage_schliessen(const Popupzeile& z, int32_t l);
+    void laden_schliessen(const Popup_antwort& a, int32_t l);
+    void speichern_schliessen(const Popup_antwort& a, int32_t l);
+    // The level of Levelparameter::karriere loaded with its briefing and market event.
+    void karriere_level_laden();
+    // The next career level, or at the last one the end by the board votes.
+    void naechster_karriere_level();
+    // The level's market event started through the guarded start, with its news.
+    void level_ereignis();
+    void spielseite_herstellen();
+    void editorseite_herstellen();
+    // After a load: the load/save page's rows, or the empty game page, or the overview's page.
+    void seite_aufraeumen();
+    // The game ends with the won (37) or lost (38) screen by the board votes.
+    void spielende_nach_stimmen();
     // The buffer, background and font the lines draw with; the info area's with the product icons and
     // the copy to the window.
     Anzeige_flaechen anzeige();
