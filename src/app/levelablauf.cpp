@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/hauptdialog.h"
+#include "app/popup_dienste.h"
 #include "app/hauptfenster.h"
 #include "app/id_befehle.h"
 #include "app/marktereignisse.h"
@@ -20,24 +21,15 @@
 namespace {
 
 using P = Popupart;
+using namespace popupdienst;
 
 constexpr int letzter_level = 9;
 constexpr int stimmen_zum_sieg = 75;
 constexpr int32_t spielende_gewonnen = 37;
 constexpr int32_t spielende_verloren = 38;
-constexpr int leere_spielseite = 14;
 constexpr int ladeseite = 1;
 constexpr int editorseite = 20;
 
-bool editor() { return spieldaten->spielart == Spielart::editor; }
-void maus(int32_t wert) {
-    if (spiel_feld != nullptr) spiel_feld->maus_bewegt = wert;
-}
-int32_t werkzeug() { return spiel_feld != nullptr ? spiel_feld->werkzeug : WERKZEUG_ZEIGER; }
-void ansicht_neu() {
-    spieldaten->landschaft_neu = spieldaten->objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-}
 void karte_loeschen() {
     if (landschaft != nullptr) landschaft->karte_loeschen();
 }

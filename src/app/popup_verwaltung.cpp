@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/hauptdialog.h"
+#include "app/popup_dienste.h"
 #include "app/hauptfenster.h"
 #include "app/info_dienste.h"
 #include "app/um_nachrichten.h"
@@ -19,19 +20,10 @@
 namespace {
 
 using P = Popupart;
+using namespace popupdienst;
 
 platform::WindowSystem& fenstersystem() { return platform::platform().windows(); }
-bool editor() { return spieldaten->spielart == Spielart::editor; }
-void maus(int32_t wert) {
-    if (spiel_feld != nullptr) spiel_feld->maus_bewegt = wert;
-}
-int32_t werkzeug() { return spiel_feld != nullptr ? spiel_feld->werkzeug : WERKZEUG_ZEIGER; }
-void ansicht_neu() {
-    spieldaten->landschaft_neu = spieldaten->objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-}
 
-constexpr int leere_spielseite = 14;
 constexpr int letzter_start_decade = 8;
 constexpr int vorlauf_je_jahrzehnt = 480;
 
