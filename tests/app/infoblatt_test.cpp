@@ -282,3 +282,45 @@ TEST_F(Infoseiten, RebuildDrawsTheWholeAreaRefreshOnlyTheValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Infoseiten, TheGeneralPreviewShowsPriceDemolitionAndTheTurnHintForTerminals) {
+    struct Fall {
+        int typ, drehung, preis;
+        const char* preistext;
+        size_t zeilen;
+    };
+    // A truck terminal (hint lines), a factory, a type past the catalogue by its rotation.
+    const Fall faelle[] = {{0, 2, 12'340, "Preis: 12.340,-", 7}, {14, 0, 1'250'000, "Preis: 1.250.000,-", 4},
+                           {43, 3, 999, "Preis: 999,-", 4}};
+    feld(60, 60).wegart_setzen(Wegart::asphalt);
+    for (const Fall& f : faelle) {
+        spiel().bau_typ = f.typ;
+        spiel().bau_drehung = f.drehung;
+        spiel().gebaeudetypen[static_cast<size_t>(f.typ)].preis = f.preis;
+        const Infoblatt b = gebaeude_vorschau(60, 60);
+        ASSERT_EQ(b.werte.size(), f.zeilen) << f.typ;
+        EXPECT_EQ(b.werte[0].y, 164);
+        EXPECT_EQ(b.werte[1].text, f.preistext);
+        EXPECT_EQ(b.werte[2].text, "N\x1etige Abrisskosten:");
+        EXPECT_EQ(b.werte[3].text, "220,-") << f.typ;
+    }
+}
+
+TEST_F(Infoseiten, TheShopPreviewWithoutACityShowsNoCustomersAndNoDemandAndSumsItsFootprint) {
+    spiel().bau_typ = 40;
+    spiel().stadt_am_bauplatz = -1;
+    spiel().gebaeudetypen[40].preis = 1'234'567;
+    feld(62, 62).wegart_setzen(Wegart::schiene);  // inside the DIY store's 3 x 3 only
+    Infoblatt b = laden_vorschau(60, 60);
+    const auto w = texte(b.werte);
+    EXPECT_EQ(w.at({8, 181}), "Preis: 1234.567,-");
+    EXPECT_EQ(w.at({8, 198}), "Kundenstock: 0");
+    EXPECT_EQ(w.at({8, 417}), "290,-");
+    EXPECT_TRUE(b.bloecke.empty());
+    spiel().bau_typ = 21;
+    EXPECT_EQ(texte(laden_vorschau(60, 60).werte).at({8, 417}), "0,-");
+}
+
+}  // namespace
