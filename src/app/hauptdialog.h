@@ -215,13 +215,14 @@ private:
     bool level_schliessen(const Popupzeile& z, int32_t l);
     // The career-won pop-up's own opening; false when the career ends instead.
     bool karriere_won_oeffnen();
-    void mission_waehlen(const Popup_antwort& a, int32_t l);
-    void scenario_waehlen(const Popup_antwort& a, int32_t l);
+    // The answer comes as a copy: the pop-up is deleted before it is used.
+    void mission_waehlen(Popup_antwort a, int32_t l);
+    void scenario_waehlen(Popup_antwort a, int32_t l);
     void briefing_schliessen(const Popupzeile& z, int32_t l);
     void karriere_lost_schliessen(int32_t l);
     void frage_schliessen(const Popupzeile& z, int32_t l);
-    void laden_schliessen(const Popup_antwort& a, int32_t l);
-    void speichern_schliessen(const Popup_antwort& a, int32_t l);
+    void laden_schliessen(Popup_antwort a, int32_t l);
+    void speichern_schliessen(Popup_antwort a, int32_t l);
     // The level of Levelparameter::karriere loaded with its briefing and market event.
     void karriere_level_laden();
     // The next career level, or at the last one the end by the board votes.

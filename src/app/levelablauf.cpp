@@ -154,7 +154,7 @@ void HAUPTDIALOG::seite_aufraeumen() {
 
 // --- choices ---
 
-void HAUPTDIALOG::mission_waehlen(const Popup_antwort& a, int32_t l) {
+void HAUPTDIALOG::mission_waehlen(Popup_antwort a, int32_t l) {
     Spieldaten& d = *spieldaten;
     d.dialog_offen = 0;
     d.ergebnis_gemeldet = 0;
@@ -183,7 +183,7 @@ void HAUPTDIALOG::mission_waehlen(const Popup_antwort& a, int32_t l) {
     ansicht_neu();
 }
 
-void HAUPTDIALOG::scenario_waehlen(const Popup_antwort& a, int32_t l) {
+void HAUPTDIALOG::scenario_waehlen(Popup_antwort a, int32_t l) {
     Spieldaten& d = *spieldaten;
     d.dialog_offen = 0;
     popup_entfernen(select_scenario);
@@ -345,7 +345,7 @@ void HAUPTDIALOG::frage_schliessen(const Popupzeile& z, int32_t l) {
 
 // --- slots ---
 
-void HAUPTDIALOG::laden_schliessen(const Popup_antwort& a, int32_t l) {
+void HAUPTDIALOG::laden_schliessen(Popup_antwort a, int32_t l) {
     Spieldaten& d = *spieldaten;
     d.dialog_offen = 0;
     maus(1);
@@ -370,7 +370,7 @@ void HAUPTDIALOG::laden_schliessen(const Popup_antwort& a, int32_t l) {
     }
 }
 
-void HAUPTDIALOG::speichern_schliessen(const Popup_antwort& a, int32_t l) {
+void HAUPTDIALOG::speichern_schliessen(Popup_antwort a, int32_t l) {
     Spieldaten& d = *spieldaten;
     d.dialog_offen = 0;
     an_hauptfenster(UM_TASTATUR_EIN);
