@@ -40,6 +40,7 @@ std::string tausender(int64_t wert, int gruppen_anzahl, std::string_view endung)
 std::string geld_text(int64_t betrag) { return tausender(betrag, 7, ",-"); }
 std::string zahl_text(int32_t wert) { return tausender(wert, 4, ""); }
 std::string geld_text_32(int32_t betrag) { return tausender(betrag, 4, ",-"); }
+std::string geld_text_3(int64_t betrag) { return tausender(betrag, 3, ",-"); }
 std::string zwei_gruppen_text(int32_t wert) { return tausender(wert, 2, ""); }
 std::string fahrtkosten_text(int32_t wert) { return tausender(wert, 2, ".-"); }
 

@@ -23,6 +23,8 @@ std::string geld_text(int64_t betrag);
 // The 32-bit families: plain counts "1.234.567" and money "1.234.567,-"; negative values get a leading "-".
 std::string zahl_text(int32_t wert);
 std::string geld_text_32(int32_t betrag);
+// The cost lines' money: "1.250.000,-", millions not split further.
+std::string geld_text_3(int64_t betrag);
 // Thousands without further grouping: 1234567 reads "1234.567".
 std::string zwei_gruppen_text(int32_t wert);
 // Running costs per field: "999.-", "12.345.-".

@@ -164,14 +164,10 @@ void HAUPTDIALOG::on_command(uint32_t id) {
         befehl_ausfuehren(id);
 }
 
-int32_t HAUPTDIALOG::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
-    // The other pop-ups' open and close messages, and the info area's refresh, come with the pop-ups:
-    // until then they open nothing, so no window the player cannot answer holds the game.
-    switch (code) {
-    case UM_SPIELERNAME_OEFFNEN: spielername_gewaehlt(); break;
-    case UM_SPIELJAHR_OEFFNEN: spieljahr_gewaehlt(); break;
-    default: break;
-    }
+int32_t HAUPTDIALOG::on_message(uint32_t code, uint32_t w, int32_t l) {
+    if (code == UM_INFO_ANZEIGEN) return on_info_anzeigen(w, l);
+    if (const Popupzeile* z = popupzeile_oeffnen(code)) return popup_oeffnen(*z, w, l);
+    if (const Popupzeile* z = popupzeile_schliessen(code)) return popup_schliessen(*z, w, l);
     return 0;
 }
 

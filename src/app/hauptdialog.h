@@ -11,12 +11,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "app/panel_geometrie.h"
-#include "frontend/popup_bilanz.h"
-#include "frontend/popup_gegner_info.h"
+#include "app/datum_geld_anzeige.h"
+#include "app/infoblatt.h"
+#include "app/popup_protokoll.h"
 #include "frontend/popup_stadtwachstum.h"
 #include "gfx/flaeche.h"
 #include "platform/core/window.h"
@@ -24,8 +26,17 @@
 class Fahrzeug;
 class Gebaude_basis;
 
-// Until the pop-up classes come, the panel holds each pop-up as a window it owns and deletes.
-using Panel_popup = platform::Window;
+
+// Tools of the pages that have no map tool: the map view ignores the mouse while one is set.
+inline constexpr int32_t ohne_werkzeug_news = -1;
+inline constexpr int32_t ohne_werkzeug_drehung = -2;
+inline constexpr int32_t ohne_werkzeug_ton = -4;
+inline constexpr int32_t ohne_werkzeug_laden = -5;
+inline constexpr int32_t ohne_werkzeug_firma = -6;
+inline constexpr int32_t ohne_werkzeug_landschaft = -7;
+inline constexpr int32_t ohne_werkzeug_bilanz = -8;
+inline constexpr int32_t ohne_werkzeug_hilfe = -9;
+inline constexpr int32_t ohne_werkzeug_spiel = -10;
 
 // One row of a page's bar: its label index and the command it sends.
 struct Leistenzeile {
@@ -78,6 +89,18 @@ public:
     // Effects resumed and the next play-list track started.
     void musik_neu_starten();
 
+    // --- pop-ups (popup_verwaltung.cpp, levelablauf.cpp) ---
+    // The pointer of a kind.
+    std::unique_ptr<Panel_popup>& popup(Popupart art);
+    // A road or rail drag in progress ends without building.
+    void wegzug_abbrechen();
+    // The pop-up deleted and the part of the map it covered copied to the screen again.
+    void popup_entfernen(std::unique_ptr<Panel_popup>& zeiger);
+    // The first hidden pop-up of the order shown while no window is in front.
+    void news_nachholen(Newsfolge folge);
+    // The view at the chosen zoom, centred on its current field.
+    void karte_zentrieren();
+
     // --- the pages and commands ---
     // Page 0..24 built as WM_COMMAND 40214 + p does it (kategorieseiten.cpp).
     void seite_aufbauen(int p);
@@ -98,18 +121,29 @@ public:
     void tunnelknopf_loesen();
     void brueckenknopf_loesen();
 
-    // The cost, preview, refusal and legend lines; they come with the panel's cost lines and info area.
-    void kosten_zeigen() {}
-    void wegbaukosten_zeigen() {}
-    void abrisskosten_zeigen() {}
-    void gebaude_vorschau_info() {}
-    void terminal_vorschau_info() {}
-    void aktion_unmoeglich_zeigen() {}
-    void legende_zeichnen() {}
-    // A building leaves the building list: the info area lets go of it if it shows it.
-    void gebaeude_entfernt(const Gebaude_basis& gebaeude) {
-        if (gewaehltes_gebaeude == &gebaeude) gewaehltes_gebaeude = nullptr;
-    }
+    // --- cost and refusal lines, the overview legend (kostenanzeige.cpp) ---
+    // The raise and lower costs of the field under the cursor (brush 1, not in the editor) and the
+    // mouse hints.
+    void kosten_zeigen();
+    // The price of the way being dragged.
+    void wegbaukosten_zeigen();
+    // The demolition of the field under the cursor or the dragged rectangle; sets abriss_vorschau_kosten.
+    void abrisskosten_zeigen();
+    // Why the platform could not be added (bauhindernis); the strip only erased for 0.
+    void aktion_unmoeglich_zeigen();
+    // The overview legend into the buffer while the view is at 1:16, else the area cleared.
+    void legende_zeichnen();
+
+    // --- info area and build preview (info_anzeige.cpp) ---
+    // UM_INFO_ANZEIGEN: the area for Spieldaten::info_art, rebuilt when the kind changed, else only
+    // its values redrawn.
+    int32_t on_info_anzeigen(uint32_t w, int32_t l);
+    // The build preview of a shop, and of every other type.
+    void gebaude_vorschau_info();
+    void terminal_vorschau_info();
+    // A building or vehicle leaves its list: the info area lets go of it if it shows it.
+    void gebaeude_entfernt(const Gebaude_basis& gebaeude);
+    void fahrzeug_entfernt(const Fahrzeug& fahrzeug);
 
     // The label of page p, index i ("" where the page has none).
     static std::string_view beschriftung(int p, int i);
@@ -136,11 +170,8 @@ public:
     }();
 
     // The pop-ups, null while closed.
-    std::unique_ptr<Panel_popup> spieljahr, search, neues_gebaude, neues_fahrzeug, neues_produkt, neue_gegner_linie;
-    std::unique_ptr<POPUP_GEGNER_INFO> gegner_info;
-    std::unique_ptr<Panel_popup> scenario, load, save, naechster_level, zurueck;
-    std::unique_ptr<POPUP_BILANZ> bilanz;
-    std::unique_ptr<Panel_popup> spielziel, select_mission, select_scenario, ende, mission_lost, mission_won,
+    std::unique_ptr<Panel_popup> spieljahr, search, neues_gebaude, neues_fahrzeug, neues_produkt, neue_gegner_linie,
+        gegner_info, scenario, load, save, naechster_level, zurueck, bilanz, spielziel, select_mission, select_scenario, ende, mission_lost, mission_won,
         karriere_lost, karriere_won, spielername, terminalname, stadtname, abbau, mission_text, karriere_text,
         optionen;
     std::unique_ptr<POPUP_STADTWACHSTUM> stadtwachstum;
@@ -164,6 +195,50 @@ public:
     int32_t vollbild_offen = 0;
 
 private:
+    // Opening and closing by the kind's row.
+    int32_t popup_oeffnen(const Popupzeile& z, uint32_t w, int32_t l);
+    void bilanz_oeffnen(std::unique_ptr<Panel_popup> neu);
+    void buehne_raeumen(Popupart art);
+    int32_t popup_schliessen(const Popupzeile& z, uint32_t w, int32_t l);
+    // The common close: flags, the answer read, the pop-up removed, the news of `folge` (none for
+    // nullopt); returns the answer.
+    Popup_antwort schliessen_beginnen(const Popupzeile& z, std::optional<Newsfolge> folge);
+    void tastatur_wenn_frei();
+    void zur_spielseite_wenn_news();
+    void news_schliessen(const Popupzeile& z, int32_t l);
+    void gegner_info_schliessen(const Popupzeile& z, int32_t l);
+    void search_schliessen(const Popupzeile& z, int32_t l);
+    void spieljahr_schliessen(uint32_t w);
+    void spielername_schliessen();
+    void umbenennen_schliessen(const Popupzeile& z, bool terminal);
+    // The level flows (levelablauf.cpp): false when the close is not one of them.
+    bool level_schliessen(const Popupzeile& z, int32_t l);
+    // The career-won pop-up's own opening; false when the career ends instead.
+    bool karriere_won_oeffnen();
+    // The answer comes as a copy: the pop-up is deleted before it is used.
+    void mission_waehlen(Popup_antwort a, int32_t l);
+    void scenario_waehlen(Popup_antwort a, int32_t l);
+    void briefing_schliessen(const Popupzeile& z, int32_t l);
+    void karriere_lost_schliessen(int32_t l);
+    void frage_schliessen(const Popupzeile& z, int32_t l);
+    void laden_schliessen(Popup_antwort a, int32_t l);
+    void speichern_schliessen(Popup_antwort a, int32_t l);
+    // The level of Levelparameter::karriere loaded with its briefing and market event.
+    void karriere_level_laden();
+    // The next career level, or at the last one the end by the board votes.
+    void naechster_karriere_level();
+    // The level's market event started through the guarded start, with its news.
+    void level_ereignis();
+    void spielseite_herstellen();
+    void editorseite_herstellen();
+    // After a load: the load/save page's rows, or the empty game page, or the overview's page.
+    void seite_aufraeumen();
+    // The game ends with the won (37) or lost (38) screen by the board votes.
+    void spielende_nach_stimmen();
+    // The buffer, background and font the lines draw with; the info area's with the product icons and
+    // the copy to the window.
+    Anzeige_flaechen anzeige();
+    Info_ziel info_ziel();
     // The buffer rectangle (x, y, w, h) to the window.
     void fenster_kopieren(int x, int y, int w, int h);
     // The page skeleton: bar and info area cleared, the tool set, the rows as given, all released.

@@ -29,17 +29,7 @@ void HAUPTFENSTER::on_command(uint32_t id) {
 }
 
 void HAUPTFENSTER::popups_zeigen() {
-    if (hauptdialog == nullptr) return;
-    HAUPTDIALOG& p = *hauptdialog;
-    for (platform::Window* popup : {p.neues_fahrzeug.get(), p.neues_produkt.get(), p.scenario.get(),
-                                    static_cast<platform::Window*>(p.bilanz.get()), p.neues_gebaude.get(),
-                                    p.neue_gegner_linie.get()}) {
-        if (popup == nullptr || spieldaten->fenster_offen != 0) continue;
-        fenstersystem().show(popup->id(), true);
-        fenstersystem().invalidate(popup->id());
-        fenstersystem().update_now(popup->id());
-        spieldaten->fenster_offen = 1;
-    }
+    if (hauptdialog != nullptr) hauptdialog->news_nachholen(Newsfolge::zweite);
 }
 
 // The shops that are open and visible recolour their lists by the money.

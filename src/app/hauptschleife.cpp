@@ -158,7 +158,7 @@ void CTheApp::geldanzeigen() {
     Spieldaten& s = *spieldaten;
     if (s.geld == s.geld_angezeigt) return;
     if (hauptdialog != nullptr && hauptdialog->gegner_info) {
-        const int gewaehlt = hauptdialog->gegner_info->gewaehlt;
+        const int gewaehlt = hauptdialog->gegner_info->antwort.gewaehlt;
         if (gewaehlt >= 0 && gewaehlt < gegner_anzahl) {
             const auto firma = static_cast<size_t>(gewaehlt + 1);
             if (s.geld[firma] != s.geld_angezeigt[firma]) hauptdialog->gegner_info->zeichnen();

@@ -48,17 +48,6 @@ constexpr std::array<std::array<std::string_view, panel::zeilen>, panel::seiten>
     {"Chemiewerk", "Stahlwerk", "S\x1d" "gewerk", "Silbermine", "Goldmine", "Brilliantmine"},
 }};
 
-// Tools of the pages that have no map tool: the map view ignores the mouse while one is set.
-constexpr int32_t ohne_werkzeug_news = -1;
-constexpr int32_t ohne_werkzeug_drehung = -2;
-constexpr int32_t ohne_werkzeug_ton = -4;
-constexpr int32_t ohne_werkzeug_laden = -5;
-constexpr int32_t ohne_werkzeug_firma = -6;
-constexpr int32_t ohne_werkzeug_landschaft = -7;
-constexpr int32_t ohne_werkzeug_bilanz = -8;
-constexpr int32_t ohne_werkzeug_hilfe = -9;
-constexpr int32_t ohne_werkzeug_spiel = -10;
-
 constexpr Leistenzeile laden_speichern[] = {{0, ID_LOAD}, {1, ID_SAVE}};
 constexpr Leistenzeile e_laden_speichern[] = {{0, ID_E_LOAD}, {1, ID_E_SAVE}};
 constexpr Leistenzeile ebenen[] = {{0, ID_GITTERNETZ}, {1, ID_BAEUME},        {2, ID_STADTGEBAEUDE},

@@ -12,7 +12,6 @@
 #include "land/landschaft.h"
 #include "land/wegenetz.h"
 #include "platform/platform.h"
-#include "screens/fs_fz_ueber.h"
 #include "sound/sound_verwaltung.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
@@ -363,7 +362,7 @@ void HAUPTDIALOG::stadtverkehr() {
         if (f->art != Fahrzeug::art_stadtauto) return false;
         if (stadt_liste != nullptr)
             if (Stadt* stadt = stadt_liste->stadt_nummer(f->besitzer)) --stadt->stadtautos;
-        if (fz_ueber_fenster != nullptr) fz_ueber_fenster->fahrzeug_entfernen(f.get());
+        Fahrzeug_liste::abmelden(*f);
         return true;
     });
     if (landschaft != nullptr) landschaft->alles_neu_zeichnen();

@@ -5,6 +5,7 @@
 
 #include "app/hauptdialog.h"
 #include "platform/headless/script.h"
+#include "platform/platform.h"
 #include "state/spieldaten.h"
 #include "view/spiel_feld.h"
 
@@ -39,6 +40,21 @@ std::vector<std::string> zeilen(const HAUPTDIALOG& p) {
     std::string lesezeichen = "panel lesezeichen";
     for (const int32_t w : d.lesezeichen) lesezeichen += " " + std::to_string(w);
     z.push_back(lesezeichen);
+    // The open pop-ups by kind, shown or hidden.
+    for (int k = 0; k < popuparten; ++k) {
+        const Panel_popup* popup = const_cast<HAUPTDIALOG&>(p).popup(static_cast<Popupart>(k)).get();
+        if (popup == nullptr) continue;
+        const bool sichtbar = popup->id().valid() && platform::platform().windows().visible(popup->id());
+        z.push_back("panel popup " + std::to_string(k) + (sichtbar ? " visible" : " hidden"));
+    }
+    std::string news = "panel letzte_news";
+    for (const int32_t w : d.letzte_news) news += " " + std::to_string(w);
+    z.push_back(news);
+    z.push_back("panel musik_gesperrt " + std::to_string(d.musik_gesperrt));
+    z.push_back("panel info " + std::to_string(d.info_art) + " " + std::to_string(p.info_x) + " " +
+                std::to_string(p.info_y) + " " + (p.gewaehltes_gebaeude != nullptr ? "gebaeude" : "-") + " " +
+                (p.gewaehltes_fahrzeug != nullptr ? "fahrzeug" : "-"));
+    z.push_back("panel abriss_vorschau_kosten " + std::to_string(abriss_vorschau_kosten));
     return z;
 }
 

@@ -61,6 +61,15 @@ public:
     using Gebaude_basis::Gebaude_basis;
     int produkt() override { return produkt_; }
     void produkt_setzen(int produkt) override { produkt_ = produkt; }
+    // What the list's demolition charges, its footprint counted; a raw-material works stays in a game.
+    int abrisskosten(int, int) override {
+        if (ist_rohstoff(typ) && spieldaten->spielart != Spielart::editor) return -1;
+        const Gebaude_typ& t = spieldaten->gebaeudetypen[static_cast<size_t>(typ)];
+        for (int fx = x; fx < x + t.breite; ++fx)
+            for (int fy = y; fy < y + t.hoehe; ++fy)
+                if (Feld* f = karte_feld(fx, fy)) f->laenge_setzen(1);
+        return t.preis / 10;
+    }
 
 private:
     int produkt_ = -1;

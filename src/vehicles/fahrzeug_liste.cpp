@@ -9,6 +9,16 @@
 
 Fahrzeug_liste fahrzeug_liste;
 
+void Fahrzeug_liste::alle_loeschen() {
+    for (auto& f : fahrzeuge) abmelden(*f);
+    fahrzeuge.clear();
+}
+
+void Fahrzeug_liste::abmelden(const Fahrzeug& fahrzeug) {
+    if (hauptdialog != nullptr) hauptdialog->fahrzeug_entfernt(fahrzeug);
+    if (fz_ueber_fenster != nullptr) fz_ueber_fenster->fahrzeug_entfernen(&fahrzeug);
+}
+
 namespace {
 
 bool auf_strecke(int x, int y, int x1, int y1, int x2, int y2) {
@@ -120,8 +130,7 @@ Fahrzeug* Fahrzeug_liste::fahrzeug_unter_maus(int x, int y) const {
 bool Fahrzeug_liste::loeschen_nach(Liste::iterator vorher) {
     const Fahrzeug& f = **std::next(vorher);
     stadtauto_abmelden(f);
-    if (fz_ueber_fenster != nullptr) fz_ueber_fenster->fahrzeug_entfernen(&f);
-    if (hauptdialog != nullptr && hauptdialog->gewaehltes_fahrzeug == &f) hauptdialog->gewaehltes_fahrzeug = nullptr;
+    abmelden(f);
     const bool sichtbar = f.sichtbar == 1;
     if (sichtbar && spieldaten != nullptr) {
         spieldaten->landschaft_neu = 1;

@@ -21,7 +21,10 @@ public:
         return k;
     }
     // Deletes every vehicle; the list ends empty.
-    void alle_loeschen() { fahrzeuge.clear(); }
+    void alle_loeschen();
+    // What holds a vehicle lets go of it before it leaves the list (the info area, the vehicle
+    // overview); every deleter calls it.
+    static void abmelden(const Fahrzeug& fahrzeug);
     bool leer() const { return fahrzeuge.empty(); }
 
     // The first vehicle carrying number n; null when none does or that first one is a city car.

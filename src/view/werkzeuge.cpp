@@ -353,9 +353,11 @@ void SPIEL_FELD::zurueck_klick(uint32_t flags, platform::Point punkt) {
 void SPIEL_FELD::abriss_loslassen(uint32_t flags, platform::Point punkt) {
     Spieldaten& d = *spieldaten;
     treffer(flags, punkt.x, punkt.y);
-    // The preview's total, paid once; shift held on release cancels.
-    if (zug_in_der_ansicht() && abriss_vorschau_kosten >= 0 && d.geld[0] >= abriss_vorschau_kosten &&
-        (flags & platform::MK_SHIFT) == 0)
+    // The preview's total, paid once; shift held on release cancels. The editor prices nothing, so a
+    // total left from a game holds nothing back there.
+    const bool bezahlbar =
+        d.spielart == Spielart::editor || (abriss_vorschau_kosten >= 0 && d.geld[0] >= abriss_vorschau_kosten);
+    if (zug_in_der_ansicht() && bezahlbar && (flags & platform::MK_SHIFT) == 0)
         abriss_rechteck();
     loslassen_abschliessen();
 }

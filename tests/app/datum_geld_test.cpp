@@ -1,4 +1,5 @@
 #include "app/datum_geld_anzeige.h"
+#include "app/panelflaechen.h"
 
 #include <gtest/gtest.h>
 
@@ -53,26 +54,8 @@ TEST(DatumGeld, DateLine) {
     EXPECT_EQ(datum_text(monatsnamen_vorgabe[11], 2060), "Dezember 2060");
 }
 
-// A font whose every glyph is a solid 2 x 10 bar, and a striped background.
-struct Panel {
-    Grafik_flaeche schrift;
-    Flaeche hintergrund;
-    Flaeche puffer;
-    Vorgabedaten vorgaben;
-
-    Panel() {
-        schrift.surface().resize(16, 16 * 97);
-        for (int k = 0; k < 97; ++k) schrift.surface().fill(platform::Rect::from_size(0, 16 * k + 3, 2, 10), 1);
-        EXPECT_TRUE(hintergrund.erzeugen(schrift, 160, 60));
-        EXPECT_TRUE(puffer.erzeugen(schrift, 160, 60));
-        for (int y = 0; y < 60; ++y) hintergrund.surface().fill({0, y, 160, y + 1}, static_cast<uint8_t>(50 + y));
-        puffer.fuellen(0, 0, 160, 60, 99);
-    }
-    Anzeige_flaechen flaechen() { return {puffer, hintergrund, schrift, vorgaben.breiten_schrift_1}; }
-};
-
 TEST(DatumGeld, LinesEraseTheirStripAndDrawInColour10) {
-    Panel p;
+    Panelflaechen p(60);
     geld_zeile_zeichnen(p.flaechen(), 300000);
     const int breite = textbreite("300.000,-", p.vorgaben.breiten_schrift_1);
     for (int y = 0; y < 60; ++y)

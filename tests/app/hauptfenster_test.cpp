@@ -2,6 +2,7 @@
 
 #include "app/hauptfenster.h"
 #include "app/hauptdialog.h"
+#include "support/skriptpopup.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "hauptfenster_umgebung.h"
@@ -49,7 +50,7 @@ TEST_F(HauptfensterTest, ErzeugungLegtBildschirmUndTastaturFest) {
 TEST_F(HauptfensterTest, ClosingAPageShowsTheFirstNewsPopupThatWaited) {
     Testpanel panel(*fenster);
     const auto verstecktes_popup = [this]() {
-        auto popup = std::make_unique<Panel_popup>();
+        auto popup = std::make_unique<Skriptpopup>();
         ws().create(*popup, platform::WindowKind::overlay, fenster->id(), {100, 100, 300, 200}, 0);
         return popup;
     };

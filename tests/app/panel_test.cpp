@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/hauptdialog.h"
+#include "support/skriptpopup.h"
 #include "app/id_befehle.h"
 #include "app/panel_tasten.h"
 #include "app/um_nachrichten.h"
@@ -132,6 +133,7 @@ TEST_F(Panel, ARowClickPressesItAndSendsItsCommandButNotWhileAWindowIsOpen) {
 }
 
 TEST_F(Panel, TheOverviewLegendTogglesOneSwitchPerClickInItsBand) {
+    for (auto& g : u.d().gegner) g->zustand = Gegner::zustand_entscheiden;
     u.sicht().zoom = 16;
     seite(10);
     klick({40, 270 + 10 * 3 + 5});
@@ -435,10 +437,10 @@ TEST_F(Panel, CityTrafficOffRemovesEveryCityCarAndCountsOnlyExistingCities) {
 }
 
 TEST_F(Panel, PopupsSchliessenDeletesTheTwelveNewsAndInfoPopupsOnly) {
-    p->neues_produkt = std::make_unique<Panel_popup>();
-    p->search = std::make_unique<Panel_popup>();
-    p->load = std::make_unique<Panel_popup>();
-    p->ende = std::make_unique<Panel_popup>();
+    p->neues_produkt = std::make_unique<Skriptpopup>();
+    p->search = std::make_unique<Skriptpopup>();
+    p->load = std::make_unique<Skriptpopup>();
+    p->ende = std::make_unique<Skriptpopup>();
     p->popups_schliessen();
     EXPECT_EQ(p->neues_produkt, nullptr);
     EXPECT_EQ(p->search, nullptr);

@@ -106,36 +106,39 @@ TEST_F(Abriss, ALevelCrossingLosesBothWays) {
     EXPECT_NE(u.feld(130, 122).wegart(), 0);
 }
 
-// Buildings placed as a fixture places them, demolished by the list's own demolition: a
-// factory goes, a raw-material works only in the editor, an amenity never.
-TEST_F(Abriss, BuildingsGoExceptRawMaterialWorksInAGameAndAmenities) {
-    struct Fall {
-        int32_t spielart;
-        bool rohstoff_geht;
-    };
-    for (const Fall fall : {Fall{Spielart::frei, false}, Fall{Spielart::editor, true}}) {
-        SCOPED_TRACE(fall.spielart);
-        u.d().spielart = fall.spielart;
-        u.d().geld[0] = 1'000'000;
-        const int fabrik = bauen(15, 120, 120);
-        const int rohstoff = bauen(11, 125, 120);
-        const int einrichtung = bauen(27, 120, 125);
-        ASSERT_EQ(u.feld(123, 123).geb_num(), fabrik);
-        ASSERT_EQ(u.feld(127, 122).geb_num(), rohstoff);
-        ASSERT_EQ(u.feld(120, 125).geb_num(), einrichtung);
-        const int64_t geld = u.d().geld[0];
+// Buildings placed as a fixture places them, demolished by the list's own demolition after the cost
+// line priced the rectangle: in a game a factory goes for a tenth of its price, while a raw-material
+// works or an amenity inside refuses the whole rectangle; the editor prices nothing and takes all but
+// the amenity.
+TEST_F(Abriss, BuildingsGoUnlessTheCostLineRefusedTheRectangle) {
+    u.d().geld[0] = 1'000'000;
+    const int fabrik = bauen(15, 120, 120);
+    const int rohstoff = bauen(11, 125, 120);
+    const int einrichtung = bauen(27, 120, 125);
+    ASSERT_EQ(u.feld(123, 123).geb_num(), fabrik);
+    ASSERT_EQ(u.feld(127, 122).geb_num(), rohstoff);
+    ASSERT_EQ(u.feld(120, 125).geb_num(), einrichtung);
 
-        ziehen(120, 120, 129, 129);
-        EXPECT_EQ(gebaude_liste->bei(fabrik), nullptr);
-        EXPECT_EQ(u.feld(123, 123).gebaude(), 0);
-        EXPECT_EQ(geld - u.d().geld[0], u.d().gebaeudetypen[15].preis / 10);
-        EXPECT_EQ(gebaude_liste->bei(rohstoff) == nullptr, fall.rohstoff_geht);
-        EXPECT_EQ(u.feld(127, 122).gebaude() == 0, fall.rohstoff_geht);
-        ASSERT_NE(gebaude_liste->bei(einrichtung), nullptr);
-        EXPECT_EQ(u.feld(120, 125).geb_num(), einrichtung);
+    ziehen(120, 120, 129, 129);
+    EXPECT_EQ(abriss_vorschau_kosten, -1);
+    EXPECT_NE(gebaude_liste->bei(fabrik), nullptr);
+    const int64_t geld = u.d().geld[0];
+    ziehen(120, 120, 124, 124);
+    EXPECT_EQ(abriss_vorschau_kosten, u.d().gebaeudetypen[15].preis / 10);
+    EXPECT_EQ(gebaude_liste->bei(fabrik), nullptr);
+    EXPECT_EQ(u.feld(123, 123).gebaude(), 0);
+    EXPECT_EQ(geld - u.d().geld[0], u.d().gebaeudetypen[15].preis / 10);
+    ziehen(125, 120, 127, 122);
+    EXPECT_NE(gebaude_liste->bei(rohstoff), nullptr);
 
-        gebaude_liste->alle_abreissen();
-    }
+    u.d().spielart = Spielart::editor;
+    const int zweite = bauen(15, 120, 120);
+    ziehen(120, 120, 129, 129);
+    EXPECT_EQ(gebaude_liste->bei(zweite), nullptr);
+    EXPECT_EQ(gebaude_liste->bei(rohstoff), nullptr);
+    EXPECT_EQ(u.feld(127, 122).gebaude(), 0);
+    ASSERT_NE(gebaude_liste->bei(einrichtung), nullptr);
+    EXPECT_EQ(u.feld(120, 125).geb_num(), einrichtung);
 }
 
 }  // namespace

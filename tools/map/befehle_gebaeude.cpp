@@ -2,6 +2,7 @@
 // areas, and the site rules' field queries and demolition prices.
 #include <memory>
 
+#include "app/abriss_vorschau.h"
 #include "kartenlabor.h"
 #include "land/kartenvorlage.h"
 #include "sites/bauregeln.h"
@@ -110,6 +111,15 @@ void abfrage(Labor& l, Argumente& a) {
     an_feld(l, a, [](int x, int y) { return (bauregeln->*op)(x, y); });
 }
 
+// The demolish tool's price of a rectangle, as its cost line shows it.
+void abriss_vorschau(Labor& l, Argumente& a) {
+    const int x1 = a.zahl("x1"), y1 = a.zahl("y1"), x2 = a.zahl("x2"), y2 = a.zahl("y2");
+    a.fertig();
+    auf_karte(x1, y1);
+    auf_karte(x2, y2);
+    l.drucken(std::to_string(abriss_vorschau_berechnen(x1, y1, x2, y2)));
+}
+
 constexpr Laborbefehl befehle[] = {
     {"building", "CODE X Y [city NUMBER]", building},
     {"remove", "NUMBER", remove},
@@ -118,6 +128,7 @@ constexpr Laborbefehl befehle[] = {
     {"feld_gebaude_typ", "X Y", abfrage<&Bauregeln::feld_gebaude_typ>},
     {"tunnel_abrisskosten", "X Y", abfrage<&Bauregeln::tunnel_abrisskosten>},
     {"bruecken_abrisskosten", "X Y", abfrage<&Bauregeln::bruecken_abrisskosten>},
+    {"abriss_vorschau", "X1 Y1 X2 Y2", abriss_vorschau},
 };
 
 }  // namespace

@@ -1,4 +1,0 @@
-#include "frontend/popup_bilanz.h"
-
-// The page comes with the pop-ups.
-void POPUP_BILANZ::zeichnen() {}
