@@ -1,7 +1,12 @@
-// Vehicles, wagons and ships standing on fields, and the vehicle list's field queries.
+// Vehicles, wagons and ships standing on fields, the vehicle list's field queries, and level-fuzzer seeds
+// cut inside a vehicle record.
+#include <iterator>
 #include <memory>
 
 #include "kartenlabor.h"
+#include "state/abschnitt_hooks.h"
+#include "state/binary_stream.h"
+#include "state/level_datei.h"
 #include "vehicles/fahrplan_setzen.h"
 #include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -144,6 +149,48 @@ void strecke(Labor& l, Argumente& a) {
     l.drucken(std::to_string((fahrzeug_liste.*op)(x1, y1, x2, y2)));
 }
 
+// The game as a level-fuzzer seed of a file cut BYTES into the record of the vehicle at PLACE, counted
+// from behind its kind word. Prints the record's kind, where it begins in the level file, its length
+// with the lists behind it, and the section at which the check of a saved game refuses the cut file
+// (0: it would load).
+void save_seed_cut(Labor& l, Argumente& a) {
+    const std::string name = a.wort("the seed file");
+    const int art = a.zahl("the mode byte");
+    const int platz = a.zahl("the vehicle's place in the list");
+    const int behalten = a.zahl("the bytes kept of its record");
+    a.fertig();
+    const Fahrzeug* gesucht = fahrzeug_an_platz(platz);
+    if (gesucht == nullptr) throw Laborfehler("no vehicle at place " + std::to_string(platz));
+
+    constexpr size_t fahrzeugabschnitt = 9;
+    std::vector<uint8_t> level = level_bytes(l);
+    MemoryView datei(level);
+    BinaryReader ein(datei);
+    const Levelpruefung ganz = level_pruefen(level, Ladeart::spielstand, false);
+    if (!ganz.lesbar) throw Laborfehler("the game's own file is refused in section " + std::to_string(ganz.abschnitt));
+    datei.seek(ganz.beginn[fahrzeugabschnitt]);
+    // The section is the count, then each vehicle of the list as its kind word and its record.
+    if (ein.read_i32() != static_cast<int32_t>(std::distance(fahrzeug_liste.fahrzeuge.begin(), fahrzeug_liste.fahrzeuge.end())))
+        throw Laborfehler("the vehicle section does not begin with the vehicle count");
+    size_t beginn = 0, laenge = 0;
+    for (const auto& f : fahrzeug_liste.fahrzeuge) {
+        MemoryFile satz;
+        BinaryWriter aus(satz);
+        f->speichern(aus);
+        if (ein.read_i32() != f->art) throw Laborfehler("a record's kind word is not where the records put it");
+        beginn = static_cast<size_t>(datei.tell());
+        laenge = satz.bytes().size();
+        if (f.get() == gesucht) break;
+        bytes_ueberspringen(ein, static_cast<int64_t>(laenge));
+    }
+    if (behalten < 0 || static_cast<size_t>(behalten) >= laenge)
+        throw Laborfehler("the record is " + std::to_string(laenge) + " bytes long");
+    level.resize(beginn + static_cast<size_t>(behalten));
+    l.drucken("art " + std::to_string(gesucht->art) + " bei " + std::to_string(beginn) + " laenge " +
+              std::to_string(laenge) + " abgewiesen in " + std::to_string(level_pruefen(level, Ladeart::spielstand, false).abschnitt));
+    saat_schreiben(l, name, art, level);
+}
+
 constexpr Laborbefehl befehle[] = {
     {"vehicle", "KIND X Y [im_tunnel] [auf_bruecke] [left X Y] [heading D] [drawn X Y] [route X Y]", vehicle},
     {"ship", "X Y [drawn X Y] [route X Y]", ship},
@@ -159,6 +206,7 @@ constexpr Laborbefehl befehle[] = {
     {"setze", "PLACE NAME VALUE", setze},
     {"fahrzeuge", "", fahrzeuge},
     {"schritte", "N", schritte},
+    {"save-seed-cut", "FILE MODE PLACE BYTES", save_seed_cut},
     {"fahrplan", "PLACE X Y [laden P,P,P,P,P,P] [warten] ...", fahrplan},
 };
 

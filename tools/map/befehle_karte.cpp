@@ -117,17 +117,23 @@ void save(Labor& l, Argumente& a) {
     if (level_speichern(spielpfad(name)) != Speicherergebnis::gespeichert) l.drucken("nicht gespeichert");
 }
 
-// The level fuzzer's seed form (fuzz/level_datei_fuzz.cpp): the mode byte, the file's first 32 bytes,
-// the record most fields hold, the count of the other fields and each as its index and 12 bytes, then
-// the file from behind the map.
 void save_seed(Labor& l, Argumente& a) {
     const std::string name = a.wort("the seed file");
     const int art = a.zahl("the mode byte");
     a.fertig();
+    saat_schreiben(l, name, art, level_bytes(l));
+}
+
+}  // namespace
+
+std::vector<uint8_t> level_bytes(Labor& l) {
     MemoryFile datei;
     BinaryWriter aus(datei);
     level_schreiben(aus, l.welt.spiel());
-    const std::vector<uint8_t>& level = datei.bytes();
+    return datei.bytes();
+}
+
+void saat_schreiben(Labor& l, const std::string& name, int art, std::span<const uint8_t> level) {
     constexpr size_t kopf = 32, karte = static_cast<size_t>(feld_anzahl) * feld_groesse;
     const auto& felder = l.welt.spiel().felder;
     std::map<std::array<uint8_t, feld_groesse>, int> haeufigkeit;
@@ -151,6 +157,8 @@ void save_seed(Labor& l, Argumente& a) {
     raus.write(reinterpret_cast<const char*>(saat.bytes().data()), static_cast<std::streamsize>(saat.bytes().size()));
     if (!raus) throw Laborfehler("cannot write " + (l.ausgabeordner / name).string());
 }
+
+namespace {
 
 void editor(Labor& l, Argumente& a) {
     const std::string an = a.wort("on or off");

@@ -2,6 +2,7 @@
 // The map lab: runs a script of commands on a game's map objects without a window (README.md in this
 // folder describes the script). Each command is a row of one table; the rows live in the befehle_*.cpp
 // files by theme, and laborbefehle() joins them.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -73,6 +74,13 @@ std::span<const Laborbefehl> gebaeudelistenbefehle();
 std::span<const Laborbefehl> staedtebefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
+
+// The game as the level writer writes it.
+std::vector<uint8_t> level_bytes(Labor& l);
+// A level file in the level fuzzer's seed form (fuzz/level_datei_fuzz.cpp), written to the output
+// folder: the mode byte, the file's first 32 bytes, the record most fields of the game's map hold, the
+// count of the other fields and each as its index and 12 bytes, then the file from behind the map.
+void saat_schreiben(Labor& l, const std::string& name, int art, std::span<const uint8_t> level);
 
 // A field coordinate of the map, or a fault naming it.
 void auf_karte(int x, int y);
