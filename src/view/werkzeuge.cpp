@@ -135,6 +135,9 @@ void SPIEL_FELD::OnRButtonDown(uint32_t flags, platform::Point punkt) {
     }
     case WERKZEUG_HEBEN_SENKEN: heben_senken(true); break;
     case WERKZEUG_STADT:
+        // Removal deletes a whole city: the field under the click, not the one of the last move, which
+        // the move throttle or a view jump may have left on another city.
+        treffer(flags, punkt.x, punkt.y);
         if (const Feld* f = feld_unter_cursor(); f != nullptr && !f->wald() && f->stadtnum() >= 1) {
             if (stadt_liste != nullptr) stadt_liste->stadt_entfernen(feld_x, feld_y);
             beide_flaggen();

@@ -1,7 +1,7 @@
 // The map tools: what the info and pointer tools report for each kind of building (the pointer's
 // messages observed by the view's owner), the right click on vehicles, the tunnel and bridge modes, the
 // drag rules around a press or release lost to an edge zone, the building tool without a type, the
-// back-from-overview click and the mouse-move throttle.
+// back-from-overview click, the town tool's right click and the mouse-move throttle.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +11,8 @@
 #include "app/hauptschleife.h"
 #include "app/um_nachrichten.h"
 #include "buildings/gebaude_liste.h"
+#include "cities/stadt_liste.h"
+#include "land/kartenvorlage.h"
 #include "land/wegenetz.h"
 #include "platform/platform.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -231,6 +233,27 @@ TEST_F(Werkzeuge, TheBackFromOverviewClickCentresTheFieldOrChangesNothing) {
     ASSERT_GE(a().feld_x, 0);
     EXPECT_EQ(a().zoom, 2);
     EXPECT_DOUBLE_EQ(a().scroll_h, (a().feld_x - a().feld_y) * 0.5);
+}
+
+TEST_F(Werkzeuge, TheTownToolsRightClickRemovesTheCityUnderTheClickNotTheOneLastMovedOver) {
+    a().werkzeug = WERKZEUG_STADT;
+    ASSERT_EQ(vorlagenstadt_setzen({0, 108, 106, "West"}), "");
+    ASSERT_EQ(vorlagenstadt_setzen({1, 121, 112, "Ost"}), "");
+    u.feld(120, 119).stadtnum_setzen(1);
+    u.feld(134, 125).stadtnum_setzen(2);
+    // The last move rested on West; the click lands on Ost's forest, which keeps every city.
+    u.feld(134, 125).wald_setzen(1);
+    ueber(120, 119);
+    rechts(134, 125);
+    EXPECT_NE(stadt_liste->stadt_nummer(1), nullptr);
+    EXPECT_NE(stadt_liste->stadt_nummer(2), nullptr);
+
+    u.feld(134, 125).wald_setzen(0);
+    ueber(120, 119);
+    rechts(134, 125);
+    EXPECT_NE(stadt_liste->stadt_nummer(1), nullptr);
+    EXPECT_EQ(stadt_liste->stadt_nummer(2), nullptr);
+    EXPECT_EQ(u.feld(134, 125).stadtnum(), 0);
 }
 
 TEST_F(Werkzeuge, ASecondOfMovementReachesTheHitTestAtMostFourTimesAndTheLastPositionAfterwards) {
