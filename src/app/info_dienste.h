@@ -1,17 +1,14 @@
 #pragma once
 // What the panel's info area and pop-ups need of subsystems that come later, one place per owner. Each
 // does nothing (or reports nothing) until its owner lands.
-#include <string>
 
 class Fahrzeug;
 class Gegner;
 class Stadt;
 
-// Cities: the name, the shops' coverage, the attractiveness recount.
+// Shops: a city's coverage by a shop type.
 namespace stadtdienst {
-inline std::string name(const Stadt& /*s*/) { return {}; }
 inline void versorgung_aufbauen(Stadt& /*s*/, int /*laden_typ*/) {}
-inline void attraktivitaet_berechnen(Stadt& /*s*/) {}
 }  // namespace stadtdienst
 
 // Vehicles: number, running cost, a truck's load and a wagon's.

@@ -1,6 +1,7 @@
 // The layouts of the info area, one per kind of selected object, and the two build previews.
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/abriss_vorschau.h"
@@ -243,8 +244,8 @@ Infoblatt stadtfeld(int art, int x, int y) {
         }
     }
     if (s != nullptr) {
-        stadtdienst::attraktivitaet_berechnen(*s);
-        name.text = stadtdienst::name(*s);
+        s->attraktivitaet_berechnen();
+        name.text = std::string(s->name.data(), strnlen(s->name.data(), s->name.size()));
         einwohner.text = zahl_text(s->stadt_einw);
         attraktiv.text = zahl_text(s->attraktivitaet);
     }

@@ -2,11 +2,14 @@
 // fields; the guards; and the two drawing modes.
 #include "app/infoblatt.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "app/datum_geld_anzeige.h"
 #include "app/panelflaechen.h"
 #include "buildings/gebaeude_umgebung.h"
 #include "cities/stadt_liste.h"
@@ -50,6 +53,7 @@ protected:
     Stadt& stadt(int nummer, int einwohner) {
         auto& s = welt().staedte().staedte[static_cast<size_t>(nummer - 1)];
         s = std::make_unique<Stadt>();
+        s->nummer = nummer;
         s->stadt_einw = einwohner;
         s->attraktivitaet = 1234;
         s->ursprung_x = 40;
@@ -97,7 +101,8 @@ TEST_F(Infoseiten, RoadOrTrackShowsKindOwnerAndPriceOrRefusal) {
 }
 
 TEST_F(Infoseiten, CityFieldsByKindWithTheCityAndItsRenameRow) {
-    stadt(3, 2000);
+    Stadt& s = stadt(3, 2000);
+    std::snprintf(s.name.data(), s.name.size(), "Anselfels");
     struct Fall {
         int art, haus;
         const char *titel, *bewohner, *abriss;
@@ -117,8 +122,12 @@ TEST_F(Infoseiten, CityFieldsByKindWithTheCityAndItsRenameRow) {
         EXPECT_EQ(w.at({8, 183}), f.titel) << f.haus;
         EXPECT_EQ(w.at({80, 203}), f.bewohner) << f.haus;
         EXPECT_EQ(w.at({60, 220}), f.abriss) << f.haus;
-        EXPECT_EQ(w.at({84, 274}), "2.000");
-        EXPECT_EQ(w.at({96, 291}), "1.234");
+        // The page recounts the city first: its one house is the field's.
+        EXPECT_EQ(w.at({84, 274}), zahl_text(s.stadt_einw));
+        EXPECT_EQ(s.stadt_einw, f.art == 21 && f.haus == 5 ? 9 : 0) << f.haus;
+        EXPECT_EQ(w.at({96, 291}), zahl_text(s.attraktivitaet));
+        EXPECT_NE(s.attraktivitaet, 1234);
+        EXPECT_EQ(w.at({8, 257}), "Anselfels");
         EXPECT_EQ(b.umbenennen, 0);
         EXPECT_EQ(b.beschriftungen.size(), 5u);
     }
@@ -135,7 +144,9 @@ TEST_F(Infoseiten, CityFieldsByKindWithTheCityAndItsRenameRow) {
 }
 
 TEST_F(Infoseiten, CityFieldAmbientEffectBySizeAndAmenity) {
-    stadt(3, 2000);
+    // The page recounts the city: its one house makes it a town of 2,000.
+    stadt(3, 0);
+    spiel().einwohner_je_klasse.fill(2000);
     feld(60, 60).stadtnum_setzen(3);
     feld(60, 60).stadtb_setzen(5);
     const Infoblatt haus = blatt(21, nullptr, 60, 60);
