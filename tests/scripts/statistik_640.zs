@@ -19,7 +19,9 @@ map karten/objekte.karte
 expect-no-box
 geld 0 300000
 wait 100
-# A raise of the land, a rail line dragged on the way page, and a road drag (which finds no route here).
+# A raise of the land, a rail line dragged on the way page, and a road. The view hit-tests moves at
+# most every 250 ms and a press starts the drag on the last field it found, so the mouse rests on each
+# start first; it rests at each end too, so the preview reaches it before the release.
 click 113 120
 wait 20
 click 81 173
@@ -30,13 +32,17 @@ click 81 120
 wait 20
 click 81 173
 wait 20
-drag 380 360 600 360
+move 380 360
+wait 300
+drag 380 360 600 360 hold 300
 wait 20
 click 81 153
 wait 20
-drag 420 420 600 330
+move 420 420
+wait 300
+drag 420 420 600 330 hold 300
 wait 20
-expect-dump-line statistik bilanz 0 2 0 440
+expect-dump-line statistik bilanz 0 2 0 3930
 expect-dump-line statistik bilanz 0 5 0 1000
 wait 180000
 click 49 88
@@ -56,7 +62,7 @@ expect-dump-line statistik_seite zeitraum 1
 # The player's loss of the month the map was bought lies below the zero line; the months before 1960
 # (elements 0..3 in September 1960) at the bottom value L.
 expect-dump-line monat 8
-expect-dump-line statistik gewinn monat 0 -5000000 -5000000 -5000000 -5000000 0 0 0 0 0 -4938730 0 0 0
+expect-dump-line statistik gewinn monat 0 -5000000 -5000000 -5000000 -5000000 0 0 0 0 0 -4942220 0 0 0
 expect-dump-line statistik_seite obergrenze 100
 expect-dump-line statistik_seite untergrenze -5000000
 expect-dump-line statistik_seite punkte 0 121,210 141,210 161,210 181,210 201,11 221,11 241,11 261,11 281,11 301,208 321,11 341,11
@@ -68,6 +74,8 @@ screenshot statistik_640_gesamtkosten.png
 click 100 287
 wait 20
 expect-dump-line statistik_seite reihe 12
+# The rail and the road laid in the month the map was bought: fifteen fields of network since.
+expect-dump-line statistik wege monat 0 0 0 0 0 0 0 0 0 0 15 15 15 15
 screenshot statistik_640_strecke.png
 click 100 321
 wait 20
