@@ -58,8 +58,9 @@ int32_t an_hauptfenster(uint32_t code, uint32_t w, int32_t l) {
     return platform::platform().windows().send(the_app->m_pMainWnd->id(), code, w, l);
 }
 
+// The map lab runs the month tick with a panel but no window system: its messages go nowhere.
 int32_t an_panel(uint32_t code, uint32_t w, int32_t l) {
-    if (hauptdialog == nullptr) return 0;
+    if (hauptdialog == nullptr || !platform::has_platform()) return 0;
     return platform::platform().windows().send(hauptdialog->id(), code, w, l);
 }
 
