@@ -2,7 +2,7 @@
 # in a free game with one rival. Each object is brought under the middle of the view and clicked with
 # the info tool (half a second apart, so that no two clicks make a double click): a road, a crossing,
 # a rail, a rail of the rival (the fixture gives rival 1 the rail north of its station), a city house, a city street, an amenity, a truck terminal.
-# Then the bulldozer's cost line over a road field and over a dragged rectangle, and the raise/lower
+# Then, with the tools of the panel's demolition page, the bulldozer's cost line over a road field and over a dragged rectangle, and the raise/lower
 # cost line over the road and over open ground. Moves reach the view every 250 ms, hence the waits.
 screen 1024x768
 wait 100
@@ -67,7 +67,12 @@ expect-dump-line panel info 16 102 138 gebaeude -
 screenshot info_station.png
 # The bulldozer over the road at (108, 137): one field, 220; dragged from (107, 137) to (110, 137) over four road fields, 880.
 view zoom 1 rotation 0 scroll -14.5 100.5
-view tool 1
+# The bulldozer from the panel's demolition page, which clears the info area.
+click 113 120
+wait 50
+click 80 152
+wait 50
+expect-dump-line panel werkzeug 1
 move 500 300
 wait 400
 move 593 384
@@ -79,7 +84,9 @@ wait 10
 expect-dump-line panel abriss_vorschau_kosten 880
 screenshot info_abriss_rechteck.png
 # Raise and lower over the road corner is refused both ways; over open ground it has a price.
-view tool 0
+click 80 172
+wait 50
+expect-dump-line panel werkzeug 0
 move 500 300
 wait 400
 move 593 384
