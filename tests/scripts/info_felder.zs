@@ -16,7 +16,11 @@ key Enter
 wait 50
 map karten/objekte.karte karten/gegnergleis.karte
 expect-no-box
-view tool 20
+# The info tool from the panel's info button: its page labels the rename row.
+click 145 88
+wait 50
+expect-dump-line panel seite 9
+expect-dump-line panel werkzeug 20
 view zoom 1 rotation 0 scroll -14.5 100.5
 wait 600
 click 593 384
@@ -46,6 +50,7 @@ wait 600
 click 593 384
 wait 10
 expect-dump-line panel info 21 133 152 - -
+expect-dump-line panel zeile 0 40281 0 Stadt umbenennen
 screenshot info_haus.png
 view zoom 1 rotation 0 scroll -11 124
 wait 600
@@ -64,6 +69,7 @@ wait 600
 click 593 384
 wait 10
 expect-dump-line panel info 16 102 138 gebaeude -
+expect-dump-line panel zeile 0 40281 0 Terminal umbenennen
 screenshot info_station.png
 # The bulldozer over the road at (108, 137): one field, 220; dragged from (107, 137) to (110, 137) over four road fields, 880.
 view zoom 1 rotation 0 scroll -14.5 100.5
