@@ -683,3 +683,81 @@ TEST(Panelbilder, AMissingPanelPictureBringsTheLoadersBoxAndThePanelGoesOnWithou
     EXPECT_FALSE(panel.puffer.existiert());
     EXPECT_TRUE(panel.legendenbild.existiert());
 }
+
+namespace {
+
+// Whether panel row y shows legend picture row q (right of the colour squares).
+bool zeigt_bildzeile(const HAUPTDIALOG& panel, int y, int q) {
+    const platform::Surface& ziel = const_cast<HAUPTDIALOG&>(panel).puffer.surface();
+    const platform::Surface& bild = const_cast<HAUPTDIALOG&>(panel).legendenbild.surface();
+    return std::equal(ziel.row(y) + 30, ziel.row(y) + panel::breite, bild.row(q) + 30);
+}
+
+}  // namespace
+
+// Each row lit or dark by its switch, inactive rivals off, a colour square for the player and each
+// active rival; the editor's four industry rows without squares.
+TEST_F(Panel, TheLegendDrawsEachRowBySwitchAndSquaresOnlyForActiveCompanies) {
+    auto& gegner = u.d().gegner;
+    gegner[0]->zustand = Gegner::zustand_entscheiden;
+    gegner[0]->spieler = 1;
+    gegner[2]->zustand = Gegner::zustand_entscheiden;
+    gegner[2]->spieler = 3;
+    u.d().spielerfarbe = {0, 1, 2, 3};
+    p->legende_an.fill(1);
+    p->legende_an[5] = 0;
+    u.sicht().zoom = 16;
+    p->legende_zeichnen();
+    EXPECT_EQ(p->legende_an[2], 0);
+    const int y0 = panel::legende_y + panel::legende_kopf;
+    for (int k = 0; k < panel::legende_eintraege; ++k) {
+        SCOPED_TRACE(k);
+        const bool an = k != 2 && k != 5;
+        const int q = (an ? panel::legende_hell_y : panel::legende_dunkel_y) + panel::legende_zeile * k;
+        EXPECT_TRUE(zeigt_bildzeile(*p, y0 + panel::legende_zeile * k + 4, q + 4));
+    }
+    const platform::Surface& ziel = p->puffer.surface();
+    const platform::Surface& bild = p->legendenbild.surface();
+    EXPECT_EQ(ziel.row(y0 + 4)[20], 28);
+    EXPECT_EQ(ziel.row(y0 + 14)[20], 195);
+    EXPECT_EQ(ziel.row(y0 + 24)[20], bild.row(panel::legende_dunkel_y + 24)[20]);
+    EXPECT_EQ(ziel.row(y0 + 34)[20], 141);
+
+    u.d().spielart = Spielart::editor;
+    p->legende_an[4] = 0;
+    p->legende_zeichnen();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const int q = (k == 0 || k == 1 ? panel::legende_dunkel_y : panel::legende_hell_y) + panel::legende_zeile * k;
+        EXPECT_TRUE(zeigt_bildzeile(*p, y0 + panel::legende_zeile * k + 4, q + 4));
+    }
+    EXPECT_EQ(ziel.row(y0 + 4)[20], bild.row(panel::legende_dunkel_y + 4)[20]);
+}
+
+// A city field brings its rename row into the bar and draws it; a way's page has none and takes it away.
+TEST_F(Panel, TheInfoAreaShowsTheRenameRowForACityFieldAndDropsItForAWay) {
+    stadt_liste->staedte[2] = std::make_unique<Stadt>();
+    u.feld(10, 10).stadtnum_setzen(3);
+    u.feld(10, 10).stadtb_setzen(5);
+    u.feld(12, 12).wegart_setzen(4);
+    const platform::Rect zeile = panel::zeile_rechteck(0);
+    const auto zeile_gezeichnet = [&] {
+        const int y = zeile.top;  // above the page's first text line
+        return !std::equal(p->puffer.surface().row(y), p->puffer.surface().row(y) + panel::breite,
+                           p->hintergrund.surface().row(y));
+    };
+    u.d().info_art = 21;
+    p->info_x = p->info_y = 10;
+    p->on_info_anzeigen(0, 0);
+    EXPECT_EQ(p->letzte_info_art, 21);
+    EXPECT_EQ(p->unterleiste_anzahl, 1);
+    EXPECT_EQ(p->knopf_befehl[0], ID_RENAME);
+    EXPECT_TRUE(zeile_gezeichnet());
+    u.d().info_art = 23;
+    p->info_x = p->info_y = 12;
+    p->on_info_anzeigen(0, 0);
+    EXPECT_EQ(p->letzte_info_art, 23);
+    EXPECT_EQ(p->unterleiste_anzahl, 0);
+    EXPECT_EQ(p->knopf_befehl[0], 0u);
+    EXPECT_FALSE(zeile_gezeichnet());
+}
