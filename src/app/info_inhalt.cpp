@@ -90,15 +90,15 @@ Infoblock ladung(const Fahrzeug& v) {
                 ladeplatz(b, k, -1, false, true);
                 continue;
             }
-            const int p = fahrzeugdienst::waggon_produkt(v, k);
-            ladeplatz(b, k, p >= 0 ? std::optional<int>(p) : std::nullopt, p >= 0 && fahrzeugdienst::waggon_menge(v, k) != 0, true);
+            const Waggon& w = *v.waggons[static_cast<size_t>(k)];
+            ladeplatz(b, k, w.produkt >= 0 ? std::optional<int>(w.produkt) : std::nullopt, w.produkt >= 0 && w.menge != 0, true);
         }
         break;
     case 5:
     case 6:
         for (int k = 0; k < faecher(v); ++k) {
-            const int p = laderaumdienst::fach_produkt(v, k);
-            ladeplatz(b, k, p, p >= 0 && laderaumdienst::fach_menge(v, k) != 0, true);
+            const int p = v.fach_produkt(k);
+            ladeplatz(b, k, p, p >= 0 && v.fach_menge(k) != 0, true);
         }
         break;
     default: break;
@@ -123,8 +123,8 @@ Infoblatt fahrzeug(const Fahrzeug& v) {
     const auto& typ = daten().fahrzeugtypen[static_cast<size_t>(v.modell) % daten().fahrzeugtypen.size()];
     b.beschriftungen = {{8, 180, "Fahrtkosten:"}, {8, 214, "N\x1d" "chstes Ziel:"}};
     b.werte = {{8, 143, typ.name},
-               {8, 163, "Fahrzeugnummer: " + std::to_string(fahrzeugdienst::nummer(v))},
-               {92, 180, fahrtkosten_text(fahrzeugdienst::fahrtkosten(v))},
+               {8, 163, "Fahrzeugnummer: " + std::to_string(v.nummer)},
+               {92, 180, fahrtkosten_text(v.fahrtkosten)},
                {8, 231, ziel(v)}};
     b.bloecke.push_back(ladung(v));
     return b;

@@ -248,9 +248,9 @@ TEST_F(Infoseiten, VehicleCargoPlacesByKindAndDestination) {
         int art, modell, wagen;
         size_t symbole, kaesten;
     };
-    // Truck: one empty place; train with four wagons: four wagons without product leave their places,
-    // the two without wagon show the empty icon, six boxes; ships by model; aircraft six.
-    const Fall faelle[] = {{1, 3, 0, 1, 1}, {2, 10, 4, 2, 6}, {5, 21, 0, 2, 2}, {5, 19, 0, 4, 4}, {5, 20, 0, 6, 6}, {6, 22, 0, 6, 6}};
+    // Truck: one empty place; train with four wagons: the wagons show their product, the two places
+    // without wagon the empty icon, six boxes; ships by model; aircraft six.
+    const Fall faelle[] = {{1, 3, 0, 1, 1}, {2, 10, 4, 6, 6}, {5, 21, 0, 2, 2}, {5, 19, 0, 4, 4}, {5, 20, 0, 6, 6}, {6, 22, 0, 6, 6}};
     for (const Fall& f : faelle) {
         v.art = f.art;
         v.modell = f.modell;
