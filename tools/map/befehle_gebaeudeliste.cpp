@@ -210,16 +210,18 @@ void einrichtungen(Labor& l, Argumente& a) {
     l.drucken(zeile);
 }
 
-// Months of the running game through the main loop's own tick: per month start the date, the four
-// accounts, the player's balance rows of this year and the buildings.
+// Months of the running game through the main loop's own tick: per month start (only the last with
+// `leise`) the date, the four accounts, the player's balance rows of this year and the buildings.
 void monate(Labor& l, Argumente& a) {
     const int anzahl = a.zahl("the number of months");
+    const bool leise = a.schalter("leise");
     a.fertig();
     Spieldaten& s = l.welt.spiel();
     for (int m = 0; m < anzahl;) {
         spielzeit_takt();
         if (s.woche != 0) continue;
         ++m;
+        if (leise && m < anzahl) continue;
         l.drucken("monat " + std::to_string(s.monat + 1) + " " + std::to_string(s.jahr));
         std::string geld = "geld", bilanz = "bilanz";
         for (int64_t g : s.geld) geld += " " + std::to_string(g);
@@ -252,7 +254,7 @@ constexpr Laborbefehl befehle[] = {
     {"timetable", "", timetable},
     {"einfluss", "INDEX X Y WIDTH HEIGHT", einfluss},
     {"einrichtungen", "INDEX", einrichtungen},
-    {"monate", "N", monate},
+    {"monate", "N [leise]", monate},
 };
 
 }  // namespace

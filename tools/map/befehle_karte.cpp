@@ -1,5 +1,5 @@
 // The map itself: fixtures, level files, field bits, grids, the terrain check, the kind of play, the
-// brush, money and statistics.
+// brush, money, statistics and the rivals' states.
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -12,6 +12,8 @@
 #include "land/gelaende_pruefung.h"
 #include "land/kartenvorlage.h"
 #include "platform/core/game_random.h"
+#include "rivals/gegner.h"
+#include "rivals/gegner_zug.h"
 #include "state/binary_stream.h"
 #include "state/level_datei.h"
 #include "state/level_laden_speichern.h"
@@ -185,11 +187,22 @@ void money(Labor& l, Argumente& a) {
               std::to_string(geld[3]));
 }
 
+int firma_lesen(Argumente& a) {
+    const int firma = a.zahl("the company");
+    if (firma < 0 || firma >= firmen_anzahl) throw Laborfehler("companies are 0..3");
+    return firma;
+}
+
+int bilanzzeile_lesen(Argumente& a) {
+    const int zeile = a.zahl("the balance row");
+    if (zeile < 0 || zeile >= Bilanzzeile::anzahl) throw Laborfehler("balance rows are 0..7");
+    return zeile;
+}
+
 // The statistics the terrain, house and way bookings touch, by the names the screens give them.
 void stats(Labor& l, Argumente& a) {
-    const int firma = a.zahl("the company");
+    const int firma = firma_lesen(a);
     a.fertig();
-    if (firma < 0 || firma > 3) throw Laborfehler("companies are 0..3");
     const auto f = static_cast<size_t>(firma);
     const auto zahl = [](int64_t v) { return std::to_string(v); };
     l.drucken("jahresgewinn " + zahl(statistik.gewinn_summe[f].dieses_jahr) + " gesamtgewinn " +
@@ -199,6 +212,37 @@ void stats(Labor& l, Argumente& a) {
     l.drucken("bilanz wegebau " + zahl(statistik.bilanz[Bilanzzeile::wege][f].dieses_jahr) + " abriss " +
               zahl(statistik.bilanz[Bilanzzeile::abriss][f].dieses_jahr) + " gelaende " +
               zahl(statistik.bilanz[Bilanzzeile::gelaende][f].dieses_jahr));
+}
+
+// The bookings of the statistics by their own names, so a script can write a company's years the way
+// play would leave them; the rivals' own building books nothing yet.
+void ausgabe(Labor&, Argumente& a) {
+    const int firma = firma_lesen(a), betrag = a.zahl("the amount"), zeile = bilanzzeile_lesen(a);
+    a.fertig();
+    ausgabe_buchen(firma, betrag, zeile);
+}
+
+void kauf(Labor&, Argumente& a) {
+    const int firma = firma_lesen(a), preis = a.zahl("the price"), zeile = bilanzzeile_lesen(a);
+    const int stueck = a.zahl("the count");
+    a.fertig();
+    kauf_buchen(firma, preis, zeile, stueck);
+}
+
+void einnahme(Labor&, Argumente& a) {
+    const int firma = firma_lesen(a), betrag = a.zahl("the amount"), laden = a.zahl("the shop type");
+    a.fertig();
+    einnahme_buchen(firma, betrag, laden);
+}
+
+// A rival's line as the harness dumps it, after setting its state.
+void gegner(Labor& l, Argumente& a) {
+    const int slot = a.zahl("the rival slot");
+    const std::optional<int> zustand = a.wert("zustand");
+    a.fertig();
+    if (slot < 0 || slot >= gegner_anzahl) throw Laborfehler("rival slots are 0..2");
+    if (zustand) l.welt.spiel().gegner[static_cast<size_t>(slot)]->zustand = *zustand;
+    l.drucken(gegner_dump_zeilen()[static_cast<size_t>(slot) + 1]);
 }
 
 void seed(Labor&, Argumente& a) {
@@ -221,6 +265,10 @@ constexpr Laborbefehl befehle[] = {
     {"brush", "N", brush},
     {"money", "[set COMPANY AMOUNT]", money},
     {"stats", "COMPANY", stats},
+    {"ausgabe_buchen", "COMPANY AMOUNT ROW", ausgabe},
+    {"kauf_buchen", "COMPANY PRICE ROW COUNT", kauf},
+    {"einnahme_buchen", "COMPANY AMOUNT SHOP_TYPE", einnahme},
+    {"gegner", "SLOT [zustand N]", gegner},
     {"seed", "N", seed},
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_random.h"
 #include "rivals/gegner.h"
+#include "state/spielstand_slots.h"
 #include "state/statistik.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -13,6 +14,9 @@ Kartenwelt::Kartenwelt() : spiel_(std::make_unique<Spieldaten>()) {
         spiel_->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
     spiel_->statistik_loeschen();
     spiel_->spielart = Spielart::frei;
+    // Saved games (the New Year's autosave too) go to the output folder's save/, as the game's go to
+    // its program folder's.
+    spiel_->pfade[ordner_spielstaende].fill("C:\\ZARNOVEK\\save");
     fahrzeug_liste.alle_loeschen();
     gebaude_liste = &gebaeude_;
     stadt_liste = &staedte_;
