@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "app/hauptdialog.h"
+#include "app/infoblatt.h"
 #include "support/skriptpopup.h"
 #include "app/id_befehle.h"
 #include "app/panel_tasten.h"
 #include "app/um_nachrichten.h"
 #include "buildings/gebaude_liste.h"
 #include "cities/stadt_liste.h"
+#include "platform/core/mixer.h"
 #include "rivals/gegner.h"
+#include "sites/markierung.h"
+#include "sound/sound_verwaltung.h"
 #include "support/kartenansicht_umgebung.h"
 #include "view/feld_animation.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -760,4 +764,52 @@ TEST_F(Panel, TheInfoAreaShowsTheRenameRowForACityFieldAndDropsItForAWay) {
     EXPECT_EQ(p->unterleiste_anzahl, 0);
     EXPECT_EQ(p->knopf_befehl[0], 0u);
     EXPECT_FALSE(zeile_gezeichnet());
+}
+
+// A house field's ambient effect sounds on channel 3, panned from where its city lies in the view; with
+// the ambience option off the page sounds nothing. The effects are the generated data set's.
+TEST_F(Panel, TheInfoAreaPlaysACityFieldsAmbientEffectOnChannelThreePannedFromTheCity) {
+    platform::Mixer mixer;
+    const auto klang = std::make_unique<Sound_verwaltung>(platform::WindowId{}, &mixer, nullptr);
+    sound_verwaltung = klang.get();
+    ASSERT_EQ(klang->verfuegbar, 1);
+    auto& stadt = stadt_liste->staedte[2];
+    stadt = std::make_unique<Stadt>();
+    stadt->ursprung_x = 40;
+    stadt->ursprung_y = 4;
+    u.feld(10, 10).stadtnum_setzen(3);
+    u.feld(10, 10).stadtb_setzen(5);
+    const int pan = u.sicht().stereo_balance(40, 4);
+    ASSERT_NE(pan, 0);
+    const auto ton = infoblatt({21, nullptr, nullptr, 10, 10})->ton;
+    ASSERT_TRUE(ton);
+
+    u.d().info_art = 21;
+    p->info_x = p->info_y = 10;
+    u.d().opt_umgebung = 0;
+    p->on_info_anzeigen(0, 0);
+    EXPECT_EQ(klang->kanaele[3], -1);
+    // The same page again, now a refresh of its values: it sounds too.
+    u.d().opt_umgebung = 1;
+    p->on_info_anzeigen(0, 0);
+    EXPECT_EQ(klang->kanaele[3], ton->effekt);
+    const platform::Mixer::SoundId id = klang->effekte[static_cast<size_t>(ton->effekt)];
+    EXPECT_TRUE(mixer.playing(id));
+    EXPECT_EQ(mixer.pan(id), pan);
+    for (int kanal : {0, 1, 2, 4, 5}) EXPECT_EQ(klang->kanaele[static_cast<size_t>(kanal)], -1) << kanal;
+}
+
+// A page other than a shop's or a station's clears the preview marks when it is built; refreshing its
+// values leaves marks made since.
+TEST_F(Panel, TheInfoAreaClearsThePreviewMarksWhenItBuildsAWaysPageButNotWhenItRefreshesIt) {
+    u.feld(12, 12).wegart_setzen(4);
+    ASSERT_NE(markierung, nullptr);
+    markierung->zeile(20, 24, 30, 3);
+    u.d().info_art = 23;
+    p->info_x = p->info_y = 12;
+    p->on_info_anzeigen(0, 0);
+    EXPECT_EQ(u.feld(22, 30).cursor(), 0);
+    markierung->zeile(20, 24, 30, 3);
+    p->on_info_anzeigen(0, 0);
+    EXPECT_EQ(u.feld(22, 30).cursor(), 3);
 }
