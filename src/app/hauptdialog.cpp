@@ -7,6 +7,7 @@
 #include "app/hauptfenster.h"
 #include "app/id_befehle.h"
 #include "app/panel_skript.h"
+#include "app/the_app.h"
 #include "app/um_nachrichten.h"
 #include "gfx/fenster_kopie.h"
 #include "gfx/schrift.h"
@@ -324,9 +325,7 @@ void HAUPTDIALOG::autosave() { autosave_speichern(); }
 
 void HAUPTDIALOG::an_mich(uint32_t nachricht, uint32_t w, int32_t l) { fenstersystem().send(id(), nachricht, w, l); }
 
-void HAUPTDIALOG::an_hauptfenster(uint32_t nachricht, uint32_t w, int32_t l) {
-    if (hauptfenster != nullptr) fenstersystem().send(hauptfenster->id(), nachricht, w, l);
-}
+void HAUPTDIALOG::an_hauptfenster(uint32_t nachricht, uint32_t w, int32_t l) { ::an_hauptfenster(nachricht, w, l); }
 
 void HAUPTDIALOG::werkzeug_setzen(int32_t werkzeug) {
     if (spiel_feld != nullptr) spiel_feld->werkzeug = werkzeug;

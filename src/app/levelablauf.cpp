@@ -350,6 +350,7 @@ void HAUPTDIALOG::laden_schliessen(Popup_antwort a, int32_t l) {
     d.dialog_offen = 0;
     maus(1);
     popup_entfernen(load);
+    platform::platform().debug_text("DIALOG_KILLED\n");
     d.ergebnis_gemeldet = 0;
     d.fenster_offen = 0;
     seite_aufraeumen();

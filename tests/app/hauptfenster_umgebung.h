@@ -1,6 +1,7 @@
 #pragma once
 // The main window on the headless platform: a game folder, a game state whose directory rows point
-// into it, the sound manager on the platform's mixer and track player, and the main window itself.
+// into it, the sound manager on the platform's mixer and track player, and the main window itself as
+// the program object's main window.
 // Pages of the tests (Testseite) log the commands they get and answer them with a close message.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/hauptfenster.h"
+#include "app/the_app.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_files.h"
 #include "platform/headless/headless_device.h"
@@ -69,10 +71,12 @@ protected:
         ton = std::make_unique<Sound_verwaltung>(platform::WindowId{}, &layer.mixer(), &layer.tracks());
         sound_verwaltung = ton.get();
         fenster = std::make_unique<HAUPTFENSTER>();
+        app.m_pMainWnd = fenster.get();
         ton->fenster = fenster->id();
     }
 
     void TearDown() override {
+        app.m_pMainWnd = nullptr;
         fenster.reset();
         sound_verwaltung = nullptr;
         ton.reset();
@@ -116,6 +120,7 @@ protected:
     std::filesystem::path basis = ordner.pfad();
     std::unique_ptr<Spieldaten> daten;
     std::unique_ptr<Sound_verwaltung> ton;
+    CTheApp app;  // the program object the game's messages to the main window go through
     std::unique_ptr<HAUPTFENSTER> fenster;
     std::vector<std::string> protokoll;
 };

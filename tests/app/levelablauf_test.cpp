@@ -2,7 +2,9 @@
 // a mission, scenarios of the CD groups and of the editor, slots saved and loaded, a damaged file.
 #include <gtest/gtest.h>
 
+#include "app/fenster_rekorder.h"
 #include "app/popup_umgebung.h"
+#include "app/the_app.h"
 #include "app/um_nachrichten.h"
 #include "state/level_laden_speichern.h"
 #include "state/levelparameter.h"
@@ -16,10 +18,18 @@ protected:
     void SetUp() override {
         Popups::SetUp();
         ordner = std::make_unique<Testordner>(u.d());
+        ASSERT_TRUE(ws().create(hauptfenster, platform::WindowKind::overlay, {}, {0, 0, 10, 10}, 0));
+        app.m_pMainWnd = &hauptfenster;
     }
     void TearDown() override {
+        app.m_pMainWnd = nullptr;
         ordner.reset();
         Popups::TearDown();
+    }
+    // The end screen the career's end asked the main window for: 37 won, 38 lost; 0 for none.
+    int32_t spielende() const {
+        const platform::Message* m = hauptfenster.letzte(UM_SPIELENDE_OEFFNEN);
+        return m != nullptr ? m->l : 0;
     }
     // The running game written as a level at `ziel` (below the test folder), marked by its votes.
     void level_ablegen(const std::string& ziel, int stimmen, int scenario = -1, uint16_t karriere = 0) {
@@ -36,6 +46,8 @@ protected:
                       stimmen, scenario, static_cast<uint16_t>(karriere << 8 | level));
     }
     std::unique_ptr<Testordner> ordner;
+    CTheApp app;
+    app_test::Fenster_rekorder hauptfenster;
 };
 
 TEST_F(Levelablauf, AWonCareerLevelLoadsTheNextWithItsBriefingAndEvent) {
@@ -61,13 +73,48 @@ TEST_F(Levelablauf, AWonCareerLevelLoadsTheNextWithItsBriefingAndEvent) {
 }
 
 TEST_F(Levelablauf, VotesReachingTheGoalOrTheLastLevelEndTheCareerWithoutAPopup) {
-    for (const auto& [stufe, stimmen] : {std::pair{3, 65}, {9, 64}}) {
-        levelparameter.karriere = static_cast<uint16_t>(1 << 8 | stufe);
+    struct Fall {
+        int stufe, stimmen;
+        int32_t ende;
+    };
+    // Ten votes are added: 75 win at any level; the last level ends lost below 75.
+    for (const Fall& f : {Fall{3, 65, 37}, Fall{9, 64, 38}, Fall{9, 65, 37}}) {
+        hauptfenster.nachrichten.clear();
+        levelparameter.karriere = static_cast<uint16_t>(1 << 8 | f.stufe);
         levelparameter.vorstandsstimmen = 10;
-        u.d().vorstandsstimmen = stimmen;
+        u.d().vorstandsstimmen = f.stimmen;
         senden(UM_KARRIERE_WON_OEFFNEN);
-        EXPECT_FALSE(p->karriere_won) << stufe;
-        EXPECT_EQ(levelparameter.karriere, 1 << 8 | stufe);
+        EXPECT_FALSE(p->karriere_won) << f.stufe;
+        EXPECT_EQ(levelparameter.karriere, 1 << 8 | f.stufe);
+        EXPECT_EQ(spielende(), f.ende) << f.stufe << " " << f.stimmen;
+    }
+    // Below the goal before the last level, the level's won pop-up comes and the career goes on.
+    hauptfenster.nachrichten.clear();
+    levelparameter.karriere = 1 << 8 | 3;
+    u.d().vorstandsstimmen = 64;
+    senden(UM_KARRIERE_WON_OEFFNEN);
+    EXPECT_TRUE(p->karriere_won);
+    EXPECT_EQ(spielende(), 0);
+}
+
+// "Next level" after the last level and retiring both end the career by the votes: 75 won, else lost.
+TEST_F(Levelablauf, TheLastLevelsNextLevelAndRetiringEndTheCareerByTheVotes) {
+    struct Fall {
+        uint32_t oeffnen, schliessen;
+        int32_t stimmen, ende;
+    };
+    for (const Fall& f : {Fall{UM_NAECHSTER_LEVEL_OEFFNEN, UM_NAECHSTER_LEVEL_SCHLIESSEN, 75, 37},
+                          Fall{UM_NAECHSTER_LEVEL_OEFFNEN, UM_NAECHSTER_LEVEL_SCHLIESSEN, 74, 38},
+                          Fall{UM_ZURUECK_OEFFNEN, UM_ZURUECK_SCHLIESSEN, 80, 37},
+                          Fall{UM_ZURUECK_OEFFNEN, UM_ZURUECK_SCHLIESSEN, 12, 38}}) {
+        hauptfenster.nachrichten.clear();
+        u.d().spielart = Spielart::karriere;
+        levelparameter.karriere = 2 << 8 | 9;
+        u.d().vorstandsstimmen = f.stimmen;
+        senden(f.oeffnen);
+        senden(f.schliessen, 0, 0);
+        EXPECT_EQ(spielende(), f.ende) << f.oeffnen << " " << f.stimmen;
+        EXPECT_EQ(levelparameter.karriere, 2 << 8 | 9);
     }
 }
 
@@ -148,6 +195,8 @@ TEST_F(Levelablauf, ADamagedFileChosenFromTheStartMenuCountsAsCancel) {
     senden(UM_LOAD_SCHLIESSEN, 0, 0);
     EXPECT_EQ(u.d().kein_spiel, 1);
     EXPECT_EQ(u.d().jahr, 1965);
+    // The close writes its one debugger line whatever the reader said.
+    EXPECT_EQ(u.geraet.debug_texts(), std::vector<std::string>{"DIALOG_KILLED\n"});
 }
 
 TEST_F(Levelablauf, MissionAndScenarioChoicesLoadTheirGroupsFile) {

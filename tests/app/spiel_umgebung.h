@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/fenster_rekorder.h"
 #include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
 #include "app/hauptschleife.h"
@@ -29,28 +30,6 @@
 #include "view/spiel_feld.h"
 
 namespace app_test {
-
-struct Aufzeichnung {
-    std::vector<platform::Message> nachrichten;
-    void merken(uint32_t code, uint32_t w, int32_t l) { nachrichten.push_back({{}, code, w, l}); }
-    size_t anzahl(uint32_t code) const {
-        return static_cast<size_t>(std::count_if(nachrichten.begin(), nachrichten.end(),
-                                                 [code](const platform::Message& m) { return m.code == code; }));
-    }
-    const platform::Message* letzte(uint32_t code) const {
-        for (auto it = nachrichten.rbegin(); it != nachrichten.rend(); ++it)
-            if (it->code == code) return &*it;
-        return nullptr;
-    }
-};
-
-class Fenster_rekorder : public platform::Window, public Aufzeichnung {
-public:
-    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override {
-        merken(code, w, l);
-        return 0;
-    }
-};
 
 class Panel_rekorder : public HAUPTDIALOG, public Aufzeichnung {
 public:
