@@ -11,7 +11,6 @@
 #include "app/um_nachrichten.h"
 #include "gfx/fenster_kopie.h"
 #include "gfx/schrift.h"
-#include "platform/core/game_random.h"
 #include "platform/platform.h"
 #include "sites/markierung.h"
 #include "sound/sound_verwaltung.h"
@@ -275,40 +274,6 @@ void HAUPTDIALOG::popups_schliessen() {
     scenario.reset();
     spielziel.reset();
     search.reset();
-}
-
-// The player-name pop-up's OK with the name and colour left as they are.
-void HAUPTDIALOG::spielername_gewaehlt() {
-    Spieldaten& d = *spieldaten;
-    d.dialog_offen = 0;
-    an_hauptfenster(UM_TASTATUR_EIN);
-    if (spiel_feld != nullptr) spiel_feld->maus_bewegt = 1;
-    d.landschaft_neu = d.objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-    // Only the free game starts yet: the rival choice follows; its close opens the start decade.
-    if (d.spielart == Spielart::frei) an_hauptfenster(UM_SELECT_GEGNER_OEFFNEN);
-    if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
-}
-
-// The start-decade pop-up's OK for the first decade: the game runs from 1960 at once.
-void HAUPTDIALOG::spieljahr_gewaehlt() {
-    Spieldaten& d = *spieldaten;
-    if (spiel_feld != nullptr) spiel_feld->maus_bewegt = 1;
-    d.jahr = 1960;
-    // A rival may be taken over 10 to 20 years after the start.
-    for (auto& g : d.gegner)
-        if (g) g->uebernahme_jahr = d.jahr + 10 + platform::zufall() % 11;
-    d.monat = 0;
-    d.woche = 0;
-    datum_zeichnen();
-    geld_zeichnen();
-    d.fenster_offen = 0;
-    d.landschaft_neu = d.objekte_neu = 0;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-    d.musik_gesperrt = 0;
-    musik_neu_starten();
-    d.dialog_offen = 0;
-    if (d.fenster_offen == 0) an_hauptfenster(UM_TASTATUR_EIN);
 }
 
 void HAUPTDIALOG::musik_neu_starten() {

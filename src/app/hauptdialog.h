@@ -282,9 +282,6 @@ private:
     void an_hauptfenster(uint32_t nachricht, uint32_t w = 0, int32_t l = 0);
     void werkzeug_setzen(int32_t werkzeug);
 
-    // Until the name and start-decade pop-ups exist, their opening message does what their OK does.
-    void spielername_gewaehlt();
-    void spieljahr_gewaehlt();
 };
 
 // Null while no map view exists.

@@ -14,6 +14,10 @@ inline constexpr uint32_t ID_FAHRPLAN_ABBRUCH = 40133;
 inline constexpr uint32_t ID_FAHRZEUG_ABBRUCH = 40141;
 inline constexpr uint32_t ID_LOAD_OK = 40186;
 inline constexpr uint32_t ID_LOAD_ABBRUCH = 40187;
+// The search pop-up's paging and the city pre-run's cancel.
+inline constexpr uint32_t ID_LISTE_UP = 40188;
+inline constexpr uint32_t ID_LISTE_DOWN = 40189;
+inline constexpr uint32_t ID_STADTWACHS_ABBRUCH = 40190;
 
 // --- the start menu's buttons ---
 inline constexpr uint32_t ID_WEITERSPIELEN = 40166;

@@ -46,7 +46,10 @@ std::vector<std::string> zeilen(const HAUPTDIALOG& p) {
         if (popup == nullptr) continue;
         const bool sichtbar = popup->id().valid() && platform::platform().windows().visible(popup->id());
         z.push_back("panel popup " + std::to_string(k) + (sichtbar ? " visible" : " hidden"));
+        for (const std::string& zeile : popup->skriptzeilen()) z.push_back("popup " + lesbar(zeile));
     }
+    if (p.stadtwachstum)
+        for (const std::string& zeile : p.stadtwachstum->skriptzeilen()) z.push_back("popup " + zeile);
     std::string news = "panel letzte_news";
     for (const int32_t w : d.letzte_news) news += " " + std::to_string(w);
     z.push_back(news);

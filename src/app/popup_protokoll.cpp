@@ -1,6 +1,11 @@
 #include "app/popup_protokoll.h"
 
 #include "app/um_nachrichten.h"
+#include "platform/core/canvas.h"
+#include "platform/core/window_system.h"
+#include "platform/platform.h"
+#include "state/spieldaten.h"
+#include "view/spiel_feld.h"
 
 namespace {
 
@@ -71,9 +76,27 @@ static_assert([] {
 
 }  // namespace
 
+bool Panel_popup::ueber_karte_erzeugen(platform::Window& besitzer, bool sichtbar) {
+    besitzer_ = besitzer.id();
+    platform::WindowSystem& ws = platform::platform().windows();
+    const platform::Rect karte = spiel_feld != nullptr && spiel_feld->id().valid()
+                                     ? ws.window_rect(spiel_feld->id())
+                                     : platform::Rect{0, 0, spieldaten->bildschirm_breite, spieldaten->bildschirm_hoehe};
+    return fenster_erzeugen(besitzer, karte, !sichtbar);
+}
+
+void Panel_popup::schliessen_melden(uint32_t nachricht, int32_t l) {
+    cursor_freigeben();
+    if (window_system() != nullptr) {
+        platform::Canvas c = window_system()->canvas(id());
+        c.use_palette(spieldaten->gelaende_grafik.palette);
+    }
+    melden(besitzer_, nachricht, 0, l);
+}
+
 void popup_fabrik_setzen(Popup_fabrik f) { fabrik() = std::move(f); }
 
-std::unique_ptr<Panel_popup> popup_erzeugen(Popupart art) { return fabrik() ? fabrik()(art) : nullptr; }
+std::unique_ptr<Panel_popup> popup_erzeugen(Popupart art) { return fabrik() ? fabrik()(art) : spiel_popup(art); }
 
 const std::array<Popupzeile, popuparten>& popuptabelle() { return tabelle; }
 

@@ -9,7 +9,9 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "frontend/fenster_muster.h"
 #include "platform/core/window.h"
 
 class HAUPTDIALOG;
@@ -34,7 +36,7 @@ struct Popup_antwort {
     int32_t laenge = 0;
 };
 
-class Panel_popup : public platform::Window {
+class Panel_popup : public Popup_fenster {
 public:
     // Loads its pictures and creates its window centred over the map view as a child of the panel,
     // shown or hidden, with its buttons; confines the mouse while shown. `w` and `l` as the open
@@ -42,14 +44,26 @@ public:
     virtual void oeffnen(HAUPTDIALOG& panel, int32_t w, int32_t l, bool sichtbar) = 0;
     // Its figures redrawn (the balance sheet and the rival information follow the money).
     virtual void zeichnen() {}
+    // What the harness's dump shows of it (rows, choice, typed text), one line each.
+    virtual std::vector<std::string> skriptzeilen() const { return {}; }
     Popup_antwort antwort;
+
+protected:
+    // The window over the map view (the whole screen while none exists), owned by `besitzer`.
+    bool ueber_karte_erzeugen(platform::Window& besitzer, bool sichtbar);
+    // The end of every answer: cursor released, palettes realised, the close message to the owner,
+    // which deletes this pop-up inside the send.
+    void schliessen_melden(uint32_t nachricht, int32_t l);
+
+    platform::WindowId besitzer_;
 };
 
-// Where the pop-up classes come from; tests plug in scripted ones. Without a factory, or for a kind it
-// does not make, nothing opens.
+// Where the pop-up classes come from: the game's own (spiel_popup) unless a factory is set (tests plug
+// in scripted ones; null returns to the game's). For a kind it does not make, nothing opens.
 using Popup_fabrik = std::function<std::unique_ptr<Panel_popup>(Popupart)>;
 void popup_fabrik_setzen(Popup_fabrik fabrik);
 std::unique_ptr<Panel_popup> popup_erzeugen(Popupart art);
+std::unique_ptr<Panel_popup> spiel_popup(Popupart art);
 
 // How a kind opens.
 enum class Oeffnen : uint8_t {

@@ -135,12 +135,7 @@ void HAUPTDIALOG::karte_zentrieren() {
 
 int32_t HAUPTDIALOG::popup_oeffnen(const Popupzeile& z, uint32_t w, int32_t l) {
     std::unique_ptr<Panel_popup> neu = popup_erzeugen(z.art);
-    if (!neu) {
-        // The free game's name and start decade go on without their pop-ups until these come.
-        if (z.art == P::spielername) spielername_gewaehlt();
-        if (z.art == P::spieljahr) spieljahr_gewaehlt();
-        return 0;
-    }
+    if (!neu) return 0;
     if (z.art == P::bilanz) {
         bilanz_oeffnen(std::move(neu));
         return 0;
@@ -385,8 +380,8 @@ void HAUPTDIALOG::spieljahr_schliessen(uint32_t w) {
     d.landschaft_neu = d.objekte_neu = 0;
     if (c > 0) {
         // The main loop grows the cities through the skipped decades with this pop-up open.
-        (void)w;  // the progress pop-up's argument, which it does not use
         stadtwachstum = std::make_unique<POPUP_STADTWACHSTUM>();
+        stadtwachstum->oeffnen(*this, static_cast<int32_t>(w), 0, true);
         stadtwachstum->erledigt = 0;
         stadtwachstum->gesamt = vorlauf_je_jahrzehnt * c;
         return;

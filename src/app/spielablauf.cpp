@@ -82,10 +82,26 @@ int32_t HAUPTFENSTER::on_hauptmenue_gewaehlt(int32_t code) {
     return 0;
 }
 
-// These three need the selection and load pop-ups, which come with a later part of the program.
+// These two need the selection pop-ups, which come with a later part of the program.
 void HAUPTFENSTER::scenario_starten() { an_mich(*this, UM_HAUPTMENUE_OEFFNEN); }
 void HAUPTFENSTER::mission_starten() { an_mich(*this, UM_HAUPTMENUE_OEFFNEN); }
-void HAUPTFENSTER::laden_starten() { an_mich(*this, UM_HAUPTMENUE_OEFFNEN); }
+
+// "Laden": an empty view with the load pop-up over it. No game runs yet (kein_spiel stays 1 from
+// the menu), so the pop-up's cancel closes the view and returns to the menu.
+void HAUPTFENSTER::laden_starten() {
+    Spieldaten& d = *spieldaten;
+    d.fenster_offen = 0;
+    d.spielart = Spielart::frei;
+    ansicht_erzeugen();
+    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
+    d.landschaft_neu = d.objekte_neu = 1;
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    uhren_stellen();
+    d.spiel_beendet = 0;
+    tastatur_laden();
+    if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
+    if (hauptdialog != nullptr) platform::platform().windows().send(hauptdialog->id(), UM_LOAD_OEFFNEN);
+}
 
 // "Weiterspielen": the view, then "lastsave.lvl" read into it as a saved game; a load given up closes
 // the game again and returns to the menu.

@@ -47,10 +47,20 @@ protected:
         ASSERT_NE(seite, nullptr);
         ws().send(seite->id(), platform::msg::command, ID_PROD_OK);
     }
+    // The panel's pop-up of the kind answered with its OK.
+    void popup_ok(Popupart art) {
+        ASSERT_NE(hauptdialog, nullptr);
+        const auto& popup = hauptdialog->popup(art);
+        ASSERT_NE(popup, nullptr);
+        ws().send(popup->id(), platform::msg::command, ID_LOAD_OK);
+    }
+    // The name as it is, the rival choice, the first decade.
     void gegner_bestaetigen() {
+        popup_ok(Popupart::spielername);
         platform::Window* wahl = fenster->bildschirm(Bildschirm::select_gegner);
         ASSERT_NE(wahl, nullptr);
         ws().send(wahl->id(), platform::msg::command, ID_PROD1_OK);
+        popup_ok(Popupart::spieljahr);
     }
 
     Bildlader_boxen boxen;
@@ -89,11 +99,13 @@ TEST_F(Freies_spiel_start, TheStartOpensTheMapViewOnANewWorldAndTheGameRunsAfter
     // Shown: the view's middle is ground, the panel's strip is drawn.
     const platform::Surface& schirm = layer.screen().surface();
     EXPECT_NE(schirm.row(300)[480], 0);
-    // The name is asked for by the panel, the rival choice opens; the game waits for it.
-    EXPECT_TRUE(fenster->offen(Bildschirm::select_gegner));
+    // The name is asked for by the panel; the game waits for it, the rival choice and the decade.
+    EXPECT_NE(hauptdialog->spielername, nullptr);
+    EXPECT_FALSE(fenster->offen(Bildschirm::select_gegner));
     EXPECT_EQ(d.spiel_beendet, 0);
     gegner_bestaetigen();
     EXPECT_FALSE(fenster->offen(Bildschirm::select_gegner));
+    EXPECT_EQ(hauptdialog->spieljahr, nullptr);
     EXPECT_EQ(d.dialog_offen, 0);
     EXPECT_EQ(d.fenster_offen, 0);
     EXPECT_EQ(d.musik_gesperrt, 0);

@@ -48,7 +48,7 @@ TEST_F(SpielablaufTest, HauptmenueOeffnen) {
 TEST_F(SpielablaufTest, WahlenOhneIhreBildschirmeBleibenImMenue) {
     // Every start whose screens or map view come later leads back to a new menu (the editor starts on
     // the map: the panel_editor scripts follow it).
-    for (int32_t code : {1, 2, 3, 6, 10}) {
+    for (int32_t code : {1, 2, 3, 10}) {
         senden(UM_HAUPTMENUE_OEFFNEN);
         const platform::WindowId vorher = fenster->bildschirm(Bildschirm::start)->id();
         senden(UM_HAUPTMENUE_GEWAEHLT, 0, code);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/hauptdialog.h"
 #include "app/hauptfenster_umgebung.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
@@ -114,15 +115,16 @@ TEST_F(Spielstart_test, OkAtOnceWritesTheDefaultSettingsAndStartsWithThreeHundre
     EXPECT_EQ(spieldaten->gen_neu, (std::array<int32_t, 4>{1, 1, 1, 1}));
     EXPECT_EQ(spieldaten->landschaftstyp, 1);
     EXPECT_EQ(spieldaten->ereignis_aktiv, -1);
-    // The main window's part: the money, the start words, the map view with the rival choice over it.
+    // The main window's part: the money, the start words, the map view with the name pop-up over it.
     EXPECT_EQ(spieldaten->geld[0], 300'000);
     EXPECT_EQ(spieldaten->geld_angezeigt[0], 300'000);
     EXPECT_EQ(statistik.kredit, 0);
     EXPECT_EQ(spieldaten->gegner_am_zug, -1);
     EXPECT_EQ(spieldaten->spielart, 2);
     EXPECT_FALSE(fenster->offen(Bildschirm::spielstart));
-    EXPECT_NE(spiel_feld, nullptr);
-    EXPECT_TRUE(fenster->offen(Bildschirm::select_gegner));
+    ASSERT_NE(spiel_feld, nullptr);
+    ASSERT_NE(hauptdialog, nullptr);
+    EXPECT_NE(hauptdialog->spielername, nullptr);
 }
 
 TEST_F(Spielstart_test, LandscapeFieldsGiveAutumnSummerSpringAndSouth) {

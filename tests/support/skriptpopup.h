@@ -20,6 +20,9 @@ public:
         ws.show(id(), sichtbar);
     }
     void zeichnen() override { ++gezeichnet; }
+    // A plain window: no page to paint, the cursor left free.
+    void OnPaint() override {}
+    void OnShowWindow(bool) override {}
     std::vector<Oeffnung> oeffnungen;
     int gezeichnet = 0;
 };

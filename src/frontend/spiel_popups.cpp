@@ -1,0 +1,25 @@
+// The game's own pop-up classes by kind; kinds without a class yet open nothing.
+#include "app/popup_protokoll.h"
+#include "frontend/popup_fragen.h"
+#include "frontend/popup_laden_speichern.h"
+#include "frontend/popup_namen.h"
+#include "frontend/popup_optionen.h"
+#include "frontend/popup_search.h"
+#include "frontend/popup_spieljahr.h"
+
+std::unique_ptr<Panel_popup> spiel_popup(Popupart art) {
+    switch (art) {
+    case Popupart::load: return std::make_unique<POPUP_LOAD>();
+    case Popupart::save: return std::make_unique<POPUP_SAVE>();
+    case Popupart::zurueck: return std::make_unique<POPUP_ZURUECK>();
+    case Popupart::naechster_level: return std::make_unique<POPUP_NAECHSTER_LEVEL>();
+    case Popupart::ende: return std::make_unique<POPUP_ENDE>();
+    case Popupart::spieljahr: return std::make_unique<POPUP_SPIELJAHR>();
+    case Popupart::optionen: return std::make_unique<POPUP_OPTIONEN>();
+    case Popupart::spielername: return std::make_unique<POPUP_SPIELERNAME>();
+    case Popupart::terminalname: return std::make_unique<POPUP_TERMINALNAME>();
+    case Popupart::stadtname: return std::make_unique<POPUP_STADTNAME>();
+    case Popupart::search: return std::make_unique<POPUP_SEARCH>();
+    default: return nullptr;
+    }
+}
