@@ -11,6 +11,10 @@ key Enter
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
+key Enter
+wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible
 expect-dump-line geld 0 300000
 expect-dump-line gebaeude anzahl 0

@@ -12,6 +12,10 @@ key Enter
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
+key Enter
+wait 50
 map karten/objekte.karte
 expect-no-box
 # The fixture's buildings were paid for: back to the start money.

@@ -10,8 +10,12 @@ click 752 273
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
 click 620 240
 wait 20
+key Enter
+wait 50
 key Enter
 wait 50
 map karten/objekte.karte karten/gegnergleis.karte

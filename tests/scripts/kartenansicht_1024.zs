@@ -8,14 +8,18 @@ wait 50
 expect-dump-line window FS_SPIELSTART overlay 0 0 1024 768 visible active
 key Enter
 wait 50
+key Enter
+wait 50
 expect-dump-line window FS_SELECT_GEGNER overlay 0 0 1024 768 visible active
+key Enter
+wait 50
 key Enter
 wait 50
 expect-dump-line spielart 2
 expect-dump-line dialog_offen 0
 expect-dump-line fenster_offen 0
 expect-dump-line window SPIEL_FELD overlay 162 0 1024 768 visible
-expect-dump-line window HAUPTDIALOG overlay 0 0 162 768 visible
+expect-dump-line window HAUPTDIALOG overlay 0 0 162 768 visible active
 expect-dump-line ansicht zoom 1
 expect-dump-line ansicht drehung 0
 expect-dump-line ansicht scroll 0 107

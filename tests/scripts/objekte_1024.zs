@@ -10,10 +10,14 @@ wait 50
 expect-dump-line window FS_SPIELSTART overlay 0 0 1024 768 visible active
 key Enter
 wait 50
+key Enter
+wait 50
 expect-dump-line window FS_SELECT_GEGNER overlay 0 0 1024 768 visible active
 # The first rival in the list becomes company 1.
 click 620 240
 wait 20
+key Enter
+wait 50
 key Enter
 wait 50
 expect-dump-line spielart 2

@@ -7,9 +7,13 @@ wait 50
 expect-dump-line window FS_SPIELSTART overlay 0 0 640 480 visible active
 key Enter
 wait 50
+key Enter
+wait 50
 expect-dump-line window FS_SELECT_GEGNER overlay 0 0 640 480 visible active
 click 430 95
 wait 20
+key Enter
+wait 50
 key Enter
 wait 50
 expect-dump-line spielart 2

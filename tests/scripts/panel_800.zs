@@ -9,7 +9,11 @@ key Enter
 wait 50
 key Enter
 wait 50
-expect-dump-line window HAUPTDIALOG overlay 0 0 162 600 visible
+key Enter
+wait 50
+key Enter
+wait 50
+expect-dump-line window HAUPTDIALOG overlay 0 0 162 600 visible active
 expect-dump-line panel seite 14
 expect-dump-line panel werkzeug 99
 expect-dump-line panel leiste 0
@@ -38,6 +42,11 @@ expect-dump-line panel seite 2
 expect-dump-line panel werkzeug -4
 expect-dump-line panel leiste 0
 screenshot panel_800_seite2.png
+# The sound page opened the options pop-up: its cancel returns to the empty game page.
+expect-dump-line popup optionen kopie 1 1 1 1 1 1 1 scroll 1
+click 420 460
+wait 20
+expect-dump-line panel seite 14
 click 113 56
 wait 20
 expect-dump-line panel seite 3

@@ -20,6 +20,11 @@ expect-dump-line panel werkzeug -10
 expect-dump-line panel leiste 0
 expect-dump-line panel was_danach 0
 screenshot panel_editor_800_seite15.png
+# The end page asked the editor's end question: no returns to the editor page.
+expect-dump-line panel popup 16 visible
+click 480 370
+wait 20
+expect-dump-line panel seite 20
 click 49 56
 wait 20
 expect-dump-line panel seite 16

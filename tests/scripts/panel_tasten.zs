@@ -9,6 +9,10 @@ key Enter
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
+key Enter
+wait 50
 expect-dump-line panel seite 14
 # Page keys: buildings, ways, demolish, raise and lower, pointer, info, sound, load and save, balance.
 key G
@@ -40,17 +44,29 @@ key I
 wait 10
 expect-dump-line panel seite 9
 expect-dump-line panel werkzeug 20
+# O, L and S open their pop-ups, which take the keys until they close: Enter on the options, cancel
+# on the load and save lists.
 key O
 wait 10
 expect-dump-line panel seite 2
+expect-dump-line panel popup 27 visible
+key Enter
+wait 10
+expect-dump-line panel seite 14
 key L
 wait 10
 expect-dump-line panel seite 1
 expect-dump-line panel zeile 0 40394 1 Laden
+expect-dump-line panel popup 8 visible
+click 400 450
+wait 10
 key S
 wait 10
 expect-dump-line panel zeile 0 40394 0 Laden
 expect-dump-line panel zeile 1 40239 1 Speichern
+expect-dump-line panel popup 9 visible
+click 400 450
+wait 10
 key B
 wait 10
 expect-dump-line panel seite 7
@@ -118,12 +134,12 @@ expect-dump-line panel zeile 5 40366 0 Pause
 key M
 wait 10
 expect-dump-line panel seite_links 0
-expect-dump-line window HAUPTDIALOG overlay 638 0 800 600 visible
+expect-dump-line window HAUPTDIALOG overlay 638 0 800 600 visible active
 screenshot tasten_rechts.png
 key M
 wait 10
 expect-dump-line panel seite_links 1
-expect-dump-line window HAUPTDIALOG overlay 0 0 162 600 visible
+expect-dump-line window HAUPTDIALOG overlay 0 0 162 600 visible active
 
 # The layer page open: key 6 takes the trees away and releases their row; the row clicked brings them
 # back pressed; key 0 switches the production plates with its row.

@@ -10,6 +10,10 @@ key Enter
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
+key Enter
+wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 1024 768 visible
 map karten/kartenansicht.karte
 view zoom 1 rotation 0 scroll 3 101

@@ -1,6 +1,6 @@
 # The main menu's "Neues Spiel" opens the setup page; presets and option fields move the marks; cancel
-# writes nothing; OK writes the settings and starts the free game: the map view with the rival choice
-# over it.
+# writes nothing; OK writes the settings and starts the free game: the map view with the company name
+# pop-up over it.
 wait 100
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
 click 560 129
@@ -58,7 +58,7 @@ expect-pixel 23 118 224
 expect-pixel 535 346 28
 screenshot spielstart_eigene_wahl.png
 
-# OK: the settings in the game state, the start capital as the player's money.
+# OK: the settings in the game state, the start capital as the player's money, the name asked for.
 click 386 442
 wait 50
 expect-dump-line landschaftstyp 4
@@ -71,7 +71,8 @@ expect-dump-line ereignis_aktiv -2
 expect-dump-line geld 0 500000
 expect-dump-line spielart 2
 expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible
-expect-dump-line window FS_SELECT_GEGNER overlay 0 0 640 480 visible active
+# The company name is asked first.
+expect-dump-line panel popup 21 visible
 expect-no-box
 close
 wait 10

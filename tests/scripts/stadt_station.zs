@@ -10,6 +10,10 @@ key Enter
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
+key Enter
+wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible
 expect-dump-line stadt anzahl 31
 map ../maplab/staedte.karte

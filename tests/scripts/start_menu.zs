@@ -14,8 +14,12 @@ expect-pixel 480 23 210
 click 560 39
 wait 50
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
-# Spiel laden
+# Spiel laden: an empty map with the load list over it; its cancel returns to a new menu.
 click 560 84
+wait 50
+expect-dump-line panel popup 8 visible
+expect-dump-line popup load auswahl 0 zeilen 10
+click 320 390
 wait 50
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
 expect-pixel 480 23 210

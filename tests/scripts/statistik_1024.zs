@@ -10,9 +10,13 @@ click 752 273
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
 click 622 239
 click 622 319
 wait 20
+key Enter
+wait 50
 key Enter
 wait 50
 map karten/objekte.karte

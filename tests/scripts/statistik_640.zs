@@ -10,9 +10,13 @@ click 560 129
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
 click 430 95
 click 430 175
 wait 20
+key Enter
+wait 50
 key Enter
 wait 50
 map karten/objekte.karte

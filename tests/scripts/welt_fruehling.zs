@@ -9,10 +9,14 @@ wait 50
 expect-dump-line window FS_SPIELSTART overlay 0 0 640 480 visible active
 key Enter
 wait 50
+key Enter
+wait 50
 expect-dump-line landschaftstyp 1
 expect-dump-line gen_berge 2
 expect-dump-line gen_hoehe 2
 expect-dump-line window FS_SELECT_GEGNER overlay 0 0 640 480 visible active
+key Enter
+wait 50
 key Enter
 wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible

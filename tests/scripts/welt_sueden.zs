@@ -12,10 +12,14 @@ click 376 236
 click 504 332
 key Enter
 wait 50
+key Enter
+wait 50
 expect-dump-line landschaftstyp 4
 expect-dump-line gen_berge 4
 expect-dump-line gen_hoehe 4
 expect-dump-line window FS_SELECT_GEGNER overlay 0 0 1024 768 visible active
+key Enter
+wait 50
 key Enter
 wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 1024 768 visible

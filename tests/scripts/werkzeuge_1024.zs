@@ -10,6 +10,10 @@ key Enter
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
+key Enter
+wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 1024 768 visible
 map karten/kartenansicht.karte
 view zoom 1 rotation 0 scroll 3 101
@@ -20,7 +24,7 @@ view tool 12
 move 336 620
 wait 300
 expect-dump-line ansicht feld 130 132
-expect-dump-line clock 3558
+expect-dump-line clock 3660
 drag 336 620 496 700 hold 300
 expect-dump-line ansicht zug -1 -1
 # The preview during the hold: the route's fields outlined.
