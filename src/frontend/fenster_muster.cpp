@@ -22,6 +22,10 @@ BUTTONS* Fenster_muster::knopf(uint32_t befehl) const {
     return nullptr;
 }
 
+void Fenster_muster::knoepfe_zeichnen() const {
+    for (const auto& k : knoepfe_) k->zeichnen();
+}
+
 void Fenster_muster::OnChar(uint32_t zeichen) {
     const uint32_t befehl = standardknopf();
     if (zeichen != 13 || befehl == 0) return;

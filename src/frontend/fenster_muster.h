@@ -40,6 +40,8 @@ public:
     void OnChar(uint32_t zeichen) override;
 
     BUTTONS* knopf(uint32_t befehl) const;
+    // The buttons drawn again, after a copy of the whole page to the window went over them.
+    void knoepfe_zeichnen() const;
 
 protected:
     // The command the Enter key gives; 0 for none.

@@ -72,6 +72,7 @@ void POPUP_OPTIONEN::seite_zeichnen(platform::Canvas& c) {
             arbeit.kopieren_flaeche(knopfleiste, marken[static_cast<size_t>(z)].x, marken[static_cast<size_t>(z)].y,
                                     0, 0, marke, marke, 0, 1);
     wing_kopieren(c, 0, 0, breite, hoehe, arbeit.surface(), 0, 0);
+    knoepfe_zeichnen();
 }
 
 void POPUP_OPTIONEN::OnPaint() {

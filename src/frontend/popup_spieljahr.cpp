@@ -46,6 +46,7 @@ void POPUP_SPIELJAHR::seite_zeichnen(platform::Canvas& c) {
     const platform::Rect& f = felder[static_cast<size_t>(std::clamp(wahl, 0, jahrzehnte - 1))];
     arbeit.kopieren_flaeche(knopfleiste, f.left, f.top, 0, 0, marke, marke, 0, 1);
     wing_kopieren(c, 0, 0, breite, hoehe, arbeit.surface(), 0, 0);
+    knoepfe_zeichnen();
 }
 
 void POPUP_SPIELJAHR::OnPaint() {

@@ -59,6 +59,7 @@ void POPUP_STADTWACHSTUM::fortschritt_zeichnen() {
     platform::Canvas c = window_system()->canvas(id());
     c.use_palette(spieldaten->gelaende_grafik.palette);
     wing_kopieren(c, 0, 0, breite, hoehe, seite.surface(), 0, 0);
+    knoepfe_zeichnen();
 }
 
 void POPUP_STADTWACHSTUM::on_command(uint32_t id) {

@@ -103,5 +103,16 @@ std::vector<std::string> Spieldaten::dump_zeilen() const {
     for (const auto& [name, wert] : {std::pair{"bau_typ", bau_typ}, std::pair{"bau_drehung", bau_drehung},
                                      std::pair{"landschaftstyp", landschaftstyp}, std::pair{"gen_namen", gen_namen}})
         zeilen.push_back(std::string(name) + " " + std::to_string(wert));
+    zeilen.push_back("spielername 0 " + std::string(spielername_text(0)));
+    zeilen.push_back("spielerfarbe " + std::to_string(spielerfarbe[0]) + " " + std::to_string(spielerfarbe[1]) + " " +
+                     std::to_string(spielerfarbe[2]) + " " + std::to_string(spielerfarbe[3]));
+    std::string frei = "produkte_verfuegbar";
+    for (size_t i = 0; i < produkte.size(); ++i)
+        if (produkte[i].verfuegbar != 0) frei += " " + std::to_string(i);
+    zeilen.push_back(frei);
+    zeilen.push_back("optionen " + std::to_string(opt_audio) + " " + std::to_string(opt_fahrzeug) + " " +
+                     std::to_string(opt_umgebung) + " " + std::to_string(opt_stadtverkehr) + " " +
+                     std::to_string(opt_animationen) + " " + std::to_string(opt_jahreszeiten) + " " +
+                     std::to_string(opt_autosave) + " scroll " + std::to_string(opt_scrollspeed));
     return zeilen;
 }
