@@ -105,7 +105,9 @@ TEST_F(Spieldaten_test, DumpShowsTheDateAndEveryCompanysMoney) {
     const std::vector<std::string> zeilen = daten().dump_zeilen();
     EXPECT_EQ(zeilen, (std::vector<std::string>{"jahr 1960", "monat 3", "woche 0", "geld 0 300000", "geld 1 0",
                                                 "geld 2 -5000000000", "geld 3 0", "bau_typ -1", "bau_drehung 0",
-                                                "landschaftstyp 1", "gen_namen 0"}));
+                                                "landschaftstyp 1", "gen_namen 0", "spielername 0 Spieler 1",
+                                                "spielerfarbe 0 0 0 0", "produkte_verfuegbar",
+                                                "optionen 1 1 1 1 1 1 1 scroll 1"}));
 }
 
 TEST_F(Spieldaten_test, TheHarnessDumpCarriesTheStateLines) {
