@@ -26,14 +26,16 @@ constexpr Knopf knoepfe[] = {
 
 std::span<const Knopf> POPUP_STADTWACHSTUM::knopftabelle() const { return knoepfe; }
 
-void POPUP_STADTWACHSTUM::oeffnen(HAUPTDIALOG& panel, int32_t, int32_t, bool sichtbar) {
+void POPUP_STADTWACHSTUM::oeffnen(HAUPTDIALOG& panel, int32_t, int32_t, bool) { oeffnen_ueber(panel); }
+
+void POPUP_STADTWACHSTUM::oeffnen_ueber(platform::Window& besitzer) {
     bilder_laden(ordner_grafik, "scr_63.zbf", "scb_63.zbf");
     if (seite.existiert()) {
         sauber.erzeugen(spieldaten->gelaende_grafik, breite, hoehe);
         wing_kopieren(sauber.surface(), 0, 0, breite, hoehe, seite.surface(), 0, 0);
     }
     cursor_zur_mitte = true;
-    ueber_karte_erzeugen(panel, sichtbar);
+    ueber_karte_erzeugen(besitzer, true);
 }
 
 int POPUP_STADTWACHSTUM::balkenbreite() const {

@@ -14,6 +14,8 @@ public:
     static constexpr std::array<std::string_view, 2> texte = {"Stadtwachstum in Gang", "Wachstum wird gestoppt"};
 
     void oeffnen(HAUPTDIALOG& panel, int32_t w, int32_t l, bool sichtbar) override;
+    // The same over any owner.
+    void oeffnen_ueber(platform::Window& besitzer);
     // Text and bar redrawn; once every step is done the pre-run stops after this step.
     void fortschritt_zeichnen();
     void on_command(uint32_t id) override;
