@@ -33,6 +33,12 @@ constexpr int editorseite = 20;
 void karte_loeschen() {
     if (landschaft != nullptr) landschaft->karte_loeschen();
 }
+// Closing the running game deletes the panel: that message and whatever follows it go through here,
+// never through the panel's members.
+void an_hauptfenster_frei(uint32_t nachricht) {
+    if (hauptfenster != nullptr) platform::platform().windows().send(hauptfenster->id(), nachricht);
+}
+
 int karriere() { return levelparameter.karriere >> 8; }
 int level() { return levelparameter.karriere & 0xff; }
 
@@ -62,8 +68,8 @@ bool HAUPTDIALOG::level_schliessen(const Popupzeile& z, int32_t l) {
         maus(1);
         popup_entfernen(popup(z.art));
         karte_loeschen();
-        an_hauptfenster(UM_SPIEL_SCHLIESSEN);
-        an_hauptfenster(UM_HAUPTMENUE_OEFFNEN);
+        an_hauptfenster_frei(UM_SPIEL_SCHLIESSEN);
+        an_hauptfenster_frei(UM_HAUPTMENUE_OEFFNEN);
         return true;
     case P::karriere_won:
         maus(1);
@@ -161,8 +167,8 @@ void HAUPTDIALOG::mission_waehlen(Popup_antwort a, int32_t l) {
     popup_entfernen(select_mission);
     if (l == 1) {
         karte_loeschen();
-        an_hauptfenster(UM_SPIEL_SCHLIESSEN);
-        an_hauptfenster(UM_HAUPTMENUE_OEFFNEN);
+        an_hauptfenster_frei(UM_SPIEL_SCHLIESSEN);
+        an_hauptfenster_frei(UM_HAUPTMENUE_OEFFNEN);
         return;
     }
     d.musik_gesperrt = 1;
@@ -191,8 +197,8 @@ void HAUPTDIALOG::scenario_waehlen(Popup_antwort a, int32_t l) {
     d.fenster_offen = 1;
     if (l == 1) {
         karte_loeschen();
-        an_hauptfenster(UM_SPIEL_SCHLIESSEN);
-        an_hauptfenster(UM_HAUPTMENUE_OEFFNEN);
+        an_hauptfenster_frei(UM_SPIEL_SCHLIESSEN);
+        an_hauptfenster_frei(UM_HAUPTMENUE_OEFFNEN);
         return;
     }
     d.kein_spiel = 0;
@@ -320,13 +326,13 @@ void HAUPTDIALOG::frage_schliessen(const Popupzeile& z, int32_t l) {
     }
     switch (was_danach) {
     case 0:
-        an_hauptfenster(UM_SPIEL_SCHLIESSEN);
+        an_hauptfenster_frei(UM_SPIEL_SCHLIESSEN);
         karte_loeschen();
-        an_hauptfenster(UM_HAUPTMENUE_OEFFNEN);
+        an_hauptfenster_frei(UM_HAUPTMENUE_OEFFNEN);
         break;
     case 1:
         d.fenster_offen = 1;
-        an_hauptfenster(UM_SPIEL_SCHLIESSEN);
+        an_hauptfenster_frei(UM_SPIEL_SCHLIESSEN);
         if (sound_verwaltung != nullptr) {
             sound_verwaltung->stummschalten();
             sound_verwaltung->cd_pause();
@@ -334,7 +340,7 @@ void HAUPTDIALOG::frage_schliessen(const Popupzeile& z, int32_t l) {
         d.kein_spiel = 1;
         d.spiel_beendet = 1;
         d.fenster_offen = 0;
-        an_hauptfenster(UM_SPIELSTART_OEFFNEN);
+        an_hauptfenster_frei(UM_SPIELSTART_OEFFNEN);
         break;
     // The running game stays until the choice is answered.
     case 2: an_mich(UM_SELECT_MISSION_OEFFNEN); break;
@@ -364,8 +370,8 @@ void HAUPTDIALOG::laden_schliessen(Popup_antwort a, int32_t l) {
         return;
     }
     if (d.kein_spiel == 1) {
-        an_hauptfenster(UM_SPIEL_SCHLIESSEN);
-        an_hauptfenster(UM_HAUPTMENUE_OEFFNEN);
+        an_hauptfenster_frei(UM_SPIEL_SCHLIESSEN);
+        an_hauptfenster_frei(UM_HAUPTMENUE_OEFFNEN);
     } else {
         an_hauptfenster(UM_TASTATUR_EIN);
     }
