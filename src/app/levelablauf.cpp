@@ -7,6 +7,7 @@
 #include "app/hauptfenster.h"
 #include "app/id_befehle.h"
 #include "app/marktereignisse.h"
+#include "app/the_app.h"
 #include "app/um_nachrichten.h"
 #include "land/landschaft.h"
 #include "platform/platform.h"
@@ -33,11 +34,9 @@ constexpr int editorseite = 20;
 void karte_loeschen() {
     if (landschaft != nullptr) landschaft->karte_loeschen();
 }
-// Closing the running game deletes the panel: that message and whatever follows it go through here,
-// never through the panel's members.
-void an_hauptfenster_frei(uint32_t nachricht) {
-    if (hauptfenster != nullptr) platform::platform().windows().send(hauptfenster->id(), nachricht);
-}
+// Closing the running game deletes the panel: that message and whatever follows it go through the
+// program's free function, never through the panel's members.
+void an_hauptfenster_frei(uint32_t nachricht) { ::an_hauptfenster(nachricht); }
 
 int karriere() { return levelparameter.karriere >> 8; }
 int level() { return levelparameter.karriere & 0xff; }
