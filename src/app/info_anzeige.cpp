@@ -1,7 +1,6 @@
 // The info area of the selected object and the build preview on the panel.
 #include "app/hauptdialog.h"
 #include "app/id_befehle.h"
-#include "app/info_dienste.h"
 #include "buildings/gebaude_basis.h"
 #include "controls/kartenansicht_dienste.h"
 #include "sites/markierung.h"
@@ -43,7 +42,7 @@ int32_t HAUPTDIALOG::on_info_anzeigen(uint32_t /*w*/, int32_t /*l*/) {
     if (!blatt) return 0;
     // Shops and stations mark their catchment on every redraw; every other rebuild clears the marks.
     if (blatt->einzugsbereich && gewaehltes_gebaeude != nullptr) {
-        bauplatzdienst::einzugsbereich(gewaehltes_gebaeude->x, gewaehltes_gebaeude->y);
+        if (markierung != nullptr) markierung->einzugsbereich(gewaehltes_gebaeude->x, gewaehltes_gebaeude->y);
     } else if (art != letzte_info_art && spiel_feld != nullptr) {
         spiel_feld->umrisse_loeschen();
         if (markierung != nullptr) markierung->loeschen();

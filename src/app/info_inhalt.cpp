@@ -136,7 +136,7 @@ Infoblatt laden(Gebaude_basis& g) {
     Infoblatt b;
     b.einzugsbereich = true;
     const Feld* ursprung = karte_feld(g.x, g.y);
-    if (Stadt* s = ursprung != nullptr ? stadt_von(*ursprung) : nullptr) stadtdienst::versorgung_aufbauen(*s, g.typ);
+    if (Stadt* s = ursprung != nullptr ? stadt_von(*ursprung) : nullptr) s->versorgung_aufbauen(g.typ);
     b.beschriftungen = {{8, 158, "Gesamt:"}, {8, 175, "Monat:"}, {8, 192, "Kundenstock:"}};
     b.werte = {{8, 138, typname(g.typ)},
                {64, 158, geld_text_32(g.gewinn_gesamt())},
@@ -370,9 +370,7 @@ Infoblatt laden_vorschau(int x, int y) {
     constexpr int baumarkt = 40;
     const Gebaude_typ& t = bau_typ();
     const int seite = daten().bau_typ == baumarkt ? 3 : 2;
-    const int kunden = daten().stadt_am_bauplatz < 0
-                           ? 0
-                           : bauplatzdienst::kundenpotential(x, y, daten().stadt_am_bauplatz, daten().bau_typ, 1);
+    const int kunden = bauregeln != nullptr ? bauregeln->kundenpotential(x, y, daten().stadt_am_bauplatz, daten().bau_typ, 1) : 0;
     Infoblatt b;
     b.werte = {zentriert(164, t.name),
                {8, 181, "Preis: " + zwei_gruppen_text(t.preis) + ",-"},

@@ -62,7 +62,7 @@ platform::Rect landkosten_zeilen(const Anzeige_flaechen& f, bool mit_kosten, int
 }
 
 platform::Rect unmoeglich_zeilen(const Anzeige_flaechen& f, int32_t grund) {
-    if (grund <= kein_hindernis || grund >= static_cast<int32_t>(gruende.size())) return zeichnen(f, 302, 85, {});
+    if (grund <= Bauhindernis::keins || grund >= static_cast<int32_t>(gruende.size())) return zeichnen(f, 302, 85, {});
     const Grund& g = gruende[static_cast<size_t>(grund)];
     return zeichnen(f, 302, 85, {{302, "Aktion nicht m\x1eglich:"}, {319, g.zeile1}, {336, g.zeile2}});
 }

@@ -5,16 +5,7 @@
 #include <cstdint>
 
 #include "app/datum_geld_anzeige.h"
-
-// Why a platform cannot be added (HAUPTDIALOG::bauhindernis); 0 none.
-enum Bauhindernis : int32_t {
-    kein_hindernis = 0,
-    spuren_voll = 1,
-    gebaeude_im_weg = 2,
-    weg_im_weg = 3,
-    gelaende_ungeeignet = 4,
-    terminal_zu_nah = 5,
-};
+#include "sites/bauhindernis.h"
 
 inline constexpr const char* nicht_moeglich = "Nicht m\x1eglich";
 
@@ -25,5 +16,5 @@ platform::Rect abrisskosten_zeilen(const Anzeige_flaechen& f, int64_t summe);
 // The raise and lower costs (thousands; "Nicht moeglich" below 1) when `mit_kosten`, and the two mouse
 // hints in every case.
 platform::Rect landkosten_zeilen(const Anzeige_flaechen& f, bool mit_kosten, int heben, int senken);
-// "Aktion nicht moeglich:" and the reason; only the erased strip for 0 or an unknown reason.
+// "Aktion nicht moeglich:" and the reason (Bauhindernis); only the erased strip for 0 or an unknown reason.
 platform::Rect unmoeglich_zeilen(const Anzeige_flaechen& f, int32_t grund);

@@ -1,39 +1,9 @@
 #include "buildings/gebaude_basis.h"
 
-#include <array>
-
+#include "buildings/einrichtungen.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
 #include "sites/bauregeln.h"
-
-namespace {
-
-// An amenity: its code, its counter in Stadt::einrichtungen, its footprint and the influence it adds
-// to every field of the ring round the footprint, per unit of the registration's factor.
-struct Einrichtung {
-    int code;
-    int zaehler;
-    int breite, hoehe;
-    int wert;
-};
-
-constexpr std::array<Einrichtung, Stadt::einrichtungsarten> einrichtungen{{
-    {27, 0, 1, 1, 1},  // culture house
-    {28, 1, 2, 2, 1},  // tennis court
-    {29, 2, 2, 2, 1},  // swimming pool
-    {30, 3, 2, 3, 2},  // stadium
-    {31, 4, 3, 3, 2},  // kart track
-    {42, 5, 3, 3, 2},  // university
-    {43, 6, 5, 5, 2},  // amusement park
-}};
-
-const Einrichtung* einrichtung(int code) {
-    for (const Einrichtung& e : einrichtungen)
-        if (e.code == code) return &e;
-    return nullptr;
-}
-
-}  // namespace
 
 int gebaeudecode_bei(int x, int y) { return bauregeln != nullptr ? bauregeln->feld_gebaude_typ(x, y) : -2; }
 

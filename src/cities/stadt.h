@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <forward_list>
 
 #include "land/feld.h"
 
@@ -74,8 +75,11 @@ public:
     void aufloesen(Stadt_liste& liste);
     // The month: the inhabitants recounted (the shops' sales come with the shops).
     void monatstakt() { einwohner_zaehlen(); }
-    // Frees the shop list (the shops come with their own subsystem; the list stays empty until then).
-    void ladenliste_leeren() {}
+    // ---- shop supply (versorgung.cpp)
+    // Spieldaten::versorgung for shops of type `typ`: -1 off the city, else how many such shops cover
+    // the field; the shops found on the city's fields go to the front of the shop list.
+    void versorgung_aufbauen(int typ);
+    void ladenliste_leeren() { ladenliste.clear(); }
     // Brings the city's cars to their target number (the city cars come with the vehicles).
     void stadtautos_anpassen() {}
 
@@ -151,6 +155,8 @@ public:
     int32_t stadt_einw = 0;
     int32_t strassenprojekt = keine;
     std::array<char, namenslaenge> name{};
+    // Building numbers of the shops of the type the supply grid was built for last, newest first.
+    std::forward_list<int32_t> ladenliste;
     int32_t sichtbar = 0;  // written by the ambient-sound scheduler
 
     // Houses per type 1..53 of the city surveyed last (entry t - 1); one table for all cities.

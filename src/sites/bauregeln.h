@@ -1,7 +1,6 @@
 #pragma once
 // The site rules of every building type and the field queries nearly every subsystem asks. Created and
-// deleted by the landscape object; it has no fields of its own. The site checks come with the
-// building-site subsystem.
+// deleted by the landscape object; it has no fields of its own.
 class Bauregeln {
 public:
     // The building code of a field: its stored type 0..43, except 5 on a rail terminal of type 6 or 8
@@ -15,12 +14,39 @@ public:
     int tunnel_abrisskosten(int x, int y) const;
     int bruecken_abrisskosten(int x, int y) const;
 
+    // ---- building sites (bauplatz.cpp)
     // 1 when the building being placed (Spieldaten::bau_typ + bau_drehung) may stand with origin (x, y)
-    // and footprint w x h. Stand-in until the site rules: no site fits.
-    int bauplatz_pruefen(int /*x*/, int /*y*/, int /*w*/, int /*h*/) { return 0; }
-    // One more platform for the player's rail terminal under the field, or the reason why not on the
-    // panel. Stand-in until the site rules: nothing is added.
-    void bahnsteig_anbauen(int /*x*/, int /*y*/) {}
+    // and footprint w x h: inside the map with its ring, paid for, no bridge deck on the ring, and the
+    // rules of its type. Writes only what the city, rail-terminal and harbour checks write.
+    int bauplatz_pruefen(int x, int y, int w, int h);
+    // No truck terminal within 4 fields, no track field of a rail terminal on the 3 x 3 square.
+    int lkw_terminal_abstand(int x, int y) const;
+    // Shops and amenities: beside a street, house or city building of one city, inside its area;
+    // records that city in Spieldaten::stadt_am_bauplatz (-1 none). Each amenity once per city.
+    int stadtgebaude_pruefen(int x, int y);
+    int kulturhaus_pruefen(int x, int y);
+    int stadtanlage_pruefen(int x, int y);
+
+    // ---- customers (kundenpotential.cpp)
+    // The inhabitants a shop of `typ` with origin (x, y) in city `stadt` reaches, each field's shared
+    // among the shops covering it; `selbst` 1 counts the shop as one more cover. The supply grid must
+    // hold the city's coverage for the type; it is left as it was.
+    int kundenpotential(int x, int y, int stadt, int typ, int selbst) const;
+
+    // ---- rail terminals (bahnsteig_anbauen.cpp, bahnterminal_pruefen.cpp)
+    // One more track for the rail terminal under the field, or the reason why not (Bauhindernis) on
+    // the panel; returns what it showed.
+    int bahnsteig_anbauen(int x, int y);
+    // A rail terminal of code 6..9 at (x, y) as far as the stations around it are concerned.
+    int bahnterminal_pruefen_6(int x, int y) const;
+    int bahnterminal_pruefen_7(int x, int y) const;
+    int bahnterminal_pruefen_8(int x, int y) const;
+    int bahnterminal_pruefen_9(int x, int y) const;
+
+    // ---- harbours (hafen_pruefen.cpp)
+    // The first orientation from Spieldaten::bau_typ on whose land, shore and water lines fit the site;
+    // its rotation goes to Spieldaten::bau_drehung. 0 when none fits (the rotation stays).
+    int hafen_pruefen(int x, int y, int w, int h);
 
     // ---- way-piece joining (wegteile.cpp)
     // Re-derives a way field's connection masks and its junction and dead-end flags from the

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "buildings/gebaeudeklassen.h"
+#include "buildings/gebaude_liste.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"
 #include "land/wegpreise.h"
+#include "sites/bauregeln.h"
 #include "state/spieldaten.h"
 #include "view/spiel_feld.h"
 
@@ -108,9 +111,36 @@ void Markierung::weg_vorschau(int x1, int y1, int x2, int y2) {
     if (brauchbar) {
         marke(x2, y2, fits);
         felder += zu_bauen(feld_an(x1, y1));
-        kosten = static_cast<int32_t>(felder * (netz.bauart >= Wegart::schotter ? wegsatz(netz.bauart) : 0));
+        kosten = static_cast<int32_t>(felder * vorschau_satz(netz.bauart));
     } else {
         marke(x2, y2, 0);
     }
     geaendert = 1;
+}
+
+void Markierung::einzugsbereich(int x, int y) {
+    loeschen();
+    const int t = bauregeln != nullptr ? bauregeln->feld_gebaude_typ(x, y) : -2;
+    // An empty list slot holds no building either.
+    Gebaude_basis* g = t >= 0 && gebaude_liste != nullptr ? gebaude_liste->bei(karte_feld(x, y)->geb_num()) : nullptr;
+    if (g == nullptr) return;
+    const Gebaude_typ& typ = spieldaten->gebaeudetypen[static_cast<size_t>(t)];
+    const int bx = g->x, by = g->y, w = typ.breite, h = typ.hoehe;
+    const int spuren = g->anzahl();
+    constexpr int farbe = 2;
+    if (t <= 3)
+        rechteck(bx - 5, by - 5, bx + 5, by + 5, farbe);
+    else if (t == 6)
+        rechteck(bx - 5, by - spuren - 5, bx + 8, by + 5, farbe);
+    else if (t == 7)
+        rechteck(bx - 5, by - 5, bx + spuren + 5, by + 8, farbe);
+    else if (t == 8)
+        rechteck(bx - 5, by - 5, bx + 8, by + spuren + 5, farbe);
+    else if (t == 9)
+        rechteck(bx - spuren - 5, by - 5, bx + 5, by + 8, farbe);
+    else if (t == 10 || t == 11 || ist_laden(t))
+        rechteck(bx - 3, by - 3, bx + w + 2, by + h + 2, farbe);
+    else if (t >= 32 && t <= 36)
+        rechteck(bx - 5, by - 5, bx + w + 4, by + h + 4, farbe);
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
 }

@@ -23,14 +23,25 @@ public:
     // network's route finder, marked and priced; a route over a vehicle is dropped, so that releasing
     // builds nothing. The caller updates the view.
     void weg_vorschau(int x1, int y1, int x2, int y2);
-    // Stand-ins until the building-site previews: they mark nothing.
-    void bruecken_vorschau(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
-    void tunnel_vorschau(int /*x*/, int /*y*/) {}
+    // A straight bridge of up to 10 fields from the drag start between two ramps (or flat land),
+    // marked and priced when it fits; only the start when the end is not in line with it. The caller
+    // has cleared the marks.
+    void bruecken_vorschau(int x1, int y1, int x2, int y2);
+    // The tunnel that would start at the ramp (x, y): marked from mouth to far mouth and priced when
+    // the hill has one; else the field alone.
+    void tunnel_vorschau(int x, int y);
+    // Clears the marks and marks in colour 2 the catchment of the building on the field, then updates
+    // the view; a field without a building is only cleared.
+    void einzugsbereich(int x, int y);
 
     // Price of the way the last preview showed, 0 when it found nothing to build.
     int32_t kosten = 0;
     // 1 after anyone changed a preview mark: the view update rebuilds the outlines.
     int32_t geaendert = 0;
+
+private:
+    // The price of a field of the way being built (kinds 2..6; 0 for any other).
+    static int64_t vorschau_satz(int bauart);
 };
 
 // Null while no landscape object exists.

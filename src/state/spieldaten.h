@@ -195,7 +195,7 @@ struct Spieldaten : Optionen {
     std::array<Bild, 97> gebaude_grafik;
 
     int32_t landschaftstyp = 1;  // 1 spring, 2 summer, 3 autumn, 4 south
-    int32_t stadt_am_bauplatz = 0;
+    int32_t stadt_am_bauplatz = -1;
     int32_t landschaft_neu = 0;
     int32_t objekte_neu = 0;
     std::array<Feld, feld_anzahl> felder{};  // field (x, y) at x * 256 + y

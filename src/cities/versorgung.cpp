@@ -1,0 +1,29 @@
+// The supply grid: how many shops of one type cover each field of one city.
+#include "buildings/gebaeudeklassen.h"
+#include "buildings/gebaude_liste.h"
+#include "cities/stadt.h"
+#include "sites/bauregeln.h"
+#include "state/spieldaten.h"
+
+void Stadt::versorgung_aufbauen(int typ) {
+    ladenliste_leeren();
+    auto& gitter = spieldaten->versorgung;
+    for (auto& spalte : gitter) spalte.fill(keine);
+    for (int dx = 0; dx < seite; ++dx)
+        for (int dy = 0; dy < seite; ++dy) {
+            const Feld* f = feld(dx, dy);
+            if (f == nullptr || f->stadtnum() != nummer) continue;
+            gitter[static_cast<size_t>(dx)][static_cast<size_t>(dy)] = 0;
+            if (!ist_laden(typ) || bauregeln == nullptr || gebaude_liste == nullptr) continue;
+            if (bauregeln->feld_gebaude_typ(ursprung_x + dx, ursprung_y + dy) != typ) continue;
+            Gebaude_basis* g = gebaude_liste->bei(f->geb_num());
+            if (g == nullptr || g->gezaehlt != 0) continue;
+            ladenliste.push_front(f->geb_num());
+            g->gezaehlt = 1;
+        }
+    for (const int32_t n : ladenliste) {
+        Gebaude_basis* g = gebaude_liste->bei(n);
+        g->einzugsgebiet_aufbauen();
+        g->gezaehlt = 0;
+    }
+}
