@@ -72,6 +72,7 @@ std::span<const Laborbefehl> wegebaubefehle();
 std::span<const Laborbefehl> weltbefehle();
 std::span<const Laborbefehl> gebaeudelistenbefehle();
 std::span<const Laborbefehl> staedtebefehle();
+std::span<const Laborbefehl> bauplatzbefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
 
