@@ -6,6 +6,7 @@
 #include "app/hauptdialog.h"
 #include "platform/headless/script.h"
 #include "platform/platform.h"
+#include "sites/markierung.h"
 #include "state/spieldaten.h"
 #include "view/spiel_feld.h"
 
@@ -58,6 +59,9 @@ std::vector<std::string> zeilen(const HAUPTDIALOG& p) {
                 std::to_string(p.info_y) + " " + (p.gewaehltes_gebaeude != nullptr ? "gebaeude" : "-") + " " +
                 (p.gewaehltes_fahrzeug != nullptr ? "fahrzeug" : "-"));
     z.push_back("panel abriss_vorschau_kosten " + std::to_string(abriss_vorschau_kosten));
+    z.push_back("panel bauhindernis " + std::to_string(p.bauhindernis));
+    z.push_back("panel wegbaukosten " + std::to_string(markierung != nullptr ? markierung->kosten : 0));
+    z.push_back("panel stadt_am_bauplatz " + std::to_string(d.stadt_am_bauplatz));
     return z;
 }
 
