@@ -1,63 +1,31 @@
 // The building tool's work on one processed mouse move, without drawing: the marks cleared, the site
 // checked (a shop's check rebuilds its city's supply grid), a shop's customers counted, the catchment
-// and the footprint marked; for a toy shop over a city of 6,000 inhabitants and for a rail terminal
+// and the footprint marked; for a toy shop over a city of some 6,500 inhabitants and for a rail terminal
 // among 20 terminals. Then the bridge and tunnel previews.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "buildings/gebaeude_errichten.h"
-#include "buildings/gebaude_liste.h"
-#include "cities/stadt_liste.h"
+#include "kartenwelt.h"
 #include "land/karte.h"
 #include "land/kartenvorlage.h"
-#include "land/landschaft.h"
 #include "land/wegenetz.h"
-#include "rivals/gegner.h"
 #include "sites/bauregeln.h"
 #include "sites/markierung.h"
-#include "state/spieldaten.h"
-#include "state/vorgabedaten.h"
-#include "vehicles/fahrzeug_liste.h"
 
 namespace {
 
-// Flat land at height 4, the landscape with its helpers, an empty building list and city list.
-class Welt {
+// The map lab's world on flat land at height 4, the player rich.
+class Welt : public Kartenwelt {
 public:
-    Welt() : spiel_(std::make_unique<Spieldaten>()) {
-        spieldaten = spiel_.get();
-        vorgaben_ = std::make_unique<Vorgabedaten>(*spiel_);
-        ::vorgaben = vorgaben_.get();
-        for (int slot = 0; slot < gegner_anzahl; ++slot) spiel_->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
-        for (Feld& f : spiel_->felder) {
+    Welt() {
+        for (Feld& f : spiel().felder) {
             f.hoehe_setzen(4);
             f.teile_art_setzen(1);
         }
-        land_ = std::make_unique<Landschaft>();
-        gebaude_liste = &liste_;
-        stadt_liste = &staedte_;
-        spiel_->geld[0] = 100'000'000;
+        spiel().geld[0] = 100'000'000;
     }
-    ~Welt() {
-        fahrzeug_liste.alle_loeschen();
-        liste_.alle_loeschen();
-        staedte_.alle_loeschen();
-        gebaude_liste = nullptr;
-        stadt_liste = nullptr;
-        land_.reset();
-        ::vorgaben = nullptr;
-        spieldaten = nullptr;
-    }
-    Spieldaten& spiel() { return *spiel_; }
-    Stadt_liste& staedte() { return staedte_; }
-
-private:
-    std::unique_ptr<Spieldaten> spiel_;
-    std::unique_ptr<Vorgabedaten> vorgaben_;
-    std::unique_ptr<Landschaft> land_;
-    Gebaude_liste liste_;
-    Stadt_liste staedte_;
 };
 
 // The map view's preview of the building in hand at (x, y), its catchment `rand` fields around it.

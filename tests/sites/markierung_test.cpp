@@ -112,12 +112,16 @@ protected:
     void berg(int x, int y, int dx, int dy, int n, int hoehe) {
         for (int i = 0; i < n; ++i) feld(x + i * dx, y + i * dy).hoehe_setzen(hoehe);
     }
+    // A ramp at (100, 100) at height 4 rising east, a hill, the far ramp at (106, 100) at height 5.
+    void huegel() {
+        rampe(100, 100, 2, 4);
+        berg(101, 100, 1, 0, 5, 7);
+        rampe(106, 100, 4, 5);
+    }
 };
 
 TEST_F(Tunnel, AFarMouthSixFieldsOnCostsSevenFields) {
-    rampe(100, 100, 2, 4);
-    berg(101, 100, 1, 0, 5, 7);
-    rampe(106, 100, 4, 5);
+    huegel();
     m().tunnel_vorschau(100, 100);
     EXPECT_EQ(m().kosten, 7 * 1760);
     EXPECT_EQ(farbe(1), rechteck(100, 100, 106, 100));
@@ -144,18 +148,12 @@ TEST_F(Tunnel, WhereNoTunnelStarts) {
         {"a shape-1 mouth on row 0", [this] { rampe(60, 0, 1, 4); }, 60, 0},
         {"a shape-1 walk that reaches row 0 first", [this] { rampe(60, 5, 1, 4), berg(60, 4, 0, -1, 5, 6); }, 60, 5},
         {"a far mouth on row 0", [this] { rampe(60, 3, 1, 4), berg(60, 2, 0, -1, 2, 6), rampe(60, 0, 3, 3); }, 60, 3},
-        {"a tunnel below the mouth", [this] { rampe(100, 100, 2, 4), berg(101, 100, 1, 0, 5, 7), rampe(106, 100, 4, 5),
-                                              feld(100, 100).tunnel_setzen(1); }, 100, 100},
-        {"a tunnel crossing the way", [this] { rampe(100, 100, 2, 4), berg(101, 100, 1, 0, 5, 7), rampe(106, 100, 4, 5),
-                                               feld(103, 100).tunnel_setzen(1); }, 100, 100},
-        {"a dip below the mouth", [this] { rampe(100, 100, 2, 4), berg(101, 100, 1, 0, 5, 7), rampe(106, 100, 4, 5),
-                                           feld(103, 100).hoehe_setzen(3); }, 100, 100},
-        {"a way on the mouth", [this] { rampe(100, 100, 2, 4), berg(101, 100, 1, 0, 5, 7), rampe(106, 100, 4, 5),
-                                        feld(100, 100).wegart_setzen(3); }, 100, 100},
-        {"a house on the far mouth", [this] { rampe(100, 100, 2, 4), berg(101, 100, 1, 0, 5, 7), rampe(106, 100, 4, 5),
-                                              haus(106, 100, 2, 3); }, 100, 100},
-        {"a steep field at the test level", [this] { rampe(100, 100, 2, 4), berg(101, 100, 1, 0, 5, 7), rampe(106, 100, 4, 5),
-                                                     rampe(102, 100, 9, 5); }, 100, 100},
+        {"a tunnel below the mouth", [this] { huegel(), feld(100, 100).tunnel_setzen(1); }, 100, 100},
+        {"a tunnel crossing the way", [this] { huegel(),  feld(103, 100).tunnel_setzen(1); }, 100, 100},
+        {"a dip below the mouth", [this] { huegel(), feld(103, 100).hoehe_setzen(3); }, 100, 100},
+        {"a way on the mouth", [this] { huegel(), feld(100, 100).wegart_setzen(3); }, 100, 100},
+        {"a house on the far mouth", [this] { huegel(), haus(106, 100, 2, 3); }, 100, 100},
+        {"a steep field at the test level", [this] { huegel(),        rampe(102, 100, 9, 5); }, 100, 100},
     };
     for (const Fall& f : faelle) {
         neu_anfangen();
@@ -165,7 +163,7 @@ TEST_F(Tunnel, WhereNoTunnelStarts) {
         EXPECT_EQ(farbe(1), (Feldmenge{{f.x, f.y}})) << f.name;
     }
     neu_anfangen();
-    rampe(100, 100, 2, 4), berg(101, 100, 1, 0, 5, 7), rampe(106, 100, 4, 5);
+    huegel();
     spiel().geld[0] = 0;
     m().tunnel_vorschau(100, 100);
     EXPECT_TRUE(farbe(1).empty());
