@@ -205,7 +205,9 @@ void Landschaft::industrien_generieren() {
     const size_t dichte = static_cast<size_t>(std::clamp(d.gen_industrie, 0, 4));
     const int nah = naechster_abstand[dichte], fern = fernster_abstand[dichte];
     fortschritt_beginnen(stufe_industrien, 3 * n + 19);
-    const int32_t typ_vorher = d.bau_typ;
+    const int32_t typ_vorher = d.bau_typ, drehung_vorher = d.bau_drehung;
+    // The producers have one orientation: a rotation left from the player's last choice is not theirs.
+    d.bau_drehung = 0;
     int letzte_mine = -1;
     std::array<int, 2> werke{};  // chemical works and steel works built
 
@@ -260,5 +262,6 @@ void Landschaft::industrien_generieren() {
         fortschritt_schritt();
     }
     d.bau_typ = typ_vorher;
+    d.bau_drehung = drehung_vorher;
     fortschritt_fertig(stufe_industrien);
 }

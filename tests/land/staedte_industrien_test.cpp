@@ -361,3 +361,22 @@ TEST_F(Generatorstufen, APlayerShortOfAnIndustrysPriceGetsNoneOfItFromTheGenerat
     land().industrien_generieren();
     EXPECT_TRUE(bauten.empty());
 }
+
+TEST_F(Generatorstufen, ThePlayersLastRotationIsNotTheProducers) {
+    stadt_setzen(100, 100, 2000);
+    Generator_dienste d = generator_dienste();
+    std::vector<int> gepruefte_typen;
+    const auto pruefen = d.bauplatz_pruefen;
+    d.bauplatz_pruefen = [&](int x, int y, int w, int h) {
+        gepruefte_typen.push_back(spiel().bau_typ + spiel().bau_drehung);
+        return pruefen(x, y, w, h);
+    };
+    generator_dienste_setzen(std::move(d));
+    spiel().bau_typ = 0;
+    spiel().bau_drehung = 3;
+    land().industrien_generieren();
+    ASSERT_FALSE(gepruefte_typen.empty());
+    for (const int t : gepruefte_typen) EXPECT_TRUE(t >= 10 && t <= 13) << t;
+    EXPECT_EQ(spiel().bau_typ, 0);
+    EXPECT_EQ(spiel().bau_drehung, 3);
+}

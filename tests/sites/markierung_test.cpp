@@ -149,11 +149,11 @@ TEST_F(Tunnel, WhereNoTunnelStarts) {
         {"a shape-1 walk that reaches row 0 first", [this] { rampe(60, 5, 1, 4), berg(60, 4, 0, -1, 5, 6); }, 60, 5},
         {"a far mouth on row 0", [this] { rampe(60, 3, 1, 4), berg(60, 2, 0, -1, 2, 6), rampe(60, 0, 3, 3); }, 60, 3},
         {"a tunnel below the mouth", [this] { huegel(), feld(100, 100).tunnel_setzen(1); }, 100, 100},
-        {"a tunnel crossing the way", [this] { huegel(),  feld(103, 100).tunnel_setzen(1); }, 100, 100},
+        {"a tunnel crossing the way", [this] { huegel(), feld(103, 100).tunnel_setzen(1); }, 100, 100},
         {"a dip below the mouth", [this] { huegel(), feld(103, 100).hoehe_setzen(3); }, 100, 100},
         {"a way on the mouth", [this] { huegel(), feld(100, 100).wegart_setzen(3); }, 100, 100},
         {"a house on the far mouth", [this] { huegel(), haus(106, 100, 2, 3); }, 100, 100},
-        {"a steep field at the test level", [this] { huegel(),        rampe(102, 100, 9, 5); }, 100, 100},
+        {"a steep field at the test level", [this] { huegel(), rampe(102, 100, 9, 5); }, 100, 100},
     };
     for (const Fall& f : faelle) {
         neu_anfangen();
