@@ -26,13 +26,13 @@ void marke(int x, int y, int farbe) { feld_setzen(spieldaten->felder, x, y, &Fel
 }  // namespace
 
 void Markierung::loeschen() {
-    static const Feld marken = [] {
-        Feld f;
-        f.cursor_setzen(3);
-        f.cursorricht_setzen(1);
-        return f;
-    }();
-    if (spieldaten != nullptr) bits_loeschen(spieldaten->felder, marken);
+    // One pass that writes only the fields carrying a mark: it runs on every move of a preview tool.
+    if (spieldaten != nullptr)
+        for (Feld& f : spieldaten->felder)
+            if (f.cursor() != 0 || f.cursorricht() != 0) {
+                f.cursor_setzen(0);
+                f.cursorricht_setzen(0);
+            }
     geaendert = 0;
     if (spiel_feld != nullptr) spiel_feld->umrisse_loeschen();
 }
