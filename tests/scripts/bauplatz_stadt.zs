@@ -11,6 +11,10 @@ key Enter
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
+key Enter
+wait 50
 map karten/bauplaetze.karte
 expect-no-box
 geld 0 300000

@@ -10,6 +10,10 @@ key Enter
 wait 50
 key Enter
 wait 50
+key Enter
+wait 50
+key Enter
+wait 50
 map karten/bauplaetze.karte
 expect-no-box
 geld 0 300000
@@ -23,9 +27,9 @@ view zoom 1 rotation 0 scroll -3.5 114.5
 move 497 336
 wait 300
 expect-dump-line ansicht feld 130 140
-expect-dump-line clock 3702
-drag 497 336 689 432 hold 300
-screenshot-at 3995 bauplatz_strasse_vorschau.png
+expect-dump-line clock 3804
+drag 497 336 689 432 hold 600
+screenshot-at 4400 bauplatz_strasse_vorschau.png
 expect-dump-line panel wegbaukosten 1540
 # The tunnel button, then the mouse over the hill's western ramp: no drag, the preview follows the mouse.
 click 81 213
@@ -49,9 +53,9 @@ wait 300
 move 593 384
 wait 300
 expect-dump-line ansicht feld 184 105
-expect-dump-line clock 5504
-drag 593 384 753 452 hold 300
-screenshot-at 5800 bauplatz_bruecke_vorschau.png
+expect-dump-line clock 5906
+drag 593 384 753 452 hold 600
+screenshot-at 6500 bauplatz_bruecke_vorschau.png
 expect-dump-line panel wegbaukosten 5280
 expect-dump-line ansicht bruecke 0 tunnel 0
 screenshot bauplatz_bruecke.png
