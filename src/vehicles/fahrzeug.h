@@ -172,7 +172,11 @@ protected:
     // The common reading steps of every kind but the city car: departure word, counter, owner.
     void gemeinsam_nach_dem_lesen();
     // A road vehicle's marks after reading; `jeder_knoten`: a city car counts on terminals too.
-    void strassenmarken(bool jeder_knoten) const;
+    void strassenmarken(bool jeder_knoten);
+
+    // Set once the vehicle has placed its mark on the map (constructed, or read and marked): only then
+    // does the destructor release one. A blank record check or placeholder touches nothing.
+    bool haelt_marke = false;
 };
 
 // The model range of a kind (trucks 0..9, trains 10..18, ships 19..21, aircraft 22..24, city cars

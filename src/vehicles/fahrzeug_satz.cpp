@@ -136,7 +136,8 @@ void Fahrzeug::nach_dem_lesen() {
     entfernen = 0;
 }
 
-void Fahrzeug::strassenmarken(bool jeder_knoten) const {
+void Fahrzeug::strassenmarken(bool jeder_knoten) {
+    haelt_marke = true;
     const int x = feld_x, y = feld_y;
     const bool terminal = wegenetz != nullptr && wegenetz->terminal_art(x, y) == 1;
     if (feldbit(x, y, &Feld::knoten) && (jeder_knoten || !terminal)) {

@@ -1,6 +1,326 @@
 #include "vehicles/lkw.h"
 
-Lkw::Lkw(int x, int y, int modell_) : Fahrzeug(x, y, modell_, art_lkw) { wegart = 1; }
+#include <algorithm>
+
+#include "app/the_app.h"
+#include "app/um_nachrichten.h"
+#include "buildings/gebaude_basis.h"
+#include "buildings/gebaude_liste.h"
+#include "land/wegenetz.h"
+#include "sites/bauregeln.h"
+#include "state/spieldaten.h"
+#include "vehicles/feldmarken.h"
+#include "vehicles/strassenspur.h"
+#include "view/spiel_feld.h"
+
+namespace ss = strassenspur;
+
+namespace {
+
+constexpr int warten_beladen = 128;
+constexpr int warten_halt = 32;
+constexpr int unerreichbar = 65535;
+
+Gebaude_basis* gebaeude_auf(int x, int y) {
+    if (gebaude_liste == nullptr) return nullptr;
+    return gebaude_liste->bei(feldwert(x, y, &Feld::geb_num));
+}
+
+int erstes_produkt(const Fahrzeug& f, int halt) {
+    const uint8_t p = f.ladeauftraege[static_cast<size_t>(halt)][0].produkt;
+    return p == Ladeauftrag::kein_produkt ? -1 : p;
+}
+
+bool halt_gueltig(int halt) { return halt >= 0 && halt < Fahrzeug::halte_anzahl; }
+
+}  // namespace
+
+Lkw::Lkw(int x, int y, int modell_) : Fahrzeug(x, y, modell_, art_lkw) {
+    wegart = 1;
+    waggon_anzahl = 0;
+    ladung_produkt = ladung_menge = 0;
+    tempo_modell = modell_;
+    anfahrzaehler = 0;
+    tempo_stufe = schritte_je_takt = 1;
+    versteckt = 0;
+    if (terminal_ausrichten(x, y)) ss::belegt_setzen(x, y, spur);
+    haelt_marke = true;
+    schritt = 15;
+    richtung_neu = richtung;
+    bild_x = feld_x;
+    bild_y = feld_y;
+}
+
+bool Lkw::terminal_ausrichten(int x, int y) {
+    // By terminal type: heading, side entered, lane.
+    static constexpr int tabelle[4][3] = {{NORDEN, SUEDEN, 2}, {OSTEN, WESTEN, 1}, {SUEDEN, NORDEN, 1}, {WESTEN, OSTEN, 2}};
+    const int typ = bauregeln != nullptr ? bauregeln->feld_gebaude_typ(x, y) : -2;
+    if (typ < 0 || typ > 3) return false;
+    richtung = static_cast<uint8_t>((tabelle[typ][0] << 4) | tabelle[typ][1]);
+    spur = static_cast<uint8_t>(tabelle[typ][2]);
+    return true;
+}
+
+Lkw::~Lkw() {
+    route.leeren();
+    if (!haelt_marke) return;
+    const int x = feld_x, y = feld_y;
+    const bool portal = feldbit(x, y, &Feld::tportal);
+    const bool tunnel = feldbit(x, y, &Feld::tunnel);
+    if ((im_tunnel == 0 && !portal) || (im_tunnel == 1 && !tunnel)) {
+        if (feldbit(x, y, &Feld::knoten) && ss::terminal_art(x, y) == 0) {
+            ss::knoten_verlassen(x, y, knoten_ausgang);
+        } else if (feldbit(x, y, &Feld::bridge) || feldbit(x, y, &Feld::brueckenende)) {
+            if (feldbit(x, y, &Feld::brueckenende)) ss::belegt_setzen(x, y, ss::belegt(x, y) - spur);
+            else ss::deck_setzen(x, y, ss::deck(x, y) - spur);
+        } else if (!portal) {
+            ss::belegt_setzen(x, y, ss::belegt(x, y) - spur);
+        }
+    }
+    if (im_tunnel == 1 || portal) ss::tunnelspur_setzen(x, y, spur, 0);
+}
+
+int Lkw::tempo_code(int n) const {
+    if (spieldaten == nullptr || tempo_modell < 0 || tempo_modell >= fahrzeug_typ_anzahl) return 1;
+    const Fahrzeug_typ& t = spieldaten->fahrzeugtypen[static_cast<size_t>(tempo_modell)];
+    return n == 0 ? t.tempo : n == 1 ? t.tempo_2 : t.tempo_rampe;
+}
+
+void Lkw::tempo() {
+    const int hoechst = tempo_code(1);
+    if (tempo_stufe < hoechst) {
+        ++anfahrzaehler;
+        if (anfahrzaehler == 8 || anfahrzaehler == 24 || anfahrzaehler == 48 || anfahrzaehler == 80) tempo_stufe *= 2;
+    }
+    schritte_je_takt = tempo_stufe;
+    const int kurs = richtung >> 4;
+    const int teil = feldwert(feld_x, feld_y, &Feld::wegteil);
+    const bool bergauf = (teil == 12 && kurs == NORDEN) || (teil == 13 && kurs == WESTEN) ||
+                         (teil == 14 && kurs == OSTEN) || (teil == 15 && kurs == SUEDEN);
+    const int code = bergauf ? tempo_code(3) : hoechst;
+    switch (feldwert(feld_x, feld_y, &Feld::wegart)) {
+    case Wegart::stadtstrasse:
+        if (im_tunnel != 1) schritte_je_takt = 1;
+        break;
+    case Wegart::schotter:
+    case Wegart::asphalt: schritte_je_takt = code; break;
+    default: break;
+    }
+    if (hoechst < schritte_je_takt) tempo_stufe = schritte_je_takt = hoechst;
+}
+
+void Lkw::tunnel_zeichenstand() {
+    if (!feldbit(bild_x, bild_y, &Feld::tportal)) return;
+    // Row by heading (north, east, south, west), column by view rotation: hide step, show step.
+    static constexpr int tabelle[4][4][2] = {{{18, 28}, {7, 14}, {8, 14}, {20, 28}},
+                                            {{7, 14}, {8, 14}, {20, 28}, {18, 28}},
+                                            {{8, 14}, {20, 28}, {18, 28}, {7, 14}},
+                                            {{20, 28}, {18, 28}, {7, 14}, {8, 14}}};
+    const int zeile = ss::slot_der_richtung(richtung >> 4);
+    if (zeile < 0) return;
+    const int drehung = spieldaten != nullptr ? std::clamp(spieldaten->drehung, 0, 3) : 0;
+    const int* stufen = tabelle[zeile][drehung];
+    if (versteckt == 1 && im_tunnel == 0) {
+        if (schritt == stufen[1]) versteckt = auf_bruecke == 1 && stufen[1] == 28 ? 2 : 0;
+    } else if (im_tunnel == 1 && schritt == stufen[0]) {
+        versteckt = 1;
+    }
+}
+
+int Lkw::takt() {
+    auto sicht = [this] { sichtbar = spieldaten != nullptr ? spieldaten->feld_sichtbar(feld_x, feld_y) : 0; };
+    if (aktiv != 1) {
+        sicht();
+        return 0;
+    }
+    if (wartezeit > 0) {
+        --wartezeit;
+        sicht();
+        return 0;
+    }
+    if (abfahrt == 1) {
+        abfahrten = static_cast<uint8_t>((abfahrten + 1) % 3);
+        if (abfahrten == 2) geraeusch = 1;
+        abfahrt = 0;
+    }
+    for (int k = 0; k < schritte_je_takt;) {
+        tempo();
+        ++k;
+        if (neuer_start == 1) {
+            if (halteanzahl < 2) {
+                wartezeit = warten_halt;
+                return 0;
+            }
+            if (halt_geaendert == 1) {
+                aktueller_halt = -1;
+                naechster_halt();
+                neuer_start = am_laden = halt_geaendert = 0;
+                abfahrt = 1;
+                geraeusch = 0;
+            } else {
+                naechster_halt();
+                am_laden = 1;
+                neuer_start = 0;
+            }
+        }
+        if (am_laden == 1) {
+            anfahrzaehler = 0;
+            tempo_stufe = schritte_je_takt = 1;
+            if (beladen_am_halt() == 0) {
+                wartezeit = warten_beladen;
+            } else {
+                wartezeit = warten_halt;
+                am_laden = 0;
+                abfahrt = 1;
+                geraeusch = 0;
+            }
+        } else {
+            schritt = (schritt + 1) % 32;
+            tunnel_zeichenstand();
+            bruecke_zeichenstand(*this, auf_bruecke, versteckt);
+            if (schritt == 16) {
+                if (wartet() == 1) {
+                    const int halt = aktueller_halt;
+                    kosten_buchen(halt);
+                    entladen_am_halt();
+                    schritt = 15;
+                    am_laden = 1;
+                    ankunft = 0;
+                    naechster_halt();
+                    if (halteanzahl == 1 && route.ist_leer()) neuer_start = 1;
+                } else {
+                    feld_weiter();
+                    if (entfernen == 1) return 0;
+                    sicht();
+                }
+            }
+            if (schritt == 0) {
+                geraeusch = 0;
+                bild_x = feld_x;
+                bild_y = feld_y;
+                richtung_alt = richtung;
+                richtung = richtung_neu;
+                if (spieldaten != nullptr && modell >= 0 && modell < fahrzeug_typ_anzahl)
+                    kosten_seit_halt += spieldaten->fahrzeugtypen[static_cast<size_t>(modell)].kosten_je_feld;
+            }
+        }
+        if (wartezeit > 0) return 0;
+    }
+    return 0;
+}
+
+void Lkw::naechster_halt() {
+    halt_geaendert = 0;
+    letzter_halt = aktueller_halt;
+    ++aktueller_halt;
+    if (aktueller_halt > halte_anzahl - 1 || aktueller_halt < 0) aktueller_halt = 0;
+    if (halte[static_cast<size_t>(aktueller_halt)].x[0] == Haltepunkt::leer) aktueller_halt = 0;
+    route_planen(feldwert(feld_x, feld_y, &Feld::knotennummer));
+    int32_t start = 0, slot = 0;
+    if (route.entnehmen(start, slot) == 1 && slot >= 0 && slot < 4 && (1 << slot) != (richtung >> 4)) wenden();
+}
+
+void Lkw::route_suchen_ohne_wenden() {
+    int32_t start = 0, slot = 0;
+    if (route.erstes(start, slot) == 1) route_planen(start);
+}
+
+void Lkw::route_planen(int start) {
+    route.leeren();
+    if (wegenetz == nullptr || !halt_gueltig(aktueller_halt) || start < 1 || start > knoten_hoechstzahl) return;
+    const Haltepunkt& h = halte[static_cast<size_t>(aktueller_halt)];
+    wegenetz->entfernungen_berechnen(start);
+    int bestes = 0, beste_entfernung = unerreichbar;
+    for (int i = 0; i < 4; ++i) {
+        if (h.x[static_cast<size_t>(i)] == Haltepunkt::leer) continue;
+        const int ziel = feldwert(h.x[static_cast<size_t>(i)], h.y[static_cast<size_t>(i)], &Feld::knotennummer);
+        if (ziel == 0 || ziel == start || wegenetz->zustand[static_cast<size_t>(ziel)].vorgaenger == 0) continue;
+        int entfernung = 0;
+        // The chain ends at the start; a junction count bounds it against a broken table.
+        for (int n = ziel, schritte = 0; n != start && n != 0 && schritte < knoten_tabelle; ++schritte) {
+            const Knotenzustand& z = wegenetz->zustand[static_cast<size_t>(n)];
+            const Knoten* k = wegenetz->knoten_bei(z.vorgaenger);
+            if (k == nullptr || z.vorgaenger_slot < 0 || z.vorgaenger_slot > 3) {
+                entfernung = unerreichbar;
+                break;
+            }
+            entfernung += k->laenge[static_cast<size_t>(z.vorgaenger_slot)];
+            n = z.vorgaenger;
+        }
+        if (entfernung < beste_entfernung) {
+            beste_entfernung = entfernung;
+            bestes = ziel;
+        }
+    }
+    if (bestes == 0) return;
+    route.vorne_einfuegen(bestes, -1);
+    for (int n = bestes, schritte = 0; n != start && schritte < knoten_tabelle; ++schritte) {
+        const Knotenzustand& z = wegenetz->zustand[static_cast<size_t>(n)];
+        route.vorne_einfuegen(z.vorgaenger, z.vorgaenger_slot);
+        n = z.vorgaenger;
+    }
+}
+
+void Lkw::wenden() {
+    const int x = feld_x, y = feld_y;
+    const int typ = bauregeln != nullptr ? bauregeln->feld_gebaude_typ(x, y) : -2;
+    if (typ < 0 || typ > 3) return;
+    alt_x = feld_x;
+    alt_y = feld_y;
+    ss::belegt_setzen(x, y, ss::belegt(x, y) - spur);
+    terminal_ausrichten(x, y);
+    bild_x = feld_x;
+    bild_y = feld_y;
+    richtung_alt = richtung_neu = richtung;
+    spur = static_cast<uint8_t>(ss::spur(x, y, richtung >> 4));
+    ss::belegt_setzen(x, y, spur);
+}
+
+void Lkw::entladen_am_halt() {
+    Gebaude_basis* b = gebaeude_auf(feld_x, feld_y);
+    if (b == nullptr || !halt_gueltig(aktueller_halt)) return;
+    b->einzugsgebiet_aufbauen();
+    const int c1 = erstes_produkt(*this, aktueller_halt);
+    const int c2 = erstes_produkt(*this, vorheriger_halt(aktueller_halt));
+    const int abgeben = c1 == c2 ? -1 : c2;
+    if (abgeben != -1 && abgeben == ladung_produkt) {
+        an_gebaude_abgeben(ladung_produkt, ladung_menge);
+        ladung_produkt = -1;
+        ladung_menge = 0;
+    }
+    if (c2 != ladung_produkt) {
+        an_gebaude_abgeben(ladung_produkt, ladung_menge);
+        ladung_produkt = -1;
+        ladung_menge = 0;
+    }
+    if (halt_wert[static_cast<size_t>(aktueller_halt)] == 1) am_halt_bleiben = 1;
+    b->takt();
+    an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
+}
+
+int Lkw::beladen_am_halt() {
+    if (!halt_gueltig(letzter_halt)) return 0;
+    const Haltepunkt& h = halte[static_cast<size_t>(letzter_halt)];
+    Gebaude_basis* hier = gebaeude_auf(feld_x, feld_y);
+    if (h.x[0] != Haltepunkt::leer && hier != gebaeude_auf(h.x[0], h.y[0])) {
+        aktueller_halt = std::max(letzter_halt - 1, -1);
+        naechster_halt();
+        return 1;
+    }
+    if (hier != nullptr) {
+        hier->einzugsgebiet_aufbauen();
+        const int p = erstes_produkt(*this, letzter_halt);
+        const int q = erstes_produkt(*this, vorheriger_halt(letzter_halt));
+        if (p != -1 && p != q) {
+            ladung_produkt = p;
+            ladung_menge += von_gebaude_nehmen(p, 1 - ladung_menge);
+        }
+    }
+    if (ausgewaehlt == 1 && spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO) an_panel(UM_INFO_ANZEIGEN);
+    if (am_halt_bleiben == 1) return 0;
+    if (halt_haken[static_cast<size_t>(letzter_halt)] != 0) return ladung_menge >= 1 ? 1 : 0;
+    return 1;
+}
 
 // The model stays as written; the screen rectangle keeps its saved value.
 void Lkw::nach_dem_lesen() {

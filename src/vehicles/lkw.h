@@ -1,12 +1,36 @@
 #pragma once
-// The truck (kind 1, road layer): one cargo slot. Its driving comes with the truck's own issue; until
-// then it is the base vehicle with the truck's record and marks.
+// The truck (kind 1, road layer): one cargo slot, driven from terminal to terminal by its timetable.
+// Its field-by-field road movement is in lkw_fahrt.cpp.
 #include "vehicles/fahrzeug.h"
 
 class Lkw : public Fahrzeug {
 public:
     Lkw() = default;
+    // At a truck terminal field the heading, lane and mark follow the terminal's orientation.
     Lkw(int x, int y, int modell);
+    // Releases the mark of the logical field.
+    ~Lkw() override;
+
+    int takt() override;
+    void naechster_halt() override;
+    void route_suchen_ohne_wenden() override;
+    void wenden() override;
+    void feld_weiter() override;
+    int wartet() override { return ankunft > 0 ? 1 : 0; }
+    void entladen_am_halt() override;
+    int beladen_am_halt() override;
+    void tempo() override;
 
     void nach_dem_lesen() override;
+
+private:
+    // The route from junction `start` to the nearest reachable field of the current stop; empty when
+    // no field of it is reachable.
+    void route_planen(int start);
+    // The draw state at a tunnel mouth by heading and view rotation.
+    void tunnel_zeichenstand();
+    // Speed code n (0, 1 or 3) of the speed model.
+    int tempo_code(int n) const;
+    // Heading and entry side on a truck terminal of type 0..3; false on any other field.
+    bool terminal_ausrichten(int x, int y);
 };

@@ -11,7 +11,10 @@ expect-no-box
 expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible active
 dump fahrzeuge_laden.txt
 # The truck, saved last, comes first: its lane marked, its two stops at truck terminals.
-expect-dump-line fahrzeug 1 art=1 nummer=1 modell=3 wegart=1 neuer_start=1 plan_x=16 plan_y=21 am_laden=1 aktiv=1 feld_x=16 feld_y=21 schritt=31 alt_x=16 alt_y=21 letzter_halt=1 halteanzahl=2 schritte_je_takt=1 tempo_stufe=1 spur=2
+# Its step has run since: with two stops it chose stop 1 and planned the route there, and it loads
+# at stop 0, whose checkbox keeps it waiting 128 steps for the product it has none of yet.
+expect-dump-line fahrzeug 1 art=1 nummer=1 modell=3 wegart=1 sichtbar=1 plan_x=16 plan_y=21 aktueller_halt=1 ladung_produkt=1 am_laden=1 aktiv=1 wartezeit=126 feld_x=16 feld_y=21 schritt=15 bild_x=16 bild_y=21 richtung_neu=20 richtung=20 alt_x=16 alt_y=21 halteanzahl=2 schritte_je_takt=1 tempo_stufe=1 tempo_modell=3 spur=2
+expect-dump-line fahrzeug 1 route 4/3 2/0 1/-1
 expect-dump-line fahrzeug 1 marken belegt 2 tunnel 0 0
 expect-dump-line fahrzeug 1 halt 0 16/21,16/21,16/21,16/21 1 - - - - - warten
 expect-dump-line fahrzeug 1 halt 1 12/19,12/19,12/19,12/19 - - - - - -

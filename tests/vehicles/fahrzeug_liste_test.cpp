@@ -124,7 +124,7 @@ TEST_F(FahrzeugListe, ANewVehicleHasOneStopAtItsPurchaseFieldAndMarksIt) {
     EXPECT_EQ(l.halte[0].y[0], 34);
     EXPECT_EQ(l.halte[1].x[0], Haltepunkt::leer);
     EXPECT_EQ(l.ladeauftraege[9][5].produkt, Ladeauftrag::kein_produkt);
-    EXPECT_EQ(l.schritt, 31);
+    EXPECT_EQ(l.schritt, 15);
     EXPECT_EQ(l.plan_x, 12);
     EXPECT_EQ(l.aktiv, 1);
     EXPECT_EQ(l.bild_rect.links, -1);

@@ -1,0 +1,81 @@
+#include "vehicles/strassenspur.h"
+
+#include "land/knoten.h"
+#include "land/wegenetz.h"
+#include "vehicles/feldmarken.h"
+
+namespace strassenspur {
+
+int schritt_x(int d) { return d == OSTEN ? 1 : d == WESTEN ? -1 : 0; }
+int schritt_y(int d) { return d == SUEDEN ? 1 : d == NORDEN ? -1 : 0; }
+
+int gegenrichtung(int d) {
+    switch (d) {
+    case NORDEN: return SUEDEN;
+    case OSTEN: return WESTEN;
+    case SUEDEN: return NORDEN;
+    case WESTEN: return OSTEN;
+    default: return 0;
+    }
+}
+
+int slot_der_richtung(int d) {
+    switch (d) {
+    case NORDEN: return 0;
+    case OSTEN: return 1;
+    case SUEDEN: return 2;
+    case WESTEN: return 3;
+    default: return -1;
+    }
+}
+
+int spur(int x, int y, int d) {
+    if (wegenetz == nullptr || !auf_der_karte(x, y)) return 0;
+    return wegenetz->bezugsrichtung_passt(x, y, d);
+}
+
+int terminal_art(int x, int y) {
+    if (wegenetz == nullptr || !auf_der_karte(x, y)) return 0;
+    return wegenetz->terminal_art(x, y);
+}
+
+Knoten* knoten_auf(int x, int y) {
+    if (wegenetz == nullptr || !feldbit(x, y, &Feld::knoten)) return nullptr;
+    return wegenetz->knoten_bei(feldwert(x, y, &Feld::knotennummer));
+}
+
+bool tunnelspur_belegt(int x, int y, int s) {
+    if (s == 1) return feldbit(x, y, &Feld::geb_change);
+    if (s == 2) return feldbit(x, y, &Feld::tunnel_belegt);
+    return true;
+}
+
+void tunnelspur_setzen(int x, int y, int s, int wert) {
+    if (s == 1) feldmarke_setzen(x, y, &Feld::geb_change_setzen, wert);
+    if (s == 2) feldmarke_setzen(x, y, &Feld::tunnel_belegt_setzen, wert);
+}
+
+int belegt(int x, int y) { return feldwert(x, y, &Feld::belegt); }
+void belegt_setzen(int x, int y, int wert) { feld_belegen(x, y, wert & 3); }
+
+int deck(int x, int y) { return (feldwert(x, y, &Feld::wort8) >> 8) & 0x0F; }
+
+void deck_setzen(int x, int y, int wert) {
+    const int wort = feldwert(x, y, &Feld::wort8);
+    feldmarke_setzen(x, y, &Feld::wort8_setzen, (wort & 0xFF) | ((wert & 0xFF) << 8));
+}
+
+int deckspur(int x, int y, int kurs) {
+    const bool entlang_x = feldwert(x, y, &Feld::bridgeteil) == 11;
+    return (entlang_x && kurs == WESTEN) || (!entlang_x && kurs == NORDEN) ? 2 : 1;
+}
+
+void knoten_verlassen(int x, int y, int ausgang) {
+    belegt_setzen(x, y, belegt(x, y) - 1);
+    Knoten* k = knoten_auf(x, y);
+    if (k == nullptr) return;
+    for (int s = 0; s < knoten_slots; ++s)
+        if (s != ausgang && k->belegt[static_cast<size_t>(s)] > 0) --k->belegt[static_cast<size_t>(s)];
+}
+
+}  // namespace strassenspur
