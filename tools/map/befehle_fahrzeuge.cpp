@@ -125,6 +125,26 @@ void schritte(Labor&, Argumente& a) {
     for (int i = 0; i < n; ++i) fahrzeug_liste.alle_takten();
 }
 
+// N steps, and after every K-th one a line per vehicle, list order: step, place, field, sub-step,
+// heading and side entered, lane, steps per tick, wait, current stop, cargo.
+void spur(Labor& l, Argumente& a) {
+    const int n = a.zahl("the steps"), k = a.zahl("the interval");
+    a.fertig();
+    if (k < 1) throw Laborfehler("the interval must be at least 1");
+    for (int i = 1; i <= n; ++i) {
+        fahrzeug_liste.alle_takten();
+        if (i % k != 0) continue;
+        int platz = 0;
+        for (const auto& f : fahrzeug_liste.fahrzeuge) {
+            const auto z = [](int v) { return std::to_string(v); };
+            l.drucken(z(i) + ": " + z(++platz) + " feld " + z(f->feld_x) + " " + z(f->feld_y) + " schritt " +
+                      z(f->schritt) + " kurs " + z(f->richtung >> 4) + "/" + z(f->richtung & 0x0F) + " spur " +
+                      z(f->spur) + " tempo " + z(f->schritte_je_takt) + " warten " + z(f->wartezeit) + " halt " +
+                      z(f->aktueller_halt) + " ladung " + z(f->ladung_produkt) + "/" + z(f->ladung_menge));
+        }
+    }
+}
+
 void fahrplan(Labor&, Argumente& a) {
     if (std::string fehler = fahrplan_befehl(a.rest()); !fehler.empty()) throw Laborfehler(fehler);
 }
@@ -207,6 +227,7 @@ constexpr Laborbefehl befehle[] = {
     {"fahrzeuge", "", fahrzeuge},
     {"schritte", "N", schritte},
     {"save-seed-cut", "FILE MODE PLACE BYTES", save_seed_cut},
+    {"spur", "N K", spur},
     {"fahrplan", "PLACE X Y [laden P,P,P,P,P,P] [warten] ...", fahrplan},
 };
 
