@@ -82,6 +82,9 @@ public:
     void ladenliste_leeren() { ladenliste.clear(); }
     // Brings the city's cars to their target number (the city cars come with the vehicles).
     void stadtautos_anpassen() {}
+    // A random street field for a city car: of this city, a city street, a straight piece or a ramp,
+    // no vehicle on it; false when the area has none.
+    bool zufalls_strasse(int& x, int& y) const;
 
     // The saved block: origin, countdown, attractiveness, plan, influence, name, station counter and
     // the three reserved values. Loading recomputes the attractiveness and forgets any pending site.

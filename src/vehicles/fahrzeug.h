@@ -119,6 +119,9 @@ public:
     bool ist_zug() const { return art >= 2 && art <= 4; }
     bool hat_waggons() const { return art < art_schiff && waggon_anzahl > 0; }
 
+    // Not in the record. Set while a road vehicle holds its mark on the map (constructed, or read and
+    // marked); only then does its destructor release one, so a blank record check touches nothing.
+    bool haelt_marke = false;
     int32_t entfernen = 0;  // 1: delete after this step
     double flughoehe = 0.0;
     int32_t ausgewaehlt = 0;  // 1 while the info panel shows it
@@ -173,10 +176,6 @@ protected:
     void gemeinsam_nach_dem_lesen();
     // A road vehicle's marks after reading; `jeder_knoten`: a city car counts on terminals too.
     void strassenmarken(bool jeder_knoten);
-
-    // Set once the vehicle has placed its mark on the map (constructed, or read and marked): only then
-    // does the destructor release one. A blank record check or placeholder touches nothing.
-    bool haelt_marke = false;
 };
 
 // The model range of a kind (trucks 0..9, trains 10..18, ships 19..21, aircraft 22..24, city cars

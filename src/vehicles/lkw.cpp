@@ -80,14 +80,8 @@ Lkw::~Lkw() {
     if (im_tunnel == 1 || portal) ss::tunnelspur_setzen(x, y, spur, 0);
 }
 
-int Lkw::tempo_code(int n) const {
-    if (spieldaten == nullptr || tempo_modell < 0 || tempo_modell >= fahrzeug_typ_anzahl) return 1;
-    const Fahrzeug_typ& t = spieldaten->fahrzeugtypen[static_cast<size_t>(tempo_modell)];
-    return n == 0 ? t.tempo : n == 1 ? t.tempo_2 : t.tempo_rampe;
-}
-
 void Lkw::tempo() {
-    const int hoechst = tempo_code(1);
+    const int hoechst = ss::tempo_code(tempo_modell, 1);
     if (tempo_stufe < hoechst) {
         ++anfahrzaehler;
         if (anfahrzaehler == 8 || anfahrzaehler == 24 || anfahrzaehler == 48 || anfahrzaehler == 80) tempo_stufe *= 2;
@@ -97,7 +91,7 @@ void Lkw::tempo() {
     const int teil = feldwert(feld_x, feld_y, &Feld::wegteil);
     const bool bergauf = (teil == 12 && kurs == NORDEN) || (teil == 13 && kurs == WESTEN) ||
                          (teil == 14 && kurs == OSTEN) || (teil == 15 && kurs == SUEDEN);
-    const int code = bergauf ? tempo_code(3) : hoechst;
+    const int code = bergauf ? ss::tempo_code(tempo_modell, 3) : hoechst;
     switch (feldwert(feld_x, feld_y, &Feld::wegart)) {
     case Wegart::stadtstrasse:
         if (im_tunnel != 1) schritte_je_takt = 1;

@@ -29,8 +29,6 @@ private:
     void route_planen(int start);
     // The draw state at a tunnel mouth by heading and view rotation.
     void tunnel_zeichenstand();
-    // Speed code n (0, 1 or 3) of the speed model.
-    int tempo_code(int n) const;
     // Heading and entry side on a truck terminal of type 0..3; false on any other field.
     bool terminal_ausrichten(int x, int y);
 };

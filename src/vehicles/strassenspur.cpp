@@ -2,6 +2,7 @@
 
 #include "land/knoten.h"
 #include "land/wegenetz.h"
+#include "state/spieldaten.h"
 #include "vehicles/feldmarken.h"
 
 namespace strassenspur {
@@ -68,6 +69,12 @@ void deck_setzen(int x, int y, int wert) {
 int deckspur(int x, int y, int kurs) {
     const bool entlang_x = feldwert(x, y, &Feld::bridgeteil) == 11;
     return (entlang_x && kurs == WESTEN) || (!entlang_x && kurs == NORDEN) ? 2 : 1;
+}
+
+int tempo_code(int modell, int n) {
+    if (spieldaten == nullptr || modell < 0 || modell >= fahrzeug_typ_anzahl) return 1;
+    const Fahrzeug_typ& t = spieldaten->fahrzeugtypen[static_cast<size_t>(modell)];
+    return n == 0 ? t.tempo : n == 1 ? t.tempo_2 : t.tempo_rampe;
 }
 
 void knoten_verlassen(int x, int y, int ausgang) {

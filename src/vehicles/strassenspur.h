@@ -32,6 +32,9 @@ void deck_setzen(int x, int y, int wert);
 // The deck lane: 2 on piece 11 heading west or on any other piece heading north, else 1.
 int deckspur(int x, int y, int kurs);
 
+// Speed code n (0, 1 or 3) of a model: sub-steps per step.
+int tempo_code(int modell, int n);
+
 // A road vehicle's count on a junction that is no terminal: the field count one down and the three
 // counters other than the exit slot each one down while above 0.
 void knoten_verlassen(int x, int y, int ausgang);

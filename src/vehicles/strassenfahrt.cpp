@@ -1,6 +1,7 @@
-// The truck's step onto the next road field: lanes, junction passage, tunnels, bridge decks, arrival
-// at its stop's terminal, waiting and turning back. Every road vehicle holds exactly one mark, on its
-// logical field; a move takes it along, a turn moves it to the other lane.
+// The step of trucks and city cars onto the next road field: lanes, junction passage, tunnels, bridge
+// decks, a truck's arrival at its stop's terminal, waiting and turning back, a city car's random turns
+// and giving up. Every road vehicle holds exactly one mark, on its logical field; a move takes it
+// along, a turn moves it to the other lane.
 #include <algorithm>
 
 #include "land/knoten.h"
@@ -8,7 +9,9 @@
 #include "sites/bauregeln.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/feldmarken.h"
+#include "platform/core/game_random.h"
 #include "vehicles/lkw.h"
+#include "vehicles/stadtauto.h"
 #include "vehicles/strassenspur.h"
 
 namespace ss = strassenspur;
@@ -19,11 +22,22 @@ bool bit(int x, int y, int (Feld::*b)() const) { return feldbit(x, y, b); }
 int maske_von(int x, int y) { return feldwert(x, y, &Feld::richtung); }
 uint8_t richtungsbyte(int kurs, int seite) { return static_cast<uint8_t>(((kurs & 0x0F) << 4) | (seite & 0x0F)); }
 
-// One decision of one truck: C its logical field, A the field ahead, M A's road mask, b the back
-// direction, h the heading; t0 and b0 the tunnel and bridge flags as the step began.
+constexpr int stadtauto_tempo_modell = 6;
+
+// One decision of one road vehicle: C its logical field, A the field ahead, M A's road mask, b the
+// back direction, h the heading; t0 and b0 the tunnel and bridge flags as the step began.
 struct Fahrt {
-    Lkw& f;
+    Fahrzeug& f;
+    bool stadt;  // a city car
     int cx, cy, ax, ay, h, b, m, t0, b0;
+
+    // A city car placed anew on a street of its city, removed when that fails.
+    void aufgeben() {
+        f.haelt_marke = false;
+        stadtauto_versuche = 0;
+        f.naechster_halt();
+        if (stadtauto_versuche > 10) f.entfernen = 1;
+    }
 
     void warten(int ticks, bool beide) {
         f.schritt = 15;
@@ -53,7 +67,7 @@ struct Fahrt {
     }
 
     // The common part of every move: onto A, the mark of C released.
-    void ziehen(bool schlicht) {
+    void ziehen(bool schlicht, bool ohne_freigabe = false) {
         f.alt_x = static_cast<uint8_t>(cx);
         f.alt_y = static_cast<uint8_t>(cy);
         f.feld_x = static_cast<uint8_t>(ax);
@@ -63,11 +77,33 @@ struct Fahrt {
         const bool ins_portal = f.im_tunnel == 0 && bit(ax, ay, &Feld::tportal);
         const bool im_selben_tunnel = f.im_tunnel == 1 && tunnel_c && t0 == 1 &&
                                       feldwert(cx, cy, &Feld::tunnelhoehe) == feldwert(ax, ay, &Feld::tunnelhoehe);
-        if (!ins_portal && !im_selben_tunnel) c_freigeben();
+        if (!ins_portal && !im_selben_tunnel && !ohne_freigabe) c_freigeben();
+    }
+
+    // A city car moves onto A without a mark there and gives up.
+    void ziehen_und_aufgeben(bool ohne_freigabe = false) {
+        ziehen(false, ohne_freigabe);
+        aufgeben();
+    }
+
+    // The city car's release of C where the step cannot go on at all.
+    void stadtauto_freigeben() {
+        const bool portal = bit(cx, cy, &Feld::tportal), tunnel = bit(cx, cy, &Feld::tunnel);
+        if (!portal && ((f.im_tunnel == 0) || !tunnel)) {
+            // By the rules of the field left, with the present bridge flag.
+            Fahrt jetzt = *this;
+            jetzt.b0 = f.auf_bruecke;
+            jetzt.c_freigeben();
+        }
+        if (f.im_tunnel == 1 || portal) ss::tunnelspur_setzen(cx, cy, f.spur, 0);
     }
 
     void schlicht_ziehen() {
         ziehen(true);
+        schlicht_markieren();
+    }
+
+    void schlicht_markieren() {
         const int kurs = m - b;
         const bool portal = bit(ax, ay, &Feld::tportal);
         if (f.im_tunnel == 1) {
@@ -89,14 +125,19 @@ struct Fahrt {
         } else {
             f.richtung_neu = richtungsbyte(kurs, b);
             f.spur = static_cast<uint8_t>(ss::spur(ax, ay, kurs));
-            if (!portal && !bit(ax, ay, &Feld::brueckenende)) ss::belegt_setzen(ax, ay, ss::belegt(ax, ay) | f.spur);
-            else ss::tunnelspur_setzen(ax, ay, f.spur, 1);
+            const bool ende = bit(ax, ay, &Feld::brueckenende);
+            if (!portal && !ende) ss::belegt_setzen(ax, ay, ss::belegt(ax, ay) | f.spur);
+            else if (portal || !stadt) ss::tunnelspur_setzen(ax, ay, f.spur, 1);
         }
     }
 
     // Onto the last field of a dead end, keeping straight on along its piece.
     void sackgasse_ziehen() {
-        ziehen(false);
+        ziehen(stadt);
+        if (stadt && (f.im_tunnel == 1 || f.auf_bruecke == 1)) {
+            schlicht_markieren();
+            return;
+        }
         const int kurs = (wegenetz != nullptr ? wegenetz->verbindungsmaske(ax, ay, 1) : 0) - b;
         f.richtung_neu = richtungsbyte(kurs, b);
         f.spur = static_cast<uint8_t>(ss::spur(ax, ay, kurs));
@@ -220,9 +261,15 @@ struct Fahrt {
             umdrehen();
             return;
         }
+        einfahren(e);
+    }
+
+    // Onto junction A, leaving it through slot e: one more on its count, every counter but e's up.
+    void einfahren(int e) {
+        const int d = 1 << e;
         ziehen(false);
         f.richtung_neu = richtungsbyte(d, b);
-        f.knoten = nummer;
+        f.knoten = feldwert(ax, ay, &Feld::knotennummer);
         f.knoten_ausgang = e;
         f.spur = static_cast<uint8_t>(d == NORDEN || d == WESTEN ? 2 : 1);
         ss::belegt_setzen(ax, ay, ss::belegt(ax, ay) + 1);
@@ -232,13 +279,30 @@ struct Fahrt {
         }
     }
 
+    // A city car at a junction: a random exit among those with a neighbour, the way back excepted.
+    void stadt_knoten() {
+        f.tempo_modell = stadtauto_tempo_modell;
+        const Knoten* kn = ss::knoten_auf(ax, ay);
+        const int zurueck = ss::gegenrichtung(f.richtung_neu >> 4);
+        int slots[knoten_slots];
+        int n = 0;
+        for (int e = 0; e < knoten_slots && kn != nullptr; ++e)
+            if (kn->ziel[static_cast<size_t>(e)] > 0 && (1 << e) != zurueck) slots[n++] = e;
+        if (n == 0) {
+            ziehen_und_aufgeben();
+            return;
+        }
+        einfahren(slots[platform::zufall() % n]);
+    }
+
     void schlicht() {
         const bool deck = bit(ax, ay, &Feld::bridge), ende = bit(ax, ay, &Feld::brueckenende);
         if (deck && !ende && f.auf_bruecke == 1) {
             const int d = ss::deckspur(ax, ay, h);
             if ((ss::deck(ax, ay) & d) != 0) {
                 vorausschauen(ax, ay, d);
-                warten(8, false);
+                if (stadt) warten(32, true);
+                else warten(8, false);
             } else {
                 schlicht_ziehen();
             }
@@ -268,7 +332,13 @@ void Fahrt::entscheiden() {
     // Tunnel and bridge flags for the field ahead.
     if (bit(ax, ay, &Feld::tportal)) {
         f.im_tunnel ^= 1;
-        if (f.im_tunnel == 1 && maske_von(cx, cy) == b) f.im_tunnel = 0;
+        if (f.im_tunnel == 1 && maske_von(cx, cy) == b) {
+            if (stadt) {
+                ziehen_und_aufgeben();
+                return;
+            }
+            f.im_tunnel = 0;
+        }
     }
     if (bit(ax, ay, &Feld::brueckenende) && !bit(cx, cy, &Feld::bridge) && f.im_tunnel == 0) f.auf_bruecke = 1;
     if (bit(cx, cy, &Feld::brueckenende) && !bit(ax, ay, &Feld::bridge) && (f.im_tunnel == 0 || t0 == 0))
@@ -284,7 +354,7 @@ void Fahrt::entscheiden() {
     }
 
     // Empty route at the stop last served, or after the timetable changed the stop: plan anew.
-    if (f.route.ist_leer()) {
+    if (!stadt && f.route.ist_leer()) {
         const bool am_letzten_halt = f.letzter_halt >= 0 && f.letzter_halt < Fahrzeug::halte_anzahl &&
                                      ss::terminal_art(cx, cy) == 1 &&
                                      f.halte[static_cast<size_t>(f.letzter_halt)].x[0] == cx &&
@@ -300,25 +370,43 @@ void Fahrt::entscheiden() {
     }
 
     f.schritt = 16;
-    f.ankunft = 0;
-    if (ss::terminal_art(ax, ay) == 1 && f.im_tunnel == 0 && f.aktueller_halt >= 0 &&
-        f.aktueller_halt < Fahrzeug::halte_anzahl) {
-        const Haltepunkt& halt = f.halte[static_cast<size_t>(f.aktueller_halt)];
-        f.ankunft = feldwert(ax, ay, &Feld::geb_num) == feldwert(halt.x[0], halt.y[0], &Feld::geb_num) ? 1 : 0;
+    if (stadt) {
+        // A city car never enters a truck terminal.
+        if (ss::terminal_art(ax, ay) == 1) {
+            ziehen_und_aufgeben();
+            return;
+        }
+    } else {
+        f.ankunft = 0;
+        if (ss::terminal_art(ax, ay) == 1 && f.im_tunnel == 0 && f.aktueller_halt >= 0 &&
+            f.aktueller_halt < Fahrzeug::halte_anzahl) {
+            const Haltepunkt& halt = f.halte[static_cast<size_t>(f.aktueller_halt)];
+            f.ankunft = feldwert(ax, ay, &Feld::geb_num) == feldwert(halt.x[0], halt.y[0], &Feld::geb_num) ? 1 : 0;
+        }
     }
+    const bool ankunft = !stadt && f.ankunft == 1;
 
     const bool tunnel_a = bit(ax, ay, &Feld::tunnel), deck_a = bit(ax, ay, &Feld::bridge);
     const bool ende_a = bit(ax, ay, &Feld::brueckenende), portal_a = bit(ax, ay, &Feld::tportal);
-    if ((!tunnel_a || (t0 == 0 && f.im_tunnel == 0)) && (!deck_a || f.auf_bruecke == 0)) {
+    if (stadt) {
+        if ((!tunnel_a || f.im_tunnel == 0) && (!deck_a || f.auf_bruecke == 0) && (m == 0 || (m & b) == 0)) {
+            ziehen_und_aufgeben(f.im_tunnel == 1 && bit(cx, cy, &Feld::tunnel));
+            return;
+        }
+    } else if ((!tunnel_a || (t0 == 0 && f.im_tunnel == 0)) && (!deck_a || f.auf_bruecke == 0)) {
         if (m == 0 || (m & b) == 0 || maske_von(cx, cy) == b) {
             blockiert();
             return;
         }
     }
-    if (m == b && ss::terminal_art(ax, ay) == 0 && !junction_a && (!deck_a || f.auf_bruecke == 0 || ende_a) &&
-        (!tunnel_a || f.im_tunnel == 0)) {
+    const bool deck_frei = !deck_a || f.auf_bruecke == 0 || (!stadt && ende_a);
+    if (m == b && ss::terminal_art(ax, ay) == 0 && !junction_a && deck_frei && (!tunnel_a || f.im_tunnel == 0)) {
         const int l = ss::spur(ax, ay, h);
         if ((l & ss::belegt(ax, ay)) != 0 && f.im_tunnel == 0 && f.auf_bruecke == 0) {
+            if (stadt) {
+                ziehen_und_aufgeben();
+                return;
+            }
             vorausschauen(ax, ay, l);
             warten(32, false);
         } else {
@@ -326,33 +414,56 @@ void Fahrt::entscheiden() {
         }
         return;
     }
-    if ((!junction_a && m - b > 0 && f.ankunft == 0) || (tunnel_a && !portal_a && f.im_tunnel == 1) ||
+    if ((!junction_a && m - b > 0 && !ankunft) || (tunnel_a && !portal_a && f.im_tunnel == 1) ||
         (deck_a && !ende_a && f.auf_bruecke == 1)) {
         schlicht();
     } else if (junction_a && f.im_tunnel == 0 && f.auf_bruecke == 0) {
-        knoten_einfahren();
-    } else if (f.ankunft == 1) {
+        if (stadt) stadt_knoten();
+        else knoten_einfahren();
+    } else if (ankunft) {
         ankommen();
     }
+}
+
+// One step of either kind: the field ahead by the heading, then the decision.
+void fahren(Fahrzeug& f, bool stadt) {
+    const int h = f.richtung >> 4;
+    const int b = ss::gegenrichtung(h);
+    const int ax = f.feld_x + ss::schritt_x(h), ay = f.feld_y + ss::schritt_y(h);
+    Fahrt fahrt{f, stadt, f.feld_x, f.feld_y, ax, ay, h, b, 0, f.im_tunnel, f.auf_bruecke};
+    if (b == 0) {
+        // An impossible heading: a truck is removed, a city car placed anew.
+        if (!stadt) {
+            f.entfernen = 1;
+            return;
+        }
+        fahrt.stadtauto_freigeben();
+        fahrt.aufgeben();
+        return;
+    }
+    // A field ahead off the map blocks; nothing outside the map is read.
+    if (!auf_der_karte(ax, ay)) {
+        if (stadt) {
+            fahrt.stadtauto_freigeben();
+            fahrt.aufgeben();
+        } else {
+            fahrt.blockiert();
+        }
+        return;
+    }
+    fahrt.m = maske_von(ax, ay);
+    fahrt.entscheiden();
 }
 
 }  // namespace
 
 void Lkw::feld_weiter() {
     entfernen = 0;
-    const int h = richtung >> 4;
-    const int b = strassenspur::gegenrichtung(h);
-    if (b == 0) {
-        entfernen = 1;
-        return;
-    }
-    const int ax = feld_x + strassenspur::schritt_x(h), ay = feld_y + strassenspur::schritt_y(h);
-    Fahrt fahrt{*this, feld_x, feld_y, ax, ay, h, b, 0, im_tunnel, auf_bruecke};
-    // A field ahead off the map blocks; nothing outside the map is read.
-    if (!auf_der_karte(ax, ay)) {
-        fahrt.blockiert();
-        return;
-    }
-    fahrt.m = maske_von(ax, ay);
-    fahrt.entscheiden();
+    fahren(*this, false);
+}
+
+void Stadtauto::feld_weiter() {
+    halt_geaendert = 0;
+    stadtauto_versuche = 0;
+    fahren(*this, true);
 }
