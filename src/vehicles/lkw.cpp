@@ -63,21 +63,7 @@ bool Lkw::terminal_ausrichten(int x, int y) {
 
 Lkw::~Lkw() {
     route.leeren();
-    if (!haelt_marke) return;
-    const int x = feld_x, y = feld_y;
-    const bool portal = feldbit(x, y, &Feld::tportal);
-    const bool tunnel = feldbit(x, y, &Feld::tunnel);
-    if ((im_tunnel == 0 && !portal) || (im_tunnel == 1 && !tunnel)) {
-        if (feldbit(x, y, &Feld::knoten) && ss::terminal_art(x, y) == 0) {
-            ss::knoten_verlassen(x, y, knoten_ausgang);
-        } else if (feldbit(x, y, &Feld::bridge) || feldbit(x, y, &Feld::brueckenende)) {
-            if (feldbit(x, y, &Feld::brueckenende)) ss::belegt_setzen(x, y, ss::belegt(x, y) - spur);
-            else ss::deck_setzen(x, y, ss::deck(x, y) - spur);
-        } else if (!portal) {
-            ss::belegt_setzen(x, y, ss::belegt(x, y) - spur);
-        }
-    }
-    if (im_tunnel == 1 || portal) ss::tunnelspur_setzen(x, y, spur, 0);
+    if (haelt_marke) ss::marke_loesen(feld_x, feld_y, spur, im_tunnel, knoten_ausgang, false);
 }
 
 void Lkw::tempo() {

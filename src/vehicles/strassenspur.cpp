@@ -85,4 +85,21 @@ void knoten_verlassen(int x, int y, int ausgang) {
         if (s != ausgang && k->belegt[static_cast<size_t>(s)] > 0) --k->belegt[static_cast<size_t>(s)];
 }
 
+void marke_loesen(int x, int y, int spur, int im_tunnel, int ausgang, bool stadtauto) {
+    const bool portal = feldbit(x, y, &Feld::tportal);
+    const bool tunnel = feldbit(x, y, &Feld::tunnel);
+    if ((im_tunnel == 0 && !portal) || (im_tunnel == 1 && !tunnel)) {
+        if (feldbit(x, y, &Feld::knoten) && (stadtauto || terminal_art(x, y) == 0)) {
+            knoten_verlassen(x, y, ausgang);
+        } else if (feldbit(x, y, &Feld::brueckenende)) {
+            belegt_setzen(x, y, belegt(x, y) - spur);
+        } else if (feldbit(x, y, &Feld::bridge)) {
+            deck_setzen(x, y, deck(x, y) - spur);
+        } else if (!portal && (!stadtauto || spur <= belegt(x, y))) {
+            belegt_setzen(x, y, belegt(x, y) - spur);
+        }
+    }
+    if (im_tunnel == 1 || portal) tunnelspur_setzen(x, y, spur, 0);
+}
+
 }  // namespace strassenspur

@@ -39,4 +39,8 @@ int tempo_code(int modell, int n);
 // counters other than the exit slot each one down while above 0.
 void knoten_verlassen(int x, int y, int ausgang);
 
+// A road vehicle's mark released as it is deleted. A city car counts on every junction (terminals
+// too) and takes its lane off a plain field only when the lane does not exceed the field's value.
+void marke_loesen(int x, int y, int spur, int im_tunnel, int ausgang, bool stadtauto);
+
 }  // namespace strassenspur
