@@ -351,20 +351,10 @@ void HAUPTDIALOG::stadtverkehr() {
     Spieldaten& d = *spieldaten;
     umschalten(d.opt_stadtverkehr);
     if (d.opt_stadtverkehr == 1) {
-        if (stadt_liste != nullptr)
-            for (auto& stadt : stadt_liste->staedte)
-                if (stadt) stadt->stadtautos_anpassen();
+        if (stadt_liste != nullptr) stadt_liste->stadtautos_anpassen();
         return;
     }
-    // Every city car goes; its city counts one car less. A car whose city is gone counts nowhere.
-    Fahrzeug_liste::Liste& liste = fahrzeug_liste.fahrzeuge;
-    liste.remove_if([](const std::unique_ptr<Fahrzeug>& f) {
-        if (f->art != Fahrzeug::art_stadtauto) return false;
-        if (stadt_liste != nullptr)
-            if (Stadt* stadt = stadt_liste->stadt_nummer(f->besitzer)) --stadt->stadtautos;
-        Fahrzeug_liste::abmelden(*f);
-        return true;
-    });
+    fahrzeug_liste.stadtautos_entfernen();
     if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
     d.landschaft_neu = 1;
     if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();

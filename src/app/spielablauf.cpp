@@ -234,10 +234,11 @@ int32_t HAUPTFENSTER::on_spiel_starten(int32_t l) {
     if (landschaft != nullptr) {
         landschaft->karte_loeschen();
         if (stadt_liste != nullptr) stadt_liste->alle_entfernen();
-        // After the world each city adjusts its city cars, once they exist.
         landschaft->welt_generieren();
     }
     an_mich(*this, UM_FORTSCHRITT_SCHLIESSEN);
+    // No city made a car while the world was generated: each now gets its cars at once.
+    if (stadt_liste != nullptr) stadt_liste->stadtautos_anpassen();
     d.monat = 0;
     d.woche = 0;
     for (int slot = 0; slot < gegner_anzahl; ++slot) {

@@ -114,7 +114,7 @@ int Stadt::takt() {
         }
         wartezeit = wartezeit_aus(attraktivitaet_berechnen());
     }
-    // City cars come with the vehicles.
+    stadtauto_wachstum();
     return 1;
 }
 

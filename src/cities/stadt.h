@@ -80,8 +80,13 @@ public:
     // the field; the shops found on the city's fields go to the front of the shop list.
     void versorgung_aufbauen(int typ);
     void ladenliste_leeren() { ladenliste.clear(); }
-    // Brings the city's cars to their target number (the city cars come with the vehicles).
-    void stadtautos_anpassen() {}
+    // Editor or traffic off: every city car of every city removed. Otherwise the missing cars of this
+    // city created (all at once when it has none yet); surplus cars stay.
+    void stadtautos_anpassen();
+    // A car on a random street of the city, counted; none, and the count kept, when no street suits.
+    void stadtauto_erzeugen();
+    // The city's target number of cars for its inhabitants.
+    int stadtauto_ziel() const;
     // A random street field for a city car: of this city, a city street, a straight piece or a ramp,
     // no vehicle on it; false when the area has none.
     bool zufalls_strasse(int& x, int& y) const;
@@ -161,6 +166,7 @@ public:
     // Building numbers of the shops of the type the supply grid was built for last, newest first.
     std::forward_list<int32_t> ladenliste;
     int32_t sichtbar = 0;  // written by the ambient-sound scheduler
+    bool im_vorlauf = false;  // the founding's growth steps run
 
     // Houses per type 1..53 of the city surveyed last (entry t - 1); one table for all cities.
     static std::array<int32_t, hausarten> haeuser_je_typ;
@@ -182,6 +188,8 @@ private:
     // The growth attempt of a step (cases a..c) and whether it started a house; -1 after a downgrade.
     int wachstumsversuch();
     void strasse_versuchen();
+    // The growth step's car: at most one, in a game with traffic on and no world being generated.
+    void stadtauto_wachstum();
     void name_waehlen(Stadt_liste& liste);
     void ziel_fuer_groesse();
 };

@@ -181,10 +181,13 @@ int Stadt::gruenden(Stadt_liste& liste) {
     name_waehlen(liste);
     bauplatz_suchen();
     neue_haeuser = 0;
+    // A city is founded only while the world is generated or edited, when no city makes a car.
+    im_vorlauf = true;
     while (stadt_einw < d.ziel_einwohner && fehlversuche <= fehlversuche_hoechstens) {
         wartezeit = 0;
         takt();
     }
+    im_vorlauf = false;
     haus_fertigstellen();
     wartezeit = std::max(0, (3000 - attraktivitaet_berechnen()) / 100);
     return 1;

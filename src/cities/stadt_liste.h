@@ -50,6 +50,10 @@ public:
     void monatstakt();
     // Before the game is written: every pending house finished.
     void baustellen_fertigstellen();
+    // Every city brings its cars to their number, in slot order (stadtverkehr.cpp).
+    void stadtautos_anpassen();
+    // After the city section was read: the loaded city cars counted into their cities, then adjusted.
+    void nach_laden();
     // The name of a new station on the field (x, y), after the nearest city ("" with no city).
     std::string terminal_name(int x, int y);
 

@@ -196,6 +196,9 @@ Abschnitt_hook vertreter(Abschnitt_eigner eigner) {
         h.vor_dem_speichern = [] {
             if (stadt_liste != nullptr) stadt_liste->baustellen_fertigstellen();
         };
+        h.nach_laden = [] {
+            if (stadt_liste != nullptr) stadt_liste->nach_laden();
+        };
         return h;
     }
     return h;

@@ -146,6 +146,17 @@ bool Fahrzeug_liste::loeschen(const Fahrzeug& fahrzeug) {
     return false;
 }
 
+bool Fahrzeug_liste::stadtautos_entfernen() {
+    bool sichtbar = false;
+    for (auto vorher = fahrzeuge.before_begin(); std::next(vorher) != fahrzeuge.end();) {
+        if ((*std::next(vorher))->art == Fahrzeug::art_stadtauto)
+            sichtbar |= loeschen_nach(vorher);
+        else
+            ++vorher;
+    }
+    return sichtbar;
+}
+
 bool Fahrzeug_liste::alle_takten() {
     bool sichtbar_entfernt = false;
     auto vorher = fahrzeuge.before_begin();

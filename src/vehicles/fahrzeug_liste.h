@@ -52,6 +52,8 @@ public:
     // overview and the info panel forget it, and a visible one sets the map's redraw flags. Answers
     // whether it was visible. The step walk, the timetable's scrap and the cities' removal use it.
     bool loeschen(const Fahrzeug& fahrzeug);
+    // Deletes every city car of every city, each as loeschen does; answers whether one was visible.
+    bool stadtautos_entfernen();
     // One vehicle step of the main loop: every vehicle's takt, and each that asks for removal gone
     // before the next one steps. Answers whether a removed vehicle was visible.
     bool alle_takten();

@@ -23,7 +23,8 @@ view zoom 1 rotation 0 scroll 14 153
 screenshot staedte_anselfels_zoom1.png
 view zoom 2 rotation 0 scroll 16 149
 screenshot staedte_zoom2.png
-# Six months: 24 growth steps of every city and six month starts with their recount.
+# Six months: 24 growth steps of every city and six month starts with their recount. The city cars
+# driving meanwhile draw from the same random numbers as the growth.
 wait 360000
 expect-dump-line monat 6
 expect-dump-line stadt anzahl 31

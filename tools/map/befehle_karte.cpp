@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 
+#include "app/id_befehle.h"
 #include "buildings/gebaeude_errichten.h"
 #include "kartenlabor.h"
 #include "land/feld_namen.h"
@@ -169,6 +170,14 @@ void editor(Labor& l, Argumente& a) {
     l.welt.spiel().spielart = an == "on" ? Spielart::editor : Spielart::frei;
 }
 
+// The panel's city-traffic command, switching to the state asked for.
+void stadtverkehr(Labor& l, Argumente& a) {
+    const std::string an = a.wort("on or off");
+    a.fertig();
+    if (an != "on" && an != "off") throw Laborfehler("stadtverkehr takes on or off, not " + an);
+    if ((l.welt.spiel().opt_stadtverkehr == 1) != (an == "on")) l.welt.panel().befehl_ausfuehren(ID_STADTVERKEHR);
+}
+
 void brush(Labor& l, Argumente& a) {
     const int n = a.zahl("the brush size");
     a.fertig();
@@ -262,6 +271,7 @@ constexpr Laborbefehl befehle[] = {
     {"grid", "NAME X Y WIDTH HEIGHT", grid},
     {"check", "[area X Y WIDTH HEIGHT]", check},
     {"editor", "on|off", editor},
+    {"stadtverkehr", "on|off", stadtverkehr},
     {"brush", "N", brush},
     {"money", "[set COMPANY AMOUNT]", money},
     {"stats", "COMPANY", stats},

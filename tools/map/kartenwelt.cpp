@@ -17,6 +17,8 @@ Kartenwelt::Kartenwelt() : spiel_(std::make_unique<Spieldaten>()) {
     // Saved games (the New Year's autosave too) go to the output folder's save/, as the game's go to
     // its program folder's.
     spiel_->pfade[ordner_spielstaende].fill("C:\\ZARNOVEK\\save");
+    // Cities grow without cars unless a script switches their traffic on.
+    spiel_->opt_stadtverkehr = 0;
     fahrzeug_liste.alle_loeschen();
     gebaude_liste = &gebaeude_;
     stadt_liste = &staedte_;
