@@ -3,11 +3,13 @@
 #include "platform/headless/script.h"
 #include "vehicles/fahrplan_setzen.h"
 #include "vehicles/fahrzeug_zeilen.h"
+#include "vehicles/lkw_kauf.h"
 
 namespace {
 
 constexpr const char* abschnitt = "fahrzeuge";
 constexpr const char* befehl = "fahrplan";
+constexpr const char* kaufen = "kaufen";
 
 }  // namespace
 
@@ -16,9 +18,13 @@ void fahrzeug_skript_anmelden() {
     platform::script::set_game_command(befehl, [](const std::vector<std::string>& worte, const std::filesystem::path&) {
         return fahrplan_befehl(worte);
     });
+    platform::script::set_game_command(kaufen, [](const std::vector<std::string>& worte, const std::filesystem::path&) {
+        return kaufen_befehl(worte);
+    });
 }
 
 void fahrzeug_skript_abmelden() {
     platform::script::remove_dump_section(abschnitt);
     platform::script::remove_game_command(befehl);
+    platform::script::remove_game_command(kaufen);
 }

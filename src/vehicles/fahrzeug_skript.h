@@ -1,5 +1,5 @@
 #pragma once
 // The vehicles as the scripted harness sees them: the dump section "fahrzeuge" (the map lab's lines
-// and the counter) and the game command "fahrplan".
+// and the counter) and the game commands "fahrplan" and "kaufen".
 void fahrzeug_skript_anmelden();
 void fahrzeug_skript_abmelden();

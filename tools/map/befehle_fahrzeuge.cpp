@@ -13,8 +13,12 @@
 #include "vehicles/fahrzeug_zeilen.h"
 #include "vehicles/flugzeug.h"
 #include "vehicles/lkw.h"
+#include "vehicles/lkw_kauf.h"
 #include "vehicles/schiff.h"
 #include "vehicles/stadtauto.h"
+#include "land/knoten.h"
+#include "vehicles/feldmarken.h"
+#include "vehicles/strassenspur.h"
 #include "vehicles/zug.h"
 
 namespace {
@@ -145,8 +149,50 @@ void spur(Labor& l, Argumente& a) {
     }
 }
 
+// Each field of the rectangle that holds a road-traffic mark or a vehicle: lane bits, tunnel lane flags,
+// deck mask, the junction's counters and the list places of the vehicles on it; "leer" when none does.
+void marken(Labor& l, Argumente& a) {
+    namespace ss = strassenspur;
+    const int x1 = a.zahl("x1"), y1 = a.zahl("y1"), x2 = a.zahl("x2"), y2 = a.zahl("y2");
+    a.fertig();
+    const auto z = [](int v) { return std::to_string(v); };
+    bool leer = true;
+    for (int x = x1; x <= x2; ++x)
+        for (int y = y1; y <= y2; ++y) {
+            // Word 8 holds a deck's lane mask only on a bridge field.
+            const int deck = feldbit(x, y, &Feld::bridge) ? ss::deck(x, y) : 0;
+            const bool t1 = ss::tunnelspur_belegt(x, y, 1), t2 = ss::tunnelspur_belegt(x, y, 2);
+            std::string zeile = z(x) + " " + z(y) + " belegt " + z(ss::belegt(x, y)) + " tunnel " + z(t1) + " " +
+                                z(t2) + " deck " + z(deck);
+            bool etwas = ss::belegt(x, y) != 0 || t1 || t2 || deck != 0;
+            if (const Knoten* k = ss::knoten_auf(x, y)) {
+                zeile += " knoten";
+                for (uint8_t b : k->belegt) {
+                    zeile += " " + z(b);
+                    etwas |= b != 0;
+                }
+            }
+            int platz = 0;
+            std::string auf;
+            for (const auto& f : fahrzeug_liste.fahrzeuge) {
+                ++platz;
+                if (f->feld_x == x && f->feld_y == y) auf += " " + z(platz);
+            }
+            if (!auf.empty()) zeile += " fahrzeuge" + auf;
+            if (!etwas && auf.empty()) continue;
+            l.drucken(zeile);
+            leer = false;
+        }
+    if (leer) l.drucken("leer");
+}
+
 void fahrplan(Labor&, Argumente& a) {
     if (std::string fehler = fahrplan_befehl(a.rest()); !fehler.empty()) throw Laborfehler(fehler);
+}
+
+// A refused purchase buys nothing and says why.
+void kaufen(Labor& l, Argumente& a) {
+    if (std::string fehler = kaufen_befehl(a.rest()); !fehler.empty()) l.drucken("abgelehnt: " + fehler);
 }
 
 void finde_nummer(Labor& l, Argumente& a) {
@@ -229,6 +275,8 @@ constexpr Laborbefehl befehle[] = {
     {"save-seed-cut", "FILE MODE PLACE BYTES", save_seed_cut},
     {"spur", "N K", spur},
     {"fahrplan", "PLACE X Y [laden P,P,P,P,P,P] [warten] ...", fahrplan},
+    {"kaufen", "lkw X Y MODELL", kaufen},
+    {"marken", "X1 Y1 X2 Y2", marken},
 };
 
 }  // namespace
