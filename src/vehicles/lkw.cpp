@@ -63,7 +63,7 @@ bool Lkw::terminal_ausrichten(int x, int y) {
 
 Lkw::~Lkw() {
     route.leeren();
-    if (haelt_marke) ss::marke_loesen(feld_x, feld_y, spur, im_tunnel, knoten_ausgang, false);
+    if (haelt_marke) ss::marke_loesen(feld_x, feld_y, spur, im_tunnel, auf_bruecke, knoten_ausgang, false);
 }
 
 void Lkw::tempo() {

@@ -88,7 +88,7 @@ bool Stadtauto::ausrichten_auf_strasse(int x, int y) {
 
 Stadtauto::~Stadtauto() {
     route.leeren();
-    if (haelt_marke) ss::marke_loesen(feld_x, feld_y, spur, im_tunnel, knoten_ausgang, true);
+    if (haelt_marke) ss::marke_loesen(feld_x, feld_y, spur, im_tunnel, auf_bruecke, knoten_ausgang, true);
 }
 
 void Stadtauto::naechster_halt() {

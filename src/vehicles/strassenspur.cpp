@@ -85,7 +85,7 @@ void knoten_verlassen(int x, int y, int ausgang) {
         if (s != ausgang && k->belegt[static_cast<size_t>(s)] > 0) --k->belegt[static_cast<size_t>(s)];
 }
 
-void marke_loesen(int x, int y, int spur, int im_tunnel, int ausgang, bool stadtauto) {
+void marke_loesen(int x, int y, int spur, int im_tunnel, int auf_bruecke, int ausgang, bool stadtauto) {
     const bool portal = feldbit(x, y, &Feld::tportal);
     const bool tunnel = feldbit(x, y, &Feld::tunnel);
     if ((im_tunnel == 0 && !portal) || (im_tunnel == 1 && !tunnel)) {
@@ -93,7 +93,8 @@ void marke_loesen(int x, int y, int spur, int im_tunnel, int ausgang, bool stadt
             knoten_verlassen(x, y, ausgang);
         } else if (feldbit(x, y, &Feld::brueckenende)) {
             belegt_setzen(x, y, belegt(x, y) - spur);
-        } else if (feldbit(x, y, &Feld::bridge)) {
+        } else if (auf_bruecke == 1 && feldbit(x, y, &Feld::bridge)) {
+            // Only a vehicle on the deck holds a deck lane; one on the road below holds a lane bit.
             deck_setzen(x, y, deck(x, y) - spur);
         } else if (!portal && (!stadtauto || spur <= belegt(x, y))) {
             belegt_setzen(x, y, belegt(x, y) - spur);

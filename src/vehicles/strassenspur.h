@@ -41,6 +41,7 @@ void knoten_verlassen(int x, int y, int ausgang);
 
 // A road vehicle's mark released as it is deleted. A city car counts on every junction (terminals
 // too) and takes its lane off a plain field only when the lane does not exceed the field's value.
-void marke_loesen(int x, int y, int spur, int im_tunnel, int ausgang, bool stadtauto);
+// The deck's mask only for a vehicle on the deck: one under the bridge holds the field's lane bit.
+void marke_loesen(int x, int y, int spur, int im_tunnel, int auf_bruecke, int ausgang, bool stadtauto);
 
 }  // namespace strassenspur
