@@ -36,6 +36,9 @@ class HAUPTDIALOG;
 class Randscroll_fenster;
 class Stadt_liste;
 class DEBUG_FENSTER;
+class Fahrzeug;
+struct Bildrechteck;
+struct Fahrzeugsprite;
 
 // Map tools (SPIEL_FELD::werkzeug); the control panel's open pages set -1 .. -10, which act on nothing.
 inline constexpr int32_t WERKZEUG_HEBEN_SENKEN = 0;
@@ -124,8 +127,11 @@ public:
     // The object layer: buildings, houses, trees, portals and bridges of the whole view into the
     // cleared object and bridge buffers, then the plates (objekte_zeichnen.cpp, schilder.cpp).
     void objekte_zeichnen();
-    // Stand-in of the vehicle pass until the road vehicles; it draws nothing.
-    void fahrzeuge_zeichnen(int /*nur_fahrzeuge*/) {}
+    // The vehicle pass (fahrzeuge_zeichnen.cpp): the moved vehicles, wagons and tile animations redrawn
+    // in their rectangles of the back buffer; with ausgeben 1 each rectangle is copied to the window.
+    void fahrzeuge_zeichnen(int ausgeben);
+    // A vehicle's wagons into the pass's nodes (only a train's get one); each keeps its rectangle.
+    void waggons_eintragen(Fahrzeug& fahrzeug);
 
     // --- mouse and map tools (maus.cpp, werkzeuge.cpp, werkzeug_tabellen.*) ---
     // At most one move per 250 ms reaches the hit test and the tool's preview; tools that act only on
@@ -288,6 +294,10 @@ private:
     void rechteck_kopieren(platform::Canvas& ziel, platform::Rect& rechteck) const;
     // The frames of the animations under the objects into the terrain buffer, clipped (rotation 0).
     void rotation0_animationen(const Felddurchlauf& lauf, platform::Rect clip);
+    // The vehicle pass's parts: a moved picture's node, the animation nodes, the six drawing phases.
+    bool bild_eintragen(Bildrechteck& alt, const Fahrzeugsprite& neu, int zeichnen, int vordergrund, bool knoten);
+    void animationen_eintragen(const Felddurchlauf& lauf);
+    void knoten_zeichnen();
     void schild_umschalten(int32_t& schalter);
 
     Umriss* umrisse_ende_ = nullptr;

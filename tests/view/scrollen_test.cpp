@@ -104,9 +104,11 @@ TEST_P(Bandvergleich, EveryStepMatchesAFullRedrawInTheBandAndAfterTheNextUpdate)
                 s.senkrecht ? a.OnVScroll(s.code, anzahl) : a.OnHScroll(s.code, anzahl);
                 ASSERT_TRUE(a.scroll_h != h || a.scroll_v != v) << fall;
                 const platform::Rect band{a.streifen_links, a.streifen_oben, a.streifen_rechts, a.streifen_unten};
+                // The band as the sender's update leaves it: its vehicle pass draws the animations
+                // that lie over the objects, as the pass of a full redraw does.
+                a.ansicht_aktualisieren();
                 std::vector<std::vector<uint8_t>> baender;
                 for (int p : puffer) baender.push_back(bereich(u.puffer(p), band));
-                a.ansicht_aktualisieren();  // the sender's update: vehicles only
                 a.ansicht_aktualisieren();  // the next ordinary one
                 const auto danach = bereich(u.puffer(SPIEL_FELD::puffer_hinten), ganz);
                 a.nach_sprung();
