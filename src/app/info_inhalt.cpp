@@ -78,8 +78,8 @@ Infoblock ladung(const Fahrzeug& v) {
     Infoblock b{{8, ladung_y, 160, bis_unten}, {}, {}, {}};
     switch (v.art) {
     case 1: {
-        const int p = fahrzeugdienst::ladung_produkt(v);
-        ladeplatz(b, 0, p, p >= 0 && fahrzeugdienst::ladung_menge(v) != 0, true);
+        const int p = v.ladung_produkt;
+        ladeplatz(b, 0, p, p >= 0 && v.ladung_menge != 0, true);
         break;
     }
     case 2:

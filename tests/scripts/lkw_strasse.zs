@@ -25,6 +25,13 @@ fahrplan 3 102 138 105 136
 view zoom 1 rotation 0 scroll -14.5 100.5
 wait 3000
 screenshot lkw_zoom1.png
+# The info tool on the truck driving west past the terminal Hafenstrasse: the panel shows it.
+click 145 88
+wait 50
+click 468 312
+wait 10
+expect-dump-line panel info 20 104 137 - fahrzeug
+screenshot lkw_info.png
 view zoom 2 rotation 0 scroll -14.5 100.5
 wait 500
 screenshot lkw_zoom2.png
