@@ -32,6 +32,16 @@ click 468 312
 wait 10
 expect-dump-line panel info 20 104 137 - fahrzeug
 screenshot lkw_info.png
+# With the pointer tool a right click stops the truck that came from Am Markt: two seconds later it
+# stands on the same field at the same sub-step, and the truck behind it waits.
+click 145 120
+wait 50
+click 475 315 right
+wait 10
+expect-dump-line fahrzeug 3 art=1 nummer=1 wegart=1 ausgewaehlt=1 sichtbar=1 abfahrten=1 plan_x=102 plan_y=138 aktueller_halt=1 feld_x=105 feld_y=137 schritt=27 bild_x=104 bild_y=137 richtung_neu=24 richtung=40 richtung_alt=40 alt_x=104 alt_y=137 halteanzahl=2 kosten_seit_halt=18 knoten=326 schritte_je_takt=2 tempo_stufe=2 anfahrzaehler=8 spur=2
+wait 2000
+expect-dump-line fahrzeug 3 art=1 nummer=1 wegart=1 ausgewaehlt=1 sichtbar=1 abfahrten=1 plan_x=102 plan_y=138 aktueller_halt=1 feld_x=105 feld_y=137 schritt=27 bild_x=104 bild_y=137 richtung_neu=24 richtung=40 richtung_alt=40 alt_x=104 alt_y=137 halteanzahl=2 kosten_seit_halt=18 knoten=326 schritte_je_takt=2 tempo_stufe=2 anfahrzaehler=8 spur=2
+screenshot lkw_angehalten.png
 view zoom 2 rotation 0 scroll -14.5 100.5
 wait 500
 screenshot lkw_zoom2.png
@@ -45,8 +55,8 @@ view zoom 1 rotation 0 scroll -10.5 124.5
 wait 500
 screenshot lkw_stadtautos.png
 dump lkw_strasse.txt
-# Three trucks at 2,400 each; the two that reached their second stop booked their leg of five fields at 6.
-expect-dump-line geld 0 92740
+# Three trucks at 2,400 each; the one that reached its second stop booked its leg of five fields at 6.
+expect-dump-line geld 0 92770
 expect-dump-line zaehler 3
 close
 wait 10
