@@ -24,6 +24,20 @@ TEST(ScriptBildschirm, NurAlsErsterBefehlUndNurDieDreiGroessen) {
         EXPECT_THROW(parse(falsch), ScriptError) << falsch;
 }
 
+TEST(ScriptBildschirm, FilmstreifenMitUndOhneRechteck) {
+    const auto commands = parse("filmstrip a.png 5 200\nfilmstrip b.png 3 40 10 20 300 160\n");
+    ASSERT_EQ(commands.size(), 2u);
+    const auto& ganz = std::get<Filmstrip>(commands[0].action);
+    EXPECT_EQ(ganz.frames, 5);
+    EXPECT_EQ(ganz.ms, 200u);
+    EXPECT_EQ(ganz.w, 0);
+    const auto& teil = std::get<Filmstrip>(commands[1].action);
+    EXPECT_EQ(std::tie(teil.x, teil.y, teil.w, teil.h), std::make_tuple(10, 20, 300, 160));
+    for (const char* falsch : {"filmstrip a.png 0 10\n", "filmstrip a.png 3\n", "filmstrip a.bmp 3 10\n",
+                               "filmstrip a.png 3 10 5 5\n", "filmstrip a.png 3 10 5 5 0 10\n", "filmstrip ../a.png 2 10\n"})
+        EXPECT_THROW(parse(falsch), ScriptError) << falsch;
+}
+
 TEST(ScriptBildschirm, GehalteneBilderNachZeit) {
     DrivenClock clock(100);
     HeadlessDevice device(clock);

@@ -42,6 +42,8 @@ expect-dump-line fahrzeug 3 art=1 nummer=1 wegart=1 ausgewaehlt=1 sichtbar=1 abf
 wait 2000
 expect-dump-line fahrzeug 3 art=1 nummer=1 wegart=1 ausgewaehlt=1 sichtbar=1 abfahrten=1 plan_x=102 plan_y=138 aktueller_halt=1 feld_x=105 feld_y=137 schritt=27 bild_x=104 bild_y=137 richtung_neu=24 richtung=40 richtung_alt=40 alt_x=104 alt_y=137 halteanzahl=2 kosten_seit_halt=18 knoten=326 schritte_je_takt=2 tempo_stufe=2 anfahrzaehler=8 spur=2
 screenshot lkw_angehalten.png
+# Six frames 200 ms apart of the road past Hafenstrasse: the stopped truck and the one queued behind it stand still.
+filmstrip lkw_film.png 6 200 380 260 320 160
 view zoom 2 rotation 0 scroll -14.5 100.5
 wait 500
 screenshot lkw_zoom2.png

@@ -20,6 +20,7 @@ namespace {
 // Longest single wait: a day of game time; anything longer is a typing slip.
 constexpr uint64_t max_wait_ms = 24ull * 60 * 60 * 1000;
 constexpr int max_coordinate = 4095;
+constexpr int max_filmstrip_frames = 64;
 
 const std::vector<std::string_view> all_key_names = {
     "A",     "B",      "C",         "D",    "E",      "F",        "G",        "H",        "I",      "J",
@@ -162,6 +163,7 @@ public:
     }
 
     void end() { flags({}); }
+    bool more() const { return next_ < words_.size(); }
 
 private:
     int line_;
@@ -281,6 +283,20 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
         const std::string_view name = r.word("FILE.png");
         r.end();
         return ScreenshotAt{ms, output_file(r, command, name, ".png")};
+    }
+    if (command == "filmstrip") {
+        Filmstrip f;
+        f.file = output_file(r, command, r.word("FILE.png"), ".png");
+        f.frames = static_cast<int>(r.number("N", 1, max_filmstrip_frames));
+        f.ms = static_cast<uint32_t>(r.number("MS", 0, static_cast<int64_t>(max_wait_ms)));
+        if (r.more()) {
+            f.x = r.coordinate("X");
+            f.y = r.coordinate("Y");
+            f.w = static_cast<int>(r.number("W", 1, max_coordinate));
+            f.h = static_cast<int>(r.number("H", 1, max_coordinate));
+        }
+        r.end();
+        return f;
     }
     if (command == "dump") {
         const std::string_view name = r.word("FILE");
@@ -559,6 +575,22 @@ public:
         if (frame == nullptr) fail("screenshot-at: nothing was shown by game time " + std::to_string(c.ms));
         const std::filesystem::path path = prepare(c.file);
         if (!write_png(path, frame->pixels, frame->palette)) fail("screenshot-at: cannot write " + path.string());
+    }
+    // Frame i shows the screen (i x MS) after the command began, cut to the rectangle, at x = i x W.
+    void operator()(const Filmstrip& c) {
+        const Screen& screen = s_.platform.screen();
+        const int w = c.w > 0 ? c.w : screen.surface().width();
+        const int h = c.h > 0 ? c.h : screen.surface().height();
+        if (c.x + w > screen.surface().width() || c.y + h > screen.surface().height())
+            fail("filmstrip: the rectangle reaches past the screen");
+        Surface streifen(w * c.frames, h);
+        for (int i = 0; i < c.frames; ++i) {
+            if (i > 0) advance(c.ms);
+            for (int y = 0; y < h; ++y)
+                std::copy_n(screen.surface().row(c.y + y) + c.x, w, streifen.row(y) + i * w);
+        }
+        const std::filesystem::path path = prepare(c.file);
+        if (!write_png(path, streifen, screen.palette())) fail("filmstrip: cannot write " + path.string());
     }
     void operator()(const Dump& c) {
         const std::filesystem::path path = prepare(c.file);

@@ -96,6 +96,13 @@ struct ScreenshotAt {
     uint32_t ms = 0;
     std::string file;
 };
+// N frames MS apart side by side, each cut to the rectangle (the whole screen when W is 0).
+struct Filmstrip {
+    std::string file;
+    int frames = 1;
+    uint32_t ms = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+};
 struct Dump {
     std::string file;
 };
@@ -122,7 +129,8 @@ struct GameCommand {
 };
 
 using Action = std::variant<Wait, Move, Click, Drag, Key, Type, Answer, Close, Screenshot, Dump, ExpectPixel,
-                            ExpectDumpLine, ExpectBox, ExpectNoBox, ExpectExit, UseScreen, ScreenshotAt, GameCommand>;
+                            ExpectDumpLine, ExpectBox, ExpectNoBox, ExpectExit, UseScreen, ScreenshotAt, GameCommand,
+                            Filmstrip>;
 
 struct Command {
     int line = 0;
