@@ -80,12 +80,11 @@ void SPIEL_FELD::waggons_eintragen(Fahrzeug& f) {
 
 void SPIEL_FELD::fahrzeuge_zeichnen(int ausgeben) {
     Spieldaten& d = *spieldaten;
-    platform::Canvas fenster = platform::platform().windows().canvas(id());
     int effekt = kein_effekt, ton_x = 0, ton_y = 0;
+    bool ausgegeben = false;
     if (zoom != 16) {
         zeichenknoten.leeren();
         zeichenknoten.ansicht_setzen(d.sicht_breite, d.sicht_hoehe);
-        fenster.use_palette(d.gelaende_grafik.palette);
         const Felddurchlauf lauf = durchlauf();
         for (const auto& f : fahrzeug_liste.fahrzeuge) {
             if (f->sichtbar != 1) {
@@ -109,13 +108,19 @@ void SPIEL_FELD::fahrzeuge_zeichnen(int ausgeben) {
         }
         if (d.drehung == 0) animationen_eintragen(lauf);
         knoten_zeichnen();
-        for (const Zeichenknoten* n = zeichenknoten.kopf(); n != nullptr; n = n->naechster)
-            if (ausgeben == 1)
+        // The window is taken only when a rectangle goes to it: every release shows a frame.
+        if (ausgeben == 1 && !zeichenknoten.leer()) {
+            platform::Canvas fenster = platform::platform().windows().canvas(id());
+            fenster.use_palette(d.gelaende_grafik.palette);
+            for (const Zeichenknoten* n = zeichenknoten.kopf(); n != nullptr; n = n->naechster)
                 wing_kopieren(fenster, n->links, n->oben, n->rechts - n->links, n->unten - n->oben,
                               d.sicht_puffer[puffer_hinten].surface(), n->links, n->oben);
+            ausgegeben = true;
+        }
         zeichenknoten.leeren();
     }
-    umrisse_zeichnen();
+    // Outlines over the window; with none and nothing copied the window stands as it was.
+    if (ausgeben == 0 || ausgegeben || umrisse != nullptr) umrisse_zeichnen();
     if (effekt != kein_effekt && zoom < 16 && sound_verwaltung != nullptr)
         sound_verwaltung->abspielen(effekt, fahrzeugkanal, stereo_balance(ton_x, ton_y));
 }

@@ -1,6 +1,7 @@
 #include "platform/headless/headless_device.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/headless/png_writer.h"
 
@@ -12,8 +13,9 @@ uint64_t frame_hash(const Surface& pixels, const Palette& palette) {
         h ^= b;
         h *= 1099511628211ull;
     };
+    // Every present of the vehicle step hashes the whole screen: rows as spans, not pixel by pixel.
     for (int y = 0; y < pixels.height(); ++y)
-        for (int x = 0; x < pixels.width(); ++x) mix(pixels.at(x, y));
+        for (const uint8_t p : std::span(pixels.row(y), static_cast<size_t>(pixels.width()))) mix(p);
     for (const Rgb& c : palette.entries) {
         mix(c.r);
         mix(c.g);
