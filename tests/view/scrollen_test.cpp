@@ -59,10 +59,11 @@ void mitte(Umgebung& u, int zoom, int drehung) {
     u.zeigen(zoom, drehung, std::round(quer ? v : h), std::round(quer ? h : v));
 }
 
+// Row by row: a pixel at a time made this copy most of the suite's time under the sanitizers.
 std::vector<uint8_t> bereich(const platform::Surface& s, const platform::Rect& r) {
     std::vector<uint8_t> p;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) p.push_back(s.row(y)[x]);
+    if (r.right <= r.left) return p;
+    for (int y = r.top; y < r.bottom; ++y) p.insert(p.end(), s.row(y) + r.left, s.row(y) + r.right);
     return p;
 }
 
