@@ -54,16 +54,14 @@ void fussabdruck_setzen(int code, int x, int y, int nummer) {
     s.objekte_neu = 1;
 }
 
-// A fixture's producer, factory, warehouse or shop until their classes come: the base with the
-// product its line names.
+// A fixture's shop until its class comes: the base with the product its line names.
 class Vorlagenbau : public Gebaude_basis {
 public:
     using Gebaude_basis::Gebaude_basis;
     int produkt() override { return produkt_; }
     void produkt_setzen(int produkt) override { produkt_ = produkt; }
-    // What the list's demolition charges, its footprint counted; a raw-material works stays in a game.
+    // What the list's demolition charges, its footprint counted.
     int abrisskosten(int, int) override {
-        if (ist_rohstoff(typ) && spieldaten->spielart != Spielart::editor) return -1;
         const Gebaude_typ& t = spieldaten->gebaeudetypen[static_cast<size_t>(typ)];
         for (int fx = x; fx < x + t.breite; ++fx)
             for (int fy = y; fy < y + t.hoehe; ++fy)
@@ -84,7 +82,7 @@ int ohne_klasse_errichten(int code, int x, int y, int stadt) {
     const Bauwahl wahl(code, stadt);
     auto g = std::make_unique<Vorlagenbau>(x, y);
     g->typ = code;
-    g->besitzer = ist_rohstoff(code) ? besitzer_niemand : besitzer_spieler;
+    g->besitzer = besitzer_spieler;
     gebaude_liste->gebaeude[static_cast<size_t>(nummer)] = std::move(g);
     gebaeude_animation_anmelden(code, x, y);
     fussabdruck_setzen(code, x, y, nummer);

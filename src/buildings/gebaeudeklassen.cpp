@@ -1,8 +1,13 @@
 #include "buildings/gebaeudeklassen.h"
 
+#include <array>
+
+#include "buildings/fabrik.h"
 #include "buildings/flughafen.h"
 #include "buildings/hafen.h"
+#include "buildings/lagerhalle.h"
 #include "buildings/lkw_terminal.h"
+#include "buildings/rohstoffwerke.h"
 #include "buildings/terminal.h"
 #include "gfx/animationsarten.h"
 #include "state/abschnitt_hooks.h"
@@ -16,6 +21,24 @@ std::unique_ptr<Gebaude_basis> anlegen(int x, int y) {
     return std::make_unique<Klasse>(x, y);
 }
 
+template <typename Klasse>
+void neu(Gebaude_basis& g) {
+    static_cast<Klasse&>(g).neu();
+}
+
+template <int Code>
+std::unique_ptr<Gebaude_basis> fabrik_anlegen(int x, int y) {
+    return std::make_unique<Fabrik>(x, y, *fabrikart(Code));
+}
+
+template <int Code>
+Pruefung fabriksatz(BinaryReader& ein) {
+    return Fabrik::satz_pruefen(*fabrikart(Code), ein);
+}
+
+template <int Code>
+constexpr Gebaeudeklasse fabrik{fabrik_anlegen<Code>, fabriksatz<Code>};
+
 template <int Laenge>
 Pruefung fester_satz(BinaryReader& ein) {
     return bytes_ueberspringen(ein, Laenge) ? Pruefung::gut : Pruefung::kurz;
@@ -25,6 +48,15 @@ constexpr Gebaeudeklasse lkw_terminal{anlegen<Lkw_terminal>, fester_satz<Lkw_ter
 constexpr Gebaeudeklasse bahnterminal{anlegen<Terminal>, Terminal::satz_pruefen};
 constexpr Gebaeudeklasse flughafen{anlegen<Flughafen>, fester_satz<Flughafen::satzlaenge>};
 constexpr Gebaeudeklasse hafen{anlegen<Hafen>, fester_satz<Hafen::satzlaenge>};
+constexpr std::array<Gebaeudeklasse, 4> rohstoffwerke{{
+    {anlegen<Goldmine>, Goldmine::satz_pruefen, neu<Goldmine>},
+    {anlegen<Saegewerk>, Saegewerk::satz_pruefen, neu<Saegewerk>},
+    {anlegen<Chemie_gross>, Chemie_gross::satz_pruefen, neu<Chemie_gross>},
+    {anlegen<Stahlwerk_gross>, Stahlwerk_gross::satz_pruefen, neu<Stahlwerk_gross>},
+}};
+constexpr std::array<Gebaeudeklasse, 9> fabriken{fabrik<14>, fabrik<15>, fabrik<16>, fabrik<17>, fabrik<18>,
+                                                 fabrik<19>, fabrik<37>, fabrik<38>, fabrik<39>};
+constexpr Gebaeudeklasse lagerhalle{anlegen<Lagerhalle_gross>, Lagerhalle_gross::satz_pruefen};
 // The amenities are the base itself, with an empty record.
 constexpr Gebaeudeklasse einrichtung{anlegen<Gebaude_basis>, fester_satz<0>};
 
@@ -41,5 +73,8 @@ const Gebaeudeklasse* gebaeudeklasse(int code) {
     if (code == code_flughafen) return &flughafen;
     if (ist_hafen(code)) return &hafen;
     if (ist_einrichtung(code)) return &einrichtung;
+    if (ist_rohstoff(code)) return &rohstoffwerke[static_cast<size_t>(code - 10)];
+    if (ist_fabrik(code)) return &fabriken[static_cast<size_t>(code <= 19 ? code - 14 : code - 37 + 6)];
+    if (code == code_lagerhalle) return &lagerhalle;
     return nullptr;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The class of every building code: how its object is made and how its saved record is walked. Codes
-// without a row have no class yet (the producers, factories, warehouse and shops come with their own
-// subsystem parts; 4 and 5 are never objects): the building list builds none and a file holding one
-// is damaged.
+// without a row have no class yet (the shops come with their own subsystem part; 4 and 5 are never
+// objects): the building list builds none and a file holding one is damaged.
 #include <memory>
 
 #include "buildings/gebaude_basis.h"
@@ -10,9 +9,13 @@
 enum class Pruefung;
 
 struct Gebaeudeklasse {
+    // The object as the loader makes it, before its record is read.
     std::unique_ptr<Gebaude_basis> (*anlegen)(int x, int y);
     // Walks the class's record without keeping it.
     Pruefung (*satz_pruefen)(BinaryReader& ein);
+    // What a newly built one does first (a producer's first output, the sawmill's first tree); null
+    // for nothing.
+    void (*neu)(Gebaude_basis& g) = nullptr;
 };
 
 // Null for a code without a class.

@@ -15,15 +15,26 @@ void Gebaude_basis::stadt_anmelden(int stadt, int faktor) {
     const Einrichtung* e = einrichtung(gebaeudecode(*this));
     if (s == nullptr || e == nullptr) return;
     s->einrichtungen[static_cast<size_t>(e->zaehler)] += faktor;
-    const int wert = e->wert * faktor;
-    // The ring: per column from x - 1 to x + breite the field above and the one below the footprint,
-    // then per row the field left and the one right of it.
-    for (int c = x - 1; c <= x + e->breite; ++c) {
-        s->einfluss_addieren(c, y - 1, wert);
-        s->einfluss_addieren(c, y + e->hoehe, wert);
+    einflussring(stadt, x, y, e->breite, e->hoehe, 1, e->wert * faktor);
+}
+
+void abdruck_markieren(int x, int y, int breite, int hoehe) {
+    for (int fx = x; fx < x + breite; ++fx)
+        for (int fy = y; fy < y + hoehe; ++fy)
+            if (Feld* f = karte_feld(fx, fy)) f->laenge_setzen(1);
+}
+
+void einflussring(int stadt, int x, int y, int breite, int hoehe, int abstand, int wert) {
+    Stadt* s = stadt_liste != nullptr ? stadt_liste->stadt_nummer(stadt + 1) : nullptr;
+    if (s == nullptr) return;
+    // Per column the field above and the one below, then per row between them the left and right one.
+    const int x1 = x - abstand, x2 = x + breite - 1 + abstand, y1 = y - abstand, y2 = y + hoehe - 1 + abstand;
+    for (int c = x1; c <= x2; ++c) {
+        s->einfluss_addieren(c, y1, wert);
+        s->einfluss_addieren(c, y2, wert);
     }
-    for (int r = y; r < y + e->hoehe; ++r) {
-        s->einfluss_addieren(x - 1, r, wert);
-        s->einfluss_addieren(x + e->breite, r, wert);
+    for (int r = y1 + 1; r < y2; ++r) {
+        s->einfluss_addieren(x1, r, wert);
+        s->einfluss_addieren(x2, r, wert);
     }
 }

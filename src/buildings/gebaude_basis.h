@@ -99,6 +99,12 @@ public:
     uint8_t besitzer = besitzer_niemand;
 };
 
+// Marks the footprint rectangle as counted by the demolition preview (Feld::laenge 1).
+void abdruck_markieren(int x, int y, int breite, int hoehe);
+// Adds `wert` to the influence grid of the city with slot index `stadt` on each field of the square
+// border `abstand` fields outside the footprint (x, y, breite x hoehe), corners included.
+void einflussring(int stadt, int x, int y, int breite, int hoehe, int abstand, int wert);
+
 // The building code at a field as the site rules read it (-2 none), and at a building's own origin.
 int gebaeudecode_bei(int x, int y);
 inline int gebaeudecode(const Gebaude_basis& g) { return gebaeudecode_bei(g.x, g.y); }

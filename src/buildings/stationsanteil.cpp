@@ -38,11 +38,7 @@ void Stationsanteil::name_lesen(BinaryReader& ein) {
 
 void Stationsanteil::name_schreiben(BinaryWriter& aus) const { aus.write_text(bezeichnung); }
 
-void Stationsanteil::abriss_markieren(int x, int y, int breite, int hoehe) {
-    for (int fx = x; fx < x + breite; ++fx)
-        for (int fy = y; fy < y + hoehe; ++fy)
-            if (Feld* f = karte_feld(fx, fy)) f->laenge_setzen(1);
-}
+void Stationsanteil::abriss_markieren(int x, int y, int breite, int hoehe) { abdruck_markieren(x, y, breite, hoehe); }
 
 void Stationsanteil::einzugsgebiet_aufbauen() {
     anschluesse.clear();

@@ -147,7 +147,7 @@ TEST_F(GebaeudeLevel, DamagedRecordsGiveTheMessageAndKeepTheGame) {
         {"code 4", k[0], 4},
         {"code 5", k[0], 5},
         {"code 44", k[0], 44},
-        {"code 10 has no class yet", k[0], 10},
+        {"code 10 over a truck terminal's record", k[0], 10},
         {"code 21 has no class yet", k[0], 21},
         {"number 0", k[0] + 4, 0},
         {"number 1024", k[0] + 4, 1024},

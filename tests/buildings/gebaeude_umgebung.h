@@ -5,6 +5,7 @@
 
 #include "buildings/gebaeude_errichten.h"
 #include "buildings/gebaude_liste.h"
+#include "cities/stadt_liste.h"
 #include "land/karten_umgebung.h"
 #include "land/karte.h"
 #include "support/testgebaeude.h"
@@ -52,6 +53,16 @@ protected:
         f->halteanzahl = static_cast<int32_t>(n);
         f->aktueller_halt = aktuell;
         return fahrzeug_liste.einfuegen(std::move(f));
+    }
+
+    // A city in slot `index` with its area's origin at (x, y).
+    Stadt& stadt(int index, int x, int y) {
+        auto s = std::make_unique<Stadt>();
+        s->ursprung_x = x;
+        s->ursprung_y = y;
+        Stadt& r = *s;
+        welt().staedte().staedte[static_cast<size_t>(index)] = std::move(s);
+        return r;
     }
 
     int64_t geld() { return spiel().geld[0]; }

@@ -2,9 +2,12 @@
 // registration with their city.
 #include <typeinfo>
 
+#include "buildings/fabrik.h"
 #include "buildings/flughafen.h"
 #include "buildings/hafen.h"
+#include "buildings/lagerhalle.h"
 #include "buildings/lkw_terminal.h"
+#include "buildings/rohstoffwerke.h"
 #include "buildings/terminal.h"
 #include "cities/stadt_liste.h"
 #include "gebaeude_umgebung.h"
@@ -13,14 +16,6 @@ namespace {
 
 class GebaudeBasis : public MitGebaeuden {
 protected:
-    Stadt& stadt(int index, int x, int y) {
-        auto s = std::make_unique<Stadt>();
-        s->ursprung_x = x;
-        s->ursprung_y = y;
-        Stadt& r = *s;
-        welt().staedte().staedte[static_cast<size_t>(index)] = std::move(s);
-        return r;
-    }
     // The city's fields: the whole area gets the city's number.
     void stadtfelder(const Stadt& s, int nummer) {
         for (int dx = 0; dx < Stadt::seite; ++dx)
@@ -38,10 +33,10 @@ TEST_F(GebaudeBasis, EveryCodeWithAClassIsBuiltAsItsClassWithItsOwnerTheOthersAr
     const Fall faelle[] = {
         {0, &typeid(Lkw_terminal), 0},   {3, &typeid(Lkw_terminal), 0}, {4, nullptr, 0},
         {5, nullptr, 0},                 {6, &typeid(Terminal), 0},     {9, &typeid(Terminal), 0},
-        {10, nullptr, 0},                {13, nullptr, 0},              {14, nullptr, 0},
-        {20, nullptr, 0},                {21, nullptr, 0},              {26, nullptr, 0},
+        {10, &typeid(Goldmine), 255},    {13, &typeid(Stahlwerk_gross), 255}, {14, &typeid(Fabrik), 0},
+        {20, &typeid(Lagerhalle_gross), 0}, {21, nullptr, 0},           {26, nullptr, 0},
         {27, &typeid(Gebaude_basis), 254}, {31, &typeid(Gebaude_basis), 254}, {32, &typeid(Flughafen), 0},
-        {33, &typeid(Hafen), 0},         {36, &typeid(Hafen), 0},       {37, nullptr, 0},
+        {33, &typeid(Hafen), 0},         {36, &typeid(Hafen), 0},       {37, &typeid(Fabrik), 0},
         {41, nullptr, 0},                {42, &typeid(Gebaude_basis), 254}, {43, &typeid(Gebaude_basis), 254},
     };
     int x = 10;
