@@ -17,7 +17,7 @@ key Enter
 wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible
 expect-dump-line geld 0 300000
-expect-dump-line gebaeude anzahl 0
+expect-dump-line gebaeude anzahl 52
 # The fixture's stations cost 478,000: two truck terminals at 4000, the rail terminal at 4000 with
 # three tracks at 2000, the airport 340,000, the harbour 95,000 and the culture house 25,000.
 map ../maplab/gebaeude.karte

@@ -21,7 +21,7 @@ key Enter
 wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible
 expect-no-box
-expect-dump-line karte hoehen 10c0a889 land 47324 wald 15923 staedte 31 gebaeude 0
+expect-dump-line karte hoehen 10c0a889 land 47324 wald 15626 staedte 31 gebaeude 52
 expect-dump-line stadt anzahl 31
 expect-dump-line stadt 1 name "Bremhang" bei 207 125 einw 4184 attr 1721 warte 12 groesse 3
 # The view starts at the map's west corner: the sea, then the coast.

@@ -24,7 +24,7 @@ key Enter
 wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 1024 768 visible
 expect-no-box
-expect-dump-line karte hoehen dd6cfa26 land 51466 wald 16274 staedte 31 gebaeude 0
+expect-dump-line karte hoehen dd6cfa26 land 51466 wald 16065 staedte 31 gebaeude 48
 view zoom 1 rotation 0 scroll 30 60
 screenshot welt_sueden_zoom1.png
 view zoom 2 rotation 0 scroll 20 60

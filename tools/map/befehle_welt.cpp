@@ -27,6 +27,8 @@ void einstellen(Labor& l, Argumente& a) {
 
 void generate(Labor& l, Argumente& a) {
     einstellen(l, a);
+    // A new world, as a new game starts one: the last world's producers go with its map.
+    l.welt.gebaeude().alle_loeschen();
     l.welt.land().karte_loeschen();
     l.welt.staedte().alle_entfernen();
     l.welt.land().welt_generieren();
