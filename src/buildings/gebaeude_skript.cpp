@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "buildings/bestand.h"
+#include "buildings/fabrik.h"
 #include "buildings/gebaeudeklassen.h"
 #include "buildings/gebaude_liste.h"
 #include "land/karte.h"
@@ -39,6 +41,25 @@ std::optional<std::vector<int>> zahlen(const std::vector<std::string>& worte, si
     return z;
 }
 
+bool haelt_ware(int code) { return ist_rohstoff(code) || ist_fabrik(code) || code == code_lagerhalle; }
+
+// "gebaeude N ware produkt P bestand p:z/n ... [foerder M ...]": a producer's, factory's or
+// warehouse's product, every stock entry it answers for (reserved ones as p:0/1) and a raw producer's
+// monthly outputs.
+std::string warenzeile(int nummer, Gebaude_basis& g) {
+    std::string z = "gebaeude " + std::to_string(nummer) + " ware produkt " + std::to_string(g.produkt()) + " bestand";
+    for (int p = 0; p <= produkt_hoechstes; ++p) {
+        int32_t zaehler = -1, nenner = -1;
+        g.bestand(p, zaehler, nenner);
+        if (zaehler != -1) z += " " + std::to_string(p) + ":" + std::to_string(zaehler) + "/" + std::to_string(nenner);
+    }
+    if (ist_rohstoff(g.typ)) {
+        z += " foerder";
+        for (int i = 0; i < (g.typ == 13 ? 3 : 1); ++i) z += " " + std::to_string(g.foerdermenge(i));
+    }
+    return z;
+}
+
 bool ist_station(int code) { return (code >= 0 && code <= 9) || code == code_flughafen || ist_hafen(code); }
 
 Gebaude_basis* gebaeude_auf(int x, int y) {
@@ -68,12 +89,14 @@ void gebaeude_skript_anmelden() {
     skript::set_dump_section(abschnitt, dump);
     skript::set_game_command("halt", spielbefehl<halt_befehl>);
     skript::set_game_command("abriss", spielbefehl<abriss_befehl>);
+    skript::set_game_command("produkt", spielbefehl<produkt_befehl>);
 }
 
 void gebaeude_skript_abmelden() {
     skript::remove_dump_section(abschnitt);
     skript::remove_game_command("halt");
     skript::remove_game_command("abriss");
+    skript::remove_game_command("produkt");
 }
 
 std::vector<std::string> gebaeude_zeilen(const Gebaude_liste& liste) {
@@ -88,6 +111,7 @@ std::vector<std::string> gebaeude_zeilen(const Gebaude_liste& liste) {
         if (ist_bahnterminal(g->typ)) zeile += " spuren " + std::to_string(g->anzahl());
         if (const char* name = g->name()) zeile += " name \"" + std::string(name) + "\"";
         z.push_back(zeile);
+        if (haelt_ware(g->typ)) z.push_back(warenzeile(nummer, *g));
     }
     z.front() = "gebaeude anzahl " + std::to_string(anzahl);
     return z;
@@ -150,4 +174,21 @@ Befehlsergebnis abriss_befehl(const std::vector<std::string>& worte) {
     spieldaten->objekte_neu = 1;
     if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
     return {{}, {std::to_string(kosten)}};
+}
+
+Befehlsergebnis produkt_befehl(const std::vector<std::string>& worte) {
+    const std::optional<std::vector<int>> z = zahlen(worte, 0);
+    if (!z || z->size() != 3) return {"expected: produkt X Y P", {}};
+    const int x = (*z)[0], y = (*z)[1], produkt = (*z)[2];
+    Gebaude_basis* g = gebaeude_auf(x, y);
+    if (g == nullptr || !ist_fabrik(gebaeudecode_bei(x, y))) return {"no factory on field " + std::to_string(x) + " " + std::to_string(y), {}};
+    const Fabrikart& art = *fabrikart(gebaeudecode_bei(x, y));
+    if (produkt < art.erstes_produkt || produkt > art.letztes_produkt) return {"the factory makes none of product " + std::to_string(produkt), {}};
+    if (g->besitzer != besitzer_spieler) return {"only the player's own factories", {}};
+    if (g->produkt() == produkt) return {};
+    g->produkt_setzen(produkt);
+    // The map shows each factory's product.
+    spieldaten->objekte_neu = 1;
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    return {};
 }

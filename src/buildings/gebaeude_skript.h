@@ -12,7 +12,8 @@ void gebaeude_skript_anmelden();
 void gebaeude_skript_abmelden();
 
 // "gebaeude N code C besitzer B bei X Y", then "spuren S" for a rail terminal and the name of a
-// station in quotes; first a line "gebaeude anzahl N".
+// station in quotes; first a line "gebaeude anzahl N". A producer, factory or warehouse adds a line
+// "gebaeude N ware produkt P bestand p:z/n ... [foerder M ...]" with its stock as fractions.
 std::vector<std::string> gebaeude_zeilen(const Gebaude_liste& liste);
 
 // What a command printed, or why it could not run.
@@ -28,3 +29,6 @@ Befehlsergebnis halt_befehl(const std::vector<std::string>& worte);
 // abriss X1 Y1 [X2 Y2]: the bulldozer over the rectangle: the cost preview of the buildings on it,
 // printed, and unless one refuses (-1), each building demolished as the release does.
 Befehlsergebnis abriss_befehl(const std::vector<std::string>& worte);
+// produkt X Y P: the production screen's OK for the player's factory on field (X, Y): the product
+// chosen from its range and the map redrawn.
+Befehlsergebnis produkt_befehl(const std::vector<std::string>& worte);

@@ -56,6 +56,7 @@ void gebaeude(Labor& l, Argumente& a) {
 
 void halt(Labor& l, Argumente& a) { gemeinsam(l, a, halt_befehl); }
 void abriss(Labor& l, Argumente& a) { gemeinsam(l, a, abriss_befehl); }
+void produkt(Labor& l, Argumente& a) { gemeinsam(l, a, produkt_befehl); }
 
 void bahnsteig(Labor& l, Argumente& a) {
     const int n = a.zahl("the building number");
@@ -232,6 +233,17 @@ void monate(Labor& l, Argumente& a) {
     }
 }
 
+// The game's date: the year and the month 0..11, at the start of its first week.
+void datum(Labor& l, Argumente& a) {
+    const int jahr = a.zahl("the year"), monat = a.zahl("the month 0..11");
+    a.fertig();
+    if (monat < 0 || monat > 11) throw Laborfehler("months are 0..11");
+    Spieldaten& s = l.welt.spiel();
+    s.jahr = jahr;
+    s.monat = monat;
+    s.woche = 0;
+}
+
 constexpr Laborbefehl befehle[] = {
     {"bauen", "CODE X Y [city NUMBER]", bauen},
     {"abreissen", "NUMBER", abreissen},
@@ -239,6 +251,7 @@ constexpr Laborbefehl befehle[] = {
     {"gebaeude", "", gebaeude},
     {"halt", "X Y entladen P N | X Y laden P N [FIRMA]", halt},
     {"abriss", "X1 Y1 [X2 Y2]", abriss},
+    {"produkt", "X Y P", produkt},
     {"bahnsteig", "NUMBER", bahnsteig},
     {"haltestelle_entfernen", "X Y", haltestelle_entfernen},
     {"terminal_verlaengert", "X Y TYPE NUMBER", terminal_verlaengert},
@@ -255,6 +268,7 @@ constexpr Laborbefehl befehle[] = {
     {"einfluss", "INDEX X Y WIDTH HEIGHT", einfluss},
     {"einrichtungen", "INDEX", einrichtungen},
     {"monate", "N [leise]", monate},
+    {"datum", "YEAR MONTH", datum},
 };
 
 }  // namespace
