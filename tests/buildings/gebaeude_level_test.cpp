@@ -1,10 +1,13 @@
 // The building section in whole level files: every class here in every orientation and track count
 // saved, loaded and saved to the same bytes; damaged and cut sections refused with the message and the
 // running game kept.
+#include "buildings/fabrik.h"
 #include "buildings/flughafen.h"
 #include "buildings/gebaeude_errichten.h"
 #include "buildings/gebaude_liste.h"
 #include "buildings/hafen.h"
+#include "buildings/lagerhalle.h"
+#include "buildings/rohstoffwerke.h"
 #include "buildings/terminal.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
@@ -78,6 +81,10 @@ protected:
             const int code = i32_bei(datei, at);
             at += kopflaenge;
             at += code <= 3 ? 35 : code <= 9 ? 39 : code == 32 ? 43 : code >= 33 && code <= 36 ? 39 : 0;
+            at += static_cast<size_t>(code == 10 ? Goldmine::satzlaenge : code == 11 ? Saegewerk::satzlaenge
+                                      : code == 12 ? Chemie_gross::satzlaenge : code == 13 ? Stahlwerk_gross::satzlaenge
+                                      : code == 20 ? Lagerhalle_gross::satzlaenge : 0);
+            if (const Fabrikart* f = fabrikart(code)) at += static_cast<size_t>(12 * f->eintraege + 4);
         }
         k.push_back(at);  // the section's end
         return k;
@@ -196,6 +203,106 @@ TEST_F(GebaeudeLevel, ALoadEmptiesTheListBeforeReading) {
     gebaeude_errichten(32, 60, 60, -1);
     ASSERT_TRUE(laden(leer_datei));
     EXPECT_EQ(liste().bei(1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A forest field with one tree sprite.
+void baum(int x, int y) {
+    Feld& f = feld_an(x, y);
+    f.wald_setzen(1);
+    f.wort8_setzen(0);
+    f.baum1_setzen(3);
+}
+
+class ProduktionLevel : public GebaeudeLevel {
+protected:
+    // Every producer, every factory class with stock as fractions, a warehouse with a reserved entry.
+    void alle_produzenten() {
+        spiel().jahr = 1975;
+        baum(36, 36);
+        saege = gebaeude_errichten(11, 40, 40, -1);
+        gebaeude_errichten(10, 50, 40, -1);
+        gebaeude_errichten(12, 60, 40, -1);
+        gebaeude_errichten(13, 70, 40, -1);
+        int x = 10;
+        for (int code : {14, 15, 16, 17, 18, 19, 37, 38, 39}) {
+            Gebaude_basis& f = *liste().bei(gebaeude_errichten(code, x, 60, -1));
+            f.produkt_setzen(fabrikart(code)->erstes_produkt);
+            f.ware_annehmen(0, 7, 3);
+            x += 7;
+        }
+        Gebaude_basis& l = *liste().bei(gebaeude_errichten(20, 10, 80, -1));
+        l.nimmt_an(4);
+        l.ware_annehmen(5, 1, 2);
+    }
+    int saege = 0;
+};
+
+TEST_F(ProduktionLevel, ProducersFactoriesAndTheWarehouseSaveLoadAndSaveTheSameBytes) {
+    alle_produzenten();
+    const std::vector<uint8_t> erste = speichern();
+    const std::vector<size_t> k = koepfe(erste);
+    ASSERT_EQ(k.size(), 15u);
+    liste().alle_loeschen();
+    ASSERT_TRUE(laden(erste));
+    EXPECT_EQ(speichern(), erste);
+    EXPECT_EQ(feld_an(36, 36).wald(), 0) << "the one tree was felled when the sawmill was built, not on load";
+    EXPECT_EQ(liste().bei(14)->besitzer, 0) << "the warehouse's owner comes from the map";
+    int32_t z = 0, n = 0;
+    EXPECT_EQ(liste().bei(5)->bestand(0, z, n), 2);
+    EXPECT_EQ(z, 7);
+    EXPECT_EQ(n, 3);
+}
+
+// The one difference a load makes: an exhausted sawmill gets the year's output back.
+TEST_F(ProduktionLevel, AnExhaustedSawmillGetsItsOutputBackOnLoad) {
+    alle_produzenten();
+    auto& s = dynamic_cast<Saegewerk&>(*liste().bei(saege));
+    s.monatsmenge = 0;
+    s.bestaende = {0, 50, 1};
+    ASSERT_TRUE(laden(speichern()));
+    auto& geladen = dynamic_cast<Saegewerk&>(*liste().bei(saege));
+    EXPECT_EQ(geladen.foerdermenge(0), 29);
+    EXPECT_EQ(geladen.bestaende.einheiten(), 29) << "capped to the output";
+    geladen.takt();
+    EXPECT_EQ(geladen.foerdermenge(0), 29) << "29 in stock: no refill, no tree looked for";
+}
+
+TEST_F(ProduktionLevel, StockAndProductsOutOfRangeMakeTheFileDamaged) {
+    const Testordner ordner(spiel());
+    alle_produzenten();
+    const std::vector<uint8_t> gut = speichern();
+    const std::vector<size_t> k = koepfe(gut);
+    // Records: 1 sawmill, 2 mine, 3 chemical works, 4 steel works, 5..13 factories, 14 warehouse.
+    const size_t saegesatz = k[0] + kopflaenge + 499, minensatz = k[1] + kopflaenge, auto_satz = k[4] + kopflaenge;
+    struct Fall {
+        const char* name;
+        size_t stelle;
+        int32_t wert;
+    };
+    const Fall faelle[] = {
+        {"stock product 58", saegesatz, 58},
+        {"stock product -2", auto_satz, -2},
+        {"denominator 0 of a used entry", saegesatz + 8, 0},
+        {"car factory making wood goods", auto_satz + 12 * 8, 26},
+        {"car factory product 35", auto_satz + 12 * 8, 35},
+        {"mine of product 4", minensatz + 12, 4},
+        {"mine of product 8", minensatz + 12, 8},
+        {"warehouse entry of product 99", k[13] + kopflaenge + 12, 99},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> kaputt = gut;
+        i32_setzen(kaputt, c.stelle, c.wert);
+        beschaedigt_laden(ordner, "4.lvl", kaputt);
+        EXPECT_EQ(spiel().jahr, 1975);
+        EXPECT_NE(liste().bei(saege), nullptr);
+    }
+    // A free warehouse entry keeps the denominator 0 a new warehouse writes.
+    ASSERT_TRUE(laden(gut));
 }
 
 }  // namespace
