@@ -57,7 +57,8 @@ int Rohstoffwerk::verkaufen(Bestand& b, int menge, int teile, int preis, int zah
     if (b.zaehler <= 0 || teile < 1) return 0;
     b.abgang(menge, teile);
     if (behalten >= 0 && b.frei()) b = {behalten, 0, 1};
-    ausgabe_buchen(zahler, static_cast<int64_t>(preis) * menge / teile, Bilanzzeile::produktion);
+    // Per piece of 1/teile unit, truncated: k pieces at once cost what k single ones do.
+    ausgabe_buchen(zahler, static_cast<int64_t>(menge) * (preis / teile), Bilanzzeile::produktion);
     return menge;
 }
 

@@ -25,7 +25,7 @@ public:
     int32_t schalter_wert = 1;
 
 protected:
-    // Takes menge / teile units of the entry and charges the loader price x menge / teile; an entry
+    // Takes menge / teile units of the entry and charges the loader menge x (price / teile); an entry
     // that keeps its product when empty is set back to it.
     int verkaufen(Bestand& b, int menge, int teile, int preis, int zahler, int behalten);
     // Tells the info panel when it shows this producer.

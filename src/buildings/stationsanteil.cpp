@@ -89,13 +89,24 @@ void Stationsanteil::verteilen(int produkt, int64_t f, int zahler, int64_t ziel,
     bool gegeben = true;
     while (ausgegeben < ziel && quellen > 0 && gegeben) {
         gegeben = false;
+        // As many whole passes as every source can still give and the load still needs go out at once,
+        // k pieces per source: the same stock and charges as k passes of one piece each. The last,
+        // partial pass goes piece by piece in list order.
+        int64_t kleinste = std::numeric_limits<int32_t>::max(), aktive = 0;
+        for (const Anschluss& a : anschluesse)
+            if (nimmt(a) && a.menge > 0) {
+                kleinste = std::min(kleinste, a.menge);
+                ++aktive;
+            }
+        const int64_t stueck = aktive == 0 ? 1 : std::max<int64_t>(1, std::min(kleinste, (ziel - ausgegeben) / aktive));
         for (Anschluss& a : anschluesse) {
             if (ausgegeben >= ziel) break;
             if (!nimmt(a) || a.menge <= 0) continue;
-            if (gebaeude(a.nummer)->ware_abgeben(produkt, 1, static_cast<int>(f), zahler) <= 0) continue;
+            if (gebaeude(a.nummer)->ware_abgeben(produkt, static_cast<int>(stueck), static_cast<int>(f), zahler) <= 0) continue;
             gegeben = true;
-            ++ausgegeben;
-            if (--a.menge == 0) --quellen;
+            ausgegeben += stueck;
+            a.menge -= stueck;
+            if (a.menge == 0) --quellen;
         }
     }
 }

@@ -59,7 +59,8 @@ protected:
 
 private:
     // Hands out one part after another from the nodes `nimmt` selects, in list order, until `ziel`
-    // parts are handed or the sources run dry; `quellen` counts the nodes with stock left.
+    // parts are handed or the sources run dry (whole passes at once); `quellen` counts the nodes with
+    // stock left.
     template <typename Auswahl>
     void verteilen(int produkt, int64_t f, int zahler, int64_t ziel, int64_t& ausgegeben, int& quellen, Auswahl&& nimmt);
 };

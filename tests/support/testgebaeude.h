@@ -41,9 +41,9 @@ public:
     int ware_abgeben(int produkt, int menge, int teile, int zahler) override {
         if (gibt_nichts) return 0;
         zahler_ = zahler;
-        ++abgaben;
+        abgaben += menge;
         dazu(produkt, {-menge, teile});
-        return 1;
+        return menge;
     }
     void takt() override {
         ++takte;
@@ -55,7 +55,7 @@ public:
     std::map<int, Bruch> vorrat;
     bool gibt_nichts = false;  // breaks the contract: reports stock but hands out nothing
     int takte = 0;
-    int abgaben = 0;
+    int abgaben = 0;  // pieces handed out
     int berechnet = 0;
     int zahler_ = -1;
     std::vector<int>* protokoll = nullptr;  // the codes of the buildings that turned, in order
