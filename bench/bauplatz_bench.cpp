@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "buildings/gebaeude_errichten.h"
-#include "kartenwelt.h"
+#include "flache_welt.h"
 #include "land/karte.h"
 #include "land/kartenvorlage.h"
 #include "land/wegenetz.h"
@@ -16,17 +16,7 @@
 
 namespace {
 
-// The map lab's world on flat land at height 4, the player rich.
-class Welt : public Kartenwelt {
-public:
-    Welt() {
-        for (Feld& f : spiel().felder) {
-            f.hoehe_setzen(4);
-            f.teile_art_setzen(1);
-        }
-        spiel().geld[0] = 100'000'000;
-    }
-};
+using Welt = Flache_welt;
 
 // The map view's preview of the building in hand at (x, y), its catchment `rand` fields around it.
 int vorschau(int x, int y, int rand) {

@@ -7,22 +7,14 @@
 #include "buildings/gebaeude_errichten.h"
 #include "buildings/lkw_terminal.h"
 #include "buildings/rohstoffwerke.h"
-#include "kartenwelt.h"
+#include "flache_welt.h"
 #include "land/karte.h"
 
 namespace {
 
 constexpr int schmuck = 29;
 
-class Welt : public Kartenwelt {
-public:
-    Welt() {
-        for (Feld& f : spiel().felder) {
-            f.hoehe_setzen(4);
-            f.teile_art_setzen(1);
-        }
-    }
-};
+using Welt = Flache_welt;
 
 // A truck terminal at (100, 100) and `quellen` jewellery factories around it; each holds a little
 // under 6 units of its output with the denominator of its place, 1, 2, ...

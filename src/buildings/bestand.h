@@ -25,6 +25,12 @@ struct Bestand {
     void abgang(int64_t menge, int64_t teile);
     int32_t einheiten() const { return nenner >= 1 ? zaehler / nenner : 0; }
     bool frei() const { return produkt == -1; }
+    // The stock query's answer: the whole units, the fraction written out.
+    int melden(int32_t& z, int32_t& n) const {
+        z = zaehler;
+        n = nenner;
+        return einheiten();
+    }
     void freigeben() { *this = Bestand{}; }
 
     void lesen(BinaryReader& ein);

@@ -128,9 +128,7 @@ int Fabrik::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
     const int platz = produkt == -1 ? -1 : produkt_platz(produkt);
     if (platz < 0) return 0;
     const Bestand& b = bestaende()[static_cast<size_t>(platz)];
-    zaehler = b.zaehler;
-    nenner = b.nenner;
-    return b.einheiten();
+    return b.melden(zaehler, nenner);
 }
 
 void Fabrik::stadt_anmelden(int stadt, int faktor) {

@@ -111,9 +111,7 @@ int Goldmine::ware_abgeben(int produkt, int menge, int teile, int zahler) {
 
 int Goldmine::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
     if (produkt != rohstoff) return 0;
-    zaehler = bestaende.zaehler;
-    nenner = bestaende.nenner;
-    return bestaende.einheiten();
+    return bestaende.melden(zaehler, nenner);
 }
 
 // --- sawmill ---
@@ -228,9 +226,7 @@ int Saegewerk::ware_abgeben(int produkt, int menge, int teile, int zahler) {
 
 int Saegewerk::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
     if (produkt != holz) return 0;
-    zaehler = bestaende.zaehler;
-    nenner = bestaende.nenner;
-    return bestaende.einheiten();
+    return bestaende.melden(zaehler, nenner);
 }
 
 int Saegewerk::gewinn_gesamt() {
@@ -289,9 +285,7 @@ int Chemie_gross::ware_abgeben(int produkt, int menge, int teile, int zahler) {
 
 int Chemie_gross::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
     if (produkt != kunststoff) return 0;
-    zaehler = bestaende.zaehler;
-    nenner = bestaende.nenner;
-    return bestaende.einheiten();
+    return bestaende.melden(zaehler, nenner);
 }
 
 // --- steel works ---
@@ -353,9 +347,7 @@ int Stahlwerk_gross::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
     const int platz = produkt_platz(produkt);
     if (platz < 0) return 0;
     const Bestand& b = bestaende[static_cast<size_t>(platz)];
-    zaehler = b.zaehler;
-    nenner = b.nenner;
-    return b.einheiten();
+    return b.melden(zaehler, nenner);
 }
 
 int Stahlwerk_gross::foerdermenge(int index) {

@@ -1,0 +1,15 @@
+#pragma once
+// The map lab's world on flat land at height 4, the player rich.
+#include "kartenwelt.h"
+#include "land/karte.h"
+
+class Flache_welt : public Kartenwelt {
+public:
+    Flache_welt() {
+        for (Feld& f : spiel().felder) {
+            f.hoehe_setzen(4);
+            f.teile_art_setzen(1);
+        }
+        spiel().geld[0] = 100'000'000;
+    }
+};
