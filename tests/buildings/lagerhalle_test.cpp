@@ -110,6 +110,13 @@ TEST_F(Lagerhallen, LoadingFromTwoMinesChargesTheLoaderPerPiece) {
     EXPECT_EQ(einheiten(m1, gold), 5);
     EXPECT_EQ(m2.bestaende.produkt, -1);
     EXPECT_EQ(vorher - geld(), 16 * 1600);
+    // Three mines: pieces of 1/3 unit, each truncated to 1066, also when whole passes go out at once.
+    Goldmine& m3 = gebaeude<Goldmine>(bauen(10, 49, 53));
+    m1.bestaende = m2.bestaende = m3.bestaende = {gold, 10, 1};
+    const int64_t davor = geld();
+    EXPECT_EQ(laden(gold, 9), 9);
+    for (Goldmine* m : {&m1, &m2, &m3}) EXPECT_EQ(einheiten(*m, gold), 7);
+    EXPECT_EQ(davor - geld(), 27 * 1066);
 }
 
 }  // namespace
