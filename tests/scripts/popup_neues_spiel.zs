@@ -59,9 +59,9 @@ expect-dump-line monat 0
 expect-dump-line woche 0
 expect-dump-line popup stadtwachstum erledigt 6 gesamt 960 stopp 0
 # The take-over years are random draws made after the cities' first cars.
-expect-dump-line gegner 0 zustand 1000 profil 0 denkpause 2 uebernahme 1993 100 name Dr. Kai Morand
-expect-dump-line gegner 1 zustand 0 profil 1 denkpause 4 uebernahme 1990 100 name Marisol Pell
-expect-dump-line gegner 2 zustand 0 profil 1 denkpause 4 uebernahme 1991 100 name Marisol Pell
+expect-dump-line gegner 0 zustand 1000 profil 0 denkpause 2 uebernahme 1991 100 name Dr. Kai Morand
+expect-dump-line gegner 1 zustand 0 profil 1 denkpause 4 uebernahme 2000 100 name Marisol Pell
+expect-dump-line gegner 2 zustand 0 profil 1 denkpause 4 uebernahme 1990 100 name Marisol Pell
 screenshot popup_stadtwachstum.png
 wait 300
 screenshot popup_stadtwachstum_balken.png

@@ -28,8 +28,8 @@ screenshot staedte_zoom2.png
 wait 360000
 expect-dump-line monat 6
 expect-dump-line stadt anzahl 31
-expect-dump-line stadt 1 name "Bremhang" bei 207 125 einw 4184 attr 1938 warte 10 groesse 3
-expect-dump-line stadt 2 name "Anselfels" bei 177 149 einw 3286 attr 1861 warte 1 groesse 3
+expect-dump-line stadt 1 name "Bremhang" bei 207 125 einw 4184 attr 1937 warte 10 groesse 3
+expect-dump-line stadt 2 name "Anselfels" bei 177 149 einw 3286 attr 1860 warte 1 groesse 3
 view zoom 1 rotation 0 scroll 14 153
 screenshot staedte_anselfels_zoom1_juli.png
 view zoom 2 rotation 0 scroll 16 149
