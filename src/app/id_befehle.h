@@ -18,6 +18,13 @@ inline constexpr uint32_t ID_LOAD_ABBRUCH = 40187;
 inline constexpr uint32_t ID_LISTE_UP = 40188;
 inline constexpr uint32_t ID_LISTE_DOWN = 40189;
 inline constexpr uint32_t ID_STADTWACHS_ABBRUCH = 40190;
+// The career results: on to the next task, or the same task again.
+inline constexpr uint32_t ID_WEITER = 40190;
+inline constexpr uint32_t ID_NOCHMAL = 40191;
+// The career page's three difficulties.
+inline constexpr uint32_t ID_KARRIERE_SCHWER = 40282;
+inline constexpr uint32_t ID_KARRIERE_MITTEL = 40283;
+inline constexpr uint32_t ID_KARRIERE_LEICHT = 40284;
 
 // --- the start menu's buttons ---
 inline constexpr uint32_t ID_WEITERSPIELEN = 40166;

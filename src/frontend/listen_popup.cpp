@@ -9,11 +9,12 @@ constexpr int balken_y = 80;
 
 }  // namespace
 
-void Listen_popup::liste_erzeugen(platform::Rect feld) {
+void Listen_popup::liste_erzeugen(platform::Rect feld, bool waehlbar) {
     liste = std::make_unique<LISTBOX>();
     if (!id().valid()) return;
     liste->erzeugen_dc(0, feld, *this, listen_id, &seite.surface(), &knopfleiste.surface(),
-                       &spieldaten->gelaende_grafik, feld.left, feld.top, 1, UM_LISTE_GEWAEHLT);
+                       &spieldaten->gelaende_grafik, feld.left, feld.top, waehlbar ? 1 : 0,
+                       waehlbar ? UM_LISTE_GEWAEHLT : 0);
     liste->balken_y = balken_y;
 }
 

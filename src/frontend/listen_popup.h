@@ -1,5 +1,5 @@
 #pragma once
-// A pop-up with one selectable list on its page (load, save, search): the list over the page at its
+// A pop-up with one list on its page (load, save, search, the level choices, briefings and results): the list over the page at its
 // rectangle, its bar from the strip's row 80, redrawn after the page in every paint, and its click
 // reported to on_liste_gewaehlt.
 #include <memory>
@@ -18,8 +18,9 @@ public:
     virtual void on_liste_gewaehlt() = 0;
 
 protected:
-    // After the window exists: the list at `feld` (client coordinates, also its place on the page).
-    void liste_erzeugen(platform::Rect feld);
+    // After the window exists: the list at `feld` (client coordinates, also its place on the page);
+    // a display-only list takes no clicks and sends nothing.
+    void liste_erzeugen(platform::Rect feld, bool waehlbar = true);
     // The list redrawn and copied to the window.
     void liste_zeigen();
 };

@@ -1,10 +1,13 @@
 // The game's own pop-up classes by kind; kinds without a class yet open nothing.
 #include "app/popup_protokoll.h"
+#include "frontend/popup_briefing.h"
+#include "frontend/popup_ergebnis.h"
 #include "frontend/popup_fragen.h"
 #include "frontend/popup_laden_speichern.h"
 #include "frontend/popup_namen.h"
 #include "frontend/popup_optionen.h"
 #include "frontend/popup_search.h"
+#include "frontend/popup_select.h"
 #include "frontend/popup_spieljahr.h"
 
 std::unique_ptr<Panel_popup> spiel_popup(Popupart art) {
@@ -20,6 +23,14 @@ std::unique_ptr<Panel_popup> spiel_popup(Popupart art) {
     case Popupart::terminalname: return std::make_unique<POPUP_TERMINALNAME>();
     case Popupart::stadtname: return std::make_unique<POPUP_STADTNAME>();
     case Popupart::search: return std::make_unique<POPUP_SEARCH>();
+    case Popupart::select_mission: return std::make_unique<POPUP_SELECT_MISSION>();
+    case Popupart::select_scenario: return std::make_unique<POPUP_SELECT_SCENARIO>();
+    case Popupart::mission_text: return std::make_unique<POPUP_MISSION_TEXT>();
+    case Popupart::karriere_text: return std::make_unique<POPUP_KARRIERE_TEXT>();
+    case Popupart::mission_lost: return std::make_unique<POPUP_MISSION_LOST>();
+    case Popupart::mission_won: return std::make_unique<POPUP_MISSION_WON>();
+    case Popupart::karriere_lost: return std::make_unique<POPUP_KARRIERE_LOST>();
+    case Popupart::karriere_won: return std::make_unique<POPUP_KARRIERE_WON>();
     default: return nullptr;
     }
 }

@@ -80,6 +80,10 @@ std::string mission_pfad(int gruppe, int nummer) {
 std::string mission_beschreibung_pfad(int gruppe, int nummer) {
     return pfad_in(missionsordner(gruppe), name("m%d_%d.dir", gruppe, nummer));
 }
+std::string mission_text_pfad(int gruppe, int nummer) {
+    return pfad_in(missionsordner(gruppe), name("m%d_%d.txt", gruppe, nummer));
+}
+std::string karriere_text_pfad(int karriere, int level) { return pfad_in(ordner_karrieren, name("k%d_%d.txt", karriere, level)); }
 std::string scenario_pfad(int gruppe, int nummer) {
     return pfad_in(scenarioordner(gruppe), name("s%d_%d.lvl", gruppe, nummer));
 }

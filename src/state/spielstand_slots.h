@@ -33,6 +33,9 @@ std::string karriere_pfad(int karriere, int level);
 // Groups 0..2 lie on the CD, group 3 in the program folder.
 std::string mission_pfad(int gruppe, int nummer);
 std::string mission_beschreibung_pfad(int gruppe, int nummer);
+// The briefings beside their levels.
+std::string mission_text_pfad(int gruppe, int nummer);
+std::string karriere_text_pfad(int karriere, int level);
 std::string scenario_pfad(int gruppe, int nummer);
 std::string scenario_beschreibung_pfad(int gruppe, int nummer);
 
