@@ -73,6 +73,9 @@ public:
     void unterleiste_zeichnen();
     // The whole back buffer to the window (with the overview legend first while the tool is 85).
     void panel_zeigen();
+    // A new career k (0, 2, 4): its level 0 with the briefing and market event waiting behind the name
+    // pop-up, which is asked for.
+    void karriere_starten(int32_t k);
     // The bar and the info area erased in the buffer, the map's marks and outlines cleared, the bar
     // emptied. Nothing reaches the window.
     void info_loeschen();

@@ -190,8 +190,9 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     // cancel would lead.
     case UM_EDITORSTART_OEFFNEN: return on_editorstart_oeffnen();
     case UM_EDITOR_STARTEN: return on_editor_starten(l);
-    case UM_KARRIERE_OEFFNEN:
-    case UM_TUTORIAL_OEFFNEN: zurueck_zum_hauptmenue(); return 0;
+    case UM_KARRIERE_OEFFNEN: return on_karriere_oeffnen();
+    case UM_KARRIERE_STARTEN: return on_karriere_starten(l);
+    case UM_TUTORIAL_OEFFNEN: return on_tutorial_oeffnen();
     case UM_SPIELSTART_OEFFNEN: return on_spielstart_oeffnen();
     case UM_SPIEL_STARTEN: return on_spiel_starten(l);
     case UM_SELECT_GEGNER_OEFFNEN: return on_select_gegner_oeffnen();
@@ -454,4 +455,3 @@ void HAUPTFENSTER::ansicht_loeschen() {
     spiel_feld = nullptr;
 }
 
-void HAUPTFENSTER::zurueck_zum_hauptmenue() { fenstersystem().send(id(), UM_HAUPTMENUE_OEFFNEN); }

@@ -182,7 +182,12 @@ public:
     int32_t on_spielende_schliessen();
     int32_t on_bestenliste_oeffnen();
     int32_t on_bestenliste_schliessen();
+    int32_t on_tutorial_oeffnen();
     int32_t on_tutorial_schliessen();
+    // A new career: the difficulty page, then level 0 of the chosen career with the name pop-up.
+    int32_t on_karriere_oeffnen();
+    int32_t on_karriere_starten(int32_t l);
+    // An empty view with the mission or scenario choice over it.
     void scenario_starten();
     void mission_starten();
     void weiterspielen_starten();
@@ -209,8 +214,8 @@ private:
     static constexpr size_t index(Bildschirm b) { return static_cast<size_t>(b); }
     // A shop's price check of its lists (the vehicle shops' come with them).
     void preise_pruefen(Bildschirm laden);
-    // A start or page that cannot run yet goes back to the main menu, as its cancel would.
-    void zurueck_zum_hauptmenue();
+    // The view, then the mission or scenario choice (its open message) over it.
+    void auswahl_starten(uint32_t oeffnen);
 
     std::array<std::unique_ptr<platform::Window>, static_cast<size_t>(Bildschirm::anzahl)> seiten_;
     std::unique_ptr<platform::ShortcutTable> tastenkuerzel_;

@@ -52,6 +52,7 @@ void karriere_datei_laden() {
     const uint16_t wort = levelparameter.karriere;
     levelstart_laden(karriere_pfad(wort >> 8, wort & 0xff));
     levelparameter.karriere = wort;
+    schwierigkeit_aus_karriere(*spieldaten);
 }
 
 }  // namespace
@@ -100,6 +101,22 @@ void HAUPTDIALOG::karriere_level_laden() {
     d.fenster_offen = 0;
     an_mich(UM_KARRIERE_TEXT_OEFFNEN, static_cast<uint32_t>(karriere()), level());
     level_ereignis();
+}
+
+void HAUPTDIALOG::karriere_starten(int32_t k) {
+    Spieldaten& d = *spieldaten;
+    d.vorstandsstimmen = 0;
+    levelparameter.karriere = static_cast<uint16_t>(k << 8);
+    karriere_datei_laden();
+    d.ergebnis_gemeldet = 0;
+    d.musik_gesperrt = 1;
+    // The briefing and the market event wait hidden behind the name pop-up.
+    d.fenster_offen = 1;
+    an_mich(UM_KARRIERE_TEXT_OEFFNEN, static_cast<uint32_t>(k), 0);
+    level_ereignis();
+    d.fenster_offen = 0;
+    an_mich(UM_SPIELERNAME_OEFFNEN);
+    d.ergebnis_gemeldet = 0;
 }
 
 void HAUPTDIALOG::naechster_karriere_level() {
@@ -177,6 +194,8 @@ void HAUPTDIALOG::mission_waehlen(Popup_antwort a, int32_t l) {
     ebenen_zeigen(d);
     d.erweitert = 0;
     level_laden(mission_pfad(a.gruppe, a.nummer), Ladeart::mission);
+    // The goal command reopens the briefing from this word, whatever the file held.
+    levelparameter.karriere = static_cast<uint16_t>(a.gruppe * 256 + a.nummer);
     d.fenster_offen = 1;
     d.lesezeichen.fill(-1);
     // Created hidden behind the name pop-up, whose close brings it up before the event news.

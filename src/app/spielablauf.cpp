@@ -1,6 +1,6 @@
 // The main window's part of every game flow: the main menu and its choices, the start of a free game,
-// the end of a game with the high-score table, and closing the running game. Starts that need a setup
-// screen or pop-up that the program does not have yet lead back to the main menu, as their cancel would.
+// careers, missions, scenarios and the tutorial, the end of a game with the high-score table, and
+// closing the running game.
 #include "app/spielablauf.h"
 
 #include "app/hauptdialog.h"
@@ -10,10 +10,12 @@
 #include "cities/stadt_liste.h"
 #include "frontend/fs_bestenliste.h"
 #include "frontend/fs_hauptmenue.h"
+#include "frontend/fs_karriere.h"
 #include "frontend/fs_logo.h"
 #include "frontend/fs_select_gegner.h"
 #include "frontend/fs_spielende.h"
 #include "frontend/fs_spielstart.h"
+#include "frontend/fs_tutorial.h"
 #include "land/landschaft.h"
 #include "land/wegenetz.h"
 #include "platform/core/game_random.h"
@@ -82,9 +84,65 @@ int32_t HAUPTFENSTER::on_hauptmenue_gewaehlt(int32_t code) {
     return 0;
 }
 
-// These two need the selection pop-ups, which come with a later part of the program.
-void HAUPTFENSTER::scenario_starten() { an_mich(*this, UM_HAUPTMENUE_OEFFNEN); }
-void HAUPTFENSTER::mission_starten() { an_mich(*this, UM_HAUPTMENUE_OEFFNEN); }
+void HAUPTFENSTER::scenario_starten() { auswahl_starten(UM_SELECT_SCENARIO_OEFFNEN); }
+void HAUPTFENSTER::mission_starten() { auswahl_starten(UM_SELECT_MISSION_OEFFNEN); }
+
+// The view stays empty until the choice loads a level; its cancel closes the view again.
+void HAUPTFENSTER::auswahl_starten(uint32_t oeffnen) {
+    Spieldaten& d = *spieldaten;
+    d.fenster_offen = 1;
+    d.spielart = Spielart::frei;
+    ansicht_erzeugen();
+    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
+    d.landschaft_neu = d.objekte_neu = 1;
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    uhren_stellen();
+    d.spiel_beendet = 0;
+    if (oeffnen == UM_SELECT_SCENARIO_OEFFNEN)
+        for (auto& g : d.gegner)
+            if (g) g->zustand = Gegner::zustand_inaktiv;
+    tastatur_laden();
+    if (hauptdialog != nullptr) platform::platform().windows().send(hauptdialog->id(), oeffnen);
+}
+
+int32_t HAUPTFENSTER::on_karriere_oeffnen() {
+    tastatur_entladen();
+    fenster_flaggen_setzen();
+    anlegen<FS_KARRIERE>(Bildschirm::karriere).oeffnen(*this);
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_karriere_starten(int32_t l) {
+    const FS_KARRIERE* seite = bildschirm_als<FS_KARRIERE>(Bildschirm::karriere);
+    if (seite == nullptr) return 0;
+    const int32_t k = seite->karriere;
+    loeschen(Bildschirm::karriere);
+    if (l == 1) {
+        an_mich(*this, UM_HAUPTMENUE_OEFFNEN);
+        return 0;
+    }
+    Spieldaten& d = *spieldaten;
+    d.kein_spiel = 0;
+    d.fenster_offen = 1;
+    if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 0;
+    d.spielart = Spielart::karriere;
+    ansicht_erzeugen();
+    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
+    d.landschaft_neu = d.objekte_neu = 1;
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    platform::platform().windows().update_now(id());
+    uhren_stellen();
+    d.spiel_beendet = 0;
+    tastatur_laden();
+    if (hauptdialog != nullptr) hauptdialog->karriere_starten(k);
+    d.fenster_offen = 0;
+    return 0;
+}
+
+int32_t HAUPTFENSTER::on_tutorial_oeffnen() {
+    anlegen<FS_TUTORIAL>(Bildschirm::tutorial).oeffnen(*this);
+    return 0;
+}
 
 // "Laden": an empty view with the load pop-up over it. No game runs yet (kein_spiel stays 1 from
 // the menu), so the pop-up's cancel closes the view and returns to the menu.

@@ -18,6 +18,7 @@
 #include "platform/headless/script.h"
 #include "platform/platform.h"
 #include "sound/sound_verwaltung.h"
+#include "state/levelparameter.h"
 #include "state/spieldaten.h"
 #include "vehicles/fahrzeug_skript.h"
 #include "vehicles/fahrzeug_liste.h"
@@ -61,7 +62,10 @@ std::vector<std::string> steuerworte_zeilen() {
             zeile("fenster_offen", s.fenster_offen),
             zeile("ergebnis_gemeldet", s.ergebnis_gemeldet),
             zeile("vorstandsstimmen", s.vorstandsstimmen),
-            zeile("ereignis_aktiv", s.ereignis_aktiv)};
+            zeile("ereignis_aktiv", s.ereignis_aktiv),
+            zeile("schwierigkeit", s.schwierigkeit),
+            zeile("karriere", levelparameter.karriere),
+            zeile("aufgabe_erneut", s.aufgabe_erneut)};
 }
 
 }  // namespace

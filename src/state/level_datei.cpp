@@ -72,6 +72,7 @@ void nach_ganzer_datei(Spieldaten& spiel) {
     }
     if (spiel.spielart == Spielart::karriere || spiel.spielart == Spielart::mission)
         katalog::levelparameter_anwenden(spiel, levelparameter, zusatzindustrien);
+    if (spiel.spielart == Spielart::karriere) schwierigkeit_aus_karriere(spiel);
 }
 
 // After a career level start, which has read no rivals, take-over data or bookmarks.

@@ -87,3 +87,12 @@ bool erzeugergruppe_im_level(int gruppe) {
     if (gruppe == 22) return zusatzindustrien.anzahl_papierfabrik >= 0;
     return false;  // other groups bring no news
 }
+
+void schwierigkeit_aus_karriere(Spieldaten& daten) {
+    switch (levelparameter.karriere >> 8) {
+    case 0: daten.schwierigkeit = 50; break;
+    case 2: daten.schwierigkeit = 70; break;
+    case 4: daten.schwierigkeit = 100; break;
+    default: break;
+    }
+}

@@ -52,3 +52,6 @@ bool level_gewonnen(const Spieldaten& daten);
 // targets, 20 and 21 the building-material industry, 22 the paper industry; any other group brings
 // no news.
 bool erzeugergruppe_im_level(int gruppe);
+// The difficulty percent is not stored: a loaded career takes it from the career word's high byte
+// (0 easy 50, 2 medium 70, 4 hard 100); another word leaves it as it is.
+void schwierigkeit_aus_karriere(Spieldaten& daten);
