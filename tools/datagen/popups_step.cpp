@@ -1,6 +1,7 @@
 // The pop-ups of loading and saving, the questions, the start decade and the city pre-run, the
-// options, the name entries and the search: their pages (scr_N.zbf) with the captions the program
-// does not draw, and their button strips (scb_N.zbf).
+// options, the name entries, the search, the career page, the mission and scenario choices, the
+// briefings and the results: their pages (scr_N.zbf) with the captions the program does not draw, and
+// their button strips (scb_N.zbf).
 #include <array>
 #include <span>
 #include <string>
@@ -195,6 +196,57 @@ void suchen(const datagen::Output& out, const kunst::Schrift& schrift) {
     schreiben(out, 44, s, knoepfe);
 }
 
+
+// --- careers, missions, scenarios ---
+
+void karriere(const datagen::Output& out, const kunst::Schrift& schrift) {
+    platform::Surface s = popup_seite(640, 480, "Neue Karriere", schrift);
+    struct Wahl {
+        int y;
+        std::string_view text;
+    };
+    constexpr Wahl wahlen[] = {{91, "Schwierigkeit 100%"}, {141, "Schwierigkeit 70%"}, {191, "Schwierigkeit 50%"}};
+    for (const Wahl& w : wahlen) kunst::text(s, schrift, w.text, 256, w.y + 12, farbe::text);
+    const std::string_view hinweis[] = {"Jede Schwierigkeit ist eine eigene Karriere", "aus zehn Aufgaben."};
+    zeilen(s, schrift, hinweis, 250);
+    schreiben(out, 25, s, leiste(schrift, 432, 80, {{0, "Schwer"}, {108, "Mittel"}, {216, "Leicht"}, {324, "Abbruch"}}));
+}
+
+// The tab corners carry the strip's 16 x 16 symbols; the label stands beside each.
+void auswahl(const datagen::Output& out, const kunst::Schrift& schrift, int nummer, std::string_view titel, bool eigene) {
+    platform::Surface s = popup_seite(356, 360, titel, schrift);
+    feld(s, {21, 63, 349, 250}, feldgrund);
+    constexpr std::string_view reiter[] = {"Einstieg", "Fortgeschr.", "Experte", "Zusatz"};
+    for (int t = 0; t < 4; ++t) kunst::text(s, schrift, reiter[t], 20 + 80 * t + 18, 263, farbe::text);
+    if (eigene) kunst::text(s, schrift, "Eigene", 116 + 18, 287, farbe::text);
+    platform::Surface knoepfe = seitenlayout::leiste(
+        schrift, 328, std::array{seitenlayout::Zelle{32, "OK"}, seitenlayout::Zelle{140, "Abbruch"}});
+    kunst::fuellen(knoepfe, {0, 0, 32, 16}, 0);
+    kunst::fuellen(knoepfe, {3, 3, 13, 13}, farbe::red);
+    kunst::relief(knoepfe, {0, 0, 16, 16}, weiss, weiss, 2, false);
+    kunst::relief(knoepfe, {16, 0, 32, 16}, metall, metall, 1, false);
+    const std::string n = std::to_string(nummer);
+    out.write("expand/scr_" + n + ".zbf", gfx::encode_dib(s));
+    out.write("scb_" + n + ".zbf", gfx::encode_dib(knoepfe));
+}
+
+// A page with its heading above y 60 and a plain text area the list draws on.
+platform::Surface textseite(int breite, std::string_view titel, const kunst::Schrift& schrift) {
+    platform::Surface s = popup_seite(breite, 360, titel, schrift);
+    kunst::fuellen(s, {2, 58, breite - 2, 300}, metall + 4);
+    return s;
+}
+
+void briefings_und_ergebnisse(const datagen::Output& out, const kunst::Schrift& schrift) {
+    schreiben(out, 31, textseite(356, "Ihre Mission", schrift), leiste(schrift, 108, 80, {{0, "OK"}}));
+    schreiben(out, 26, textseite(356, "Ihre Aufgabe", schrift), leiste(schrift, 216, 80, {{0, "OK"}, {108, "Neu starten"}}));
+    schreiben(out, 33, textseite(364, "Mission erf\x1f" "llt", schrift), leiste(schrift, 108, 80, {{0, "OK"}}));
+    schreiben(out, 34, textseite(364, "Mission verloren", schrift), leiste(schrift, 108, 80, {{0, "OK"}}));
+    schreiben(out, 35, textseite(364, "Aufgabe gel\x1est", schrift), leiste(schrift, 108, 80, {{0, "weiter"}}));
+    schreiben(out, 36, textseite(364, "Aufgabe verfehlt", schrift),
+              leiste(schrift, 216, 80, {{0, "weiter"}, {108, "nochmal"}}));
+}
+
 }  // namespace
 
 DATAGEN_STEP("popups") {
@@ -206,4 +258,8 @@ DATAGEN_STEP("popups") {
     optionen(out, schrift);
     namen(out, schrift);
     suchen(out, schrift);
+    karriere(out, schrift);
+    auswahl(out, schrift, 29, "Neue Mission", false);
+    auswahl(out, schrift, 30, "Neues Szenario", true);
+    briefings_und_ergebnisse(out, schrift);
 }
