@@ -139,8 +139,12 @@ int32_t HAUPTFENSTER::on_karriere_starten(int32_t l) {
     return 0;
 }
 
+// A missing slide's Cancel ends the program inside the opening: the page joins the others only when
+// the program goes on, so the end's sweep never deletes it halfway through.
 int32_t HAUPTFENSTER::on_tutorial_oeffnen() {
-    anlegen<FS_TUTORIAL>(Bildschirm::tutorial).oeffnen(*this);
+    auto seite = std::make_unique<FS_TUTORIAL>();
+    seite->oeffnen(*this);
+    if (!programm_endet()) seiten_[index(Bildschirm::tutorial)] = std::move(seite);
     return 0;
 }
 

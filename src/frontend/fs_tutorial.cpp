@@ -79,7 +79,7 @@ void FS_TUTORIAL::oeffnen(platform::Window& besitzer) {
         kachel_fuellen(c, spieldaten->bildschirm_breite, spieldaten->bildschirm_hoehe, spieldaten->kachel.surface());
     }
     if (id().valid()) window_system()->update_now(id());
-    weiter();
+    if (folienbild.existiert()) weiter();
 }
 
 void FS_TUTORIAL::weiter() {
@@ -91,13 +91,15 @@ void FS_TUTORIAL::weiter() {
         ++folie;
         const Folie& f = folien[static_cast<size_t>(folie)];
         folie_laden(folie);
-        if (f.halt == 1) {
+        // A slide given up at its box halts the show; the next input goes on from it.
+        const bool halt = f.halt == 1 || !folienbild.existiert();
+        if (halt) {
             hintergrund.freigeben();
             hintergrund.erzeugen(farbquelle(), f.w, f.h);
             wing_kopieren(hintergrund.surface(), 0, 0, f.w, f.h, bild.surface(), f.x, f.y);
         }
         wing_kopieren(bild.surface(), f.x, f.y, f.w, f.h, folienbild.surface(), 0, 0);
-        if (f.halt == 1) break;
+        if (halt) break;
     }
     zeigen();
 }

@@ -19,6 +19,7 @@
 #include "rivals/gegner.h"
 #include "state/katalog.h"
 #include "state/statistik.h"
+#include "view/spiel_feld.h"
 #include "zufall_saat.h"
 
 namespace {
@@ -45,16 +46,41 @@ TEST_F(SpielablaufTest, HauptmenueOeffnen) {
     EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
 }
 
-TEST_F(SpielablaufTest, WahlenOhneIhreBildschirmeBleibenImMenue) {
-    // Every start whose screens or map view come later leads back to a new menu (the editor starts on
-    // the map: the panel_editor scripts follow it).
-    for (int32_t code : {1, 2, 3, 10}) {
+TEST_F(SpielablaufTest, KarriereUndTutorialOeffnenIhreSeitenUndAbbruchFuehrtInsMenue) {
+    spieldaten->schwierigkeit = 70;
+    struct Fall {
+        int32_t code;
+        Bildschirm seite;
+        uint32_t befehl;  // 0: the character Escape
+    };
+    for (const Fall f : {Fall{3, Bildschirm::karriere, ID_LOAD_ABBRUCH}, Fall{10, Bildschirm::tutorial, 0}}) {
         senden(UM_HAUPTMENUE_OEFFNEN);
-        const platform::WindowId vorher = fenster->bildschirm(Bildschirm::start)->id();
+        senden(UM_HAUPTMENUE_GEWAEHLT, 0, f.code);
+        ASSERT_TRUE(fenster->offen(f.seite)) << "code " << f.code;
+        EXPECT_FALSE(fenster->offen(Bildschirm::start));
+        const platform::WindowId seite = fenster->bildschirm(f.seite)->id();
+        if (f.befehl != 0)
+            platform::platform().windows().send(seite, platform::msg::command, f.befehl);
+        else
+            platform::platform().windows().send(seite, platform::msg::character, 27);
+        EXPECT_FALSE(fenster->offen(f.seite)) << "code " << f.code;
+        EXPECT_TRUE(fenster->offen(Bildschirm::start)) << "code " << f.code;
+    }
+    EXPECT_EQ(spieldaten->schwierigkeit, 70);
+}
+
+TEST_F(SpielablaufTest, MissionUndSzenarioOeffnenIhreWahlUeberDerLeerenKarte) {
+    for (const int32_t code : {1, 2}) {
+        senden(UM_HAUPTMENUE_OEFFNEN);
         senden(UM_HAUPTMENUE_GEWAEHLT, 0, code);
-        ASSERT_TRUE(fenster->offen(Bildschirm::start)) << "code " << code;
-        EXPECT_NE(fenster->bildschirm(Bildschirm::start)->id(), vorher) << "code " << code;
-        EXPECT_EQ(spieldaten->fenster_offen, 1);
+        ASSERT_NE(hauptdialog, nullptr) << "code " << code;
+        EXPECT_EQ(spieldaten->spielart, Spielart::frei);
+        auto& wahl = code == 1 ? hauptdialog->select_scenario : hauptdialog->select_mission;
+        ASSERT_NE(wahl, nullptr) << "code " << code;
+        // Cancel closes the view and returns to the menu.
+        platform::platform().windows().send(wahl->id(), platform::msg::command, ID_LOAD_ABBRUCH);
+        EXPECT_EQ(spiel_feld, nullptr);
+        EXPECT_TRUE(fenster->offen(Bildschirm::start)) << "code " << code;
     }
 }
 

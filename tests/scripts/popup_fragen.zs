@@ -1,6 +1,6 @@
 # The questions at 640 x 480 in a free game: retiring answered no (the game goes on) and yes (the
 # final score); then the end question with each choice of what follows: new game (the setup page),
-# mission and scenario (the running game stays until their choice is answered), main menu.
+# mission and scenario (their choice over the running game), main menu.
 screen 640x480
 wait 100
 click 560 129
@@ -62,8 +62,8 @@ screenshot popup_ende.png
 key Enter
 wait 100
 expect-dump-line window FS_SPIELSTART overlay 0 0 640 480 visible active
-# A new game from there; end, then a new mission and a new scenario: their choice comes next, the
-# game stays meanwhile.
+# A new game from there; end, then a new mission: its choice comes over the running game, and OK on
+# its empty first tab closes the game and returns to the menu.
 key Enter
 wait 50
 key Enter
@@ -80,7 +80,21 @@ expect-dump-line panel was_danach 2
 key Enter
 wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible
-wait 500
+expect-dump-line window POPUP_SELECT_MISSION overlay 223 60 581 422 visible active
+key Enter
+wait 100
+expect-dump-line window FS_START overlay 0 0 640 480 visible active
+# A new game, ended for a new scenario: its choice's cancel returns to the menu.
+click 560 129
+wait 50
+key Enter
+wait 50
+key Enter
+wait 50
+key Enter
+wait 50
+key Enter
+wait 50
 click 17 56
 wait 20
 click 80 212
@@ -88,9 +102,21 @@ wait 20
 expect-dump-line panel was_danach 3
 key Enter
 wait 50
-expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible
-# End to the main menu.
-wait 500
+expect-dump-line window POPUP_SELECT_SCENARIO overlay 223 60 581 422 visible active
+click 318 392
+wait 100
+expect-dump-line window FS_START overlay 0 0 640 480 visible active
+# A new game, ended to the main menu.
+click 560 129
+wait 50
+key Enter
+wait 50
+key Enter
+wait 50
+key Enter
+wait 50
+key Enter
+wait 50
 click 17 56
 wait 20
 click 80 152

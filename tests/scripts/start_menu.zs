@@ -30,16 +30,24 @@ expect-dump-line window FS_SPIELSTART overlay 0 0 640 480 visible active
 click 258 442
 wait 50
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
-# Neues Szenario
+# Neues Szenario and Neue Mission: their choice over an empty map; cancel returns to the menu.
 click 560 174
 wait 50
-expect-dump-line window FS_START overlay 0 0 640 480 visible active
-# Neue Mission
-click 560 219
+expect-dump-line window POPUP_SELECT_SCENARIO overlay 223 60 581 422 visible active
+click 318 392
 wait 50
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
-# Neue Karriere
+click 560 219
+wait 50
+expect-dump-line window POPUP_SELECT_MISSION overlay 223 60 581 422 visible active
+click 318 392
+wait 50
+expect-dump-line window FS_START overlay 0 0 640 480 visible active
+# Neue Karriere: the difficulty page; cancel returns to the menu.
 click 560 264
+wait 50
+expect-dump-line window FS_KARRIERE overlay 0 0 640 480 visible active
+click 182 331
 wait 50
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
 # "Editor" opens the map with the editor's panel: the panel_editor scripts follow it.
@@ -50,14 +58,12 @@ expect-dump-line window FS_BESTENLISTE overlay 0 0 640 480 visible active
 click 518 451
 wait 50
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
-# Tutorial
-click 560 399
-wait 50
-expect-dump-line window FS_START overlay 0 0 640 480 visible active
 expect-pixel 480 23 210
 expect-no-box
 
-# Beenden ends the program cleanly.
-click 560 444
+# Tutorial: the generated data has no slides yet, so the loader's box asks for the first; its Cancel
+# ends the program cleanly.
+click 560 399
 wait 50
+expect-box tutorial\tut001.zbf
 expect-exit 0

@@ -11,8 +11,12 @@ expect-pixel 192 144 212
 expect-pixel 672 167 210
 expect-pixel 832 624 0
 
-# Neue Karriere: its page comes later, so the menu stays.
+# Neue Karriere: the difficulty page centred on the tiled screen; cancel returns to the menu.
 click 752 408
+wait 50
+expect-dump-line window FS_KARRIERE overlay 0 0 1024 768 visible active
+screenshot karriere_1024x768.png
+click 370 475
 wait 50
 expect-dump-line window FS_START overlay 0 0 1024 768 visible active
 expect-no-box
