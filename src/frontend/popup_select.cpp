@@ -60,7 +60,8 @@ void Auswahl_popup::liste_fuellen() {
         liste->zeile_anhaengen(z.text);
         dateinummer[static_cast<size_t>(anzahl++)] = z.nummer;
     }
-    liste->waehlen(0);
+    // An empty tab shows no bar.
+    if (anzahl > 0) liste->waehlen(0);
 }
 
 // The tab symbols go into the page itself, so every later copy of the page shows them.

@@ -34,6 +34,7 @@ expect-dump-line window FS_START overlay 0 0 640 480 visible active
 click 560 174
 wait 50
 expect-dump-line window POPUP_SELECT_SCENARIO overlay 223 60 581 422 visible active
+screenshot select_scenario.png
 click 318 392
 wait 50
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
@@ -47,6 +48,7 @@ expect-dump-line window FS_START overlay 0 0 640 480 visible active
 click 560 264
 wait 50
 expect-dump-line window FS_KARRIERE overlay 0 0 640 480 visible active
+screenshot karriere_640x480.png
 click 182 331
 wait 50
 expect-dump-line window FS_START overlay 0 0 640 480 visible active

@@ -216,7 +216,7 @@ void karriere(const datagen::Output& out, const kunst::Schrift& schrift) {
 void auswahl(const datagen::Output& out, const kunst::Schrift& schrift, int nummer, std::string_view titel, bool eigene) {
     platform::Surface s = popup_seite(356, 360, titel, schrift);
     feld(s, {21, 63, 349, 250}, feldgrund);
-    constexpr std::string_view reiter[] = {"Einstieg", "Fortgeschr.", "Experte", "Zusatz"};
+    constexpr std::string_view reiter[] = {"Einstieg", "Profi", "Experte", "Zusatz"};
     for (int t = 0; t < 4; ++t) kunst::text(s, schrift, reiter[t], 20 + 80 * t + 18, 263, farbe::text);
     if (eigene) kunst::text(s, schrift, "Eigene", 116 + 18, 287, farbe::text);
     platform::Surface knoepfe = seitenlayout::leiste(
