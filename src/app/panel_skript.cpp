@@ -14,11 +14,12 @@ namespace {
 
 constexpr const char* abschnitt = "panel";
 
-// Labels carry glyph codes for the accented letters: shown as "?" so that a line stays plain text.
+// Labels carry glyph codes for the accented letters, texts may carry bytes the font does not draw:
+// both shown as "?" so that a line stays plain text.
 std::string lesbar(std::string_view text) {
     std::string s(text);
     for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
     return s;
 }
 

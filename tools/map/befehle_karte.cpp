@@ -18,6 +18,8 @@
 #include "state/binary_stream.h"
 #include "state/level_datei.h"
 #include "state/level_laden_speichern.h"
+#include "state/levelparameter.h"
+#include "state/spielstand_slots.h"
 #include "state/statistik.h"
 
 namespace {
@@ -118,6 +120,43 @@ void save(Labor& l, Argumente& a) {
     const std::string name = a.wort("the level file");
     a.fertig();
     if (level_speichern(spielpfad(name)) != Speicherergebnis::gespeichert) l.drucken("nicht gespeichert");
+}
+
+
+// The goal and kind of the level about to be saved: a mission or career level for the result scripts.
+void level(Labor& l, Argumente& a) {
+    Spieldaten& d = l.welt.spiel();
+    if (const auto w = a.wert("spielart")) d.spielart = *w;
+    if (const auto w = a.wert("karriere")) levelparameter.karriere = static_cast<uint16_t>(*w);
+    if (const auto w = a.wert("endjahr")) levelparameter.endjahr = *w;
+    if (const auto w = a.wert("endkapital")) levelparameter.endkapital = *w;
+    if (const auto w = a.wert("stimmen")) levelparameter.vorstandsstimmen = *w;
+    if (const auto w = a.wert("jahr")) d.jahr = *w;
+    if (const auto w = a.wert("ziele")) levelparameter.anzahl.fill(*w);
+    if (const auto w = a.wert("vorjahresgewinn")) statistik.gewinn_summe[0].letztes_jahr = *w;
+    a.fertig();
+}
+
+// A text file (a title or a briefing) in the program folder: the words joined by spaces, "\n" a line
+// end and "\xNN" any byte, so that umlauts in the Windows code page and long lines can be written.
+void text(Labor&, Argumente& a) {
+    const std::string name = a.wort("the text file");
+    std::string roh;
+    for (const std::string& w : a.rest()) roh += (roh.empty() ? "" : " ") + w;
+    std::string inhalt;
+    for (size_t i = 0; i < roh.size(); ++i) {
+        if (roh[i] == '\\' && i + 1 < roh.size() && roh[i + 1] == 'n') {
+            inhalt += "\r\n";
+            ++i;
+        } else if (roh[i] == '\\' && i + 3 < roh.size() && roh[i + 1] == 'x') {
+            inhalt += static_cast<char>(std::stoi(roh.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            inhalt += roh[i];
+        }
+    }
+    if (beschreibung_schreiben(spielpfad(name), inhalt) != Speicherergebnis::gespeichert)
+        throw Laborfehler("cannot write " + name);
 }
 
 void save_seed(Labor& l, Argumente& a) {
@@ -265,6 +304,8 @@ constexpr Laborbefehl befehle[] = {
     {"load", "FILE [level|mission]", load},
     {"save", "FILE", save},
     {"save-seed", "FILE MODE", save_seed},
+    {"level", "[spielart N] [karriere W] [endjahr Y] [endkapital K] [stimmen V] [jahr Y] [ziele N] [vorjahresgewinn G]", level},
+    {"text", "FILE TEXT", text},
     {"set", "X Y NAME=VALUE ...", set},
     {"set-all", "NAME VALUE", set_all},
     {"field", "X Y", field},

@@ -1,0 +1,29 @@
+# A mission of the program folder's group (written by mission_verloren.lab) past its last year: right
+# after the name pop-up the lost text, with the required profit and last year's negative profit in the
+# minus form; OK returns to the menu.
+screen 640x480
+wait 100
+click 560 219
+wait 50
+expect-dump-line window POPUP_SELECT_MISSION overlay 223 60 581 422 visible active
+expect-dump-line popup select_mission reiter 0 zeile 0 anzahl 0
+click 486 326
+wait 50
+expect-dump-line popup select_mission reiter 3 zeile 0 anzahl 1
+expect-dump-line popup select_mission level 0 Zusatz: Die ?bungsmission
+screenshot mission_wahl.png
+key Enter
+wait 50
+expect-dump-line spielart 4
+expect-dump-line karriere 768
+expect-dump-line panel popup 21 visible
+expect-dump-line panel popup 25 hidden
+key Enter
+wait 100
+expect-dump-line panel popup 17 visible
+expect-dump-line popup mission_lost zeile 250.000,- erwartet.
+expect-dump-line popup mission_lost zeile Ihr Jahresgewinn betrug nur -1.234.567,-.
+screenshot mission_verloren.png
+key Enter
+wait 100
+expect-dump-line window FS_START overlay 0 0 640 480 visible active
