@@ -216,6 +216,8 @@ private:
     void preise_pruefen(Bildschirm laden);
     // The view, then the mission or scenario choice (its open message) over it.
     void auswahl_starten(uint32_t oeffnen);
+    // The new map view drawn whole, the clocks set, the game running.
+    void ansicht_starten();
 
     std::array<std::unique_ptr<platform::Window>, static_cast<size_t>(Bildschirm::anzahl)> seiten_;
     std::unique_ptr<platform::ShortcutTable> tastenkuerzel_;

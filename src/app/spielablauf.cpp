@@ -84,6 +84,18 @@ int32_t HAUPTFENSTER::on_hauptmenue_gewaehlt(int32_t code) {
     return 0;
 }
 
+// The map view drawn whole, the clocks counting from now, the game running.
+void HAUPTFENSTER::ansicht_starten() {
+    Spieldaten& d = *spieldaten;
+    ansicht_erzeugen();
+    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
+    d.landschaft_neu = d.objekte_neu = 1;
+    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    platform::platform().windows().update_now(id());
+    uhren_stellen();
+    d.spiel_beendet = 0;
+}
+
 void HAUPTFENSTER::scenario_starten() { auswahl_starten(UM_SELECT_SCENARIO_OEFFNEN); }
 void HAUPTFENSTER::mission_starten() { auswahl_starten(UM_SELECT_MISSION_OEFFNEN); }
 
@@ -92,12 +104,7 @@ void HAUPTFENSTER::auswahl_starten(uint32_t oeffnen) {
     Spieldaten& d = *spieldaten;
     d.fenster_offen = 1;
     d.spielart = Spielart::frei;
-    ansicht_erzeugen();
-    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
-    d.landschaft_neu = d.objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-    uhren_stellen();
-    d.spiel_beendet = 0;
+    ansicht_starten();
     if (oeffnen == UM_SELECT_SCENARIO_OEFFNEN)
         for (auto& g : d.gegner)
             if (g) g->zustand = Gegner::zustand_inaktiv;
@@ -126,13 +133,7 @@ int32_t HAUPTFENSTER::on_karriere_starten(int32_t l) {
     d.fenster_offen = 1;
     if (hauptdialog != nullptr) hauptdialog->vollbild_offen = 0;
     d.spielart = Spielart::karriere;
-    ansicht_erzeugen();
-    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
-    d.landschaft_neu = d.objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-    platform::platform().windows().update_now(id());
-    uhren_stellen();
-    d.spiel_beendet = 0;
+    ansicht_starten();
     tastatur_laden();
     if (hauptdialog != nullptr) hauptdialog->karriere_starten(k);
     d.fenster_offen = 0;
@@ -154,12 +155,7 @@ void HAUPTFENSTER::laden_starten() {
     Spieldaten& d = *spieldaten;
     d.fenster_offen = 0;
     d.spielart = Spielart::frei;
-    ansicht_erzeugen();
-    if (landschaft != nullptr) landschaft->alles_neu_zeichnen();
-    d.landschaft_neu = d.objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-    uhren_stellen();
-    d.spiel_beendet = 0;
+    ansicht_starten();
     tastatur_laden();
     if (spiel_feld != nullptr) spiel_feld->werkzeug = WERKZEUG_ZEIGER;
     if (hauptdialog != nullptr) platform::platform().windows().send(hauptdialog->id(), UM_LOAD_OEFFNEN);
