@@ -207,6 +207,35 @@ TEST_F(LevelAuswahl, TheCareerBriefingOffersARestartOnlyWhenAskedForAgain) {
     EXPECT_NE(p->karriere_text->knopf(ID_PROD_ABBRUCH), nullptr);
 }
 
+TEST_F(LevelAuswahl, ACareerStartsLevelZeroWithItsBriefingBehindTheNamePopup) {
+    ordner->ablegen("cd/zarnovek/karriere/k2_0.txt", "Erste Aufgabe\n");
+    u.d().spielart = Spielart::karriere;
+    level_ablegen("cd/zarnovek/karriere/k2_0.lvl");
+    u.d().schwierigkeit = 50;
+    u.d().vorstandsstimmen = 30;
+    p->karriere_starten(2);
+    EXPECT_EQ(levelparameter.karriere, 2 << 8);
+    EXPECT_EQ(u.d().schwierigkeit, 70);  // from the career word
+    EXPECT_EQ(u.d().vorstandsstimmen, 0);
+    EXPECT_EQ(u.d().musik_gesperrt, 1);
+    ASSERT_NE(p->karriere_text, nullptr);
+    EXPECT_FALSE(sichtbar(p->karriere_text));
+    ASSERT_NE(p->spielername, nullptr);
+    // The name's close brings the briefing up.
+    ws().send(p->spielername->id(), platform::msg::command, ID_LOAD_OK);
+    EXPECT_EQ(p->spielername, nullptr);
+    EXPECT_TRUE(sichtbar(p->karriere_text));
+}
+
+TEST_F(LevelAuswahl, ACareerSavedAndLoadedAgainShowsItsOwnDifficulty) {
+    u.d().spielart = Spielart::karriere;
+    levelparameter.karriere = 4 << 8 | 3;
+    ASSERT_EQ(level_speichern("C:\\ZARNOVEK\\save\\lastsave.lvl"), Speicherergebnis::gespeichert);
+    u.d().schwierigkeit = 50;
+    ASSERT_EQ(weiterspielen(), Ladeergebnis::geladen);
+    EXPECT_EQ(u.d().schwierigkeit, 100);
+}
+
 // --- the tutorial on slides of one colour each: slide n is colour n ---
 
 class TutorialSchau : public ::testing::Test {
