@@ -227,6 +227,25 @@ TEST_F(LevelAuswahl, ACareerStartsLevelZeroWithItsBriefingBehindTheNamePopup) {
     EXPECT_TRUE(sichtbar(p->karriere_text));
 }
 
+TEST_F(LevelAuswahl, TheGoalCommandReopensTheBriefingWhoseRestartReloadsTheLevel) {
+    ordner->ablegen("cd/zarnovek/karriere/k0_4.txt", "Aufgabe 5\n");
+    u.d().spielart = Spielart::karriere;
+    u.d().jahr = 1975;
+    level_ablegen("cd/zarnovek/karriere/k0_4.lvl");
+    levelparameter.karriere = 4;
+    u.d().jahr = 1988;
+    ws().send(p->id(), platform::msg::command, ID_SPIELZIEL);
+    ASSERT_NE(p->karriere_text, nullptr);
+    EXPECT_TRUE(sichtbar(p->karriere_text));
+    EXPECT_EQ(dynamic_cast<POPUP_KARRIERE_TEXT*>(p->karriere_text.get())->stufe, 4);
+    ASSERT_NE(p->karriere_text->knopf(ID_PROD_ABBRUCH), nullptr);
+    ws().send(p->karriere_text->id(), platform::msg::command, ID_PROD_ABBRUCH);
+    EXPECT_EQ(p->karriere_text, nullptr);
+    EXPECT_EQ(u.d().aufgabe_erneut, 0);
+    EXPECT_EQ(u.d().jahr, 1975);  // the level from its start
+    EXPECT_EQ(levelparameter.karriere, 4);
+}
+
 TEST_F(LevelAuswahl, ACareerSavedAndLoadedAgainShowsItsOwnDifficulty) {
     u.d().spielart = Spielart::karriere;
     levelparameter.karriere = 4 << 8 | 3;
