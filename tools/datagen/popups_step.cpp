@@ -221,7 +221,8 @@ void auswahl(const datagen::Output& out, const kunst::Schrift& schrift, int numm
     if (eigene) kunst::text(s, schrift, "Eigene", 116 + 18, 287, farbe::text);
     platform::Surface knoepfe = seitenlayout::leiste(
         schrift, 328, std::array{seitenlayout::Zelle{32, "OK"}, seitenlayout::Zelle{140, "Abbruch"}});
-    kunst::fuellen(knoepfe, {0, 0, 32, 16}, 0);
+    // Both symbols opaque: a tab's symbol covers whatever the other one left there.
+    kunst::fuellen(knoepfe, {0, 0, 32, 16}, metall + 2);
     kunst::fuellen(knoepfe, {3, 3, 13, 13}, farbe::red);
     kunst::relief(knoepfe, {0, 0, 16, 16}, weiss, weiss, 2, false);
     kunst::relief(knoepfe, {16, 0, 32, 16}, metall, metall, 1, false);
