@@ -16,8 +16,6 @@ void felder(S& s, F& f) {
 
 }  // namespace
 
-Schiff::Schiff(int x, int y, int modell_) : Frachtfahrzeug(x, y, modell_, art_schiff) { wegart = 7; }
-
 void Schiff::fest_schreiben(std::span<uint8_t> b) const {
     Satz_schreiben s(b);
     felder(s, *this);
@@ -46,6 +44,7 @@ void Schiff::listen_lesen(BinaryReader& ein) {
 void Schiff::nach_dem_lesen() {
     gemeinsam_nach_dem_lesen();
     bild_rect = {};
+    haelt_marke = true;  // the harbour's flag is read with it
     abschnitt_ungueltig.fill(1);
     abschnitt_rest.fill(0);
 }
