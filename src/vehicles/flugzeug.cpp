@@ -27,17 +27,9 @@ Gebaude_basis* gebaeude_bei(int x, int y) {
     return gebaude_liste->bei(feldwert(x, y, &Feld::geb_num));
 }
 
-Gebaude_basis* gebaeude_am_halt(const Fahrzeug& f, int halt) {
-    if (halt < 0 || halt >= Fahrzeug::halte_anzahl) return nullptr;
-    const Haltepunkt& h = f.halte[static_cast<size_t>(halt)];
-    return gebaeude_bei(h.x[0], h.y[0]);
-}
-
 bool hoehe_gueltig(double h) { return std::isfinite(h) && h >= 0.0 && h <= Flugzeug::reiseflughoehe; }
 
 }  // namespace
-
-Flugzeug::Flugzeug(int x, int y, int modell_) : Frachtfahrzeug(x, y, modell_, art_flugzeug) { wegart = 7; }
 
 void Flugzeug::fest_schreiben(std::span<uint8_t> b) const {
     Satz_schreiben s(b);
@@ -49,37 +41,39 @@ void Flugzeug::fest_lesen(std::span<const uint8_t> b) {
     felder(s, *this);
 }
 
-void Flugzeug::nach_dem_lesen() {
-    gemeinsam_nach_dem_lesen();
-    bild_rect = {};
-    // Which airport, and whether the spot and the runway are held, by phase and step counter.
-    Gebaude_basis* b = nullptr;
-    bool platz = false, bahn = false;
+Gebaude_basis* Flugzeug::reservierung(bool& platz, bool& bahn) const {
+    platz = bahn = false;
     const bool platz1 = parkplatz == 1;
     switch (flugphase) {
     case 4:
-    case 5:
-        b = gebaeude_bei(feld_x, feld_y);
-        platz = true;
-        break;
+    case 5: platz = true; return gebaeude_bei(feld_x, feld_y);
     case 0:
-        b = gebaeude_am_halt(*this, letzter_halt);
         if (am_laden == 1) {
             platz = true;
         } else {
             platz = phasenschritt <= (platz1 ? 5 : 4);
             bahn = phasenschritt >= 1 && phasenschritt <= (platz1 ? 9 : 8);
         }
-        break;
+        return station_am_halt(letzter_halt);
     case 2:
-        b = gebaeude_am_halt(*this, aktueller_halt);
         platz = true;
         bahn = phasenschritt <= (platz1 ? 11 : 12);
-        break;
-    default: break;
+        return station_am_halt(aktueller_halt);
+    default: return nullptr;
     }
+}
+
+void Flugzeug::nach_dem_lesen() {
+    gemeinsam_nach_dem_lesen();
+    bild_rect = {};
+    bool platz = false, bahn = false;
+    Gebaude_basis* b = reservierung(platz, bahn);
     if (b == nullptr) return;
-    if (platz) b->belegen(parkplatz, 0);
+    // Never a bit twice: a second aircraft claiming the spot holds nothing.
+    if (platz && b->ist_belegt(parkplatz, 0) == 0) {
+        b->belegen(parkplatz, 0);
+        platz_gehalten = true;
+    }
     if (bahn) b->preis_setzen(0, 1);
 }
 

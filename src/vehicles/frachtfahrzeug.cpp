@@ -139,6 +139,24 @@ void Frachtfahrzeug::entladen_am_halt() {
     an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
 }
 
+void Frachtfahrzeug::halt_weiterzaehlen() {
+    letzter_halt = aktueller_halt;
+    ++aktueller_halt;
+    if (aktueller_halt > halte_anzahl - 1 || aktueller_halt < 0) aktueller_halt = 0;
+    if (halte[static_cast<size_t>(aktueller_halt)].x[0] == Haltepunkt::leer) aktueller_halt = 0;
+}
+
+void Frachtfahrzeug::beschleunigen() {
+    const int hoechst = std::max(tempo_modell, 1);
+    if (tempo_stufe < hoechst) {
+        ++anfahrzaehler;
+        if (anfahrzaehler == 8 || anfahrzaehler == 24 || anfahrzaehler == 48 || anfahrzaehler == 80)
+            tempo_stufe = std::min(tempo_stufe * 2, hoechst);
+    }
+    schritte_je_takt = tempo_stufe;
+    if (schritte_je_takt > hoechst) tempo_stufe = schritte_je_takt = hoechst;
+}
+
 void Frachtfahrzeug::zurueck_zum_halt(int s) {
     aktueller_halt = s - 1;
     naechster_halt();

@@ -36,6 +36,10 @@ public:
     Frachtfaecher faecher;
 
 protected:
+    // The last stop := the current; the current one on, 0 after 9 or at an empty stop.
+    void halt_weiterzaehlen();
+    // The speed level doubles at acceleration counts 8, 24, 48 and 80 up to the model's top level.
+    void beschleunigen();
     // At the wrong station when loading: head for stop s again.
     virtual void zurueck_zum_halt(int s);
 };

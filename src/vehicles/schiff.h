@@ -56,5 +56,4 @@ private:
     int wasserweg(int sx, int sy, int zx, int zy, Paarliste& pfad);
     // The target of stop i: its harbour's water field, stored as the stop's field 1.
     bool ziel_des_halts(int i, int& zx, int& zy);
-    void neuer_halt_index();
 };

@@ -107,16 +107,7 @@ int Schiff::abschnitt_neu(int halt) {
     return 0;
 }
 
-void Schiff::tempo() {
-    const int hoechst = std::max(tempo_modell, 1);
-    if (tempo_stufe < hoechst) {
-        ++anfahrzaehler;
-        if (anfahrzaehler == 8 || anfahrzaehler == 24 || anfahrzaehler == 48 || anfahrzaehler == 80)
-            tempo_stufe = std::min(tempo_stufe * 2, hoechst);
-    }
-    schritte_je_takt = tempo_stufe;
-    if (schritte_je_takt > hoechst) tempo_stufe = schritte_je_takt = hoechst;
-}
+void Schiff::tempo() { beschleunigen(); }
 
 int Schiff::takt() {
     auto sicht = [this] { sichtbar = spieldaten != nullptr ? spieldaten->feld_sichtbar(feld_x, feld_y) : 0; };
@@ -204,13 +195,6 @@ int Schiff::takt() {
     return 0;
 }
 
-void Schiff::neuer_halt_index() {
-    letzter_halt = aktueller_halt;
-    ++aktueller_halt;
-    if (aktueller_halt > halte_anzahl - 1 || aktueller_halt < 0) aktueller_halt = 0;
-    if (halte[static_cast<size_t>(aktueller_halt)].x[0] == Haltepunkt::leer) aktueller_halt = 0;
-}
-
 bool Schiff::ziel_des_halts(int i, int& zx, int& zy) {
     if (i < 0 || i >= halte_anzahl) return false;
     Haltepunkt& h = halte[static_cast<size_t>(i)];
@@ -266,7 +250,7 @@ int Schiff::wasserweg(int sx, int sy, int zx, int zy, Paarliste& pfad) {
 void Schiff::naechster_halt() {
     // A stop whose water field the ship already lies on is skipped; the rounds bound the skipping.
     for (int runde = 0; runde <= halte_anzahl; ++runde) {
-        neuer_halt_index();
+        halt_weiterzaehlen();
         const int i = aktueller_halt;
         const Haltepunkt& h = halte[static_cast<size_t>(i)];
         const bool gleich = letzter_halt >= 0 && letzter_halt < halte_anzahl &&
@@ -302,7 +286,7 @@ void Schiff::route_suchen() {
     aktueller_halt = std::clamp(aktueller_halt, 0, halte_anzahl - 1);
     if (letzter_halt >= 0 && letzter_halt < halte_anzahl) {
         const Haltepunkt &a = halte[static_cast<size_t>(aktueller_halt)], &l = halte[static_cast<size_t>(letzter_halt)];
-        if (a.x[0] == l.x[0] && a.y[0] == l.y[0]) neuer_halt_index();
+        if (a.x[0] == l.x[0] && a.y[0] == l.y[0]) halt_weiterzaehlen();
     }
     int32_t sx = feld_x, sy = feld_y;
     if (route.entnehmen(sx, sy) != 1) {
