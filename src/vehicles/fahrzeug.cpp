@@ -142,6 +142,31 @@ void Fahrzeug::kosten_buchen(int halt) {
     }
 }
 
+bool Fahrzeug::beladen_versuchen(int warten) {
+    anfahrzaehler = 0;
+    tempo_stufe = schritte_je_takt = 1;
+    if (beladen_am_halt() == 0) {
+        wartezeit = warten;
+        return false;
+    }
+    wartezeit = 32;
+    am_laden = 0;
+    abfahrt = 1;
+    geraeusch = 0;
+    return true;
+}
+
+void Fahrzeug::feldmitte() {
+    bild_x = feld_x;
+    bild_y = feld_y;
+    richtung_alt = richtung;
+    richtung = richtung_neu;
+    if (spieldaten != nullptr && modell >= 0 && modell < fahrzeug_typ_anzahl)
+        kosten_seit_halt += spieldaten->fahrzeugtypen[static_cast<size_t>(modell)].kosten_je_feld;
+}
+
+void Fahrzeug::sichtbar_auffrischen() { sichtbar = spieldaten != nullptr ? spieldaten->feld_sichtbar(feld_x, feld_y) : 0; }
+
 void bruecke_zeichenstand(const Fahrposition& p, int32_t auf_bruecke, int32_t& versteckt) {
     // Row by heading (north, east, south, west), column by view rotation.
     static constexpr int schwelle[4][4] = {{18, 17, 20, 20}, {17, 20, 20, 18}, {20, 20, 18, 17}, {20, 18, 17, 20}};

@@ -116,6 +116,12 @@ public:
     int vorheriger_halt(int s) const;
     // Arrival at stop `halt`: the running costs since the last stop booked for the owner.
     void kosten_buchen(int halt);
+    // One loading attempt at the slowest speed: answers whether it is done; `warten` steps until the
+    // next attempt, 32 after the last before the departure.
+    bool beladen_versuchen(int warten);
+    // At a field's centre: the drawn field and heading follow, and the model's cost per field is added.
+    void feldmitte();
+    void sichtbar_auffrischen();
     bool ist_zug() const { return art >= 2 && art <= 4; }
     bool hat_waggons() const { return art < art_schiff && waggon_anzahl > 0; }
 

@@ -128,10 +128,9 @@ void Flugzeug::tempo() {
 }
 
 int Flugzeug::takt() {
-    auto sicht = [this] { sichtbar = spieldaten != nullptr ? spieldaten->feld_sichtbar(feld_x, feld_y) : 0; };
     if (aktiv != 1 || wartezeit > 0) {
         if (aktiv == 1) --wartezeit;
-        sicht();
+        sichtbar_auffrischen();
         return 0;
     }
     if (abfahrt == 1) abfahrt = 2;
@@ -158,18 +157,8 @@ int Flugzeug::takt() {
             }
         }
         if (am_laden == 1) {
-            schritte_je_takt = tempo_stufe = 1;
-            anfahrzaehler = 0;
             flugphase = 0;
-            if (beladen_am_halt() == 0) {
-                wartezeit = warten_beladen;
-            } else {
-                wartezeit = warten_halt;
-                am_laden = 0;
-                abfahrt = 1;
-                geraeusch = 0;
-                phasenschritt = flugphase = 0;
-            }
+            if (beladen_versuchen(warten_beladen)) phasenschritt = 0;
             continue;
         }
         schritt = (schritt + 1) % 32;
@@ -193,19 +182,14 @@ int Flugzeug::takt() {
             }
         } else if (schritt == 16) {
             feld_weiter();
-            sicht();
+            sichtbar_auffrischen();
         }
         if (abfahrt == 2) schritt = 16;
         if (schritt == 0) {
-            bild_x = feld_x;
-            bild_y = feld_y;
-            richtung_alt = richtung;
-            richtung = richtung_neu;
-            if (spieldaten != nullptr && modell >= 0 && modell < fahrzeug_typ_anzahl)
-                kosten_seit_halt += spieldaten->fahrzeugtypen[static_cast<size_t>(modell)].kosten_je_feld;
+            feldmitte();
         }
     }
-    sicht();
+    sichtbar_auffrischen();
     return 0;
 }
 

@@ -108,14 +108,13 @@ void Lkw::tunnel_zeichenstand() {
 }
 
 int Lkw::takt() {
-    auto sicht = [this] { sichtbar = spieldaten != nullptr ? spieldaten->feld_sichtbar(feld_x, feld_y) : 0; };
     if (aktiv != 1) {
-        sicht();
+        sichtbar_auffrischen();
         return 0;
     }
     if (wartezeit > 0) {
         --wartezeit;
-        sicht();
+        sichtbar_auffrischen();
         return 0;
     }
     if (abfahrt == 1) {
@@ -144,16 +143,7 @@ int Lkw::takt() {
             }
         }
         if (am_laden == 1) {
-            anfahrzaehler = 0;
-            tempo_stufe = schritte_je_takt = 1;
-            if (beladen_am_halt() == 0) {
-                wartezeit = warten_beladen;
-            } else {
-                wartezeit = warten_halt;
-                am_laden = 0;
-                abfahrt = 1;
-                geraeusch = 0;
-            }
+            beladen_versuchen(warten_beladen);
         } else {
             schritt = (schritt + 1) % 32;
             tunnel_zeichenstand();
@@ -171,17 +161,12 @@ int Lkw::takt() {
                 } else {
                     feld_weiter();
                     if (entfernen == 1) return 0;
-                    sicht();
+                    sichtbar_auffrischen();
                 }
             }
             if (schritt == 0) {
                 geraeusch = 0;
-                bild_x = feld_x;
-                bild_y = feld_y;
-                richtung_alt = richtung;
-                richtung = richtung_neu;
-                if (spieldaten != nullptr && modell >= 0 && modell < fahrzeug_typ_anzahl)
-                    kosten_seit_halt += spieldaten->fahrzeugtypen[static_cast<size_t>(modell)].kosten_je_feld;
+                feldmitte();
             }
         }
         if (wartezeit > 0) return 0;

@@ -110,14 +110,13 @@ int Schiff::abschnitt_neu(int halt) {
 void Schiff::tempo() { beschleunigen(); }
 
 int Schiff::takt() {
-    auto sicht = [this] { sichtbar = spieldaten != nullptr ? spieldaten->feld_sichtbar(feld_x, feld_y) : 0; };
     if (aktiv != 1) {
-        sicht();
+        sichtbar_auffrischen();
         return 0;
     }
     if (wartezeit > 0) {
         --wartezeit;
-        sicht();
+        sichtbar_auffrischen();
         return 0;
     }
     if (abfahrt == 1) {
@@ -153,17 +152,8 @@ int Schiff::takt() {
             }
         }
         if (am_laden == 1) {
-            tempo_stufe = schritte_je_takt = 1;
-            anfahrzaehler = 0;
             hafenzustand = 0;
-            if (beladen_am_halt() == 0) {
-                wartezeit = warten_beladen;
-            } else {
-                wartezeit = warten_halt;
-                am_laden = 0;
-                abfahrt = 1;
-                geraeusch = 0;
-            }
+            beladen_versuchen(warten_beladen);
         } else {
             schritt = (schritt + 1) % 32;
             if (schritt == 16) {
@@ -177,17 +167,12 @@ int Schiff::takt() {
                     if (halteanzahl == 1 && route.ist_leer()) neuer_start = 1;
                 } else {
                     feld_weiter();
-                    sicht();
+                    sichtbar_auffrischen();
                 }
             }
             if (abfahrt == 2) schritt = 16;
             if (schritt == 0) {
-                bild_x = feld_x;
-                bild_y = feld_y;
-                richtung_alt = richtung;
-                richtung = richtung_neu;
-                if (spieldaten != nullptr && modell >= 0 && modell < fahrzeug_typ_anzahl)
-                    kosten_seit_halt += spieldaten->fahrzeugtypen[static_cast<size_t>(modell)].kosten_je_feld;
+                feldmitte();
             }
         }
         if (wartezeit > 0) return 0;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "buildings/flughafen.h"
-#include "buildings/gebaeude_umgebung.h"
+#include "vehicles/fahrzeug_umgebung.h"
 #include "vehicles/feldmarken.h"
 #include "vehicles/flugzeug.h"
 
@@ -59,38 +59,12 @@ TEST(Flugweg, EveryCaseIsContiguousStartsNextToSAndEndsAtT) {
     for (const auto& p : felder(weg)) EXPECT_TRUE(auf_der_karte(p.first, p.second));
 }
 
-class Flugzeuge : public MitGebaeuden {
+class Flugzeuge : public MitFahrzeugen {
 protected:
-    void SetUp() override {
-        MitGebaeuden::SetUp();
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
-    }
-    void TearDown() override {
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
-        MitGebaeuden::TearDown();
-    }
-    Flughafen& flughafen(int nummer, int x, int y) {
-        auto g = std::make_unique<Flughafen>(x, y);
-        g->typ = 32;
-        Flughafen& h = *g;
-        liste().gebaeude[static_cast<size_t>(nummer)] = std::move(g);
-        for (int fx = x; fx < x + 5; ++fx)
-            for (int fy = y; fy < y + 5; ++fy) {
-                feld(fx, fy).gebaude_setzen(1);
-                feld(fx, fy).wort8_setzen(32 * 1024 + nummer);
-            }
-        return h;
-    }
+    Flughafen& flughafen(int nummer, int x, int y) { return station<Flughafen>(nummer, 32, x, y); }
     static void halte(Fahrzeug& f, std::initializer_list<std::pair<int, int>> h) {
-        size_t i = 0;
-        for (const auto& [x, y] : h) {
-            f.halte[i].x[0] = static_cast<uint8_t>(x);
-            f.halte[i].y[0] = static_cast<uint8_t>(y);
-            ++i;
-        }
-        f.halteanzahl = static_cast<int32_t>(i);
+        int i = 0;
+        for (const auto& [x, y] : h) halt(f, i++, x, y);
     }
     // The words the aircraft hold by the table, summed per airport.
     static std::pair<int, int> erwartet(const Flughafen& h) {

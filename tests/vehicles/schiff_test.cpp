@@ -2,42 +2,15 @@
 // mooring, a busy harbour; and the cargo holds shared with aircraft.
 #include <vector>
 
-#include "buildings/gebaeude_umgebung.h"
 #include "buildings/hafen.h"
+#include "vehicles/fahrzeug_umgebung.h"
 #include "vehicles/schiff.h"
 
 namespace {
 
-class Schiffe : public MitGebaeuden {
+class Schiffe : public MitFahrzeugen {
 protected:
-    void SetUp() override {
-        MitGebaeuden::SetUp();
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
-    }
-    void TearDown() override {
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
-        MitGebaeuden::TearDown();
-    }
-    // A harbour of the code under a number at origin (x, y), its 3 x 3 footprint stamped.
-    Hafen& hafen(int nummer, int code, int x, int y) {
-        auto g = std::make_unique<Hafen>(x, y);
-        g->typ = code;
-        Hafen& h = *g;
-        liste().gebaeude[static_cast<size_t>(nummer)] = std::move(g);
-        for (int fx = x; fx < x + 3; ++fx)
-            for (int fy = y; fy < y + 3; ++fy) {
-                feld(fx, fy).gebaude_setzen(1);
-                feld(fx, fy).wort8_setzen(code * 1024 + nummer);
-            }
-        return h;
-    }
-    static void halt(Fahrzeug& f, int i, int x, int y) {
-        f.halte[static_cast<size_t>(i)].x[0] = static_cast<uint8_t>(x);
-        f.halte[static_cast<size_t>(i)].y[0] = static_cast<uint8_t>(y);
-        f.halteanzahl = std::max(f.halteanzahl, i + 1);
-    }
+    Hafen& hafen(int nummer, int code, int x, int y) { return station<Hafen>(nummer, code, x, y); }
     static std::vector<std::pair<int, int>> felder(const Paarliste& l) {
         std::vector<std::pair<int, int>> v;
         for (const Paarliste::Paar* p = l.kopf; p != nullptr; p = p->naechstes) v.emplace_back(p->a, p->b);
