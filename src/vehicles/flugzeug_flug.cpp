@@ -7,7 +7,6 @@
 #include "state/spieldaten.h"
 #include "vehicles/feldmarken.h"
 #include "vehicles/flugzeug.h"
-#include "vehicles/strassenspur.h"
 
 namespace {
 
@@ -67,18 +66,6 @@ void Flugzeug::flugweg(int sx, int sy, int tx, int ty, Paarliste& weg) {
 Flugzeug::Flugzeug(int x, int y, int modell_) : Frachtfahrzeug(x, y, modell_, art_flugzeug) {
     flugphase = 5;
     ankunft = 0;
-    wegart = 7;
-    waggon_anzahl = 0;
-    geraeusch = ausgewaehlt = am_halt_bleiben = im_tunnel = auf_bruecke = abfahrt = versteckt = 0;
-    neuer_start = 1;
-    kosten_seit_halt = kosten_runde = fahrtkosten = 0;
-    besitzer = 0;
-    tempo_modell = strassenspur::tempo_code(modell_, 0);
-    anfahrzaehler = 0;
-    tempo_stufe = schritte_je_takt = 1;
-    schritt = 15;
-    spur = 0;
-    sichtbar = 1;
     richtung = richtung_neu = kurs(OSTEN, WESTEN);
     if (Gebaude_basis* b = gebaeude_auf(x, y)) {
         const bool frei1 = b->ist_belegt(1, 0) == 0;

@@ -8,6 +8,7 @@
 #include "buildings/gebaude_basis.h"
 #include "buildings/gebaude_liste.h"
 #include "vehicles/feldmarken.h"
+#include "vehicles/strassenspur.h"
 #include "view/spiel_feld.h"
 
 namespace {
@@ -32,6 +33,21 @@ struct Lieferung {
 };
 
 }  // namespace
+
+Frachtfahrzeug::Frachtfahrzeug(int x, int y, int modell_, int art_) : Fahrzeug(x, y, modell_, art_) {
+    wegart = 7;
+    waggon_anzahl = 0;
+    geraeusch = ausgewaehlt = am_halt_bleiben = im_tunnel = auf_bruecke = abfahrt = versteckt = 0;
+    neuer_start = 1;
+    kosten_seit_halt = kosten_runde = fahrtkosten = 0;
+    besitzer = 0;
+    tempo_modell = strassenspur::tempo_code(modell_, 0);
+    anfahrzaehler = 0;
+    tempo_stufe = schritte_je_takt = 1;
+    schritt = 15;
+    spur = 0;
+    sichtbar = 1;
+}
 
 Gebaude_basis* Frachtfahrzeug::station_am_halt(int halt) const {
     if (!halt_gueltig(halt)) return nullptr;

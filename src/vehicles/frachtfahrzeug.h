@@ -8,7 +8,9 @@ class Gebaude_basis;
 
 class Frachtfahrzeug : public Fahrzeug {
 public:
-    using Fahrzeug::Fahrzeug;
+    Frachtfahrzeug() = default;
+    // A bought ship or aircraft: no holds, all flags 0, the model's top speed, sub-step 15, way layer 7.
+    Frachtfahrzeug(int x, int y, int modell, int art);
 
     int nummer_vergeben() override { return 0; }
     int fach_produkt(int fach) const override { return faecher.produkt(fach); }

@@ -9,7 +9,6 @@
 #include "state/spieldaten.h"
 #include "vehicles/feldmarken.h"
 #include "vehicles/schiff.h"
-#include "vehicles/strassenspur.h"
 
 namespace {
 
@@ -69,20 +68,8 @@ bool Schiff::hafen_wasserfeld(int x, int y, int& wx, int& wy) {
 }
 
 Schiff::Schiff(int x, int y, int modell_) : Frachtfahrzeug(x, y, modell_, art_schiff) {
-    wegart = 7;
     hafenzustand = 0;
-    waggon_anzahl = 0;
-    geraeusch = ausgewaehlt = am_halt_bleiben = im_tunnel = auf_bruecke = abfahrt = versteckt = 0;
-    neuer_start = 1;
-    kosten_seit_halt = kosten_runde = fahrtkosten = 0;
-    besitzer = 0;
-    tempo_modell = strassenspur::tempo_code(modell_, 0);
-    anfahrzaehler = 0;
-    tempo_stufe = schritte_je_takt = 1;
-    schritt = 15;
-    spur = 0;
     richtung = richtung_neu = kurs(NORDEN, SUEDEN);
-    sichtbar = 1;
     int wx = 0, wy = 0;
     if (hafen_wasserfeld(x, y, wx, wy)) {
         if (Gebaude_basis* b = gebaeude_auf(x, y)) b->belegen(x, y);
