@@ -24,10 +24,11 @@ expect-dump-line fahrzeug 2 marken belegt 3 tunnel 0 0
 expect-dump-line fahrzeug 2 halt 0 20/30,20/29,20/28,20/27 - - - - - -
 expect-dump-line fahrzeug 2 halt 1 44/10,44/10,44/10,44/10 - - - - - -
 expect-dump-line fahrzeug 2 waggon 0 feld_x=21 feld_y=30 bild_x=21 bild_y=30 alt_x=21 alt_y=30
-# Ship, aircraft parked at the airport, and the city car, which has no number; it has driven four
-# sub-steps since (31 to 3), still short of its next field decision.
-expect-dump-line fahrzeug 3 art=5 nummer=3 modell=19 wegart=7 neuer_start=1 am_laden=1 aktiv=1 feld_x=45 feld_y=11 bild_x=45 bild_y=11 alt_x=45 alt_y=11 schritte_je_takt=1 tempo_stufe=1
-expect-dump-line fahrzeug 4 art=6 nummer=4 modell=22 wegart=7 neuer_start=1 am_laden=1 aktiv=1 feld_x=31 feld_y=6 bild_x=31 bild_y=6 alt_x=31 alt_y=6 schritte_je_takt=1 tempo_stufe=1 flugphase=4 parkplatz=1
+# Ship, aircraft parked at the airport (each with fewer than two stops, so waiting 32 steps at a time),
+# and the city car, which has no number; it has driven four sub-steps since (31 to 3), still short of
+# its next field decision.
+expect-dump-line fahrzeug 3 art=5 nummer=3 modell=19 wegart=7 neuer_start=1 am_laden=1 aktiv=1 wartezeit=30 feld_x=45 feld_y=11 bild_x=45 bild_y=11 alt_x=45 alt_y=11 schritte_je_takt=1 tempo_stufe=1
+expect-dump-line fahrzeug 4 art=6 nummer=4 modell=22 wegart=7 neuer_start=1 am_laden=1 aktiv=1 wartezeit=30 feld_x=31 feld_y=6 bild_x=31 bild_y=6 alt_x=31 alt_y=6 schritte_je_takt=1 tempo_stufe=1 flugphase=4 parkplatz=1
 expect-dump-line fahrzeug 5 art=8 nummer=-1 modell=25 besitzer=1 wegart=1 neuer_start=1 am_laden=1 aktiv=1 feld_x=60 feld_y=60 schritt=3 bild_x=60 bild_y=60 alt_x=60 alt_y=60 schritte_je_takt=1 tempo_stufe=1
 expect-dump-line zaehler 4
 close
