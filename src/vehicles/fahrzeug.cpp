@@ -167,6 +167,15 @@ void Fahrzeug::feldmitte() {
 
 void Fahrzeug::sichtbar_auffrischen() { sichtbar = spieldaten != nullptr ? spieldaten->feld_sichtbar(feld_x, feld_y) : 0; }
 
+bool Fahrzeug::ruht() {
+    if (aktiv == 1) {
+        if (wartezeit <= 0) return false;
+        --wartezeit;
+    }
+    sichtbar_auffrischen();
+    return true;
+}
+
 void bruecke_zeichenstand(const Fahrposition& p, int32_t auf_bruecke, int32_t& versteckt) {
     // Row by heading (north, east, south, west), column by view rotation.
     static constexpr int schwelle[4][4] = {{18, 17, 20, 20}, {17, 20, 20, 18}, {20, 20, 18, 17}, {20, 18, 17, 20}};

@@ -122,6 +122,8 @@ public:
     // At a field's centre: the drawn field and heading follow, and the model's cost per field is added.
     void feldmitte();
     void sichtbar_auffrischen();
+    // An inactive or waiting vehicle only keeps its visibility up to date this step (a wait counts down).
+    bool ruht();
     bool ist_zug() const { return art >= 2 && art <= 4; }
     bool hat_waggons() const { return art < art_schiff && waggon_anzahl > 0; }
 

@@ -108,15 +108,7 @@ void Lkw::tunnel_zeichenstand() {
 }
 
 int Lkw::takt() {
-    if (aktiv != 1) {
-        sichtbar_auffrischen();
-        return 0;
-    }
-    if (wartezeit > 0) {
-        --wartezeit;
-        sichtbar_auffrischen();
-        return 0;
-    }
+    if (ruht()) return 0;
     if (abfahrt == 1) {
         abfahrten = static_cast<uint8_t>((abfahrten + 1) % 3);
         if (abfahrten == 2) geraeusch = 1;

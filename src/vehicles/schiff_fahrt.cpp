@@ -97,15 +97,7 @@ int Schiff::abschnitt_neu(int halt) {
 void Schiff::tempo() { beschleunigen(); }
 
 int Schiff::takt() {
-    if (aktiv != 1) {
-        sichtbar_auffrischen();
-        return 0;
-    }
-    if (wartezeit > 0) {
-        --wartezeit;
-        sichtbar_auffrischen();
-        return 0;
-    }
+    if (ruht()) return 0;
     if (abfahrt == 1) {
         if (modell == luftkissen) {
             abfahrten = static_cast<uint8_t>((abfahrten + 1) % 3);
