@@ -176,6 +176,16 @@ bool Fahrzeug::ruht() {
     return true;
 }
 
+void Fahrzeug::am_halt_ankommen(int neuer_schritt) {
+    kosten_buchen(aktueller_halt);
+    entladen_am_halt();
+    schritt = neuer_schritt;
+    am_laden = 1;
+    ankunft = 0;
+    naechster_halt();
+    if (halteanzahl == 1 && route.ist_leer()) neuer_start = 1;
+}
+
 void bruecke_zeichenstand(const Fahrposition& p, int32_t auf_bruecke, int32_t& versteckt) {
     // Row by heading (north, east, south, west), column by view rotation.
     static constexpr int schwelle[4][4] = {{18, 17, 20, 20}, {17, 20, 20, 18}, {20, 20, 18, 17}, {20, 18, 17, 20}};

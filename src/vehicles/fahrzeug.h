@@ -124,6 +124,9 @@ public:
     void sichtbar_auffrischen();
     // An inactive or waiting vehicle only keeps its visibility up to date this step (a wait counts down).
     bool ruht();
+    // Arrival at the current stop: the leg's costs, unloading, loading from `neuer_schritt` on, the next
+    // stop; a single stop with no route left starts afresh.
+    void am_halt_ankommen(int neuer_schritt);
     bool ist_zug() const { return art >= 2 && art <= 4; }
     bool hat_waggons() const { return art < art_schiff && waggon_anzahl > 0; }
 

@@ -142,14 +142,7 @@ int Lkw::takt() {
             bruecke_zeichenstand(*this, auf_bruecke, versteckt);
             if (schritt == 16) {
                 if (wartet() == 1) {
-                    const int halt = aktueller_halt;
-                    kosten_buchen(halt);
-                    entladen_am_halt();
-                    schritt = 15;
-                    am_laden = 1;
-                    ankunft = 0;
-                    naechster_halt();
-                    if (halteanzahl == 1 && route.ist_leer()) neuer_start = 1;
+                    am_halt_ankommen(15);
                 } else {
                     feld_weiter();
                     if (entfernen == 1) return 0;

@@ -137,13 +137,7 @@ int Schiff::takt() {
             schritt = (schritt + 1) % 32;
             if (schritt == 16) {
                 if (wartet() == 1) {
-                    kosten_buchen(aktueller_halt);
-                    entladen_am_halt();
-                    schritt = 16;
-                    am_laden = 1;
-                    ankunft = 0;
-                    naechster_halt();
-                    if (halteanzahl == 1 && route.ist_leer()) neuer_start = 1;
+                    am_halt_ankommen(16);
                 } else {
                     feld_weiter();
                     sichtbar_auffrischen();
