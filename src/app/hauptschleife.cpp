@@ -206,6 +206,8 @@ void CTheApp::ergebnis_freies_spiel() {
 void CTheApp::ergebnis_level() {
     Spieldaten& s = *spieldaten;
     if (!ergebnis_offen(s)) return;
+    // The result comes after the briefing: a level met at once is reported once the player has read it.
+    if (hauptdialog->mission_text || hauptdialog->karriere_text) return;
     const bool karriere = s.spielart == Spielart::karriere;
     uint32_t nachricht = 0;
     if (level_verloren(s))

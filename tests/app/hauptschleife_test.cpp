@@ -12,6 +12,7 @@
 #include "platform/core/game_files.h"
 #include "sound/sound_verwaltung.h"
 #include "spiel_umgebung.h"
+#include "support/skriptpopup.h"
 #include "support/testordner.h"
 
 namespace app_test {
@@ -262,6 +263,23 @@ TEST_F(Hauptschleife, AMissionIsWonWhenTargetsAndProfitAreMet) {
     daten().industrien[5] = 2;
     laufen(1);
     EXPECT_EQ(panel.anzahl(UM_MISSION_WON_OEFFNEN), 1u);
+}
+
+TEST_F(Hauptschleife, AResultWaitsUntilTheBriefingIsClosed) {
+    levelparameter.endjahr = 1970;
+    const std::pair<int, uint32_t> arten[] = {{4, UM_MISSION_WON_OEFFNEN}, {3, UM_KARRIERE_WON_OEFFNEN}};
+    for (const auto& [spielart, nachricht] : arten) {
+        SCOPED_TRACE(spielart);
+        daten().spielart = spielart;
+        daten().ergebnis_gemeldet = 0;
+        auto& briefing = spielart == 4 ? panel.mission_text : panel.karriere_text;
+        briefing = std::make_unique<Skriptpopup>();
+        laufen(10);
+        EXPECT_EQ(panel.anzahl(nachricht), 0u);
+        briefing.reset();
+        laufen(1);
+        EXPECT_EQ(panel.anzahl(nachricht), 1u);
+    }
 }
 
 TEST_F(Hauptschleife, TheNewYearSavesAutomaticallyAndAFailedSaveOnlyReports) {

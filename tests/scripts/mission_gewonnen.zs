@@ -1,6 +1,6 @@
 # A mission of the program folder's group (written by mission_gewonnen.lab), chosen from the start menu
-# on its tab and met at once: as soon as the name pop-up closes the goal check reports it, and
-# "Hervorragend!" takes the place of the briefing; OK returns to the menu.
+# on its tab and met at once: the goal check waits for the name pop-up and the briefing, then
+# "Hervorragend!" comes up; OK returns to the menu.
 screen 640x480
 wait 100
 click 560 219
@@ -18,6 +18,10 @@ expect-dump-line spielart 4
 expect-dump-line karriere 768
 expect-dump-line panel popup 21 visible
 expect-dump-line panel popup 25 hidden
+key Enter
+wait 100
+expect-dump-line panel popup 25 visible
+expect-dump-line ergebnis_gemeldet 0
 key Enter
 wait 100
 expect-dump-line panel popup 18 visible

@@ -1,6 +1,6 @@
-# A mission of the program folder's group (written by mission_verloren.lab) past its last year: right
-# after the name pop-up the lost text, with the required profit and last year's negative profit in the
-# minus form; OK returns to the menu.
+# A mission of the program folder's group (written by mission_verloren.lab) past its last year: after
+# the name pop-up and the briefing the lost text, with the required profit and last year's negative
+# profit in the minus form; OK returns to the menu.
 screen 640x480
 wait 100
 click 560 219
@@ -18,6 +18,10 @@ expect-dump-line spielart 4
 expect-dump-line karriere 768
 expect-dump-line panel popup 21 visible
 expect-dump-line panel popup 25 hidden
+key Enter
+wait 100
+expect-dump-line panel popup 25 visible
+expect-dump-line ergebnis_gemeldet 0
 key Enter
 wait 100
 expect-dump-line panel popup 17 visible

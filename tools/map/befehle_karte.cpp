@@ -131,6 +131,7 @@ void level(Labor& l, Argumente& a) {
     if (const auto w = a.wert("endjahr")) levelparameter.endjahr = *w;
     if (const auto w = a.wert("endkapital")) levelparameter.endkapital = *w;
     if (const auto w = a.wert("stimmen")) levelparameter.vorstandsstimmen = *w;
+    if (const auto w = a.wert("gesamtstimmen")) d.vorstandsstimmen = *w;
     if (const auto w = a.wert("jahr")) d.jahr = *w;
     if (const auto w = a.wert("ziele")) levelparameter.anzahl.fill(*w);
     if (const auto w = a.wert("vorjahresgewinn")) statistik.gewinn_summe[0].letztes_jahr = *w;
@@ -304,7 +305,7 @@ constexpr Laborbefehl befehle[] = {
     {"load", "FILE [level|mission]", load},
     {"save", "FILE", save},
     {"save-seed", "FILE MODE", save_seed},
-    {"level", "[spielart N] [karriere W] [endjahr Y] [endkapital K] [stimmen V] [jahr Y] [ziele N] [vorjahresgewinn G]", level},
+    {"level", "[spielart N] [karriere W] [endjahr Y] [endkapital K] [stimmen V] [gesamtstimmen V] [jahr Y] [ziele N] [vorjahresgewinn G]", level},
     {"text", "FILE TEXT", text},
     {"set", "X Y NAME=VALUE ...", set},
     {"set-all", "NAME VALUE", set_all},

@@ -1,0 +1,82 @@
+# Each career from the start menu on the generated data: "Neue Karriere", the difficulty, the name
+# pop-up, then the level's briefing, then the running game with the level's money and year, the
+# career word and the difficulty. Ending the game returns to the menu for the next one; the page's
+# cancel returns to the menu too.
+screen 640x480
+wait 100
+click 560 264
+wait 50
+click 182 331
+wait 50
+expect-dump-line window FS_START overlay 0 0 640 480 visible active
+# Leicht: career 0, difficulty 50.
+click 560 264
+wait 50
+click 182 211
+wait 50
+expect-dump-line spielart 3
+expect-dump-line karriere 0
+expect-dump-line schwierigkeit 50
+expect-dump-line panel popup 21 visible
+expect-dump-line panel popup 26 hidden
+key Enter
+wait 50
+expect-dump-line panel popup 26 visible
+expect-dump-line popup karriere_text zeile Willkommen im Vorstand!
+screenshot karriere_leicht_briefing.png
+key Enter
+wait 500
+expect-no-box
+expect-dump-line ergebnis_gemeldet 0
+expect-dump-line jahr 1960
+expect-dump-line geld 0 600000
+screenshot karriere_leicht_laeuft.png
+click 17 56
+wait 20
+click 80 152
+wait 20
+key Enter
+wait 100
+expect-dump-line window FS_START overlay 0 0 640 480 visible active
+# Mittel: career 2, difficulty 70.
+click 560 264
+wait 50
+click 182 161
+wait 50
+expect-dump-line karriere 512
+expect-dump-line schwierigkeit 70
+key Enter
+wait 50
+expect-dump-line panel popup 26 visible
+key Enter
+wait 500
+expect-no-box
+expect-dump-line spielart 3
+expect-dump-line geld 0 450000
+screenshot karriere_mittel_laeuft.png
+click 17 56
+wait 20
+click 80 152
+wait 20
+key Enter
+wait 100
+expect-dump-line window FS_START overlay 0 0 640 480 visible active
+# Schwer: career 4, difficulty 100.
+click 560 264
+wait 50
+click 182 111
+wait 50
+expect-dump-line karriere 1024
+expect-dump-line schwierigkeit 100
+key Enter
+wait 50
+expect-dump-line panel popup 26 visible
+key Enter
+wait 500
+expect-no-box
+expect-dump-line spielart 3
+expect-dump-line geld 0 300000
+screenshot karriere_schwer_laeuft.png
+close
+wait 10
+expect-exit 0
