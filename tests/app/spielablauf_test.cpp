@@ -13,6 +13,7 @@
 #include "frontend/fs_hauptmenue.h"
 #include "frontend/fs_spielstart.h"
 #include "frontend/seitenbilder.h"
+#include "gfx/bild_laden.h"
 #include "hauptfenster_umgebung.h"
 #include "platform/core/game_random.h"
 #include "platform/headless/driver.h"
@@ -67,6 +68,37 @@ TEST_F(SpielablaufTest, KarriereUndTutorialOeffnenIhreSeitenUndAbbruchFuehrtInsM
         EXPECT_TRUE(fenster->offen(Bildschirm::start)) << "code " << f.code;
     }
     EXPECT_EQ(spieldaten->schwierigkeit, 70);
+}
+
+// The fixture has no pictures: each page's first picture brings the box, whose Cancel ends the program
+// while the page is still opening; the end unwinds through the opening (the sanitizers watch).
+TEST_F(SpielablaufTest, CancelOnAMissingPagePictureEndsTheProgramCleanly) {
+    for (const int32_t code : {FS_START::karriere, FS_START::neues_spiel, FS_START::bestenliste, FS_START::tutorial}) {
+        SCOPED_TRACE(code);
+        fenster = std::make_unique<HAUPTFENSTER>();
+        app.m_pMainWnd = fenster.get();
+        ton->fenster = fenster->id();
+        senden(UM_HAUPTMENUE_OEFFNEN);
+        int boxen = 0;
+        Bildlader_dienste d;
+        d.fehlerbox = [&](const std::string&, const std::string&) {
+            ++boxen;
+            return false;
+        };
+        d.programm_beenden = [this] { senden(UM_PROGRAMM_BEENDEN); };
+        bildlader_dienste_setzen(d);
+        const platform::WindowId id = fenster->id();
+        try {
+            senden(UM_HAUPTMENUE_GEWAEHLT, 0, code);
+            ADD_FAILURE() << "the program should have ended";
+        } catch (const platform::ProgramEnded& ende) {
+            EXPECT_EQ(ende.code(), 0);
+        }
+        bildlader_dienste_setzen({});
+        EXPECT_EQ(boxen, 1);
+        EXPECT_TRUE(fenster->programm_endet());
+        EXPECT_FALSE(platform::platform().windows().alive(id));
+    }
 }
 
 TEST_F(SpielablaufTest, MissionUndSzenarioOeffnenIhreWahlUeberDerLeerenKarte) {
