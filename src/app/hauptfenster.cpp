@@ -122,6 +122,11 @@ void HAUPTFENSTER::saetze_nach_dem_lesen() {
             vorgaben->baeume_laden();
         }
         ansicht_nach_dem_lesen(ansicht);
+        // The panel shows the read level's date and money at once, not at their next change.
+        if (hauptdialog != nullptr) {
+            hauptdialog->datum_zeichnen();
+            hauptdialog->geld_zeichnen();
+        }
     };
     level_dienste_setzen(std::move(dienste));
 }
