@@ -69,7 +69,9 @@ Fahrzeug::Fahrzeug(int x, int y, int modell_, int art_) {
     feld_x = alt_x = static_cast<uint8_t>(x);
     feld_y = alt_y = static_cast<uint8_t>(y);
     schritt = 31;
-    feld_belegen(x, y, 1);
+    // Ships and aircraft leave the bought-at field for a water field or a spot at once, and nothing
+    // would take the mark back.
+    if (art_ != art_schiff && art_ != art_flugzeug) feld_belegen(x, y, 1);
 
     const int geb = feldwert(x, y, &Feld::geb_num);
     const int maske_hier = schienenmaske(x, y);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "buildings/gebaude_basis.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/feldmarken.h"
 #include "vehicles/flugzeug.h"
@@ -183,6 +184,25 @@ std::vector<std::string> fahrzeug_zeilen() {
     for (const auto& f : fahrzeug_liste.fahrzeuge) zeilen_eines(aus, ++platz, *f);
     aus.push_back("zaehler " + std::to_string(fahrzeug_zaehler));
     return aus;
+}
+
+std::string spur_zusatz(const Fahrzeug& f) {
+    const auto z = [](int v) { return std::to_string(v); };
+    if (const auto* s = dynamic_cast<const Schiff*>(&f)) {
+        std::string t = " hafen " + z(s->hafenzustand) + " route " + z(s->route.zaehlen()) + " abschnitte";
+        for (size_t i = 0; i < Schiff::abschnitte; ++i)
+            t += " " + z(s->abschnitt_pfade[i].zaehlen()) + "/" + z(s->abschnitt_rest[i]) + "/" + z(s->abschnitt_ungueltig[i]);
+        return t + " suchen " + z(s->suchen);
+    }
+    if (const auto* a = dynamic_cast<const Flugzeug*>(&f)) {
+        const auto worte = [&](int halt) {
+            Gebaude_basis* b = a->station_am_halt(halt);
+            return b == nullptr ? std::string("-") : z(b->anzahl()) + "/" + z(b->preis(0));
+        };
+        return " phase " + z(a->flugphase) + "/" + z(a->phasenschritt) + " hoehe " + zahl(a->flughoehe) + " platz " +
+               z(a->parkplatz) + " abflug " + worte(a->letzter_halt) + " ziel " + worte(a->aktueller_halt);
+    }
+    return {};
 }
 
 Fahrzeug* fahrzeug_an_platz(int n) {

@@ -11,6 +11,10 @@ class Fahrzeug;
 // field, its counted or set stops with their load orders and wait marks, its holds, its route and a
 // line per wagon; then the counter.
 std::vector<std::string> fahrzeug_zeilen();
+// A ship's harbour state, route length, each leg's cached length, reuse counter and search flag and its
+// searches; an aircraft's phase and step, height, spot and the parking and runway words of the
+// airports it leaves and heads for. Empty for other kinds; a leading space otherwise.
+std::string spur_zusatz(const Fahrzeug& f);
 // The vehicle at place n of the list, null when there is none.
 Fahrzeug* fahrzeug_an_platz(int n);
 // Sets the field `name` of the vehicle, or of its wagon i with the name "waggonI.FIELD"; false for a

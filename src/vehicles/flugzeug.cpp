@@ -54,7 +54,9 @@ Gebaude_basis* Flugzeug::reservierung(bool& platz, bool& bahn) const {
             platz = phasenschritt <= (platz1 ? 5 : 4);
             bahn = phasenschritt >= 1 && phasenschritt <= (platz1 ? 9 : 8);
         }
-        return station_am_halt(letzter_halt);
+        // Still on the airport's fields while it holds anything: a timetable changed meanwhile no
+        // longer names that airport as the last stop.
+        return gebaeude_bei(feld_x, feld_y);
     case 2:
         platz = true;
         bahn = phasenschritt <= (platz1 ? 11 : 12);

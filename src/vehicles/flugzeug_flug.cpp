@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "buildings/gebaude_basis.h"
 #include "buildings/gebaude_liste.h"
 #include "land/karte.h"
+#include "land/richtungen.h"
 #include "state/spieldaten.h"
 #include "vehicles/feldmarken.h"
 #include "vehicles/flugzeug.h"
@@ -371,19 +373,23 @@ void Flugzeug::flugplatz_rollen() {
         phasenschritt = 0;
         return;
     }
-    // By step: heading, entry side and the move of the circuit (north 1, east 5, south 5, west 5, north 4).
-    struct Zug {
-        int bis, richtung, von, bewegung;
-    };
-    static constexpr Zug kreis[] = {{0, OSTEN, SUEDEN, NORDEN},  {4, OSTEN, WESTEN, OSTEN},   {5, SUEDEN, WESTEN, OSTEN},
-                                    {9, SUEDEN, NORDEN, SUEDEN}, {10, WESTEN, NORDEN, SUEDEN}, {14, WESTEN, OSTEN, WESTEN},
-                                    {15, NORDEN, OSTEN, WESTEN}, {19, NORDEN, SUEDEN, NORDEN}};
+    // The move of each step: north 1, east 5, south 5, west 5, north 4, back over the approach point.
+    // Near the bottom edge the circuit lies north of the point, near the right edge west of it.
+    constexpr int N = NORDEN, O = OSTEN, S = SUEDEN, W = WESTEN;
+    static constexpr std::array<int, 20> kreis = {N, O, O, O, O, O, S, S, S, S, S, W, W, W, W, W, N, N, N, N};
+    static constexpr std::array<int, 20> kreis_unten = {N, O, O, O, O, O, N, N, N, N, W, W, W, W, W, S, S, S, S, S};
+    const Haltepunkt& h = halte[static_cast<size_t>(std::clamp(aktueller_halt, 0, halte_anzahl - 1))];
+    const auto [ax, ay] = anflugpunkt(h.x[0], h.y[0]);
+    const bool west = ax + 5 >= karten_groesse;
+    const auto& zuege = ay + 4 >= karten_groesse ? kreis_unten : kreis;
+    auto zug = [&](size_t i) { return west && (zuege[i] == O || zuege[i] == W) ? gegenrichtung(zuege[i]) : zuege[i]; };
     const int s = phasenschritt;
-    for (const Zug& z : kreis) {
-        if (s < 0 || s > z.bis) continue;
-        ziehen(z.bewegung, z.von);
-        richtung_neu = kurs(z.richtung, z.von);
-        break;
+    if (s >= 0 && s < 20) {
+        // Facing the next step's move (north into the landing after the last), entered against this one.
+        const auto i = static_cast<size_t>(s);
+        const int von = gegenrichtung(zug(i));
+        ziehen(zug(i), von);
+        richtung_neu = kurs(i + 1 < zuege.size() ? zug(i + 1) : NORDEN, von);
     }
     if (s == 19) landen_oder_kreisen(false);
     ++phasenschritt;

@@ -8,5 +8,5 @@
 // the truck on the terminal's origin, the booking, the view's field and the shop's close message.
 // Empty on a purchase, else why nothing was bought (the reservation then taken back).
 std::string lkw_kaufen(int x, int y, int modell);
-// kaufen lkw X Y MODELL: the words after "kaufen"; the refusal or the syntax fault, or empty.
+// kaufen lkw|schiff|flugzeug X Y MODELL: the words after "kaufen"; the refusal or the syntax fault, or empty.
 std::string kaufen_befehl(const std::vector<std::string>& worte);

@@ -283,9 +283,18 @@ void Schiff::feld_weiter() {
         schritt = 15;
         return false;
     };
+    // The stop's water field, worked out anew: a timetable written under way resets the stored one.
+    const int halt = std::clamp(aktueller_halt, 0, halte_anzahl - 1);
+    int zx = -1, zy = -1;
+    const bool ziel = ziel_des_halts(halt, zx, zy);
     if (route.ist_leer()) {
-        neu_suchen();
-        return;
+        // Already on it (the stop changed as the ship passed over it): moor here rather than search
+        // a path of no fields for ever.
+        if (!ziel || zx != feld_x || zy != feld_y) {
+            neu_suchen();
+            return;
+        }
+        route.vorne_einfuegen(feld_x, feld_y);
     }
     int32_t nx = 0, ny = 0;
     route.entnehmen(nx, ny);
@@ -300,8 +309,8 @@ void Schiff::feld_weiter() {
     alt_y = feld_y;
     feld_x = static_cast<uint8_t>(nx);
     feld_y = static_cast<uint8_t>(ny);
-    const Haltepunkt& h = halte[static_cast<size_t>(std::clamp(aktueller_halt, 0, halte_anzahl - 1))];
-    if (route.ist_leer() && (nx != h.x[1] || ny != h.y[1])) return;
+    const Haltepunkt& h = halte[static_cast<size_t>(halt)];
+    if (route.ist_leer() && (!ziel || nx != zx || ny != zy)) return;
     Gebaude_basis* hier = hafencode(nx, ny) >= 0 ? gebaeude_auf(nx, ny) : nullptr;
     if (hier != nullptr && hier == gebaeude_auf(h.x[0], h.y[0]) && hier->ist_belegt(nx, ny) > 0) {
         wartezeit = warten_hafen;
@@ -318,7 +327,7 @@ void Schiff::feld_weiter() {
     }
     int32_t vx = 0, vy = 0;
     route.erstes(vx, vy);
-    if (!wasser(vx, vy) && (vx != h.x[1] || vy != h.y[1])) {
+    if (!wasser(vx, vy) && (vx != zx || vy != zy)) {
         if (!neu_suchen()) return;
         route.erstes(vx, vy);
     }

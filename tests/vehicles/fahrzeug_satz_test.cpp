@@ -87,6 +87,8 @@ protected:
         for (int y = 40; y < 44; ++y) feld(40, y).belegt_setzen(3);
     }
 
+    void zweimal_laden();
+
     std::vector<int32_t> nummern() const {
         std::vector<int32_t> r;
         for (const auto& f : fahrzeug_liste.fahrzeuge) r.push_back(f->nummer);
@@ -175,8 +177,8 @@ TEST_F(FahrzeugSatz, EachKindsRecordHoldsItsFieldsAtTheirOffsets) {
     EXPECT_EQ(f64_bei(ab, 565), 16.0);
 }
 
-TEST_F(FahrzeugSatz, SavingAndLoadingTwiceRestoresTheListAndTheBytes) {
-    jede_art();
+// Saved, loaded (the list comes back reversed), saved and loaded again: the first file's bytes.
+void FahrzeugSatz::zweimal_laden() {
     const std::vector<int32_t> vorher = nummern();
     const std::vector<uint8_t> erste = speichern();
     ASSERT_TRUE(laden(erste));
@@ -189,6 +191,39 @@ TEST_F(FahrzeugSatz, SavingAndLoadingTwiceRestoresTheListAndTheBytes) {
     const std::vector<uint8_t> dritte = speichern();
     ASSERT_EQ(dritte.size(), erste.size());
     for (size_t i = 0; i < erste.size(); ++i) ASSERT_EQ(dritte[i], erste[i]) << "at " << i;
+}
+
+TEST_F(FahrzeugSatz, SavingAndLoadingTwiceRestoresTheListAndTheBytes) {
+    jede_art();
+    zweimal_laden();
+}
+
+TEST_F(FahrzeugSatz, AShipMidLegAndAnAircraftInEachPhaseComeBackByteForByte) {
+    Schiff& s = fahrzeug<Schiff>(5, 60, 60);
+    s.hafenzustand = 1;
+    s.halteanzahl = 3;
+    s.aktueller_halt = 2;
+    s.letzter_halt = 1;
+    for (int i = 0; i < 4; ++i) s.route.vorne_einfuegen(64 - i, 60);
+    for (size_t leg = 0; leg < 3; ++leg)
+        for (int i = 0; i < 3 + static_cast<int>(leg); ++i) s.abschnitt_pfade[leg].vorne_einfuegen(60 + i, 61 + static_cast<int>(leg));
+    s.abschnitt_ungueltig.fill(1);  // as a load leaves them
+    s.faecher.produkte[0] = 7;
+    s.faecher.mengen[0] = 1;
+    s.faecher.auftraege[0] = 2;
+    s.waggon_anzahl = 1;
+    for (int phase = 0; phase <= 5; ++phase) {
+        Flugzeug& a = fahrzeug<Flugzeug>(6, 70 + phase, 70);
+        a.flugphase = phase;
+        a.phasenschritt = 3 * phase;
+        a.parkplatz = 1 + phase % 2;
+        a.am_laden = phase == 0 ? 0 : 1;
+        a.flughoehe = phase == 1 || phase == 3 ? 136.0 : 12.5 * phase;
+        a.steigrate = phase == 2 ? -0.75 : 0.75;
+        a.landehoehe = 32.0;
+        if (phase == 1) a.route.vorne_einfuegen(71, 72);
+    }
+    zweimal_laden();
 }
 
 TEST_F(FahrzeugSatz, ALoadMarksFieldsSetsCounterOwnersAndLegFlags) {

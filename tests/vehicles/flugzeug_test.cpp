@@ -66,34 +66,6 @@ protected:
         int i = 0;
         for (const auto& [x, y] : h) halt(f, i++, x, y);
     }
-    // The words the aircraft hold by the table, summed per airport.
-    static std::pair<int, int> erwartet(const Flughafen& h) {
-        int platz = 0, bahn = 0;
-        for (const auto& f : fahrzeug_liste.fahrzeuge) {
-            const auto& a = dynamic_cast<const Flugzeug&>(*f);
-            const bool eins = a.parkplatz == 1;
-            const Gebaude_basis* b = nullptr;
-            bool p = false, r = false;
-            switch (a.flugphase) {
-            case 4:
-            case 5: b = gebaude_liste->bei(feldwert(a.feld_x, a.feld_y, &Feld::geb_num)), p = true; break;
-            case 0:
-                b = a.station_am_halt(a.letzter_halt);
-                p = a.am_laden == 1 || a.phasenschritt <= (eins ? 5 : 4);
-                r = a.am_laden != 1 && a.phasenschritt >= 1 && a.phasenschritt <= (eins ? 9 : 8);
-                break;
-            case 2:
-                b = a.station_am_halt(a.aktueller_halt), p = true;
-                r = a.phasenschritt <= (eins ? 11 : 12);
-                break;
-            default: break;
-            }
-            if (b != &h) continue;
-            if (p && a.platz_gehalten) platz += a.parkplatz;
-            if (r) bahn = 1;
-        }
-        return {platz, bahn};
-    }
 };
 
 TEST_F(Flugzeuge, SpotOneRollsToTheRunwayAndLeavesFromTheDeparturePoint) {
@@ -110,7 +82,7 @@ TEST_F(Flugzeuge, SpotOneRollsToTheRunwayAndLeavesFromTheDeparturePoint) {
     int hoechste = 0;
     for (int i = 0; i < 20000 && f.flugphase != 1; ++i) {
         fahrzeug_liste.alle_takten();
-        ASSERT_EQ(std::pair(a.belegung, a.zustand), erwartet(a)) << "step " << i;
+        ASSERT_EQ(std::pair(a.belegung, a.zustand), flughafen_worte(a)) << "step " << i;
         if (f.flugphase == 0 && f.am_laden == 0 && (gesehen.empty() || gesehen.back() != std::pair(int{f.feld_x}, int{f.feld_y})))
             gesehen.emplace_back(f.feld_x, f.feld_y);
         hoechste = std::max(hoechste, static_cast<int>(f.flughoehe));
@@ -145,8 +117,8 @@ TEST_F(Flugzeuge, TwoLandAtOneAirportAndAThirdCirclesUntilASpotIsFree) {
     int geparkt = 0;
     for (int i = 0; i < 60000 && !(gekreist && dritter.flugphase == 4); ++i) {
         fahrzeug_liste.alle_takten();
-        ASSERT_EQ(std::pair(a.belegung, a.zustand), erwartet(a)) << "step " << i;
-        ASSERT_EQ(std::pair(b.belegung, b.zustand), erwartet(b)) << "step " << i;
+        ASSERT_EQ(std::pair(a.belegung, a.zustand), flughafen_worte(a)) << "step " << i;
+        ASSERT_EQ(std::pair(b.belegung, b.zustand), flughafen_worte(b)) << "step " << i;
         ASSERT_LE(b.belegung, 3);
         if (dritter.flugphase == 3) gekreist = true;
         geparkt = 0;
@@ -173,12 +145,43 @@ TEST_F(Flugzeuge, AnAirportAtTheMapsEdgeKeepsEveryFieldOnTheMap) {
     bool gelandet = false;
     for (int i = 0; i < 60000 && !gelandet; ++i) {
         fahrzeug_liste.alle_takten();
-        ASSERT_EQ(std::pair(oben.belegung, oben.zustand), erwartet(oben)) << "step " << i;
-        ASSERT_EQ(std::pair(unten.belegung, unten.zustand), erwartet(unten)) << "step " << i;
+        ASSERT_EQ(std::pair(oben.belegung, oben.zustand), flughafen_worte(oben)) << "step " << i;
+        ASSERT_EQ(std::pair(unten.belegung, unten.zustand), flughafen_worte(unten)) << "step " << i;
         gelandet = f.flugphase == 4 && f.feld_y > 200;
     }
     EXPECT_TRUE(gelandet);
     EXPECT_EQ(std::pair(int{f.feld_x}, int{f.feld_y}), std::pair(102, 253));
+}
+
+TEST_F(Flugzeuge, TheHoldingCircuitClosesOverTheApproachPointAlsoAtTheEdges) {
+    for (const auto& [ox, oy] : {std::pair{100, 100}, {251, 100}, {100, 251}, {251, 251}}) {
+        SCOPED_TRACE(testing::Message() << "airport at " << ox << "," << oy);
+        flughafen(5, ox, oy).belegung = 3;  // both spots taken: it keeps circling
+        Flugzeug a;
+        halt(a, 0, ox, oy);
+        a.aktueller_halt = 0;
+        a.flugphase = 3;
+        a.phasenschritt = 0;
+        const std::pair start{std::min(ox + 4, 255), std::min(oy + 9, 255)};
+        a.feld_x = static_cast<uint8_t>(start.first);
+        a.feld_y = static_cast<uint8_t>(start.second);
+        Feldliste kreis{start};
+        std::vector<int> kurs;
+        for (int i = 0; i < 20; ++i) {
+            a.flugplatz_rollen();
+            kreis.emplace_back(a.feld_x, a.feld_y);
+            kurs.push_back(a.richtung_neu >> 4);
+        }
+        EXPECT_EQ(kreis.back(), start);
+        EXPECT_EQ(a.phasenschritt, 0);
+        EXPECT_EQ(a.flugphase, 3);
+        for (size_t i = 1; i < kreis.size(); ++i) {
+            const int dx = kreis[i].first - kreis[i - 1].first, dy = kreis[i].second - kreis[i - 1].second;
+            ASSERT_EQ(std::abs(dx) + std::abs(dy), 1) << "step " << i - 1;
+            // Each step faces the way the next one moves.
+            if (i >= 2) EXPECT_EQ(kurs[i - 2], dx == 1 ? OSTEN : dx == -1 ? WESTEN : dy == 1 ? SUEDEN : NORDEN) << "step " << i - 2;
+        }
+    }
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ void schritte(Labor&, Argumente& a) {
 }
 
 // N steps, and after every K-th one a line per vehicle, list order: step, place, field, sub-step,
-// heading and side entered, lane, steps per tick, wait, current stop, cargo.
+// heading and side entered, lane, steps per tick, wait, current stop, cargo; a ship's or aircraft's
+// own state after that.
 void spur(Labor& l, Argumente& a) {
     const int n = a.zahl("the steps"), k = a.zahl("the interval");
     a.fertig();
@@ -144,7 +145,7 @@ void spur(Labor& l, Argumente& a) {
             l.drucken(z(i) + ": " + z(++platz) + " feld " + z(f->feld_x) + " " + z(f->feld_y) + " schritt " +
                       z(f->schritt) + " kurs " + z(f->richtung >> 4) + "/" + z(f->richtung & 0x0F) + " spur " +
                       z(f->spur) + " tempo " + z(f->schritte_je_takt) + " warten " + z(f->wartezeit) + " halt " +
-                      z(f->aktueller_halt) + " ladung " + z(f->ladung_produkt) + "/" + z(f->ladung_menge));
+                      z(f->aktueller_halt) + " ladung " + z(f->ladung_produkt) + "/" + z(f->ladung_menge) + spur_zusatz(*f));
         }
     }
 }
@@ -275,7 +276,7 @@ constexpr Laborbefehl befehle[] = {
     {"save-seed-cut", "FILE MODE PLACE BYTES", save_seed_cut},
     {"spur", "N K", spur},
     {"fahrplan", "PLACE X Y [laden P,P,P,P,P,P] [warten] ...", fahrplan},
-    {"kaufen", "lkw X Y MODELL", kaufen},
+    {"kaufen", "lkw|schiff|flugzeug X Y MODELL", kaufen},
     {"marken", "X1 Y1 X2 Y2", marken},
 };
 
