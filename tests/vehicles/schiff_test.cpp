@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "buildings/hafen.h"
+#include "vehicles/fahrplan_setzen.h"
 #include "vehicles/fahrzeug_umgebung.h"
 #include "vehicles/schiff.h"
 
@@ -154,6 +155,25 @@ TEST_F(Schiffe, TwoShipsSailToOneHarbourAndTheSecondMooresAfterTheFirstLeft) {
         gemacht = zweites.feld_x == 41 && zweites.feld_y == 20 && zweites.hafenzustand == 4;
     }
     EXPECT_TRUE(gemacht) << "the second ship moors once the first has cast off";
+}
+
+TEST_F(Schiffe, ATimetableWrittenUnderWayStillLetsItMoorAtItsStop) {
+    Hafen& a = hafen(5, 34, 10, 20);
+    Hafen& b = hafen(6, 34, 30, 20);
+    Schiff& s = fahrzeug_liste.neu<Schiff>(10, 20, 19);
+    fahrplan_setzen(s, {Fahrplanhalt{10, 20}, Fahrplanhalt{30, 20}});
+    for (int i = 0; i < 20000 && s.hafenzustand != 1; ++i) takten(1, {&a, &b});
+    ASSERT_EQ(s.hafenzustand, 1);
+    // The same stops written again: the stored water fields are the harbours' origins once more.
+    fahrplan_setzen(s, {Fahrplanhalt{10, 20}, Fahrplanhalt{30, 20}});
+    EXPECT_EQ(s.halte[1].x[1], 30);
+    for (int i = 0; i < 20000 && s.hafenzustand != 4; ++i) {
+        takten(1, {&a, &b});
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(s.hafenzustand, 4);
+    EXPECT_EQ(std::pair(int{s.feld_x}, int{s.feld_y}), std::pair(31, 20));
+    EXPECT_EQ(s.suchen, 1);
 }
 
 // ---- cargo holds
