@@ -605,36 +605,39 @@ void druckerei(Szene& s, int bild) {
 
 // ------------------------------------------------------------------ transport
 
+// The aircraft park on the apron at fields (2, 2) and (2, 3), roll east to the runway on column 4 and
+// take off and land along it, toward y = 0.
 void flughafen_teil(Szene& s, bool boden_teil) {
     if (boden_teil) {
         boden(s, 0.02, 0.02, 4.98, 4.98, rasen);
-        // Runway along x with its markings, taxiway and apron.
-        s.flaeche({{0.1, 3.3, 0.4}, {4.9, 3.3, 0.4}, {4.9, 4.3, 0.4}, {0.1, 4.3, 0.4}}, asphalt, [](double u, double v) {
-            if (v < 1.2 || v > 30.8) return Musterwert{0, pi::white};
-            if (std::abs(v - 16) < 0.8 && std::fmod(u, 12) < 6) return Musterwert{0, pi::white};
+        // Runway along y with its markings.
+        s.flaeche({{3.98, 0.1, 0.4}, {3.98, 4.9, 0.4}, {4.9, 4.9, 0.4}, {4.9, 0.1, 0.4}}, asphalt, [](double u, double v) {
+            if (v < 1.2 || v > 28.2) return Musterwert{0, pi::white};
+            if (std::abs(v - 14.7) < 0.8 && std::fmod(u, 12) < 6) return Musterwert{0, pi::white};
             if ((u < 8 || u > 145) && std::fmod(v, 4) < 2) return Musterwert{0, pi::white};
             return Musterwert{};
         });
-        s.flaeche({{3.8, 1.6, 0.4}, {4.2, 1.6, 0.4}, {4.2, 3.3, 0.4}, {3.8, 3.3, 0.4}}, asphalt, [](double u, double) {
-            return std::abs(u - 6.4) < 0.6 ? Musterwert{0, pi::yellow} : Musterwert{};
-        });
-        s.flaeche({{0.4, 1.4, 0.4}, {4.3, 1.4, 0.4}, {4.3, 2.5, 0.4}, {0.4, 2.5, 0.4}}, Material{iso::beton, 0.55},
-                  [](double u, double v) { return std::fmod(u, 20) < 0.8 && v > 4 ? Musterwert{0, pi::yellow} : Musterwert{}; });
+        // Apron with the two stands and their taxi lines to the runway.
+        s.flaeche({{1.5, 1.9, 0.4}, {1.5, 4.1, 0.4}, {3.98, 4.1, 0.4}, {3.98, 1.9, 0.4}}, Material{iso::beton, 0.55},
+                  [](double u, double v) {
+                      const bool linie = std::abs(u - 19.2) < 0.7 || std::abs(u - 51.2) < 0.7;
+                      return linie && v > 12 ? Musterwert{0, pi::yellow} : Musterwert{};
+                  });
         return;
     }
-    // Terminal with glass front, control tower, hangar, windsock.
-    block(s, {0.5, 0.3, 0}, {2.6, 1.2, 20}, Material{iso::beton, 0.75}, fensterband(10, 6));
-    s.zylinder(3.2, 0.7, 0.14, 0, 52, Material{iso::beton, 0.8});
-    s.zylinder(3.2, 0.7, 0.26, 52, 60, Material{iso::glas, 0.45});
-    s.zylinder(3.2, 0.7, 0.3, 60, 62, teerpappe);
-    s.linie({3.2, 0.7, 62}, {3.2, 0.7, 72}, iso::ton(iso::metall, 0.3));
-    s.quader({3.6, 0.2, 0}, {4.8, 1.2, 16}, Material{iso::metall, 0.6}, blechdach, tor(4, 34, 14, wellblech()));
+    // Terminal with glass front, control tower and hangar on the west side, a windsock by the runway.
+    block(s, {0.3, 0.3, 0}, {1.2, 2.6, 20}, Material{iso::beton, 0.75}, fensterband(10, 6));
+    s.zylinder(0.75, 3.2, 0.14, 0, 52, Material{iso::beton, 0.8});
+    s.zylinder(0.75, 3.2, 0.26, 52, 60, Material{iso::glas, 0.45});
+    s.zylinder(0.75, 3.2, 0.3, 60, 62, teerpappe);
+    s.linie({0.75, 3.2, 62}, {0.75, 3.2, 72}, iso::ton(iso::metall, 0.3));
+    s.quader({0.2, 3.7, 0}, {1.3, 4.8, 16}, Material{iso::metall, 0.6}, blechdach, tor(4, 34, 14, wellblech()));
     for (int i = 0; i < 6; ++i)
-        s.flaeche({{3.6, 0.2 + i / 6.0, 16 + 6 * std::sin(pi_ * i / 6)}, {4.8, 0.2 + i / 6.0, 16 + 6 * std::sin(pi_ * i / 6)},
-                   {4.8, 0.2 + (i + 1) / 6.0, 16 + 6 * std::sin(pi_ * (i + 1) / 6)}, {3.6, 0.2 + (i + 1) / 6.0, 16 + 6 * std::sin(pi_ * (i + 1) / 6)}},
+        s.flaeche({{0.2 + i / 5.5, 3.7, 16 + 6 * std::sin(pi_ * i / 6)}, {0.2 + i / 5.5, 4.8, 16 + 6 * std::sin(pi_ * i / 6)},
+                   {0.2 + (i + 1) / 5.5, 4.8, 16 + 6 * std::sin(pi_ * (i + 1) / 6)}, {0.2 + (i + 1) / 5.5, 3.7, 16 + 6 * std::sin(pi_ * (i + 1) / 6)}},
                   blechdach);
-    s.linie({4.7, 2.9, 0}, {4.7, 2.9, 14}, iso::ton(iso::metall, 0.7));
-    for (int i = 0; i < 5; ++i) s.punkt({4.72 + 0.03 * i, 2.9, 13}, i % 2 ? pi::white : pi::red);
+    s.linie({3.5, 0.4, 0}, {3.5, 0.4, 14}, iso::ton(iso::metall, 0.7));
+    for (int i = 0; i < 5; ++i) s.punkt({3.5, 0.42 + 0.03 * i, 13}, i % 2 ? pi::white : pi::red);
 }
 
 // Harbour with its water side to the north (y = 0) in model terms; the orientation turns it.
