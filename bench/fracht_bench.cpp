@@ -2,13 +2,12 @@
 // one vehicle step of 100 ships among ten harbours and 100 aircraft among ten airports in steady state.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "buildings/flughafen.h"
 #include "buildings/hafen.h"
+#include "fahrzeugschritte.h"
 #include "kartenwelt.h"
 #include "platform/core/game_random.h"
 #include "vehicles/fahrplan_setzen.h"
@@ -85,14 +84,7 @@ void schiffe_und_flugzeuge(benchmark::State& state) {
         for (int i = 0; i < 40; ++i) fahrzeug_liste.alle_takten();
     }
     for (int i = 0; i < 4000; ++i) fahrzeug_liste.alle_takten();  // steady state
-    std::vector<double> zeiten;
-    for (auto _ : state) {
-        const auto a = std::chrono::steady_clock::now();
-        fahrzeug_liste.alle_takten();
-        zeiten.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - a).count());
-    }
-    std::sort(zeiten.begin(), zeiten.end());
-    state.counters["p99_us"] = zeiten[zeiten.size() * 99 / 100];
+    fahrzeugschritte_messen(state);
     fahrzeug_liste.alle_loeschen();
 }
 BENCHMARK(schiffe_und_flugzeuge)->Unit(benchmark::kMillisecond)->Iterations(4000)->Repetitions(3);

@@ -10,6 +10,7 @@
 
 #include "buildings/gebaeude_errichten.h"
 #include "cities/stadt_liste.h"
+#include "fahrzeugschritte.h"
 #include "kartenwelt.h"
 #include "land/kartenvorlage.h"
 #include "land/wegenetz.h"
@@ -76,14 +77,7 @@ void fahrzeugschritt(benchmark::State& state) {
     v.lkws(1000, v.terminals);
     v.stadtautos(200);
     for (int i = 0; i < 2000; ++i) fahrzeug_liste.alle_takten();  // steady state
-    std::vector<double> zeiten;
-    for (auto _ : state) {
-        const auto a = std::chrono::steady_clock::now();
-        fahrzeug_liste.alle_takten();
-        zeiten.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - a).count());
-    }
-    std::sort(zeiten.begin(), zeiten.end());
-    state.counters["p99_us"] = zeiten[zeiten.size() * 99 / 100];
+    fahrzeugschritte_messen(state);
     state.counters["fahrzeuge"] = static_cast<double>(std::distance(fahrzeug_liste.fahrzeuge.begin(), fahrzeug_liste.fahrzeuge.end()));
     state.counters["knoten"] = wegenetz->knoten_anzahl();
     fahrzeug_liste.alle_loeschen();
