@@ -176,6 +176,41 @@ TEST_F(Schiffe, ATimetableWrittenUnderWayStillLetsItMoorAtItsStop) {
     EXPECT_EQ(s.suchen, 1);
 }
 
+TEST_F(Schiffe, LandRaisedUnderThePathMakesItSearchAgainWhereItIs) {
+    Hafen& a = hafen(5, 34, 10, 20);
+    Hafen& b = hafen(6, 34, 40, 20);
+    Schiff& s = fahrzeug_liste.neu<Schiff>(10, 20, 19);
+    fahrplan_setzen(s, {Fahrplanhalt{10, 20}, Fahrplanhalt{40, 20}});
+    for (int i = 0; i < 20000 && !(s.hafenzustand == 1 && s.feld_x >= 14); ++i) takten(1, {&a, &b});
+    ASSERT_EQ(s.hafenzustand, 1);
+    const int suchen = s.suchen;
+    // Land across the straight way ahead, with a gap to the south.
+    for (int y = 10; y <= 25; ++y) feld(25, y).teile_art_setzen(1);
+    bool gemacht = false;
+    for (int i = 0; i < 20000 && !gemacht; ++i) {
+        takten(1, {&a, &b});
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(feld(s.feld_x, s.feld_y).teile_art(), 0) << "on land at " << int{s.feld_x} << "," << int{s.feld_y};
+        gemacht = s.hafenzustand == 4;
+    }
+    EXPECT_TRUE(gemacht);
+    EXPECT_EQ(std::pair(int{s.feld_x}, int{s.feld_y}), std::pair(41, 20));
+    EXPECT_EQ(s.suchen, suchen + 1) << "one search from where the land stood in the way";
+    EXPECT_EQ(s.abschnitt_ungueltig[1], 1) << "the leg is searched anew at its next departure";
+}
+
+TEST_F(Schiffe, BothStopsAtOneHarbourKeepItThereWithoutLoadingAgain) {
+    Hafen& a = hafen(5, 34, 10, 20);
+    Schiff& s = fahrzeug_liste.neu<Schiff>(10, 20, 19);
+    fahrplan_setzen(s, {Fahrplanhalt{10, 20, {5, 255, 255, 255, 255, 255}}, Fahrplanhalt{10, 20}});
+    takten(3000, {&a});
+    EXPECT_EQ(std::pair(int{s.feld_x}, int{s.feld_y}), std::pair(11, 20));
+    EXPECT_EQ(s.hafenzustand, 0);
+    EXPECT_EQ(s.am_laden, 0) << "loading once, then only the stop moves on";
+    EXPECT_EQ(s.suchen, 0);
+    EXPECT_EQ(a.belegt, 1);
+}
+
 // ---- cargo holds
 
 class Faecher : public Schiffe {
