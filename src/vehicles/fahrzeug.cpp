@@ -135,7 +135,7 @@ int Fahrzeug::vorheriger_halt(int s) const {
 }
 
 void Fahrzeug::kosten_buchen(int halt) {
-    ausgabe_buchen(besitzer, kosten_seit_halt, Bilanzzeile::fahrzeuge);
+    ausgabe_buchen(besitzer, kosten_seit_halt, Bilanzzeile::betrieb);
     kosten_runde += kosten_seit_halt;
     kosten_seit_halt = 0;
     if (halt == 0) {

@@ -211,6 +211,18 @@ void einrichtungen(Labor& l, Argumente& a) {
     l.drucken(zeile);
 }
 
+// The player's eight balance rows of this year.
+std::string bilanz_zeile() {
+    std::string bilanz = "bilanz";
+    for (const Jahrespaare& zeile : statistik.bilanz) bilanz += " " + std::to_string(zeile[0].dieses_jahr);
+    return bilanz;
+}
+
+void bilanz(Labor& l, Argumente& a) {
+    a.fertig();
+    l.drucken(bilanz_zeile());
+}
+
 // Months of the running game through the main loop's own tick: per month start (only the last with
 // `leise`) the date, the four accounts, the player's balance rows of this year and the buildings.
 void monate(Labor& l, Argumente& a) {
@@ -224,11 +236,10 @@ void monate(Labor& l, Argumente& a) {
         ++m;
         if (leise && m < anzahl) continue;
         l.drucken("monat " + std::to_string(s.monat + 1) + " " + std::to_string(s.jahr));
-        std::string geld = "geld", bilanz = "bilanz";
+        std::string geld = "geld";
         for (int64_t g : s.geld) geld += " " + std::to_string(g);
-        for (const Jahrespaare& zeile : statistik.bilanz) bilanz += " " + std::to_string(zeile[0].dieses_jahr);
         l.drucken(geld);
-        l.drucken(bilanz);
+        l.drucken(bilanz_zeile());
         for (const std::string& z : gebaeude_zeilen(l.welt.gebaeude())) l.drucken(z);
     }
 }
@@ -268,6 +279,7 @@ constexpr Laborbefehl befehle[] = {
     {"einfluss", "INDEX X Y WIDTH HEIGHT", einfluss},
     {"einrichtungen", "INDEX", einrichtungen},
     {"monate", "N [leise]", monate},
+    {"bilanz", "", bilanz},
     {"datum", "YEAR MONTH", datum},
 };
 
