@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "controls/kartenansicht_dienste.h"
@@ -10,6 +11,7 @@
 #include "platform/core/game_files.h"
 #include "platform/core/game_random.h"
 #include "platform/core/track_player.h"
+#include "platform/headless/script.h"
 #include "platform/platform.h"
 #include "sound/wav_reader.h"
 #include "state/spieldaten.h"
@@ -17,6 +19,18 @@
 Sound_verwaltung* sound_verwaltung = nullptr;
 
 namespace {
+
+// Per channel that started an effect: how many it started.
+std::vector<std::string> klang_zeilen() {
+    std::vector<std::string> z;
+    if (sound_verwaltung == nullptr) return z;
+    for (int k = 0; k < Sound_verwaltung::kanal_anzahl; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (sound_verwaltung->einsaetze[i] == 0) continue;
+        z.push_back("klang kanal " + std::to_string(k) + " einsaetze " + std::to_string(sound_verwaltung->einsaetze[i]));
+    }
+    return z;
+}
 
 constexpr int zeile_cd_fx = 4;        // the fx folder of the CD
 constexpr int zeile_programm_fx = 13; // the fx folder of the program directory
@@ -88,6 +102,7 @@ int effekt_zeile(int effekt) {
 Sound_verwaltung::Sound_verwaltung(platform::WindowId owner, platform::Mixer* mixer, platform::TrackPlayer* spieler)
     : titelliste(feste_titelliste), fenster(owner), mixer_(mixer), spieler_(spieler) {
     kanaele.fill(kein_effekt);
+    platform::script::set_dump_section("klang", klang_zeilen);
     listenposition = platform::zufall() % titelanzahl;
     if (spieldaten && spieldaten->opt_sound == 1 && mixer_) {
         verfuegbar = 1;
@@ -133,6 +148,7 @@ bool Sound_verwaltung::effekt_da(int effekt) const {
 
 void Sound_verwaltung::kanal_spielen(int kanal, int effekt, int lautstaerke, int pan) {
     kanaele[static_cast<size_t>(kanal)] = effekt;
+    ++einsaetze[static_cast<size_t>(kanal)];
     const platform::Mixer::SoundId id = effekte[static_cast<size_t>(effekt)];
     mixer_->set_volume(id, lautstaerke);
     mixer_->set_pan(id, pan);

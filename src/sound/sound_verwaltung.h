@@ -101,6 +101,8 @@ public:
     int32_t cd_spielt = 0;
     int32_t cd_titel = 0;
     std::array<int32_t, kanal_anzahl> kanaele{};
+    // Effects started on each channel since the start; the harness's dump shows them.
+    std::array<int32_t, kanal_anzahl> einsaetze{};
 
 private:
     // False when the player cancelled the missing-file box: the program is ending.
