@@ -19,8 +19,10 @@ void Wegenetz::offen_einfuegen(int k, int schluessel) { offen.einfuegen(k, schlu
 int Wegenetz::offen_aktualisieren(int k, int schluessel) { return offen.aktualisieren(k, schluessel); }
 Suchknoten Wegenetz::offen_entnehmen() { return offen.entnehmen(); }
 
+// Only a search writes a state, and it notes each junction it first reaches.
 void Wegenetz::zustand_zuruecksetzen() {
-    for (int n = 1; n <= knoten_hoechstzahl; ++n) zustand[static_cast<size_t>(n)] = Knotenzustand{};
+    for (const int32_t n : beruehrt) zustand[static_cast<size_t>(n)] = Knotenzustand{};
+    beruehrt.clear();
 }
 
 void Wegenetz::entfernungen_berechnen(int a) {
@@ -41,7 +43,9 @@ void Wegenetz::suchen(int a, int ohne) {
     if (a < 1 || a > knoten_hoechstzahl) return;
     offen_einfuegen(a, 0);
     for (Suchknoten c = offen_entnehmen(); c.knoten != 0; c = offen_entnehmen()) {
-        zustand[static_cast<size_t>(c.knoten)].entfernung = c.schluessel;
+        Knotenzustand& erreicht = zustand[static_cast<size_t>(c.knoten)];
+        if (erreicht.entfernung == unerreicht) beruehrt.push_back(c.knoten);
+        erreicht.entfernung = c.schluessel;
         const Knoten* k = knoten_bei(c.knoten);
         if (k == nullptr) continue;
         for (int i = 0; i < knoten_slots; ++i) {
@@ -52,6 +56,7 @@ void Wegenetz::suchen(int a, int ohne) {
             if (z.entfernung >= 0) continue;
             const int32_t f = summe(c.schluessel, k->laenge[static_cast<size_t>(i)]);
             if (offen_aktualisieren(e, f) == 1) {
+                if (z.entfernung == unerreicht) beruehrt.push_back(e);
                 z.entfernung = -f;
                 z.vorgaenger = c.knoten;
                 z.vorgaenger_slot = i;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "land/knoten.h"
 #include "land/offene_liste.h"
@@ -172,6 +173,8 @@ private:
     void kante_markieren(int n, int r, uint8_t wert);
 
     Offene_liste offen;
+    // The junctions the last search wrote a state for: the next search resets only those.
+    std::vector<int32_t> beruehrt;
 };
 
 // Null while no landscape object exists.
