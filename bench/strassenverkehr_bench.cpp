@@ -1,5 +1,6 @@
 // Road traffic: one vehicle step of 1,000 trucks and 200 city cars on a road grid of about a thousand
-// junctions with 300 truck terminals, in steady state (with the 99th percentile of single steps), and
+// junctions with 300 truck terminals, in steady state (with the 99th percentile of single steps and the
+// shortest-distance searches a step runs), and
 // 500 trucks queued at one terminal that a vehicle blocks.
 #include <benchmark/benchmark.h>
 
@@ -77,9 +78,11 @@ void fahrzeugschritt(benchmark::State& state) {
     v.lkws(1000, v.terminals);
     v.stadtautos(200);
     for (int i = 0; i < 2000; ++i) fahrzeug_liste.alle_takten();  // steady state
+    const uint64_t suchen_vorher = wegenetz->suchen_gezaehlt;
     fahrzeugschritte_messen(state);
     state.counters["fahrzeuge"] = static_cast<double>(std::distance(fahrzeug_liste.fahrzeuge.begin(), fahrzeug_liste.fahrzeuge.end()));
     state.counters["knoten"] = wegenetz->knoten_anzahl();
+    state.counters["suchen_je_schritt"] = static_cast<double>(wegenetz->suchen_gezaehlt - suchen_vorher) / static_cast<double>(state.iterations());
     fahrzeug_liste.alle_loeschen();
 }
 BENCHMARK(fahrzeugschritt)->Unit(benchmark::kMillisecond)->Iterations(2000)->Repetitions(3);

@@ -41,6 +41,7 @@ void Wegenetz::entfernungen_ohne(int a, int b) { suchen(a, b); }
 // ohne: the junction never entered and never left over a reserved edge; 0 for none.
 void Wegenetz::suchen(int a, int ohne) {
     if (a < 1 || a > knoten_hoechstzahl) return;
+    ++suchen_gezaehlt;
     offen_einfuegen(a, 0);
     for (Suchknoten c = offen_entnehmen(); c.knoten != 0; c = offen_entnehmen()) {
         Knotenzustand& erreicht = zustand[static_cast<size_t>(c.knoten)];

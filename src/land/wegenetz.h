@@ -158,6 +158,7 @@ public:
     int32_t neu_verbinden = 0;
     std::array<std::unique_ptr<Knoten>, knoten_tabelle> knoten{};
     std::array<Knotenzustand, knoten_tabelle> zustand{};
+    uint64_t suchen_gezaehlt = 0;  // shortest-distance searches run, for measurements
     uint8_t bauart = 2;
 
 private:
