@@ -38,9 +38,11 @@ Spieldaten& spiel() {
     static const auto daten = [] {
         auto d = std::make_unique<Spieldaten>();
         spieldaten = d.get();
-        Vorgabedaten vorgaben(*d);
+        // The catalogue and the lists live as long as the process: a train read from one input is
+        // deleted when the next loads (or at exit) and re-links the junctions under it by the way pieces.
+        vorgaben = new Vorgabedaten(*d);
         for (int slot = 0; slot < gegner_anzahl; ++slot) d->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
-        wegenetz = new Wegenetz;  // both live as long as the process
+        wegenetz = new Wegenetz;
         gebaude_liste = new Gebaude_liste;
         stadt_liste = new Stadt_liste;
         return d;

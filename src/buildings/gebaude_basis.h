@@ -8,6 +8,11 @@
 
 class BinaryReader;
 class BinaryWriter;
+class Fahrzeug;
+
+// The rival's train unloading right now, null outside a rival train's unloading; shops read it as
+// they take goods.
+extern Fahrzeug* liefernder_zug;
 
 // Owner values of Gebaude_basis::besitzer.
 inline constexpr uint8_t besitzer_spieler = 0;  // 1..3: the rival of that number

@@ -26,12 +26,14 @@ int gegenrichtung(int d) { return d == NORDEN ? SUEDEN : d == SUEDEN ? NORDEN : 
 
 int schienenmaske(int x, int y) { return wegenetz != nullptr ? wegenetz->wegmaske(x, y, kein_weg) : 0; }
 
-Gebaude_basis* gebaeude_unter(int x, int y) {
-    if (gebaude_liste == nullptr) return nullptr;
-    return gebaude_liste->bei(feldwert(x, y, &Feld::geb_num));
-}
+constexpr int unerreichbar = 65535;
 
 }  // namespace
+
+Gebaude_basis* gebaeude_unter(int x, int y) {
+    if (gebaude_liste == nullptr || !auf_der_karte(x, y)) return nullptr;
+    return gebaude_liste->bei(feldwert(x, y, &Feld::geb_num));
+}
 
 Fahrzeug::Fahrzeug(int x, int y, int modell_, int art_) {
     bild_rect = {};
@@ -156,6 +158,71 @@ bool Fahrzeug::beladen_versuchen(int warten) {
     abfahrt = 1;
     geraeusch = 0;
     return true;
+}
+
+Gebaude_basis* Fahrzeug::station_am_halt(int halt) const {
+    if (halt < 0 || halt >= halte_anzahl) return nullptr;
+    const Haltepunkt& h = halte[static_cast<size_t>(halt)];
+    if (h.x[0] == Haltepunkt::leer) return nullptr;
+    return gebaeude_unter(h.x[0], h.y[0]);
+}
+
+void Fahrzeug::halt_weiterzaehlen() {
+    letzter_halt = aktueller_halt;
+    ++aktueller_halt;
+    if (aktueller_halt > halte_anzahl - 1 || aktueller_halt < 0) aktueller_halt = 0;
+    if (halte[static_cast<size_t>(aktueller_halt)].x[0] == Haltepunkt::leer) aktueller_halt = 0;
+}
+
+void Fahrzeug::beschleunigen() {
+    const int hoechst = std::max(tempo_modell, 1);
+    if (tempo_stufe < hoechst) {
+        ++anfahrzaehler;
+        if (anfahrzaehler == 8 || anfahrzaehler == 24 || anfahrzaehler == 48 || anfahrzaehler == 80)
+            tempo_stufe = std::min(tempo_stufe * 2, hoechst);
+    }
+    schritte_je_takt = tempo_stufe;
+    if (schritte_je_takt > hoechst) tempo_stufe = schritte_je_takt = hoechst;
+}
+
+void Fahrzeug::route_zum_halt(int start, bool ohne_start) {
+    route.leeren();
+    if (wegenetz == nullptr || aktueller_halt < 0 || aktueller_halt >= halte_anzahl || start < 1 || start > knoten_hoechstzahl)
+        return;
+    const Haltepunkt& h = halte[static_cast<size_t>(aktueller_halt)];
+    if (ohne_start)
+        wegenetz->entfernungen_berechnen_ohne(start, start);
+    else
+        wegenetz->entfernungen_berechnen(start);
+    int bestes = 0, beste_entfernung = unerreichbar;
+    for (int i = 0; i < 4; ++i) {
+        if (h.x[static_cast<size_t>(i)] == Haltepunkt::leer) continue;
+        const int ziel = feldwert(h.x[static_cast<size_t>(i)], h.y[static_cast<size_t>(i)], &Feld::knotennummer);
+        if (ziel == 0 || ziel == start || wegenetz->zustand[static_cast<size_t>(ziel)].vorgaenger == 0) continue;
+        int entfernung = 0;
+        // The chain ends at the start; a junction count bounds it against a broken table.
+        for (int n = ziel, schritte = 0; n != start && n != 0 && schritte < knoten_tabelle; ++schritte) {
+            const Knotenzustand& z = wegenetz->zustand[static_cast<size_t>(n)];
+            const Knoten* k = wegenetz->knoten_bei(z.vorgaenger);
+            if (k == nullptr || z.vorgaenger_slot < 0 || z.vorgaenger_slot > 3) {
+                entfernung = unerreichbar;
+                break;
+            }
+            entfernung += k->laenge[static_cast<size_t>(z.vorgaenger_slot)];
+            n = z.vorgaenger;
+        }
+        if (entfernung < beste_entfernung) {
+            beste_entfernung = entfernung;
+            bestes = ziel;
+        }
+    }
+    if (bestes == 0) return;
+    route.vorne_einfuegen(bestes, -1);
+    for (int n = bestes, schritte = 0; n != start && schritte < knoten_tabelle; ++schritte) {
+        const Knotenzustand& z = wegenetz->zustand[static_cast<size_t>(n)];
+        route.vorne_einfuegen(z.vorgaenger, z.vorgaenger_slot);
+        n = z.vorgaenger;
+    }
 }
 
 void Fahrzeug::feldmitte() {

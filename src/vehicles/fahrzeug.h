@@ -15,6 +15,7 @@
 
 class BinaryReader;
 class BinaryWriter;
+class Gebaude_basis;
 
 // One stop of a timetable: the x of up to five fields of the stop's station in x, the matching y in y;
 // 255 = no field. A stop whose first x is 255 is empty.
@@ -127,6 +128,8 @@ public:
     // Arrival at the current stop: the leg's costs, unloading, loading from `neuer_schritt` on, the next
     // stop; a single stop with no route left starts afresh.
     void am_halt_ankommen(int neuer_schritt);
+    // The building on the first field of stop `halt`; null outside 0..9, for an empty stop or no building.
+    Gebaude_basis* station_am_halt(int halt) const;
     bool ist_zug() const { return art >= 2 && art <= 4; }
     bool hat_waggons() const { return art < art_schiff && waggon_anzahl > 0; }
 
@@ -183,6 +186,14 @@ protected:
     // The lists after the fixed part (wagons, route, a ship's legs).
     virtual void listen_schreiben(BinaryWriter& aus) const;
     virtual void listen_lesen(BinaryReader& ein);
+    // The last stop := the current; the current one on, 0 after 9 or at an empty stop.
+    void halt_weiterzaehlen();
+    // The speed level doubles at acceleration counts 8, 24, 48 and 80 up to the model's top level.
+    void beschleunigen();
+    // The route from junction `start` to the nearest reachable field (of fields 0..3, the earlier on a
+    // tie) of the current stop, front first; empty when none is reachable. `ohne_start`: the search
+    // never comes back to the start nor leaves it over a reserved edge.
+    void route_zum_halt(int start, bool ohne_start);
     // The common reading steps of every kind but the city car: departure word, counter, owner.
     void gemeinsam_nach_dem_lesen();
     // A road vehicle's marks after reading; `jeder_knoten`: a city car counts on terminals too.
@@ -197,6 +208,9 @@ int32_t wegart_der_art(int32_t art);
 
 // Every route pair a junction 0..4095 and a slot -1..3, or (felder) a field on the map.
 bool paare_gueltig(const Paarliste& liste, bool felder);
+
+// The building standing on a field; null off the map, without a game or a building.
+Gebaude_basis* gebaeude_unter(int x, int y);
 
 // The draw state at bridge ends, shared by road vehicles and wagons: drawn with the bridge (2) from the
 // heading's threshold sub-step on a bridge end, back to 0 at sub-step 15 after leaving one.

@@ -8,6 +8,7 @@
 #include "buildings/gebaude_basis.h"
 #include "buildings/gebaude_liste.h"
 #include "vehicles/feldmarken.h"
+#include "vehicles/lieferung.h"
 #include "vehicles/strassenspur.h"
 #include "view/spiel_feld.h"
 
@@ -16,21 +17,6 @@ namespace {
 constexpr int kein = Ladeauftrag::kein_produkt;
 
 bool halt_gueltig(int halt) { return halt >= 0 && halt < Fahrzeug::halte_anzahl; }
-
-Gebaude_basis* gebaeude_auf(int x, int y) {
-    if (gebaude_liste == nullptr || !auf_der_karte(x, y)) return nullptr;
-    return gebaude_liste->bei(feldwert(x, y, &Feld::geb_num));
-}
-
-// Units to hand over, summed by product.
-struct Lieferung {
-    std::vector<std::pair<int, int>> posten;
-    void dazu(int produkt, int einheiten) {
-        auto it = std::find_if(posten.begin(), posten.end(), [&](const auto& p) { return p.first == produkt; });
-        if (it == posten.end()) posten.emplace_back(produkt, einheiten);
-        else it->second += einheiten;
-    }
-};
 
 }  // namespace
 
@@ -47,13 +33,6 @@ Frachtfahrzeug::Frachtfahrzeug(int x, int y, int modell_, int art_) : Fahrzeug(x
     schritt = 15;
     spur = 0;
     sichtbar = 1;
-}
-
-Gebaude_basis* Frachtfahrzeug::station_am_halt(int halt) const {
-    if (!halt_gueltig(halt)) return nullptr;
-    const Haltepunkt& h = halte[static_cast<size_t>(halt)];
-    if (h.x[0] == Haltepunkt::leer) return nullptr;
-    return gebaeude_auf(h.x[0], h.y[0]);
 }
 
 int Frachtfahrzeug::finde_fach(int produkt, int auftrag) const {
@@ -121,7 +100,7 @@ int Frachtfahrzeug::von_gebaude_nehmen(int produkt, int menge) {
 }
 
 void Frachtfahrzeug::entladen_am_halt() {
-    Gebaude_basis* b = gebaeude_auf(feld_x, feld_y);
+    Gebaude_basis* b = gebaeude_unter(feld_x, feld_y);
     if (b == nullptr || !halt_gueltig(aktueller_halt)) return;
     b->einzugsgebiet_aufbauen();
     const int c = aktueller_halt, p = vorheriger_halt(c);
@@ -155,24 +134,6 @@ void Frachtfahrzeug::entladen_am_halt() {
     an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
 }
 
-void Frachtfahrzeug::halt_weiterzaehlen() {
-    letzter_halt = aktueller_halt;
-    ++aktueller_halt;
-    if (aktueller_halt > halte_anzahl - 1 || aktueller_halt < 0) aktueller_halt = 0;
-    if (halte[static_cast<size_t>(aktueller_halt)].x[0] == Haltepunkt::leer) aktueller_halt = 0;
-}
-
-void Frachtfahrzeug::beschleunigen() {
-    const int hoechst = std::max(tempo_modell, 1);
-    if (tempo_stufe < hoechst) {
-        ++anfahrzaehler;
-        if (anfahrzaehler == 8 || anfahrzaehler == 24 || anfahrzaehler == 48 || anfahrzaehler == 80)
-            tempo_stufe = std::min(tempo_stufe * 2, hoechst);
-    }
-    schritte_je_takt = tempo_stufe;
-    if (schritte_je_takt > hoechst) tempo_stufe = schritte_je_takt = hoechst;
-}
-
 void Frachtfahrzeug::zurueck_zum_halt(int s) {
     aktueller_halt = s - 1;
     naechster_halt();
@@ -183,7 +144,7 @@ int Frachtfahrzeug::beladen_am_halt() {
     if (!halt_gueltig(s)) return 0;
     const int p = vorheriger_halt(s);
     auto auftrag = [this](int halt, int k) -> int { return ladeauftraege[static_cast<size_t>(halt)][static_cast<size_t>(k)].produkt; };
-    Gebaude_basis* b = gebaeude_auf(feld_x, feld_y);
+    Gebaude_basis* b = gebaeude_unter(feld_x, feld_y);
     if (halte[static_cast<size_t>(s)].x[0] != Haltepunkt::leer && b != station_am_halt(s)) {
         zurueck_zum_halt(s);
         return 1;

@@ -32,16 +32,10 @@ public:
     int finde_fach(int produkt, int auftrag) const;
     // The used holds first, ordered by distinct slots, the rest free, amounts 0 or 1.
     bool faecher_stimmig() const;
-    // The building on the first field of stop `halt`; null outside 0..9, for an empty stop or no building.
-    Gebaude_basis* station_am_halt(int halt) const;
 
     Frachtfaecher faecher;
 
 protected:
-    // The last stop := the current; the current one on, 0 after 9 or at an empty stop.
-    void halt_weiterzaehlen();
-    // The speed level doubles at acceleration counts 8, 24, 48 and 80 up to the model's top level.
-    void beschleunigen();
     // At the wrong station when loading: head for stop s again.
     virtual void zurueck_zum_halt(int s);
 };

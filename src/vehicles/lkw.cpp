@@ -19,12 +19,6 @@ namespace {
 
 constexpr int warten_beladen = 128;
 constexpr int warten_halt = 32;
-constexpr int unerreichbar = 65535;
-
-Gebaude_basis* gebaeude_auf(int x, int y) {
-    if (gebaude_liste == nullptr) return nullptr;
-    return gebaude_liste->bei(feldwert(x, y, &Feld::geb_num));
-}
 
 int erstes_produkt(const Fahrzeug& f, int halt) {
     const uint8_t p = f.ladeauftraege[static_cast<size_t>(halt)][0].produkt;
@@ -161,54 +155,15 @@ int Lkw::takt() {
 
 void Lkw::naechster_halt() {
     halt_geaendert = 0;
-    letzter_halt = aktueller_halt;
-    ++aktueller_halt;
-    if (aktueller_halt > halte_anzahl - 1 || aktueller_halt < 0) aktueller_halt = 0;
-    if (halte[static_cast<size_t>(aktueller_halt)].x[0] == Haltepunkt::leer) aktueller_halt = 0;
-    route_planen(feldwert(feld_x, feld_y, &Feld::knotennummer));
+    halt_weiterzaehlen();
+    route_zum_halt(feldwert(feld_x, feld_y, &Feld::knotennummer), false);
     int32_t start = 0, slot = 0;
     if (route.entnehmen(start, slot) == 1 && slot >= 0 && slot < 4 && (1 << slot) != (richtung >> 4)) wenden();
 }
 
 void Lkw::route_suchen_ohne_wenden() {
     int32_t start = 0, slot = 0;
-    if (route.erstes(start, slot) == 1) route_planen(start);
-}
-
-void Lkw::route_planen(int start) {
-    route.leeren();
-    if (wegenetz == nullptr || !halt_gueltig(aktueller_halt) || start < 1 || start > knoten_hoechstzahl) return;
-    const Haltepunkt& h = halte[static_cast<size_t>(aktueller_halt)];
-    wegenetz->entfernungen_berechnen(start);
-    int bestes = 0, beste_entfernung = unerreichbar;
-    for (int i = 0; i < 4; ++i) {
-        if (h.x[static_cast<size_t>(i)] == Haltepunkt::leer) continue;
-        const int ziel = feldwert(h.x[static_cast<size_t>(i)], h.y[static_cast<size_t>(i)], &Feld::knotennummer);
-        if (ziel == 0 || ziel == start || wegenetz->zustand[static_cast<size_t>(ziel)].vorgaenger == 0) continue;
-        int entfernung = 0;
-        // The chain ends at the start; a junction count bounds it against a broken table.
-        for (int n = ziel, schritte = 0; n != start && n != 0 && schritte < knoten_tabelle; ++schritte) {
-            const Knotenzustand& z = wegenetz->zustand[static_cast<size_t>(n)];
-            const Knoten* k = wegenetz->knoten_bei(z.vorgaenger);
-            if (k == nullptr || z.vorgaenger_slot < 0 || z.vorgaenger_slot > 3) {
-                entfernung = unerreichbar;
-                break;
-            }
-            entfernung += k->laenge[static_cast<size_t>(z.vorgaenger_slot)];
-            n = z.vorgaenger;
-        }
-        if (entfernung < beste_entfernung) {
-            beste_entfernung = entfernung;
-            bestes = ziel;
-        }
-    }
-    if (bestes == 0) return;
-    route.vorne_einfuegen(bestes, -1);
-    for (int n = bestes, schritte = 0; n != start && schritte < knoten_tabelle; ++schritte) {
-        const Knotenzustand& z = wegenetz->zustand[static_cast<size_t>(n)];
-        route.vorne_einfuegen(z.vorgaenger, z.vorgaenger_slot);
-        n = z.vorgaenger;
-    }
+    if (route.erstes(start, slot) == 1) route_zum_halt(start, false);
 }
 
 void Lkw::wenden() {
@@ -227,7 +182,7 @@ void Lkw::wenden() {
 }
 
 void Lkw::entladen_am_halt() {
-    Gebaude_basis* b = gebaeude_auf(feld_x, feld_y);
+    Gebaude_basis* b = gebaeude_unter(feld_x, feld_y);
     if (b == nullptr || !halt_gueltig(aktueller_halt)) return;
     b->einzugsgebiet_aufbauen();
     const int c1 = erstes_produkt(*this, aktueller_halt);
@@ -251,8 +206,8 @@ void Lkw::entladen_am_halt() {
 int Lkw::beladen_am_halt() {
     if (!halt_gueltig(letzter_halt)) return 0;
     const Haltepunkt& h = halte[static_cast<size_t>(letzter_halt)];
-    Gebaude_basis* hier = gebaeude_auf(feld_x, feld_y);
-    if (h.x[0] != Haltepunkt::leer && hier != gebaeude_auf(h.x[0], h.y[0])) {
+    Gebaude_basis* hier = gebaeude_unter(feld_x, feld_y);
+    if (h.x[0] != Haltepunkt::leer && hier != gebaeude_unter(h.x[0], h.y[0])) {
         aktueller_halt = std::max(letzter_halt - 1, -1);
         naechster_halt();
         return 1;

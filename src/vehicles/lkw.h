@@ -24,9 +24,6 @@ public:
     void nach_dem_lesen() override;
 
 private:
-    // The route from junction `start` to the nearest reachable field of the current stop; empty when
-    // no field of it is reachable.
-    void route_planen(int start);
     // The draw state at a tunnel mouth by heading and view rotation.
     void tunnel_zeichenstand();
     // Heading and entry side on a truck terminal of type 0..3; false on any other field.

@@ -1,6 +1,6 @@
 #pragma once
-// Buying a truck at a truck terminal as the pointer click on the terminal and the truck shop's buy do
-// together, for the map lab and the harness until the shop exists.
+// Buying a truck at a truck terminal or a train on a rail terminal as the pointer click on the
+// terminal and the shop's buy do together, for the map lab and the harness until the shops exist.
 #include <string>
 #include <vector>
 
@@ -8,5 +8,9 @@
 // the truck on the terminal's origin, the booking, the view's field and the shop's close message.
 // Empty on a purchase, else why nothing was bought (the reservation then taken back).
 std::string lkw_kaufen(int x, int y, int modell);
-// kaufen lkw|schiff|flugzeug X Y MODELL: the words after "kaufen"; the refusal or the syntax fault, or empty.
+// The same at a rail terminal's field: the model within the range of the field's rail type, the
+// reservation let go and the train put on the clicked platform at the terminal's origin end.
+std::string zug_kaufen(int x, int y, int modell);
+// kaufen lkw|zug|schiff|flugzeug X Y MODELL: the words after "kaufen"; the refusal or the syntax fault,
+// or empty.
 std::string kaufen_befehl(const std::vector<std::string>& worte);

@@ -276,7 +276,7 @@ constexpr Laborbefehl befehle[] = {
     {"save-seed-cut", "FILE MODE PLACE BYTES", save_seed_cut},
     {"spur", "N K", spur},
     {"fahrplan", "PLACE X Y [laden P,P,P,P,P,P] [warten] ...", fahrplan},
-    {"kaufen", "lkw|schiff|flugzeug X Y MODELL", kaufen},
+    {"kaufen", "lkw|zug|schiff|flugzeug X Y MODELL", kaufen},
     {"marken", "X1 Y1 X2 Y2", marken},
 };
 
