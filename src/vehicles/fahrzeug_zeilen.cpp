@@ -202,6 +202,16 @@ std::string spur_zusatz(const Fahrzeug& f) {
         return " phase " + z(a->flugphase) + "/" + z(a->phasenschritt) + " hoehe " + zahl(a->flughoehe) + " platz " +
                z(a->parkplatz) + " abflug " + worte(a->letzter_halt) + " ziel " + worte(a->aktueller_halt);
     }
+    if (f.ist_zug()) {
+        std::string t = " umkehr " + z(f.umkehrungen) + " route";
+        int n = 0;
+        for (const Paarliste::Paar* p = f.route.kopf; p != nullptr && n < 3; p = p->naechstes, ++n) t += " " + z(p->a) + "/" + z(p->b);
+        if (n == 0) t += " -";
+        for (int i = 0; i < f.waggon_anzahl; ++i)
+            if (const Waggon* w = f.waggons[static_cast<size_t>(i)].get())
+                t += " | " + z(w->feld_x) + " " + z(w->feld_y) + " " + z(w->schritt) + " " + z(w->produkt) + "/" + z(w->menge);
+        return t;
+    }
     return {};
 }
 
@@ -209,6 +219,15 @@ Fahrzeug* fahrzeug_an_platz(int n) {
     for (const auto& f : fahrzeug_liste.fahrzeuge)
         if (--n == 0) return f.get();
     return nullptr;
+}
+
+int fahrzeug_platz(const Fahrzeug& f) {
+    int n = 0;
+    for (const auto& g : fahrzeug_liste.fahrzeuge) {
+        ++n;
+        if (g.get() == &f) return n;
+    }
+    return 0;
 }
 
 bool fahrzeugfeld_setzen(Fahrzeug& f, std::string_view name, double wert) {

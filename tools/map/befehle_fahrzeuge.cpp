@@ -17,6 +17,7 @@
 #include "vehicles/schiff.h"
 #include "vehicles/stadtauto.h"
 #include "land/knoten.h"
+#include "land/wegenetz.h"
 #include "vehicles/feldmarken.h"
 #include "vehicles/strassenspur.h"
 #include "vehicles/zug.h"
@@ -127,6 +128,50 @@ void schritte(Labor&, Argumente& a) {
     const int n = a.zahl("the steps");
     a.fertig();
     for (int i = 0; i < n; ++i) fahrzeug_liste.alle_takten();
+}
+
+// The train standing on the track of the edge leaving junction n through slot s: the walk follows the
+// rails to the next junction and asks the list on every field. Its list place, 0 for none.
+int zug_auf_kante(int n, int s) {
+    int x = -1, y = -1;
+    for (int fx = 0; fx < karten_groesse && x < 0; ++fx)
+        for (int fy = 0; fy < karten_groesse; ++fy)
+            if (feldwert(fx, fy, &Feld::knotennummer) == n) {
+                x = fx;
+                y = fy;
+                break;
+            }
+    int d = 1 << s;
+    for (int schritt = 0; x >= 0 && schritt < karten_groesse * 4; ++schritt) {
+        const Fahrzeug* f = fahrzeug_liste.fahrzeug_auf_feld(x, y);
+        if (f != nullptr && f->ist_zug()) return fahrzeug_platz(*f);
+        if (schritt > 0 && feldbit(x, y, &Feld::knoten)) break;
+        x += d == OSTEN ? 1 : d == WESTEN ? -1 : 0;
+        y += d == SUEDEN ? 1 : d == NORDEN ? -1 : 0;
+        if (!auf_der_karte(x, y)) break;
+        const int zurueck = d == NORDEN ? SUEDEN : d == SUEDEN ? NORDEN : d == OSTEN ? WESTEN : OSTEN;
+        const int weiter = feldwert(x, y, &Feld::gleisr) & ~zurueck;
+        // Inside a tunnel or on a deck the way runs straight on.
+        if (weiter != 0 && (weiter & (weiter - 1)) == 0) d = weiter;
+    }
+    return 0;
+}
+
+// Every junction slot a train has reserved, with the list place of the train on that edge ("-" none).
+void reservierungen(Labor& l, Argumente& a) {
+    a.fertig();
+    bool leer = true;
+    for (int n = 1; n <= knoten_hoechstzahl; ++n) {
+        const Knoten* k = wegenetz != nullptr ? wegenetz->knoten_bei(n) : nullptr;
+        if (k == nullptr) continue;
+        for (int s = 0; s < knoten_slots; ++s) {
+            if (k->belegt[static_cast<size_t>(s)] != 1) continue;
+            const int platz = zug_auf_kante(n, s);
+            l.drucken("knoten " + std::to_string(n) + " slot " + std::to_string(s) + " zug " + (platz == 0 ? "-" : std::to_string(platz)));
+            leer = false;
+        }
+    }
+    if (leer) l.drucken("keine");
 }
 
 // N steps, and after every K-th one a line per vehicle, list order: step, place, field, sub-step,
@@ -278,6 +323,7 @@ constexpr Laborbefehl befehle[] = {
     {"fahrplan", "PLACE X Y [laden P,P,P,P,P,P] [warten] ...", fahrplan},
     {"kaufen", "lkw|zug|schiff|flugzeug X Y MODELL", kaufen},
     {"marken", "X1 Y1 X2 Y2", marken},
+    {"reservierungen", "", reservierungen},
 };
 
 }  // namespace
