@@ -56,11 +56,14 @@ void enden_setzen(const Fahrposition& p, int32_t& im_tunnel, int32_t& auf_brueck
 void Zug::waggons_platzieren(int gerade) {
     const int zurueck = gegenrichtung(richtung >> 4);
     const int n = std::clamp(waggon_anzahl, 0, waggon_plaetze);
+    // All old fields are freed before any new one is marked, so a wagon moved onto a field another
+    // wagon left keeps its mark.
+    for (int j = 0; j < n; ++j)
+        if (const Waggon* w = waggons[static_cast<size_t>(j)].get()) feld_belegen(w->feld_x, w->feld_y, 0);
     for (int start : {0, 1})
         for (int j = start; j < n; j += 2) {
             Waggon* w = waggons[static_cast<size_t>(j)].get();
             if (w == nullptr) continue;
-            feld_belegen(w->feld_x, w->feld_y, 0);
             // In a straight line behind, stopping at the map's edge.
             int x = feld_x, y = feld_y;
             for (int k = 0; k < j / 2 + 1; ++k) std::tie(x, y) = nachbar(x, y, zurueck);
