@@ -62,7 +62,9 @@ Zug::Zug(int x, int y, int modell_, int wegart_) : Fahrzeug(x, y, modell_, 2) {
     halt_wiederholungen = 0;
     spur = umkehrungen = 0;
     abfahrt = 0;
-    richtung_neu = static_cast<uint8_t>((richtung_neu & 0xF0) | (richtung & 0x0F));
+    // The whole heading, not only the side entered: wagons attached before the first field step take
+    // it, and one with no heading would never move.
+    richtung_neu = richtung;
     versteckt = 0;
 
     // Bought on a terminal: stop 0 names the first field of every platform, the platform's edge is held.

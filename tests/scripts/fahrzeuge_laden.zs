@@ -21,7 +21,7 @@ expect-dump-line fahrzeug 1 halt 1 12/19,12/19,12/19,12/19 - - - - - -
 # The train, its field taken whole, its stops at the rail terminal's platforms and the harbour. Its
 # step has run since: it chose stop 1 and loaded at stop 0, which orders nothing, so its wagon was
 # detached there; loading done, it waits 32 steps before it departs.
-expect-dump-line fahrzeug 2 art=2 nummer=2 modell=11 wegart=4 abfahrt=1 sichtbar=1 plan_x=20 plan_y=30 aktueller_halt=1 aktiv=1 wartezeit=30 feld_x=20 feld_y=30 schritt=15 bild_x=20 bild_y=30 richtung_neu=2 richtung=130 richtung_alt=130 alt_x=20 alt_y=30 halteanzahl=2 knoten_ausgang=2 schritte_je_takt=1 tempo_stufe=1 tempo_modell=2
+expect-dump-line fahrzeug 2 art=2 nummer=2 modell=11 wegart=4 abfahrt=1 sichtbar=1 plan_x=20 plan_y=30 aktueller_halt=1 aktiv=1 wartezeit=30 feld_x=20 feld_y=30 schritt=15 bild_x=20 bild_y=30 richtung_neu=130 richtung=130 richtung_alt=130 alt_x=20 alt_y=30 halteanzahl=2 knoten_ausgang=2 schritte_je_takt=1 tempo_stufe=1 tempo_modell=2
 expect-dump-line fahrzeug 2 marken belegt 3 tunnel 0 0
 expect-dump-line fahrzeug 2 halt 0 20/30,20/29,20/28,20/27 - - - - - -
 expect-dump-line fahrzeug 2 halt 1 44/10,44/10,44/10,44/10 - - - - - -
