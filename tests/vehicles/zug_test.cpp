@@ -1,9 +1,16 @@
 // Trains: the purchase on a platform with its stops and reservations, the speed rule, the wagons'
 // placement and the reversal of a whole train, unloading and loading by the load orders, the head-on
 // test, and the turn at a terminal.
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <tuple>
 
+#include "state/binary_stream.h"
+#include "state/level_datei.h"
+#include "vehicles/fahrplan_setzen.h"
 #include "vehicles/fahrzeug_abschnitt.h"
+#include "vehicles/fahrzeug_zeilen.h"
 #include "buildings/gebaeude_errichten.h"
 #include "land/richtungen.h"
 #include "vehicles/strassenspur.h"
@@ -331,6 +338,68 @@ TEST_F(ZugAmHalt, ARivalsTrainIsNamedToTheStationOnlyWhileItUnloads) {
     entladen(1);
     EXPECT_EQ(merker.gesehen, z);
     EXPECT_EQ(liefernder_zug, nullptr);
+}
+
+
+// A line through a tunnel (mouths 30 and 34) straight onto a bridge over a road (ends 36 and 40),
+// between terminals at 14 and 55 on row 22 of the way-building fixture.
+class ZugSpielstand : public MitZuegen {
+protected:
+    void SetUp() override {
+        MitZuegen::SetUp();
+        std::ifstream ein(std::string(ZARNOVEK_TEST_MAPLAB) + "/wegebau.karte", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+        vorlage(text);
+        ASSERT_NE(wegenetz->strassenweg_suchen(38, 15, 38, 30), 0);
+        wegenetz->strasse_bauen(38, 15, 38, 30);
+        wegenetz->bauart_setzen(3);
+        wegenetz->tunnel_bauen(30, 22);
+        ASSERT_EQ(wegenetz->bruecke_bauen_x(36, 22, 40, 22, 0), 1);
+        schiene(14, 22, 29, 22);
+        schiene(34, 22, 36, 22);
+        schiene(40, 22, 58, 22);
+        terminal(14, 22);
+        terminal(55, 22);
+    }
+    std::vector<uint8_t> spielstand() {
+        MemoryFile datei;
+        BinaryWriter aus(datei);
+        EXPECT_TRUE(level_schreiben(aus, spiel()));
+        return datei.bytes();
+    }
+};
+
+TEST_F(ZugSpielstand, ATrainSavedAcrossATunnelMouthAndABridgeEndRoundTripsAndRunsOnAlike) {
+    Zug& z = fahrzeug_liste.neu<Zug>(14, 22, 10, 4);
+    Fahrplanhalt a{14, 22}, b{55, 22};
+    a.produkte = {1, 2, 3, 4, 5, 6};
+    fahrplan_setzen(z, {a, b});
+    // Run until a wagon stands on the east tunnel mouth and another part on the bridge's west end.
+    const auto auf = [](const Fahrposition& p, int x) { return p.feld_x == x && p.feld_y == 22; };
+    int schritt = 0;
+    for (; schritt < 2000; ++schritt) {
+        fahrzeug_liste.alle_takten();
+        bool mund = false, ende = auf(z, 36);
+        for (int i = 0; i < z.waggon_anzahl; ++i) {
+            mund |= auf(*z.waggons[static_cast<size_t>(i)], 34);
+            ende |= auf(*z.waggons[static_cast<size_t>(i)], 36);
+        }
+        if (mund && ende && z.waggon_anzahl == 6) break;
+    }
+    ASSERT_LT(schritt, 2000);
+    const std::vector<uint8_t> gespeichert = spielstand();
+    // Running on from here, with the generator seeded as after a load.
+    platform::zufall_start(5);
+    for (int i = 0; i < 800; ++i) fahrzeug_liste.alle_takten();
+    const std::vector<uint8_t> weiter = spielstand();
+    const std::vector<std::string> zeilen = fahrzeug_zeilen();
+
+    ASSERT_TRUE(level_einlesen(gespeichert, spiel(), Ladeart::spielstand, false));
+    EXPECT_EQ(spielstand(), gespeichert);
+    platform::zufall_start(5);
+    for (int i = 0; i < 800; ++i) fahrzeug_liste.alle_takten();
+    EXPECT_EQ(fahrzeug_zeilen(), zeilen);
+    EXPECT_EQ(spielstand(), weiter);
 }
 
 }  // namespace
