@@ -1,7 +1,7 @@
-// Road traffic: one vehicle step of 1,000 trucks and 200 city cars on a road grid of about a thousand
-// junctions with 300 truck terminals, in steady state (with the 99th percentile of single steps and the
-// shortest-distance searches a step runs), and
-// 500 trucks queued at one terminal that a vehicle blocks.
+// Road and rail traffic: one vehicle step of 1,000 trucks and 200 city cars on a road grid of about a
+// thousand junctions with 300 truck terminals, in steady state (with the 99th percentile of single
+// steps and the shortest-distance searches a step runs), the same with 100 trains of 2..6 wagons on fifteen rail corridors of single track with
+// passing loops, and 500 trucks queued at one terminal that a vehicle blocks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bahnkorridor.h"
 #include "buildings/gebaeude_errichten.h"
 #include "cities/stadt_liste.h"
 #include "fahrzeugschritte.h"
@@ -20,6 +21,7 @@
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw_kauf.h"
 #include "vehicles/stadtauto.h"
+#include "vehicles/zug.h"
 
 namespace {
 
@@ -61,6 +63,24 @@ struct Verkehr {
             for (int i = 0; i < 40; ++i) fahrzeug_liste.alle_takten();
         }
     }
+    // Fifteen corridors south of the road grid, terminals of four platforms at both ends; a train on
+    // each platform until there are n, loading 2..6 wagons at its own end for the other.
+    void zuege(int n) {
+        wegenetz->bauart_setzen(3);
+        int gekauft = 0;
+        for (int y = 204; y <= 244; y += 10)
+            for (int x = 10; x <= 130; x += 60) {
+                const Bahnkorridor k = bahnkorridor_bauen(x, y, 4, false);
+                for (int i = 0; i < k.gleise && k.a > 0; ++i)
+                    for (const auto& [von, nach] : {std::pair{k.ax, k.bx}, std::pair{k.bx, k.ax}}) {
+                        if (gekauft == n || !zug_kaufen(von, y - i, 10).empty()) continue;
+                        Fahrplanhalt hier{von, y}, dort{nach, y};
+                        for (int s = 0; s < 2 + gekauft % 5; ++s) hier.produkte[static_cast<size_t>(s)] = s;
+                        fahrplan_setzen(*fahrzeug_liste.fahrzeuge.front(), {hier, dort});
+                        ++gekauft;
+                    }
+            }
+    }
     void stadtautos(int n) {
         for (int i = 0; i < 4; ++i) {
             platform::zufall_start(static_cast<uint32_t>(i + 1));
@@ -86,6 +106,24 @@ void fahrzeugschritt(benchmark::State& state) {
     fahrzeug_liste.alle_loeschen();
 }
 BENCHMARK(fahrzeugschritt)->Unit(benchmark::kMillisecond)->Iterations(2000)->Repetitions(3);
+
+// The same with the trains, and the route searches and edge reservations per step.
+void fahrzeugschritt_mit_zuegen(benchmark::State& state) {
+    Verkehr v;
+    v.terminals_bauen(300);
+    v.lkws(1000, v.terminals);
+    v.zuege(100);
+    v.stadtautos(200);
+    for (int i = 0; i < 4000; ++i) fahrzeug_liste.alle_takten();  // steady state
+    const uint64_t suchen = wegenetz->suchen_gezaehlt, belegungen = wegenetz->belegungen_gezaehlt;
+    fahrzeugschritte_messen(state);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["fahrzeuge"] = static_cast<double>(std::distance(fahrzeug_liste.fahrzeuge.begin(), fahrzeug_liste.fahrzeuge.end()));
+    state.counters["suchen_je_schritt"] = static_cast<double>(wegenetz->suchen_gezaehlt - suchen) / n;
+    state.counters["belegungen_je_schritt"] = static_cast<double>(wegenetz->belegungen_gezaehlt - belegungen) / n;
+    fahrzeug_liste.alle_loeschen();
+}
+BENCHMARK(fahrzeugschritt_mit_zuegen)->Unit(benchmark::kMillisecond)->Iterations(2000)->Repetitions(3);
 
 // 500 trucks all bound for one terminal, which a truck standing on it blocks for good.
 void warteschlange(benchmark::State& state) {

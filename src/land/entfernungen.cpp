@@ -77,5 +77,8 @@ void Wegenetz::kante_markieren(int n, int r, uint8_t wert) {
     if (m != nullptr && t < knoten_slots) m->belegt[t] = wert;
 }
 
-void Wegenetz::kante_belegen(int n, int r) { kante_markieren(n, r, 1); }
+void Wegenetz::kante_belegen(int n, int r) {
+    ++belegungen_gezaehlt;
+    kante_markieren(n, r, 1);
+}
 void Wegenetz::kante_freigeben(int n, int r) { kante_markieren(n, r, 0); }

@@ -159,6 +159,7 @@ public:
     std::array<std::unique_ptr<Knoten>, knoten_tabelle> knoten{};
     std::array<Knotenzustand, knoten_tabelle> zustand{};
     uint64_t suchen_gezaehlt = 0;  // shortest-distance searches run, for measurements
+    uint64_t belegungen_gezaehlt = 0;  // edges reserved by trains, for measurements
     uint8_t bauart = 2;
 
 private:

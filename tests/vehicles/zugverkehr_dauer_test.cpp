@@ -4,7 +4,7 @@
 // junction slot is reserved and no field is marked.
 #include <map>
 
-#include "buildings/gebaeude_errichten.h"
+#include "bahnkorridor.h"
 #include "platform/core/game_random.h"
 #include "vehicles/fahrplan_setzen.h"
 #include "vehicles/lkw_kauf.h"
@@ -14,35 +14,11 @@ namespace {
 
 class Zugverkehr : public MitZuegen {
 protected:
-    struct Korridor {
-        int y, gleise, a, b;  // the row, platforms per terminal, the terminals' numbers
-    };
-
-    // Terminal A's platforms run east from x = 10 on rows y, y - 1, ...; B's from x = 57. The line runs
-    // along y with a passing loop at x = 30..40 (two fields south); each further platform joins it
-    // through a short branch. Corridors whose index is odd cross the road x = 48 on a bridge.
-    Korridor korridor(int index, int y, int gleise) {
-        const bool bruecke = index % 2 == 1;
-        if (bruecke) {
-            EXPECT_EQ(wegenetz->bruecke_bauen_x(46, y, 50, y, 0), 1) << y;
-            schiene(10, y, 46, y);
-            schiene(50, y, 60, y);
-        } else {
-            schiene(10, y, 60, y);
-        }
-        schiene(30, y, 30, y + 2);
-        schiene(30, y + 2, 40, y + 2);
-        schiene(40, y + 2, 40, y);
-        const int a = terminal(10, y), b = terminal(57, y);
-        for (int i = 1; i < gleise; ++i) {
-            EXPECT_TRUE(bahnsteig_anlegen(a));
-            EXPECT_TRUE(bahnsteig_anlegen(b));
-            schiene(13, y - i, 14 + i, y - i);
-            schiene(14 + i, y - i, 14 + i, y);
-            schiene(57, y - i, 55 - i, y - i);
-            schiene(55 - i, y - i, 55 - i, y);
-        }
-        return {y, gleise, a, b};
+    // Terminals at x = 10 and 57, the loop at 30..40; odd corridors cross the road x = 48 on a bridge.
+    Bahnkorridor korridor(int index, int y, int gleise) {
+        const Bahnkorridor k = bahnkorridor_bauen(10, y, gleise, index % 2 == 1);
+        EXPECT_GT(k.a, 0) << y;
+        return k;
     }
 
     // Every locomotive and wagon on a field with track, a tunnel or a deck.
@@ -71,14 +47,14 @@ TEST_F(Zugverkehr, FortyTrainsStayOnTrackAndLeaveNothingBehind) {
     ASSERT_NE(wegenetz->strassenweg_suchen(48, 5, 48, 200), 0);
     wegenetz->strasse_bauen(48, 5, 48, 200);
     wegenetz->bauart_setzen(3);
-    std::vector<Korridor> korridore;
+    std::vector<Bahnkorridor> korridore;
     for (int i = 0; i < 8; ++i) korridore.push_back(korridor(i, 20 + 22 * i, 1 + i % 4));
     if (HasFailure()) return;
 
     // A train on every platform of both ends, heading for the other end with 0..6 wagons loaded here.
     platform::zufall_start(34);
     int zuege = 0;
-    for (const Korridor& k : korridore)
+    for (const Bahnkorridor& k : korridore)
         for (int i = 0; i < k.gleise; ++i)
             for (const auto& [von, nach] : {std::pair{10, 57}, std::pair{57, 10}}) {
                 ASSERT_EQ(zug_kaufen(von, k.y - i, 10), "") << von << " " << k.y - i;
@@ -113,7 +89,7 @@ TEST_F(Zugverkehr, FortyTrainsStayOnTrackAndLeaveNothingBehind) {
 }
 
 TEST_F(Zugverkehr, TwoTrainsOnOneSingleTrackBothKeepDelivering) {
-    const Korridor k = korridor(0, 40, 2);
+    const Bahnkorridor k = korridor(0, 40, 2);
     ASSERT_FALSE(HasFailure());
     Testbahnhof& a = bahnhof(k.a);
     Testbahnhof& b = bahnhof(k.b);
