@@ -225,6 +225,25 @@ void Fahrzeug::route_zum_halt(int start, bool ohne_start) {
     }
 }
 
+bool Fahrzeug::neu_starten() {
+    if (halteanzahl < 2) {
+        wartezeit = 32;
+        return true;
+    }
+    if (halt_geaendert == 1) {
+        aktueller_halt = -1;
+        naechster_halt();
+        neuer_start = am_laden = halt_geaendert = 0;
+        abfahrt = 1;
+        geraeusch = 0;
+    } else {
+        naechster_halt();
+        am_laden = 1;
+        neuer_start = 0;
+    }
+    return false;
+}
+
 void Fahrzeug::feldmitte() {
     bild_x = feld_x;
     bild_y = feld_y;

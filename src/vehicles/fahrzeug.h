@@ -120,6 +120,10 @@ public:
     // One loading attempt at the slowest speed: answers whether it is done; `warten` steps until the
     // next attempt, 32 after the last before the departure.
     bool beladen_versuchen(int warten);
+    // A vehicle choosing its next stop before it moves: with fewer than two stops it waits 32 steps
+    // (true: the step ends here); after a timetable change it heads for stop 0 at once, without
+    // loading; else it chooses the next stop and loads.
+    bool neu_starten();
     // At a field's centre: the drawn field and heading follow, and the model's cost per field is added.
     void feldmitte();
     void sichtbar_auffrischen();

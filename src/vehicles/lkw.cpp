@@ -18,7 +18,6 @@ namespace ss = strassenspur;
 namespace {
 
 constexpr int warten_beladen = 128;
-constexpr int warten_halt = 32;
 
 int erstes_produkt(const Fahrzeug& f, int halt) {
     const uint8_t p = f.ladeauftraege[static_cast<size_t>(halt)][0].produkt;
@@ -111,23 +110,7 @@ int Lkw::takt() {
     for (int k = 0; k < schritte_je_takt;) {
         tempo();
         ++k;
-        if (neuer_start == 1) {
-            if (halteanzahl < 2) {
-                wartezeit = warten_halt;
-                return 0;
-            }
-            if (halt_geaendert == 1) {
-                aktueller_halt = -1;
-                naechster_halt();
-                neuer_start = am_laden = halt_geaendert = 0;
-                abfahrt = 1;
-                geraeusch = 0;
-            } else {
-                naechster_halt();
-                am_laden = 1;
-                neuer_start = 0;
-            }
-        }
+        if (neuer_start == 1 && neu_starten()) return 0;
         if (am_laden == 1) {
             beladen_versuchen(warten_beladen);
         } else {

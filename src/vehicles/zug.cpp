@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int warten_halt = 32;
 constexpr int warten_beladen = 256;
 
 int knoten_nr(int x, int y) { return feldwert(x, y, &Feld::knotennummer); }
@@ -202,22 +201,10 @@ int Zug::takt() {
             waggon_schritte(15, 31);
         }
         if (neuer_start == 1) {
-            if (halteanzahl < 2) {
-                wartezeit = warten_halt;
-                return 0;
-            }
-            if (halt_geaendert == 1) {
-                aktueller_halt = -1;
-                naechster_halt();
-                neuer_start = am_laden = halt_geaendert = 0;
-                abfahrt = 1;
-                geraeusch = 0;
-            } else {
-                naechster_halt();
-                if (gewendet == 1) kante_freigeben(knoten_nr(alt_x, alt_y), richtung & 0x0F);
-                am_laden = 1;
-                neuer_start = 0;
-            }
+            const bool geaendert = halt_geaendert == 1;
+            if (neu_starten()) return 0;
+            // Turned on its platform for the next stop: the edge it came in on is free again.
+            if (!geaendert && gewendet == 1) kante_freigeben(knoten_nr(alt_x, alt_y), richtung & 0x0F);
         }
         if (am_laden == 1) {
             beladen_versuchen(warten_beladen);

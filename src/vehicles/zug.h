@@ -61,6 +61,8 @@ private:
     bool leer_weiter(Feldschritt& f);
     // The junction ahead by the route; true when the platform run follows.
     bool knoten_passieren(Feldschritt& f);
+    // The route searched from junction j; true when it does not start back through `rueckslot`.
+    bool vorwaerts_suchen(int j, int rueckslot);
     void neu_suchen(Feldschritt& f, int j);
     void bahnsteig_umleiten(Feldschritt& f, int j);
     void ziel_nach_aenderung(Feldschritt& f, int j);

@@ -175,12 +175,16 @@ void Zug::feld_weiter() {
     knoten_verlassen(f);
 }
 
-void Zug::verirrt_suchen(const Feldschritt& f) {
-    const int j = knoten_nr(f.nx, f.ny);
+bool Zug::vorwaerts_suchen(int j, int rueckslot) {
     int32_t k = 0, s = -1;
     route.vorne_einfuegen(j, 0);
     route_suchen();
-    if (route.erstes(k, s) == 1 && s != f.rueckslot) {
+    return route.erstes(k, s) == 1 && s != rueckslot;
+}
+
+void Zug::verirrt_suchen(const Feldschritt& f) {
+    const int j = knoten_nr(f.nx, f.ny);
+    if (vorwaerts_suchen(j, f.rueckslot)) {
         umkehrungen = 0;
         return;
     }
@@ -317,9 +321,7 @@ void Zug::neu_suchen(Feldschritt& f, int j) {
     Paarliste gesichert;
     int32_t a = 0, b = 0;
     while (route.entnehmen(a, b) == 1) gesichert.vorne_einfuegen(a, b);
-    route.vorne_einfuegen(j, 0);
-    route_suchen();
-    if (route.erstes(a, b) == 1 && b != f.rueckslot) {
+    if (vorwaerts_suchen(j, f.rueckslot)) {
         halt_geaendert = 0;
         return;
     }
