@@ -10,8 +10,14 @@
 Fahrzeug_liste fahrzeug_liste;
 
 void Fahrzeug_liste::alle_loeschen() {
-    for (auto& f : fahrzeuge) abmelden(*f);
-    fahrzeuge.clear();
+    // One at a time, each out of the list before it is deleted: a train's destructor re-links the
+    // junctions under it, which asks the list for the vehicles on their fields.
+    while (!fahrzeuge.empty()) {
+        std::unique_ptr<Fahrzeug> f = std::move(fahrzeuge.front());
+        fahrzeuge.pop_front();
+        abmelden(*f);
+        f.reset();
+    }
 }
 
 void Fahrzeug_liste::abmelden(const Fahrzeug& fahrzeug) {
