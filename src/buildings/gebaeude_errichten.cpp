@@ -1,7 +1,5 @@
 #include "buildings/gebaeude_errichten.h"
 
-#include <memory>
-
 #include "buildings/gebaeudeklassen.h"
 #include "buildings/gebaude_liste.h"
 #include "buildings/terminal.h"
@@ -54,41 +52,6 @@ void fussabdruck_setzen(int code, int x, int y, int nummer) {
     s.objekte_neu = 1;
 }
 
-// A fixture's shop until its class comes: the base with the product its line names.
-class Vorlagenbau : public Gebaude_basis {
-public:
-    using Gebaude_basis::Gebaude_basis;
-    int produkt() override { return produkt_; }
-    void produkt_setzen(int produkt) override { produkt_ = produkt; }
-    // What the list's demolition charges, its footprint counted.
-    int abrisskosten(int, int) override {
-        const Gebaude_typ& t = spieldaten->gebaeudetypen[static_cast<size_t>(typ)];
-        for (int fx = x; fx < x + t.breite; ++fx)
-            for (int fy = y; fy < y + t.hoehe; ++fy)
-                if (Feld* f = karte_feld(fx, fy)) f->laenge_setzen(1);
-        return t.preis / 10;
-    }
-
-private:
-    int produkt_ = -1;
-};
-
-// Such a building in the first free number with its footprint and animation, as the list will build
-// it; 0 when the list is full.
-int ohne_klasse_errichten(int code, int x, int y, int stadt) {
-    int nummer = 1;
-    while (nummer <= Gebaude_liste::hoechste_nummer && gebaude_liste->gebaeude[static_cast<size_t>(nummer)]) ++nummer;
-    if (nummer > Gebaude_liste::hoechste_nummer) return 0;
-    const Bauwahl wahl(code, stadt);
-    auto g = std::make_unique<Vorlagenbau>(x, y);
-    g->typ = code;
-    g->besitzer = besitzer_spieler;
-    gebaude_liste->gebaeude[static_cast<size_t>(nummer)] = std::move(g);
-    gebaeude_animation_anmelden(code, x, y);
-    fussabdruck_setzen(code, x, y, nummer);
-    return nummer;
-}
-
 }  // namespace
 
 int gebaeude_errichten(int code, int x, int y, int stadt) {
@@ -126,9 +89,9 @@ std::string vorlagengebaeude_setzen(const Vorlagengebaeude& g) {
         return "tracks 1..4 are for rail terminals: " + wo;
     if (g.besitzer < -1 || g.besitzer > 3) return "owners are the companies 0..3: " + wo;
     if (g.code < 0 || g.code >= gebaude_typ_anzahl) return "building codes are 0..43: " + wo;
+    if (gebaeudeklasse(g.code) == nullptr) return "a rail terminal's track rows are no buildings: " + wo;
     if (gebaude_liste == nullptr) return "no building list";
-    const int nummer = gebaeudeklasse(g.code) != nullptr ? gebaeude_errichten(g.code, g.x, g.y, g.stadt)
-                                                         : ohne_klasse_errichten(g.code, g.x, g.y, g.stadt);
+    const int nummer = gebaeude_errichten(g.code, g.x, g.y, g.stadt);
     if (nummer == 0) return "no building of " + wo + ": the list is full";
     for (int s = 1; s < g.spuren; ++s) bahnsteig_anlegen(nummer);
     Gebaude_basis& b = *gebaude_liste->bei(nummer);

@@ -17,7 +17,6 @@ int gebaeude_errichten(int code, int x, int y, int stadt);
 // one with four tracks.
 bool bahnsteig_anlegen(int nummer);
 
-// A fixture's building line: the building placed (a code whose class comes later as the base holding
-// its product), then its further tracks added, its company, product and name set where the line gives
-// them. An error message, empty when it stands.
+// A fixture's building line: the building placed, then its further tracks added, its company,
+// product and name set where the line gives them. An error message, empty when it stands.
 std::string vorlagengebaeude_setzen(const Vorlagengebaeude& g);

@@ -9,6 +9,7 @@
 #include "buildings/lkw_terminal.h"
 #include "buildings/rohstoffwerke.h"
 #include "buildings/terminal.h"
+#include "buildings/verkauf.h"
 #include "gfx/animationsarten.h"
 #include "state/abschnitt_hooks.h"
 #include "state/spieldaten.h"
@@ -44,6 +45,19 @@ Pruefung fester_satz(BinaryReader& ein) {
     return bytes_ueberspringen(ein, Laenge) ? Pruefung::gut : Pruefung::kurz;
 }
 
+template <int Code>
+std::unique_ptr<Gebaude_basis> laden_anlegen(int x, int y) {
+    return std::make_unique<Verkauf>(x, y, *ladenart(Code));
+}
+
+template <int Code>
+Pruefung ladensatz(BinaryReader& ein) {
+    return Verkauf::satz_pruefen(*ladenart(Code), ein);
+}
+
+template <int Code>
+constexpr Gebaeudeklasse laden{laden_anlegen<Code>, ladensatz<Code>};
+
 constexpr Gebaeudeklasse lkw_terminal{anlegen<Lkw_terminal>, fester_satz<Lkw_terminal::satzlaenge>};
 constexpr Gebaeudeklasse bahnterminal{anlegen<Terminal>, Terminal::satz_pruefen};
 constexpr Gebaeudeklasse flughafen{anlegen<Flughafen>, fester_satz<Flughafen::satzlaenge>};
@@ -56,6 +70,8 @@ constexpr std::array<Gebaeudeklasse, 4> rohstoffwerke{{
 }};
 constexpr std::array<Gebaeudeklasse, 9> fabriken{fabrik<14>, fabrik<15>, fabrik<16>, fabrik<17>, fabrik<18>,
                                                  fabrik<19>, fabrik<37>, fabrik<38>, fabrik<39>};
+constexpr std::array<Gebaeudeklasse, 8> laeden{laden<21>, laden<22>, laden<23>, laden<24>,
+                                              laden<25>, laden<26>, laden<40>, laden<41>};
 constexpr Gebaeudeklasse lagerhalle{anlegen<Lagerhalle_gross>, Lagerhalle_gross::satz_pruefen};
 // The amenities are the base itself, with an empty record.
 constexpr Gebaeudeklasse einrichtung{anlegen<Gebaude_basis>, fester_satz<0>};
@@ -76,5 +92,6 @@ const Gebaeudeklasse* gebaeudeklasse(int code) {
     if (ist_rohstoff(code)) return &rohstoffwerke[static_cast<size_t>(code - 10)];
     if (ist_fabrik(code)) return &fabriken[static_cast<size_t>(code <= 19 ? code - 14 : code - 37 + 6)];
     if (code == code_lagerhalle) return &lagerhalle;
+    if (ist_laden(code)) return &laeden[static_cast<size_t>(code <= 26 ? code - 21 : code - 40 + 6)];
     return nullptr;
 }

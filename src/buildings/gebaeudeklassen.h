@@ -1,7 +1,7 @@
 #pragma once
 // The class of every building code: how its object is made and how its saved record is walked. Codes
-// without a row have no class yet (the shops come with their own subsystem part; 4 and 5 are never
-// objects): the building list builds none and a file holding one is damaged.
+// 4 and 5 (a rail terminal's track rows as the field query reports them) are never objects: the
+// building list builds none and a file holding one is damaged.
 #include <memory>
 
 #include "buildings/gebaude_basis.h"

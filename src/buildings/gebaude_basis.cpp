@@ -1,9 +1,14 @@
 #include "buildings/gebaude_basis.h"
 
+#include "app/hauptdialog.h"
+#include "app/the_app.h"
+#include "app/um_nachrichten.h"
 #include "buildings/einrichtungen.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
 #include "sites/bauregeln.h"
+#include "state/spieldaten.h"
+#include "view/spiel_feld.h"
 
 int gebaeudecode_bei(int x, int y) { return bauregeln != nullptr ? bauregeln->feld_gebaude_typ(x, y) : -2; }
 
@@ -37,4 +42,10 @@ void einflussring(int stadt, int x, int y, int breite, int hoehe, int abstand, i
         s->einfluss_addieren(x1, r, wert);
         s->einfluss_addieren(x2, r, wert);
     }
+}
+
+void Gebaude_basis::auffrischen(int info_art) const {
+    if (hauptdialog == nullptr || spiel_feld == nullptr || spiel_feld->werkzeug != WERKZEUG_INFO) return;
+    const Gebaude_basis* g = hauptdialog->gewaehltes_gebaeude;
+    if (spieldaten->info_art == info_art && g != nullptr && g->x == x && g->y == y) an_hauptfenster(UM_INFO_ANZEIGEN);
 }

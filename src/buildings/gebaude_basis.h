@@ -102,6 +102,10 @@ public:
     int32_t gezaehlt = 0;
     int32_t typ = 0;  // building code 0..43
     uint8_t besitzer = besitzer_niemand;
+
+protected:
+    // Tells the info panel when it shows this building as the info kind given.
+    void auffrischen(int info_art) const;
 };
 
 // Marks the footprint rectangle as counted by the demolition preview (Feld::laenge 1).

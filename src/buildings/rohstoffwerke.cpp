@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "app/hauptdialog.h"
-#include "app/the_app.h"
-#include "app/um_nachrichten.h"
 #include "land/karte.h"
 #include "sound/sound_verwaltung.h"
 #include "state/abschnitt_hooks.h"
@@ -60,12 +57,6 @@ int Rohstoffwerk::verkaufen(Bestand& b, int menge, int teile, int preis, int zah
     // Per piece of 1/teile unit, truncated: k pieces at once cost what k single ones do.
     ausgabe_buchen(zahler, static_cast<int64_t>(menge) * (preis / teile), Bilanzzeile::produktion);
     return menge;
-}
-
-void Rohstoffwerk::auffrischen(int info_art) const {
-    if (hauptdialog == nullptr || spiel_feld == nullptr || spiel_feld->werkzeug != WERKZEUG_INFO) return;
-    const Gebaude_basis* g = hauptdialog->gewaehltes_gebaeude;
-    if (spieldaten->info_art == info_art && g != nullptr && g->x == x && g->y == y) an_hauptfenster(UM_INFO_ANZEIGEN);
 }
 
 // --- mine ---

@@ -28,8 +28,6 @@ protected:
     // Takes menge / teile units of the entry and charges the loader menge x (price / teile); an entry
     // that keeps its product when empty is set back to it.
     int verkaufen(Bestand& b, int menge, int teile, int preis, int zahler, int behalten);
-    // Tells the info panel when it shows this producer.
-    void auffrischen(int info_art) const;
 
 private:
     int seite_;

@@ -73,8 +73,9 @@ public:
     void haus_fertigstellen();
     // Releases the name, clears the city's houses, streets and field ownership.
     void aufloesen(Stadt_liste& liste);
-    // The month: the inhabitants recounted (the shops' sales come with the shops).
-    void monatstakt() { einwohner_zaehlen(); }
+    // The month: the inhabitants recounted, then per shop type in the order 40, 41, 21..26 the supply
+    // grid built and each listed shop's month step, the list's front first (versorgung.cpp).
+    void monatstakt();
     // ---- shop supply (versorgung.cpp)
     // Spieldaten::versorgung for shops of type `typ`: -1 off the city, else how many such shops cover
     // the field; the shops found on the city's fields go to the front of the shop list.

@@ -9,6 +9,8 @@ void Stadt::versorgung_aufbauen(int typ) {
     ladenliste_leeren();
     auto& gitter = spieldaten->versorgung;
     for (auto& spalte : gitter) spalte.fill(keine);
+    // A record without a number (a dissolved city's) owns no field, not even the fields of no city.
+    if (nummer < 1) return;
     for (int dx = 0; dx < seite; ++dx)
         for (int dy = 0; dy < seite; ++dy) {
             const Feld* f = feld(dx, dy);
@@ -25,5 +27,19 @@ void Stadt::versorgung_aufbauen(int typ) {
         Gebaude_basis* g = gebaude_liste->bei(n);
         g->einzugsgebiet_aufbauen();
         g->gezaehlt = 0;
+    }
+}
+
+void Stadt::monatstakt() {
+    einwohner_zaehlen();
+    if (gebaude_liste == nullptr) return;
+    for (const int typ : {40, 41, 21, 22, 23, 24, 25, 26}) {
+        versorgung_aufbauen(typ);
+        // The grid keeps this type's coverage while the list's shops take their month.
+        while (!ladenliste.empty()) {
+            const int32_t n = ladenliste.front();
+            ladenliste.pop_front();
+            if (Gebaude_basis* g = gebaude_liste->bei(n)) g->takt();
+        }
     }
 }

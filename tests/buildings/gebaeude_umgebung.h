@@ -58,6 +58,7 @@ protected:
     // A city in slot `index` with its area's origin at (x, y).
     Stadt& stadt(int index, int x, int y) {
         auto s = std::make_unique<Stadt>();
+        s->nummer = index + 1;
         s->ursprung_x = x;
         s->ursprung_y = y;
         Stadt& r = *s;

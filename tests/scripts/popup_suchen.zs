@@ -90,7 +90,7 @@ screenshot popup_stadtname.png
 key Enter
 wait 50
 expect-dump-line stadt 1 name "Neustadt" bei 130 150 einw 8495 attr 2564 warte 0 groesse 4
-expect-dump-line geld 0 42140710
+expect-dump-line geld 0 40572710
 # Half a second on, so that the row's second click is no double click.
 wait 500
 click 80 152
@@ -107,7 +107,7 @@ type Hafenstadt
 key Enter
 wait 50
 expect-dump-line stadt 1 name "Hafenstadt" bei 130 150 einw 8495 attr 2564 warte 0 groesse 4
-expect-dump-line geld 0 42140710
+expect-dump-line geld 0 40572710
 close
 wait 10
 expect-exit 0

@@ -66,10 +66,10 @@ expect-dump-line statistik_seite zeitraum 1
 # The player's loss of the month the map was bought lies below the zero line; the months before 1960
 # (elements 0..3 in September 1960) at the bottom value L.
 expect-dump-line monat 8
-expect-dump-line statistik gewinn monat 0 -9000000 -9000000 -9000000 -9000000 0 0 0 0 0 -8164220 0 0 0
+expect-dump-line statistik gewinn monat 0 -10000000 -10000000 -10000000 -10000000 0 0 0 0 0 -9732220 0 0 0
 expect-dump-line statistik_seite obergrenze 100
-expect-dump-line statistik_seite untergrenze -9000000
-expect-dump-line statistik_seite punkte 0 121,210 141,210 161,210 181,210 201,11 221,11 241,11 261,11 281,11 301,192 321,11 341,11
+expect-dump-line statistik_seite untergrenze -10000000
+expect-dump-line statistik_seite punkte 0 121,210 141,210 161,210 181,210 201,11 221,11 241,11 261,11 281,11 301,205 321,11 341,11
 screenshot statistik_640_jahresgewinn_monate.png
 click 100 304
 wait 20
@@ -84,10 +84,10 @@ screenshot statistik_640_strecke.png
 click 100 321
 wait 20
 expect-dump-line statistik_seite reihe 14
-# Company values: the player's, then the rivals' 1,000,000 and 850,000, under U = 5,000,000 (the player's value holds the fixture's factories).
-expect-dump-line statistik_seite obergrenze 5000000
-expect-dump-line statistik_seite punkte 1 121,210 141,210 161,210 181,210 201,210 221,210 241,210 261,210 281,210 301,170 321,170 341,170
-expect-dump-line statistik_seite punkte 2 121,210 141,210 161,210 181,210 201,210 221,210 241,210 261,210 281,210 301,176 321,176 341,176
+# Company values: the player's, then the rivals' 1,000,000 and 850,000, under U = 6,000,000 (the player's value holds the fixture's factories and shops).
+expect-dump-line statistik_seite obergrenze 6000000
+expect-dump-line statistik_seite punkte 1 121,210 141,210 161,210 181,210 201,210 221,210 241,210 261,210 281,210 301,177 321,177 341,177
+expect-dump-line statistik_seite punkte 2 121,210 141,210 161,210 181,210 201,210 221,210 241,210 261,210 281,210 301,182 321,182 341,182
 screenshot statistik_640_firmenwert.png
 click 322 451
 wait 50
