@@ -9,6 +9,7 @@
 #include "buildings/lagerhalle.h"
 #include "buildings/rohstoffwerke.h"
 #include "buildings/terminal.h"
+#include "buildings/verkauf.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
 #include "state/level_datei.h"
@@ -85,6 +86,7 @@ protected:
                                       : code == 12 ? Chemie_gross::satzlaenge : code == 13 ? Stahlwerk_gross::satzlaenge
                                       : code == 20 ? Lagerhalle_gross::satzlaenge : 0);
             if (const Fabrikart* f = fabrikart(code)) at += static_cast<size_t>(12 * f->eintraege + 4);
+            if (const Ladenart* l = ladenart(code)) at += static_cast<size_t>(Verkauf::satzlaenge(l->linien));
         }
         k.push_back(at);  // the section's end
         return k;
@@ -155,7 +157,7 @@ TEST_F(GebaeudeLevel, DamagedRecordsGiveTheMessageAndKeepTheGame) {
         {"code 5", k[0], 5},
         {"code 44", k[0], 44},
         {"code 10 over a truck terminal's record", k[0], 10},
-        {"code 21 has no class yet", k[0], 21},
+        {"code 21 over a truck terminal's record", k[0], 21},
         {"number 0", k[0] + 4, 0},
         {"number 1024", k[0] + 4, 1024},
         {"number used twice", k[1] + 4, 1},
@@ -302,6 +304,101 @@ TEST_F(ProduktionLevel, StockAndProductsOutOfRangeMakeTheFileDamaged) {
         EXPECT_NE(liste().bei(saege), nullptr);
     }
     // A free warehouse entry keeps the denominator 0 a new warehouse writes.
+    ASSERT_TRUE(laden(gut));
+}
+
+}  // namespace
+
+namespace {
+
+class LadenLevel : public GebaeudeLevel {
+protected:
+    // One shop of each kind, every figure of every line set to a value of its own: stock and deliveries
+    // as fractions, price steps -5..3, advertising 3, full histories.
+    void alle_laeden() {
+        int x = 10, wert = 1;
+        for (int code : {21, 22, 23, 24, 25, 26, 40, 41}) {
+            auto& v = dynamic_cast<Verkauf&>(*liste().bei(gebaeude_errichten(code, x, 60, -1)));
+            x += 5;
+            v.werbung_setzen(3);
+            v.kunden = wert++;
+            v.gewinn_seit_bau = -wert++;
+            v.gewinn_monat = wert++;
+            v.produkt_setzen(v.art().erstes_produkt + 1);
+            for (size_t i = 0; i < static_cast<size_t>(v.art().linien); ++i) {
+                v.preisstufe[i] = static_cast<int8_t>(static_cast<int>(i) - 5);
+                v.verkauft_monat[i] = wert++;
+                v.gewinn_linie[i] = -wert++;
+                v.lager[i] = {v.lager[i].produkt, wert++, 7};
+                v.lieferung[0][i] = {-1, wert++, 3};
+                v.lieferung[1][i] = {-1, wert++, 1};
+                for (auto* verlauf : {&v.lieferverlauf, &v.gewinnverlauf, &v.bedarfsverlauf})
+                    for (auto& zeile : *verlauf) zeile[i] = wert++;
+            }
+        }
+    }
+    // Where a shop's record of n lines holds its price steps, its advertising level, its first stock
+    // denominator and its first delivery denominator.
+    static size_t preise(size_t satz, size_t n) { return satz + 116 * n + 16; }
+    static size_t werbung(size_t satz, size_t n) { return satz + 117 * n + 16; }
+    static size_t lagernenner(size_t satz, size_t n) { return satz + 104 * n + 16 + 8; }
+    static size_t liefernenner(size_t satz, size_t n) { return satz + 165 * n + 17 + 4; }
+};
+
+TEST_F(LadenLevel, EveryShopKindSavesLoadsAndSavesTheSameBytes) {
+    alle_laeden();
+    const std::vector<uint8_t> erste = speichern();
+    const std::vector<size_t> k = koepfe(erste);
+    ASSERT_EQ(k.size(), 9u);
+    EXPECT_EQ(k[1] - k[0], kopflaenge + 1646) << "nine lines";
+    EXPECT_EQ(k[3] - k[2], kopflaenge + 560) << "three lines";
+    EXPECT_EQ(k[8] - k[7], kopflaenge + 922) << "five lines";
+    liste().alle_loeschen();
+    ASSERT_TRUE(laden(erste));
+    EXPECT_EQ(speichern(), erste);
+    auto& auto_haus = dynamic_cast<Verkauf&>(*liste().bei(6));
+    EXPECT_EQ(auto_haus.art().code, 26);
+    EXPECT_EQ(auto_haus.preis(33), -4);
+    EXPECT_EQ(auto_haus.werbung(), 3);
+    EXPECT_EQ(auto_haus.geliefert(0, 34), auto_haus.lieferung[0][2].zaehler / 3);
+    EXPECT_EQ(auto_haus.besitzer, 0) << "the owner comes from the map";
+}
+
+TEST_F(LadenLevel, PriceStepsAdvertisingAndFractionsOutOfRangeMakeTheFileDamaged) {
+    const Testordner ordner(spiel());
+    alle_laeden();
+    const std::vector<uint8_t> gut = speichern();
+    const std::vector<size_t> k = koepfe(gut);
+    const size_t spiel_satz = k[0] + kopflaenge, papier_satz = k[7] + kopflaenge;
+    ASSERT_EQ(static_cast<int8_t>(gut[preise(spiel_satz, 9)]), -5);
+    ASSERT_EQ(gut[werbung(spiel_satz, 9)], 3);
+    ASSERT_EQ(i32_bei(gut, lagernenner(papier_satz, 5)), 7);
+    ASSERT_EQ(i32_bei(gut, liefernenner(spiel_satz, 9)), 3);
+    struct Fall {
+        const char* name;
+        size_t stelle;
+        int wert;
+        bool byte;
+    };
+    const Fall faelle[] = {
+        {"price step 6", preise(spiel_satz, 9) + 8, 6, true},
+        {"price step -6", preise(papier_satz, 5), -6, true},
+        {"advertising level 4", werbung(spiel_satz, 9), 4, true},
+        {"stock denominator 0", lagernenner(papier_satz, 5), 0, false},
+        {"delivery denominator 0", liefernenner(spiel_satz, 9), 0, false},
+    };
+    spiel().jahr = 1981;
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> kaputt = gut;
+        if (c.byte)
+            kaputt[c.stelle] = static_cast<uint8_t>(c.wert);
+        else
+            i32_setzen(kaputt, c.stelle, c.wert);
+        beschaedigt_laden(ordner, "4.lvl", kaputt);
+        EXPECT_EQ(spiel().jahr, 1981);
+        EXPECT_NE(liste().bei(8), nullptr);
+    }
     ASSERT_TRUE(laden(gut));
 }
 
