@@ -8,6 +8,7 @@
 #include "buildings/fabrik.h"
 #include "buildings/gebaeudeklassen.h"
 #include "buildings/gebaude_liste.h"
+#include "buildings/verkauf.h"
 #include "land/karte.h"
 #include "platform/headless/script.h"
 #include "state/spieldaten.h"
@@ -58,6 +59,28 @@ std::string warenzeile(int nummer, Gebaude_basis& g) {
         for (int i = 0; i < (g.typ == 13 ? 3 : 1); ++i) z += " " + std::to_string(g.foerdermenge(i));
     }
     return z;
+}
+
+// "gebaeude N laden kunden K werbung W gewinn G monat M", then per product line with anything to show
+// "gebaeude N linie P bedarf D verkauft V bestand z/n geliefert L erloes E gewinn G": this month's
+// demand, sales, whole units delivered, revenue and profit of the line.
+void ladenzeilen(std::vector<std::string>& z, int nummer, const Verkauf& v) {
+    const std::string kopf = "gebaeude " + std::to_string(nummer);
+    z.push_back(kopf + " laden kunden " + std::to_string(v.kunden) + " werbung " + std::to_string(v.werbestufe) +
+                " gewinn " + std::to_string(v.gewinn_seit_bau) + " monat " + std::to_string(v.gewinn_monat));
+    constexpr size_t jetzt = Verkauf::laufender_monat;
+    for (size_t i = 0; i < static_cast<size_t>(v.art().linien); ++i) {
+        const int p = v.art().erstes_produkt + static_cast<int>(i);
+        const Bestand& b = v.lager[i];
+        const int32_t bedarf = v.bedarfsverlauf[jetzt][i], verkauft = v.verkauft_monat[i];
+        const int32_t geliefert = v.lieferverlauf[jetzt][i], gewinn = v.gewinnverlauf[jetzt][i];
+        if (bedarf == 0 && verkauft == 0 && b.zaehler == 0 && geliefert == 0 && gewinn == 0) continue;
+        const int64_t erloes = gewinn + int64_t{verkauft} * spieldaten->produkte[static_cast<size_t>(p)].stueckkosten;
+        z.push_back(kopf + " linie " + std::to_string(p) + " bedarf " + std::to_string(bedarf) + " verkauft " +
+                    std::to_string(verkauft) + " bestand " + std::to_string(b.zaehler) + "/" + std::to_string(b.nenner) +
+                    " geliefert " + std::to_string(geliefert) + " erloes " + std::to_string(erloes) + " gewinn " +
+                    std::to_string(gewinn));
+    }
 }
 
 bool ist_station(int code) { return (code >= 0 && code <= 9) || code == code_flughafen || ist_hafen(code); }
@@ -112,6 +135,7 @@ std::vector<std::string> gebaeude_zeilen(const Gebaude_liste& liste) {
         if (const char* name = g->name()) zeile += " name \"" + std::string(name) + "\"";
         z.push_back(zeile);
         if (haelt_ware(g->typ)) z.push_back(warenzeile(nummer, *g));
+        if (const auto* v = dynamic_cast<const Verkauf*>(g)) ladenzeilen(z, nummer, *v);
     }
     z.front() = "gebaeude anzahl " + std::to_string(anzahl);
     return z;

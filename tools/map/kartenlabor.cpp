@@ -7,7 +7,7 @@ const std::vector<Laborbefehl>& laborbefehle() {
         std::vector<Laborbefehl> v;
         for (std::span<const Laborbefehl> teil : {kartenbefehle(), gelaendebefehle(), gebaeudebefehle(), fahrzeugbefehle(),
                                                   wegenetzbefehle(), wegebaubefehle(), weltbefehle(), gebaeudelistenbefehle(),
-                                                  staedtebefehle(), bauplatzbefehle()})
+                                                  staedtebefehle(), bauplatzbefehle(), ladenbefehle()})
             v.insert(v.end(), teil.begin(), teil.end());
         return v;
     }();

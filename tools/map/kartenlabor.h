@@ -73,6 +73,7 @@ std::span<const Laborbefehl> weltbefehle();
 std::span<const Laborbefehl> gebaeudelistenbefehle();
 std::span<const Laborbefehl> staedtebefehle();
 std::span<const Laborbefehl> bauplatzbefehle();
+std::span<const Laborbefehl> ladenbefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
 
