@@ -1,6 +1,8 @@
 // The shops as their screens and the statistics see them: advertising and price steps set as the shop
-// screen's OK sets them, the demand query, the histories of a line and a company's revenue.
+// screen's OK sets them, the demand query, the histories of a line and a company's revenue; and the
+// order in which the month start runs the buildings.
 #include <array>
+#include <memory>
 
 #include "buildings/verkauf.h"
 #include "cities/stadt_liste.h"
@@ -75,7 +77,94 @@ void einnahmen(Labor& l, Argumente& a) {
     }
 }
 
+// Stands in the list for a building and hands every operation on to it, printing each month step as
+// "takt NUMBER code CODE stadt CITY monat MONTH geld MONEY": the order in which the shops and producers
+// are run, with the city of their origin field, the month and the player's money at that moment.
+class Protokollbau : public Gebaude_basis {
+public:
+    Protokollbau(Labor& l, int nummer, std::unique_ptr<Gebaude_basis> innen)
+        : Gebaude_basis(innen->x, innen->y), labor_(l), nummer_(nummer), innen_(std::move(innen)) {
+        typ = innen_->typ;
+        besitzer = innen_->besitzer;
+    }
+    std::unique_ptr<Gebaude_basis> herausgeben() { return std::move(innen_); }
+
+    void takt() override {
+        const Spieldaten& s = labor_.welt.spiel();
+        labor_.drucken("takt " + std::to_string(nummer_) + " code " + std::to_string(typ) + " stadt " +
+                       std::to_string(labor_.feld(x, y).stadtnum()) + " monat " + std::to_string(s.monat + 1) + " geld " +
+                       std::to_string(s.geld[0]));
+        innen_->takt();
+    }
+    void laden(BinaryReader& e) override { innen_->laden(e); }
+    void speichern(BinaryWriter& a) const override { innen_->speichern(a); }
+    int produkt_platz(int p) override { return innen_->produkt_platz(p); }
+    int freier_platz() override { return innen_->freier_platz(); }
+    int bedarf_berechnen() override { return innen_->bedarf_berechnen(); }
+    int ware_abgeben(int p, int m, int t, int z) override { return innen_->ware_abgeben(p, m, t, z); }
+    int ware_annehmen(int p, int m, int t) override { return innen_->ware_annehmen(p, m, t); }
+    int nimmt_an(int p) override { return innen_->nimmt_an(p); }
+    int ist_belegt(int fx, int fy) override { return innen_->ist_belegt(fx, fy); }
+    void belegen(int fx, int fy) override { innen_->belegen(fx, fy); }
+    void freigeben(int fx, int fy) override { innen_->freigeben(fx, fy); }
+    void stadt_anmelden(int st, int f) override { innen_->stadt_anmelden(st, f); }
+    void einzugsgebiet_aufbauen() override { innen_->einzugsgebiet_aufbauen(); }
+    int anzahl() override { return innen_->anzahl(); }
+    void verlaengern() override { innen_->verlaengern(); }
+    const char* name() const override { return innen_->name(); }
+    void name_setzen(const char* t) override { innen_->name_setzen(t); }
+    void produkt_setzen(int p) override { innen_->produkt_setzen(p); }
+    int produkt() override { return innen_->produkt(); }
+    int bestand(int p, int32_t& z, int32_t& n) override { return innen_->bestand(p, z, n); }
+    int verkauft(int p) override { return innen_->verkauft(p); }
+    int gewinn(int p) override { return innen_->gewinn(p); }
+    int gewinn_gesamt() override { return innen_->gewinn_gesamt(); }
+    int monatsgewinn() override { return innen_->monatsgewinn(); }
+    int geliefert_verlauf(int m, int p) override { return innen_->geliefert_verlauf(m, p); }
+    int gewinn_verlauf(int m, int p) override { return innen_->gewinn_verlauf(m, p); }
+    int foerdermenge(int i) override { return innen_->foerdermenge(i); }
+    void foerdermenge_berechnen() override { innen_->foerdermenge_berechnen(); }
+    int preis(int p) override { return innen_->preis(p); }
+    int werbung() override { return innen_->werbung(); }
+    void werbung_setzen(int w) override { innen_->werbung_setzen(w); }
+    void preis_setzen(int p, int w) override { innen_->preis_setzen(p, w); }
+    int bedarf_verlauf(int m, int p) override { return innen_->bedarf_verlauf(m, p); }
+    int geliefert(int m, int p) override { return innen_->geliefert(m, p); }
+    int abrisskosten(int fx, int fy) override { return innen_->abrisskosten(fx, fy); }
+    void abriss_zuruecksetzen() override { innen_->abriss_zuruecksetzen(); }
+
+private:
+    Labor& labor_;
+    int nummer_;
+    std::unique_ptr<Gebaude_basis> innen_;
+};
+
+// `protokoll an` puts a stand-in in front of every building, `protokoll aus` takes them away again.
+void protokoll(Labor& l, Argumente& a) {
+    const std::string wie = a.wort("an or aus");
+    a.fertig();
+    if (wie != "an" && wie != "aus") throw Laborfehler("expected: protokoll an|aus");
+    auto& liste = l.welt.gebaeude().gebaeude;
+    for (size_t n = 1; n < liste.size(); ++n) {
+        if (!liste[n]) continue;
+        auto* vertreter = dynamic_cast<Protokollbau*>(liste[n].get());
+        if (wie == "an" && vertreter == nullptr)
+            liste[n] = std::make_unique<Protokollbau>(l, static_cast<int>(n), std::move(liste[n]));
+        else if (wie == "aus" && vertreter != nullptr)
+            liste[n] = vertreter->herausgeben();
+    }
+}
+
+// The player's loan, on which each month start charges 1 % interest.
+void kredit(Labor&, Argumente& a) {
+    const int betrag = a.zahl("the loan");
+    a.fertig();
+    statistik.kredit = betrag;
+}
+
 constexpr Laborbefehl befehle[] = {
+    {"protokoll", "an|aus", protokoll},
+    {"kredit", "AMOUNT", kredit},
     {"werbung", "NUMBER LEVEL", werbung},
     {"preisstufe", "NUMBER PRODUCT STEP", preisstufe},
     {"bedarf", "NUMBER", bedarf},
