@@ -62,6 +62,9 @@ TEST_F(Laeden, DemandFollowsCustomersPriceStepAndAdvertising) {
     Verkauf& a = laden(auto_laden, 30, 20);
     a.kunden = 3000;
     EXPECT_EQ(a.bedarf(a.produkt_platz(pkw80)), 15);  // 200 a unit
+    // A damaged catalogue's 0 inhabitants per unit: no demand rather than a division by zero.
+    spiel().produkte[pkw80].einwohner_je_einheit = 0;
+    EXPECT_EQ(a.bedarf(a.produkt_platz(pkw80)), 0);
 }
 
 TEST_F(Laeden, RevenueTakesThePriceStepAndTheAgeingCutOfTheYear) {
