@@ -297,6 +297,63 @@ void lagerhalle(Szene& s) {
 
 // ------------------------------------------------------------------ shops
 
+// What a shop window shows by trade, as fixed colours on the glass (u across, v up, in pixels):
+// toys, skis and balls, a sofa, jewels on velvet, lit screens, stacks of paper and books. Car dealers
+// and DIY stores show their goods outside.
+iso::Muster schaufenster(int code) {
+    using W = Musterwert;
+    switch (code) {
+    case 21:  // building blocks in four colours with a ball between them
+        return [](double u, double v) {
+            constexpr int farben[] = {pi::red, pi::yellow, pi::green, pi::blue};
+            const int i = static_cast<int>(u) % 7, k = static_cast<int>(u) / 7;
+            if (v >= 1 && v < 4 && i < 3) return W{0, farben[k % 4]};
+            if (v >= 1 && v < 3 && i == 5) return W{0, farben[(k + 2) % 4]};
+            return W{};
+        };
+    case 22:  // pairs of skis upright, balls at their feet
+        return [](double u, double v) {
+            const int i = static_cast<int>(u) % 8;
+            if ((i == 1 || i == 3) && v >= 1 && v < 7) return W{0, i == 1 ? pi::red : pi::blue};
+            if (i == 5 && v >= 1 && v < 3) return W{0, pi::white};
+            return W{};
+        };
+    case 23:  // a long sofa with its cushions, a lamp at one end
+        return [](double u, double v) {
+            const int i = static_cast<int>(u);
+            if (i % 20 == 17 && v >= 1 && v < 7) return W{0, pi::grey_first + 4};
+            if (i % 20 >= 16 && i % 20 <= 18 && v >= 6 && v < 8) return W{0, pi::yellow};
+            if (i % 20 < 14 && v >= 1 && v < 3) return W{0, 229};
+            if (i % 20 < 14 && v >= 3 && v < 5 && i % 5 != 4) return W{0, 227};
+            return W{};
+        };
+    case 24:  // gold and white stones on dark velvet
+        return [](double u, double v) {
+            const int i = static_cast<int>(u) % 4, j = static_cast<int>(v);
+            if (j < 1 || j > 6) return W{};
+            if (i == 1 && j % 3 == 2) return W{0, j == 2 ? pi::yellow : pi::white};
+            return W{0, pi::grey_first + 2};
+        };
+    case 25:  // a row of switched-on screens
+        return [](double u, double v) {
+            const int i = static_cast<int>(u) % 7;
+            if (v < 2 || v >= 7 || i > 4) return W{};
+            const bool rand = i == 0 || i == 4 || v < 3 || v >= 6;
+            return W{0, rand ? pi::grey_first + 1 : 242};
+        };
+    case 41:  // stacks of white paper and a shelf of coloured book spines
+        return [](double u, double v) {
+            constexpr int ruecken[] = {pi::red, pi::blue, pi::green, pi::yellow};
+            const int i = static_cast<int>(u);
+            if (i % 12 < 5 && v >= 1 && v < 4) return W{static_cast<int>(v) % 2 == 0 ? 0.0 : -0.1, pi::white};
+            if (i % 12 >= 6 && v >= 1 && v < 6) return W{0, ruecken[i % 4]};
+            return W{};
+        };
+    default:
+        return {};
+    }
+}
+
 // A shop: its building by trade, a company-coloured awning and fascia, a sign with the trade's colours.
 void laden(Szene& s, int code) {
     const double g = code == 40 ? 3 : 2;
@@ -320,9 +377,10 @@ void laden(Szene& s, int code) {
     const double x0 = 0.25, y0 = 0.2, x1 = g - (code == 26 ? 1.0 : 0.3), y1 = g - 0.45;
     s.quader({x0, y0, 0}, {x1, y1, a.hoehe}, a.wand, teerpappe, a.glas ? fensterband(12, 9) : fenster(5, 7, 9, 12, 5, code));
     // Shop window and awning on the front (the y1 side).
-    s.flaeche({{x0 + 0.1, y1 + 0.001, 2}, {x1 - 0.1, y1 + 0.001, 2}, {x1 - 0.1, y1 + 0.001, 10}, {x0 + 0.1, y1 + 0.001, 10}},
-              Material{iso::glas, 0.55});
-    s.flaeche({{x0, y1, 12}, {x1, y1, 12}, {x1, y1 + 0.2, 8}, {x0, y1 + 0.2, 8}}, firmenfarbe,
+    s.flaeche({{x0 + 0.1, y1 + 0.001, 1}, {x1 - 0.1, y1 + 0.001, 1}, {x1 - 0.1, y1 + 0.001, 11}, {x0 + 0.1, y1 + 0.001, 11}},
+              Material{iso::glas, 0.55}, schaufenster(code));
+    // The awning above the window, short enough that the window shows under it.
+    s.flaeche({{x0, y1, 15}, {x1, y1, 15}, {x1, y1 + 0.15, 12}, {x0, y1 + 0.15, 12}}, firmenfarbe,
               [](double u, double) { return std::fmod(u, 6) < 3 ? Musterwert{0.15, -1} : Musterwert{}; });
     // Fascia band in the company colour and a sign on the roof.
     s.quader({x0 - 0.02, y0 - 0.02, a.hoehe - 4}, {x1 + 0.02, y1 + 0.02, a.hoehe}, firmenfarbe, firmenfarbe);
@@ -342,6 +400,11 @@ void laden(Szene& s, int code) {
     s.flaeche({{tx + tafel, ty - 0.031, a.hoehe + 1}, {tx, ty - 0.031, a.hoehe + 1}, {tx, ty - 0.031, a.hoehe + 15},
                {tx + tafel, ty - 0.031, a.hoehe + 15}},
               Material{iso::papier, 0.9}, bildchen);
+    if (code == 24) {
+        // The jeweller's gold name plate over its door, on the fascia.
+        const double m = (x0 + x1) / 2;
+        s.quader({m - 0.3, y1 + 0.02, a.hoehe - 5}, {m + 0.3, y1 + 0.06, a.hoehe + 1}, gold_, gold_);
+    }
     if (code == 26) {
         // Cars on the forecourt.
         constexpr iso::Rampe lack[] = {{102, 8}, {158, 8}, {166, 8}};
