@@ -139,6 +139,8 @@ int Verkauf::stadtnummer() const {
 }
 
 int Verkauf::bedarf(int linie) const {
+    // No customers, no demand: a shop the loader makes before its record is read needs no tables.
+    if (kunden <= 0 || vorgaben == nullptr) return 0;
     const auto& v = *vorgaben;
     // The screens and the loader keep both within their tables; clamped so no value reads past them.
     const int stufe = std::clamp<int>(preisstufe[static_cast<size_t>(linie)], -hoechste_preisstufe, hoechste_preisstufe);
