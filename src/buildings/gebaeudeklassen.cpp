@@ -27,36 +27,30 @@ void neu(Gebaude_basis& g) {
     static_cast<Klasse&>(g).neu();
 }
 
-template <int Code>
-std::unique_ptr<Gebaude_basis> fabrik_anlegen(int x, int y) {
-    return std::make_unique<Fabrik>(x, y, *fabrikart(Code));
+// Factories and shops: one class per group, made with the code's row of its member table.
+template <typename Klasse, auto art, int Code>
+std::unique_ptr<Gebaude_basis> mit_art_anlegen(int x, int y) {
+    return std::make_unique<Klasse>(x, y, *art(Code));
 }
 
-template <int Code>
-Pruefung fabriksatz(BinaryReader& ein) {
-    return Fabrik::satz_pruefen(*fabrikart(Code), ein);
+template <typename Klasse, auto art, int Code>
+Pruefung mit_art_pruefen(BinaryReader& ein) {
+    return Klasse::satz_pruefen(*art(Code), ein);
 }
 
+template <typename Klasse, auto art, int Code>
+constexpr Gebaeudeklasse mit_art{mit_art_anlegen<Klasse, art, Code>, mit_art_pruefen<Klasse, art, Code>};
+
 template <int Code>
-constexpr Gebaeudeklasse fabrik{fabrik_anlegen<Code>, fabriksatz<Code>};
+constexpr Gebaeudeklasse fabrik = mit_art<Fabrik, fabrikart, Code>;
+
+template <int Code>
+constexpr Gebaeudeklasse laden = mit_art<Verkauf, ladenart, Code>;
 
 template <int Laenge>
 Pruefung fester_satz(BinaryReader& ein) {
     return bytes_ueberspringen(ein, Laenge) ? Pruefung::gut : Pruefung::kurz;
 }
-
-template <int Code>
-std::unique_ptr<Gebaude_basis> laden_anlegen(int x, int y) {
-    return std::make_unique<Verkauf>(x, y, *ladenart(Code));
-}
-
-template <int Code>
-Pruefung ladensatz(BinaryReader& ein) {
-    return Verkauf::satz_pruefen(*ladenart(Code), ein);
-}
-
-template <int Code>
-constexpr Gebaeudeklasse laden{laden_anlegen<Code>, ladensatz<Code>};
 
 constexpr Gebaeudeklasse lkw_terminal{anlegen<Lkw_terminal>, fester_satz<Lkw_terminal::satzlaenge>};
 constexpr Gebaeudeklasse bahnterminal{anlegen<Terminal>, Terminal::satz_pruefen};

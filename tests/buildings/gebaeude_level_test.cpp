@@ -374,13 +374,7 @@ TEST_F(LadenLevel, PriceStepsAdvertisingAndFractionsOutOfRangeMakeTheFileDamaged
     ASSERT_EQ(gut[werbung(spiel_satz, 9)], 3);
     ASSERT_EQ(i32_bei(gut, lagernenner(papier_satz, 5)), 7);
     ASSERT_EQ(i32_bei(gut, liefernenner(spiel_satz, 9)), 3);
-    struct Fall {
-        const char* name;
-        size_t stelle;
-        int wert;
-        bool byte;
-    };
-    const Fall faelle[] = {
+    const Beschaedigung faelle[] = {
         {"price step 6", preise(spiel_satz, 9) + 8, 6, true},
         {"price step -6", preise(papier_satz, 5), -6, true},
         {"advertising level 4", werbung(spiel_satz, 9), 4, true},
@@ -388,14 +382,9 @@ TEST_F(LadenLevel, PriceStepsAdvertisingAndFractionsOutOfRangeMakeTheFileDamaged
         {"delivery denominator 0", liefernenner(spiel_satz, 9), 0, false},
     };
     spiel().jahr = 1981;
-    for (const Fall& c : faelle) {
+    for (const Beschaedigung& c : faelle) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> kaputt = gut;
-        if (c.byte)
-            kaputt[c.stelle] = static_cast<uint8_t>(c.wert);
-        else
-            i32_setzen(kaputt, c.stelle, c.wert);
-        beschaedigt_laden(ordner, "4.lvl", kaputt);
+        beschaedigt_laden(ordner, "4.lvl", beschaedigt(gut, c));
         EXPECT_EQ(spiel().jahr, 1981);
         EXPECT_NE(liste().bei(8), nullptr);
     }

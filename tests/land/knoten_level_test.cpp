@@ -74,13 +74,7 @@ TEST_F(KnotenLevel, DamagedJunctionGivesTheMessageAndKeepsTheGame) {
     netz().knoten_verbinden(1, 1, 2, 3, 1, 0);
     const std::vector<uint8_t> gut = speichern();
     // The first record: targets at +8, lengths at +24, back slots at +44.
-    struct Fall {
-        const char* name;
-        size_t stelle;
-        int32_t wert;
-        bool byte;
-    };
-    const Fall faelle[] = {
+    const Beschaedigung faelle[] = {
         {"target 4096", bei_knoten + 8 + 4, 4096, false},
         {"target -1", bei_knoten + 8 + 8, -1, false},
         {"back slot 4", bei_knoten + 44 + 1, 4, true},
@@ -90,14 +84,9 @@ TEST_F(KnotenLevel, DamagedJunctionGivesTheMessageAndKeepsTheGame) {
     };
     spiel().jahr = 1987;
     netz().knoten_anlegen(9, 9);
-    for (const Fall& c : faelle) {
+    for (const Beschaedigung& c : faelle) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> kaputt = gut;
-        if (c.byte)
-            kaputt[c.stelle] = static_cast<uint8_t>(c.wert);
-        else
-            i32_setzen(kaputt, c.stelle, c.wert);
-        beschaedigt_laden(ordner, "5.lvl", kaputt);
+        beschaedigt_laden(ordner, "5.lvl", beschaedigt(gut, c));
         EXPECT_EQ(spiel().jahr, 1987);
         EXPECT_NE(netz().knoten_bei(3), nullptr);
         EXPECT_EQ(netz().knoten_bei(1)->ziel[1], 2);

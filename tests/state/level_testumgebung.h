@@ -109,6 +109,21 @@ inline void i32_setzen(std::vector<uint8_t>& b, size_t at, int32_t v) {
     for (size_t i = 0; i < 4; ++i) b.at(at + i) = static_cast<uint8_t>(u >> (8 * i));
 }
 
+// One value of a file changed as no game writes it: a byte, or an int32 little-endian.
+struct Beschaedigung {
+    const char* name;
+    size_t stelle;
+    int32_t wert;
+    bool byte;
+};
+inline std::vector<uint8_t> beschaedigt(std::vector<uint8_t> datei, const Beschaedigung& b) {
+    if (b.byte)
+        datei.at(b.stelle) = static_cast<uint8_t>(b.wert);
+    else
+        i32_setzen(datei, b.stelle, b.wert);
+    return datei;
+}
+
 inline std::vector<uint8_t> i32_bytes(std::initializer_list<int32_t> werte) {
     std::vector<uint8_t> b(werte.size() * 4);
     size_t at = 0;
