@@ -46,9 +46,6 @@ struct Leser {
 
 const Produkt& produkt_von(int p) { return spieldaten->produkte[static_cast<size_t>(p)]; }
 
-// A sum of the shop's figures, held to the int32 range.
-void addieren(int32_t& feld, int64_t betrag) { zelle_addieren(feld, betrag); }
-
 }  // namespace
 
 const Ladenart* ladenart(int code) {
@@ -177,11 +174,12 @@ void Verkauf::verkaufen(int linie) {
     const int64_t e = erloes(linie, u);
     einnahme_buchen(besitzer, e, art_.code);
     const int64_t gewinn = e - u * produkt_von(art_.erstes_produkt + linie).stueckkosten;
-    addieren(gewinn_seit_bau, gewinn);
-    addieren(gewinn_monat, gewinn);
-    addieren(gewinnverlauf[laufender_monat][i], gewinn);
-    addieren(gewinn_linie[i], gewinn);
-    addieren(verkauft_monat[i], u);
+    // Sums held to the int32 range.
+    zelle_addieren(gewinn_seit_bau, gewinn);
+    zelle_addieren(gewinn_monat, gewinn);
+    zelle_addieren(gewinnverlauf[laufender_monat][i], gewinn);
+    zelle_addieren(gewinn_linie[i], gewinn);
+    zelle_addieren(verkauft_monat[i], u);
     // Sold out exactly, the entry stays the line's with 0 / 1.
     b.zaehler -= static_cast<int32_t>(u * b.nenner);
     const int32_t g = ggt(b.nenner, b.zaehler);
