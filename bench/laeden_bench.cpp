@@ -7,7 +7,7 @@
 
 #include "app/hauptschleife.h"
 #include "buildings/gebaeude_errichten.h"
-#include "buildings/verkauf.h"
+#include "buildings/laden.h"
 #include "cities/stadt_liste.h"
 #include "flache_welt.h"
 #include "platform/core/game_random.h"

@@ -8,7 +8,7 @@
 #include "buildings/fabrik.h"
 #include "buildings/gebaeudeklassen.h"
 #include "buildings/gebaude_liste.h"
-#include "buildings/verkauf.h"
+#include "buildings/laden.h"
 #include "land/karte.h"
 #include "platform/headless/script.h"
 #include "state/spieldaten.h"
@@ -64,11 +64,11 @@ std::string warenzeile(int nummer, Gebaude_basis& g) {
 // "gebaeude N laden kunden K werbung W gewinn G monat M", then per product line with anything to show
 // "gebaeude N linie P bedarf D verkauft V bestand z/n geliefert L erloes E gewinn G": this month's
 // demand, sales, whole units delivered, revenue and profit of the line.
-void ladenzeilen(std::vector<std::string>& z, int nummer, const Verkauf& v) {
+void ladenzeilen(std::vector<std::string>& z, int nummer, const Laden& v) {
     const std::string kopf = "gebaeude " + std::to_string(nummer);
     z.push_back(kopf + " laden kunden " + std::to_string(v.kunden) + " werbung " + std::to_string(v.werbestufe) +
                 " gewinn " + std::to_string(v.gewinn_seit_bau) + " monat " + std::to_string(v.gewinn_monat));
-    constexpr size_t jetzt = Verkauf::laufender_monat;
+    constexpr size_t jetzt = Laden::laufender_monat;
     for (size_t i = 0; i < static_cast<size_t>(v.art().linien); ++i) {
         const int p = v.art().erstes_produkt + static_cast<int>(i);
         const Bestand& b = v.lager[i];
@@ -135,7 +135,7 @@ std::vector<std::string> gebaeude_zeilen(const Gebaude_liste& liste) {
         if (const char* name = g->name()) zeile += " name \"" + std::string(name) + "\"";
         z.push_back(zeile);
         if (haelt_ware(g->typ)) z.push_back(warenzeile(nummer, *g));
-        if (const auto* v = dynamic_cast<const Verkauf*>(g)) ladenzeilen(z, nummer, *v);
+        if (const auto* v = dynamic_cast<const Laden*>(g)) ladenzeilen(z, nummer, *v);
     }
     z.front() = "gebaeude anzahl " + std::to_string(anzahl);
     return z;

@@ -9,7 +9,7 @@
 #include "buildings/lkw_terminal.h"
 #include "buildings/rohstoffwerke.h"
 #include "buildings/terminal.h"
-#include "buildings/verkauf.h"
+#include "buildings/laden.h"
 #include "gfx/animationsarten.h"
 #include "state/abschnitt_hooks.h"
 #include "state/spieldaten.h"
@@ -45,7 +45,7 @@ template <int Code>
 constexpr Gebaeudeklasse fabrik = mit_art<Fabrik, fabrikart, Code>;
 
 template <int Code>
-constexpr Gebaeudeklasse laden = mit_art<Verkauf, ladenart, Code>;
+constexpr Gebaeudeklasse laden = mit_art<Laden, ladenart, Code>;
 
 template <int Laenge>
 Pruefung fester_satz(BinaryReader& ein) {

@@ -9,7 +9,7 @@
 #include "buildings/lagerhalle.h"
 #include "buildings/rohstoffwerke.h"
 #include "buildings/terminal.h"
-#include "buildings/verkauf.h"
+#include "buildings/laden.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
 #include "state/level_datei.h"
@@ -86,7 +86,7 @@ protected:
                                       : code == 12 ? Chemie_gross::satzlaenge : code == 13 ? Stahlwerk_gross::satzlaenge
                                       : code == 20 ? Lagerhalle_gross::satzlaenge : 0);
             if (const Fabrikart* f = fabrikart(code)) at += static_cast<size_t>(12 * f->eintraege + 4);
-            if (const Ladenart* l = ladenart(code)) at += static_cast<size_t>(Verkauf::satzlaenge(l->linien));
+            if (const Ladenart* l = ladenart(code)) at += static_cast<size_t>(Laden::satzlaenge(l->linien));
         }
         k.push_back(at);  // the section's end
         return k;
@@ -318,7 +318,7 @@ protected:
     void alle_laeden() {
         int x = 10, wert = 1;
         for (int code : {21, 22, 23, 24, 25, 26, 40, 41}) {
-            auto& v = dynamic_cast<Verkauf&>(*liste().bei(gebaeude_errichten(code, x, 60, -1)));
+            auto& v = dynamic_cast<Laden&>(*liste().bei(gebaeude_errichten(code, x, 60, -1)));
             x += 5;
             v.werbung_setzen(3);
             v.kunden = wert++;
@@ -356,7 +356,7 @@ TEST_F(LadenLevel, EveryShopKindSavesLoadsAndSavesTheSameBytes) {
     liste().alle_loeschen();
     ASSERT_TRUE(laden(erste));
     EXPECT_EQ(speichern(), erste);
-    auto& auto_haus = dynamic_cast<Verkauf&>(*liste().bei(6));
+    auto& auto_haus = dynamic_cast<Laden&>(*liste().bei(6));
     EXPECT_EQ(auto_haus.art().code, 26);
     EXPECT_EQ(auto_haus.preis(33), -4);
     EXPECT_EQ(auto_haus.werbung(), 3);

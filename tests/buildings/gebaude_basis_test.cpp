@@ -9,7 +9,7 @@
 #include "buildings/lkw_terminal.h"
 #include "buildings/rohstoffwerke.h"
 #include "buildings/terminal.h"
-#include "buildings/verkauf.h"
+#include "buildings/laden.h"
 #include "cities/stadt_liste.h"
 #include "gebaeude_umgebung.h"
 
@@ -35,10 +35,10 @@ TEST_F(GebaudeBasis, EveryCodeWithAClassIsBuiltAsItsClassWithItsOwnerTheOthersAr
         {0, &typeid(Lkw_terminal), 0},   {3, &typeid(Lkw_terminal), 0}, {4, nullptr, 0},
         {5, nullptr, 0},                 {6, &typeid(Terminal), 0},     {9, &typeid(Terminal), 0},
         {10, &typeid(Goldmine), 255},    {13, &typeid(Stahlwerk_gross), 255}, {14, &typeid(Fabrik), 0},
-        {20, &typeid(Lagerhalle_gross), 0}, {21, &typeid(Verkauf), 0},  {26, &typeid(Verkauf), 0},
+        {20, &typeid(Lagerhalle_gross), 0}, {21, &typeid(Laden), 0},  {26, &typeid(Laden), 0},
         {27, &typeid(Gebaude_basis), 254}, {31, &typeid(Gebaude_basis), 254}, {32, &typeid(Flughafen), 0},
         {33, &typeid(Hafen), 0},         {36, &typeid(Hafen), 0},       {37, &typeid(Fabrik), 0},
-        {41, &typeid(Verkauf), 0},       {42, &typeid(Gebaude_basis), 254}, {43, &typeid(Gebaude_basis), 254},
+        {41, &typeid(Laden), 0},       {42, &typeid(Gebaude_basis), 254}, {43, &typeid(Gebaude_basis), 254},
     };
     int x = 10;
     for (const Fall& f : faelle) {

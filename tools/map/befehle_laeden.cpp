@@ -4,22 +4,22 @@
 #include <array>
 #include <memory>
 
-#include "buildings/verkauf.h"
+#include "buildings/laden.h"
 #include "cities/stadt_liste.h"
 #include "kartenlabor.h"
 #include "state/statistik.h"
 
 namespace {
 
-Verkauf& laden_lesen(Labor& l, Argumente& a) {
+Laden& laden_lesen(Labor& l, Argumente& a) {
     const int n = a.zahl("the building number");
-    auto* v = dynamic_cast<Verkauf*>(l.welt.gebaeude().bei(n));
+    auto* v = dynamic_cast<Laden*>(l.welt.gebaeude().bei(n));
     if (v == nullptr) throw Laborfehler("no shop " + std::to_string(n));
     return *v;
 }
 
 void werbung(Labor& l, Argumente& a) {
-    Verkauf& v = laden_lesen(l, a);
+    Laden& v = laden_lesen(l, a);
     const int stufe = a.zahl("the advertising level");
     a.fertig();
     if (stufe < 0 || stufe > 3) throw Laborfehler("advertising levels are 0..3");
@@ -27,7 +27,7 @@ void werbung(Labor& l, Argumente& a) {
 }
 
 void preisstufe(Labor& l, Argumente& a) {
-    Verkauf& v = laden_lesen(l, a);
+    Laden& v = laden_lesen(l, a);
     const int produkt = a.zahl("the product"), stufe = a.zahl("the price step");
     a.fertig();
     if (stufe < -5 || stufe > 5) throw Laborfehler("price steps are -5..5");
@@ -37,7 +37,7 @@ void preisstufe(Labor& l, Argumente& a) {
 
 // As the shop screen asks: the grid of the shop's type and city first; prints the customers.
 void bedarf(Labor& l, Argumente& a) {
-    Verkauf& v = laden_lesen(l, a);
+    Laden& v = laden_lesen(l, a);
     a.fertig();
     if (Stadt* s = l.welt.staedte().stadt_nummer(l.feld(v.x, v.y).stadtnum())) s->versorgung_aufbauen(v.art().code);
     l.drucken("kunden " + std::to_string(v.bedarf_berechnen()));
@@ -45,16 +45,16 @@ void bedarf(Labor& l, Argumente& a) {
 
 // The three histories of a line, oldest month first, and the exact deliveries' whole units.
 void verlauf(Labor& l, Argumente& a) {
-    Verkauf& v = laden_lesen(l, a);
+    Laden& v = laden_lesen(l, a);
     const int produkt = a.zahl("the product");
     a.fertig();
-    using Abfrage = int (Verkauf::*)(int, int);
-    const std::array<std::pair<const char*, Abfrage>, 3> reihen{{{"geliefert", &Verkauf::geliefert_verlauf},
-                                                                 {"gewinn", &Verkauf::gewinn_verlauf},
-                                                                 {"bedarf", &Verkauf::bedarf_verlauf}}};
+    using Abfrage = int (Laden::*)(int, int);
+    const std::array<std::pair<const char*, Abfrage>, 3> reihen{{{"geliefert", &Laden::geliefert_verlauf},
+                                                                 {"gewinn", &Laden::gewinn_verlauf},
+                                                                 {"bedarf", &Laden::bedarf_verlauf}}};
     for (const auto& [name, abfrage] : reihen) {
         std::string zeile = std::string("verlauf ") + name;
-        for (int m = 0; m < Verkauf::monate; ++m) zeile += " " + std::to_string((v.*abfrage)(m, produkt));
+        for (int m = 0; m < Laden::monate; ++m) zeile += " " + std::to_string((v.*abfrage)(m, produkt));
         l.drucken(zeile);
     }
     l.drucken("lieferung vormonat " + std::to_string(v.geliefert(0, produkt)) + " monat " + std::to_string(v.geliefert(1, produkt)));

@@ -2,12 +2,12 @@
 // its twelve-month histories.
 #include <algorithm>
 
-#include "buildings/verkauf.h"
+#include "buildings/laden.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
 #include "state/spieldaten.h"
 
-void Verkauf::einzugsgebiet_aufbauen() {
+void Laden::einzugsgebiet_aufbauen() {
     const int nummer = stadtnummer();
     if (nummer == 0) return;
     const Stadt& s = *stadt_liste->stadt_nummer(nummer);
@@ -25,14 +25,14 @@ void Verkauf::einzugsgebiet_aufbauen() {
 }
 
 // Only the city that owns the origin field is told, whichever others the footprint touches.
-void Verkauf::stadt_anmelden(int stadt, int faktor) {
+void Laden::stadt_anmelden(int stadt, int faktor) {
     const Feld* f = karte_feld(x, y);
     if (f == nullptr || f->stadtnum() != stadt + 1) return;
     einflussring(stadt, x, y, art_.seite, art_.seite, 1, 3 * faktor);
     einflussring(stadt, x, y, art_.seite, art_.seite, 2, 2 * faktor);
 }
 
-void Verkauf::verlauf_rollen() {
+void Laden::verlauf_rollen() {
     for (auto* v : {&lieferverlauf, &gewinnverlauf, &bedarfsverlauf}) {
         std::rotate(v->begin(), v->begin() + 1, v->end());
         v->back().fill(0);
@@ -51,11 +51,11 @@ int zeilenwert(const Ladenfelder::Verlauf<int32_t>& v, int zeile, int linie) {
 
 }  // namespace
 
-int Verkauf::geliefert_verlauf(int zeile, int produkt) { return zeilenwert(lieferverlauf, zeile, produkt_platz(produkt)); }
-int Verkauf::gewinn_verlauf(int zeile, int produkt) { return zeilenwert(gewinnverlauf, zeile, produkt_platz(produkt)); }
-int Verkauf::bedarf_verlauf(int zeile, int produkt) { return zeilenwert(bedarfsverlauf, zeile, produkt_platz(produkt)); }
+int Laden::geliefert_verlauf(int zeile, int produkt) { return zeilenwert(lieferverlauf, zeile, produkt_platz(produkt)); }
+int Laden::gewinn_verlauf(int zeile, int produkt) { return zeilenwert(gewinnverlauf, zeile, produkt_platz(produkt)); }
+int Laden::bedarf_verlauf(int zeile, int produkt) { return zeilenwert(bedarfsverlauf, zeile, produkt_platz(produkt)); }
 
-int Verkauf::geliefert(int monat, int produkt) {
+int Laden::geliefert(int monat, int produkt) {
     const int linie = produkt_platz(produkt);
     if (linie < 0 || monat < 0 || monat > 1) return 0;
     return lieferung[static_cast<size_t>(monat)][static_cast<size_t>(linie)].einheiten();

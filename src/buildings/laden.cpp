@@ -1,4 +1,4 @@
-#include "buildings/verkauf.h"
+#include "buildings/laden.h"
 
 #include <algorithm>
 
@@ -86,7 +86,7 @@ void Ladenfelder::felder(Strom& s, Felder& f, int linien) {
         for (int i = 0; i < linien; ++i) bruch(monat[static_cast<size_t>(i)]);
 }
 
-Verkauf::Verkauf(int x, int y, const Ladenart& art) : Gebaude_basis(x, y), art_(art) {
+Laden::Laden(int x, int y, const Ladenart& art) : Gebaude_basis(x, y), art_(art) {
     for (int i = 0; i < linien(); ++i) lager[static_cast<size_t>(i)] = {art.erstes_produkt + i, 0, 1};
     gewaehltes_produkt = art.erstes_produkt;
     const int stadt = spieldaten->stadt_am_bauplatz;
@@ -98,18 +98,18 @@ Verkauf::Verkauf(int x, int y, const Ladenart& art) : Gebaude_basis(x, y), art_(
     bedarf_setzen();
 }
 
-void Verkauf::laden(BinaryReader& ein) {
+void Laden::laden(BinaryReader& ein) {
     Leser l{ein};
     felder(l, static_cast<Ladenfelder&>(*this), linien());
     if (const Feld* f = karte_feld(x, y)) besitzer = static_cast<uint8_t>(f->spieler());
 }
 
-void Verkauf::speichern(BinaryWriter& aus) const {
+void Laden::speichern(BinaryWriter& aus) const {
     Schreiber s{aus};
     felder(s, static_cast<const Ladenfelder&>(*this), linien());
 }
 
-Pruefung Verkauf::satz_pruefen(const Ladenart& art, BinaryReader& ein) {
+Pruefung Laden::satz_pruefen(const Ladenart& art, BinaryReader& ein) {
     Ladenfelder f;
     Leser l{ein};
     felder(l, f, art.linien);
@@ -124,18 +124,18 @@ Pruefung Verkauf::satz_pruefen(const Ladenart& art, BinaryReader& ein) {
     return gut ? Pruefung::gut : Pruefung::kaputt;
 }
 
-int Verkauf::produkt_platz(int produkt) {
+int Laden::produkt_platz(int produkt) {
     const int linie = produkt - art_.erstes_produkt;
     return linie >= 0 && linie < linien() ? linie : -1;
 }
 
-int Verkauf::stadtnummer() const {
+int Laden::stadtnummer() const {
     const Feld* f = karte_feld(x, y);
     const int n = f != nullptr ? f->stadtnum() : 0;
     return stadt_liste != nullptr && stadt_liste->stadt_nummer(n) != nullptr ? n : 0;
 }
 
-int Verkauf::bedarf(int linie) const {
+int Laden::bedarf(int linie) const {
     // No customers, no demand: a shop the loader makes before its record is read needs no tables.
     if (kunden <= 0 || vorgaben == nullptr) return 0;
     const auto& v = *vorgaben;
@@ -149,11 +149,11 @@ int Verkauf::bedarf(int linie) const {
     return static_cast<int>(kunden / d);
 }
 
-void Verkauf::bedarf_setzen() {
+void Laden::bedarf_setzen() {
     for (int i = 0; i < linien(); ++i) bedarfsverlauf[laufender_monat][static_cast<size_t>(i)] = bedarf(i);
 }
 
-int64_t Verkauf::erloes(int linie, int64_t u) const {
+int64_t Laden::erloes(int linie, int64_t u) const {
     const Produkt& p = produkt_von(art_.erstes_produkt + linie);
     const int64_t preis = p.preis;
     const int64_t stueck = preis + preisstufe[static_cast<size_t>(linie)] * preis * 5 / 100;
@@ -165,7 +165,7 @@ int64_t Verkauf::erloes(int linie, int64_t u) const {
     return e;
 }
 
-void Verkauf::verkaufen(int linie) {
+void Laden::verkaufen(int linie) {
     const auto i = static_cast<size_t>(linie);
     Bestand& b = lager[i];
     const int64_t offen = std::max<int64_t>(0, int64_t{bedarfsverlauf[laufender_monat][i]} - verkauft_monat[i]);
@@ -187,7 +187,7 @@ void Verkauf::verkaufen(int linie) {
     b.nenner /= g;
 }
 
-void Verkauf::takt() {
+void Laden::takt() {
     if (spieldaten->woche != 0) return;
     gewinn_monat = 0;
     verlauf_rollen();
@@ -198,19 +198,19 @@ void Verkauf::takt() {
     for (int i = 0; i < linien(); ++i) verkaufen(i);
 }
 
-int Verkauf::bedarf_berechnen() {
+int Laden::bedarf_berechnen() {
     const int stadt = stadtnummer();
     kunden = stadt != 0 && bauregeln != nullptr ? bauregeln->kundenpotential(x, y, stadt, art_.code, 0) : 0;
     bedarf_setzen();
     return kunden;
 }
 
-int Verkauf::nimmt_an(int produkt) {
+int Laden::nimmt_an(int produkt) {
     if (produkt < 0 || produkt >= produkt_anzahl) return 0;
     return produkt_von(produkt).laden_typ == art_.code ? 1 : 0;
 }
 
-int Verkauf::ware_annehmen(int produkt, int menge, int teile) {
+int Laden::ware_annehmen(int produkt, int menge, int teile) {
     const int linie = produkt_platz(produkt);
     if (linie < 0 || teile < 1) return 0;
     const auto i = static_cast<size_t>(linie);
@@ -228,39 +228,39 @@ int Verkauf::ware_annehmen(int produkt, int menge, int teile) {
     return menge;
 }
 
-int Verkauf::ware_abgeben(int produkt, int menge, int teile, int /*zahler*/) {
+int Laden::ware_abgeben(int produkt, int menge, int teile, int /*zahler*/) {
     const int linie = produkt_platz(produkt);
     if (linie < 0) return 0;
     lager[static_cast<size_t>(linie)].abgang(menge, teile);
     return menge;
 }
 
-int Verkauf::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
+int Laden::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
     const int linie = produkt_platz(produkt);
     return linie < 0 ? 0 : lager[static_cast<size_t>(linie)].melden(zaehler, nenner);
 }
 
-int Verkauf::verkauft(int produkt) {
+int Laden::verkauft(int produkt) {
     const int linie = produkt_platz(produkt);
     return linie < 0 ? 0 : verkauft_monat[static_cast<size_t>(linie)];
 }
 
-int Verkauf::gewinn(int produkt) {
+int Laden::gewinn(int produkt) {
     const int linie = produkt_platz(produkt);
     return linie < 0 ? 0 : gewinn_linie[static_cast<size_t>(linie)];
 }
 
-int Verkauf::preis(int produkt) {
+int Laden::preis(int produkt) {
     const int linie = produkt_platz(produkt);
     return linie < 0 ? 0 : preisstufe[static_cast<size_t>(linie)];
 }
 
-void Verkauf::preis_setzen(int produkt, int stufe) {
+void Laden::preis_setzen(int produkt, int stufe) {
     const int linie = produkt_platz(produkt);
     if (linie >= 0) preisstufe[static_cast<size_t>(linie)] = static_cast<int8_t>(stufe);
 }
 
-int Verkauf::abrisskosten(int, int) {
+int Laden::abrisskosten(int, int) {
     abdruck_markieren(x, y, art_.seite, art_.seite);
     return besitzer == besitzer_spieler ? abrisspreis : -1;
 }

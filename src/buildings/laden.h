@@ -59,14 +59,14 @@ struct Ladenfelder {
     static void felder(Strom& s, Felder& f, int linien);
 };
 
-class Verkauf : public Gebaude_basis, public Ladenfelder {
+class Laden : public Gebaude_basis, public Ladenfelder {
 public:
     static constexpr int werbekosten_je_stufe = 15000;
     static constexpr int abrisspreis = 9800;
 
     // Counts its customers for the city the last site check recorded (Spieldaten::stadt_am_bauplatz),
     // as one more shop of its type, and sets the demand from them.
-    Verkauf(int x, int y, const Ladenart& art);
+    Laden(int x, int y, const Ladenart& art);
 
     void laden(BinaryReader& ein) override;
     void speichern(BinaryWriter& aus) const override;

@@ -1,7 +1,7 @@
 // Shops: demand from customers, price step and advertising; revenue with the price step and the
 // ageing cuts; the sale at delivery and at the month step; coverage and customers shared among shops;
 // influence rings; the history roll; a shop without a city; the city's monthly order.
-#include "buildings/verkauf.h"
+#include "buildings/laden.h"
 
 #include <vector>
 
@@ -26,9 +26,9 @@ protected:
         feld(x, y).stadtnum_setzen(1);
         feld(x, y).stadtb_setzen(typ);
     }
-    Verkauf& laden(int code, int x, int y, int stadt = 1) { return gebaeude<Verkauf>(bauen(code, x, y, stadt)); }
+    Laden& laden(int code, int x, int y, int stadt = 1) { return gebaeude<Laden>(bauen(code, x, y, stadt)); }
     // The month step as the city's walk runs it: the grid of the shop's type first.
-    void monat(Verkauf& v) {
+    void monat(Laden& v) {
         welt().staedte().staedte[0]->versorgung_aufbauen(v.art().code);
         v.takt();
     }
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(Laeden, DemandFollowsCustomersPriceStepAndAdvertising) {
-    Verkauf& v = laden(spielwaren, 20, 20);
+    Laden& v = laden(spielwaren, 20, 20);
     v.kunden = 3000;
     struct Fall {
         int stufe, werbung, produkt, bedarf;
@@ -59,7 +59,7 @@ TEST_F(Laeden, DemandFollowsCustomersPriceStepAndAdvertising) {
         EXPECT_EQ(v.bedarf(v.produkt_platz(f.produkt)), f.bedarf);
         EXPECT_EQ(v.preis(f.produkt), f.stufe);
     }
-    Verkauf& a = laden(auto_laden, 30, 20);
+    Laden& a = laden(auto_laden, 30, 20);
     a.kunden = 3000;
     EXPECT_EQ(a.bedarf(a.produkt_platz(pkw80)), 15);  // 200 a unit
     // A damaged catalogue's 0 inhabitants per unit: no demand rather than a division by zero.
@@ -68,10 +68,10 @@ TEST_F(Laeden, DemandFollowsCustomersPriceStepAndAdvertising) {
 }
 
 TEST_F(Laeden, RevenueTakesThePriceStepAndTheAgeingCutOfTheYear) {
-    Verkauf& spiel_laden = laden(spielwaren, 20, 20);
-    Verkauf& auto_haus = laden(auto_laden, 30, 20);
+    Laden& spiel_laden = laden(spielwaren, 20, 20);
+    Laden& auto_haus = laden(auto_laden, 30, 20);
     struct Fall {
-        Verkauf* v;
+        Laden* v;
         int produkt, stufe, jahr;
         int64_t u, erloes;
     };
@@ -108,19 +108,19 @@ TEST_F(Laeden, CustomersAreTheSquaresHousesSharedAmongTheShopsOfTheType) {
     haus(20, 20, 11);  // under the footprint: the building replaces it
     feld(17, 18).stadtnum_setzen(2);
     feld(17, 18).stadtb_setzen(11);  // another city's house
-    Verkauf& v = laden(spielwaren, 20, 20);
+    Laden& v = laden(spielwaren, 20, 20);
     EXPECT_EQ(v.kunden, 9 + 9 + 40);
     EXPECT_EQ(v.bedarf_verlauf(11, holzzuege), 58 / 50);
     // A second toy shop whose square holds (24, 24) and (18, 24): it counts them halved, as one more
     // coverer; once built, both share them.
-    Verkauf& w = laden(spielwaren, 21, 26);
+    Laden& w = laden(spielwaren, 21, 26);
     EXPECT_EQ(w.kunden, 9 / 2 + 40 / 2);
     welt().staedte().staedte[0]->versorgung_aufbauen(spielwaren);
     EXPECT_EQ(spiel().versorgung[24 - 10][24 - 10], 2);
     EXPECT_EQ(spiel().versorgung[17 - 10][18 - 10], -1);
     EXPECT_EQ(v.bedarf_berechnen(), 9 + 9 / 2 + 40 / 2);
     // Another type's grid does not share them.
-    Verkauf& m = laden(holz, 16, 14);
+    Laden& m = laden(holz, 16, 14);
     welt().staedte().staedte[0]->versorgung_aufbauen(holz);
     EXPECT_EQ(m.bedarf_berechnen(), 9);
 }
@@ -141,7 +141,7 @@ TEST_F(Laeden, ADeliverySellsUpToTheOpenDemandAndKeepsTheRestAsAFraction) {
     haus(17, 17, 11);
     haus(17, 18, 11);
     haus(17, 19, 21);  // 40 + 40 + 80 = 160 customers: 3 units of product 8
-    Verkauf& v = laden(spielwaren, 20, 20);
+    Laden& v = laden(spielwaren, 20, 20);
     ASSERT_EQ(v.bedarf_verlauf(11, holzzuege), 3);
     v.verkauft_monat[0] = 1;
     const int64_t geld_vorher = geld();
@@ -175,7 +175,7 @@ TEST_F(Laeden, ADeliverySellsUpToTheOpenDemandAndKeepsTheRestAsAFraction) {
 
 TEST_F(Laeden, StockSoldOutExactlyKeepsItsLineAndProductButLoadingOutFreesIt) {
     haus(17, 17, 11);
-    Verkauf& v = laden(spielwaren, 20, 20);
+    Laden& v = laden(spielwaren, 20, 20);
     v.werbung_setzen(3);  // 40 / 25 = 1 unit of each line
     v.ware_annehmen(holzzuege, 1, 1);
     EXPECT_EQ(v.lager[0].produkt, holzzuege);
@@ -189,7 +189,7 @@ TEST_F(Laeden, StockSoldOutExactlyKeepsItsLineAndProductButLoadingOutFreesIt) {
 }
 
 TEST_F(Laeden, ProductsOutsideTheRangeAndOfAnotherShopAreRefused) {
-    Verkauf& e = laden(25, 20, 20);
+    Laden& e = laden(25, 20, 20);
     int32_t z = -7, n = -7;
     for (const int p : {-1, 34, 44, 57, 58}) {
         SCOPED_TRACE(p);
@@ -206,7 +206,7 @@ TEST_F(Laeden, ProductsOutsideTheRangeAndOfAnotherShopAreRefused) {
 }
 
 TEST_F(Laeden, TheMonthStepRunsOnlyInWeekZeroAndPaysAdvertisingWithoutCustomers) {
-    Verkauf& v = laden(holz, 20, 20);
+    Laden& v = laden(holz, 20, 20);
     v.werbung_setzen(2);
     v.lieferverlauf[11][0] = 5;
     spiel().woche = 2;
@@ -223,7 +223,7 @@ TEST_F(Laeden, TheMonthStepRunsOnlyInWeekZeroAndPaysAdvertisingWithoutCustomers)
 }
 
 TEST_F(Laeden, HistoriesRollOneRowAMonthAndTheExactDeliveryMovesToThePreviousMonth) {
-    Verkauf& v = laden(holz, 20, 20);
+    Laden& v = laden(holz, 20, 20);
     v.ware_annehmen(rahmen, 5, 2);
     EXPECT_EQ(v.geliefert_verlauf(11, rahmen), 2);
     v.ware_annehmen(rahmen, 1, 2);
@@ -244,7 +244,7 @@ TEST_F(Laeden, HistoriesRollOneRowAMonthAndTheExactDeliveryMovesToThePreviousMon
 TEST_F(Laeden, AShopWithoutACityHasNoCustomersNoCoverageAndStillTakesStock) {
     haus(17, 17, 11);
     feld(20, 20).stadtnum_setzen(0);
-    Verkauf& v = laden(spielwaren, 20, 20, -1);
+    Laden& v = laden(spielwaren, 20, 20, -1);
     EXPECT_EQ(feld(20, 20).stadtnum(), 0);
     EXPECT_EQ(v.kunden, 0);
     v.ware_annehmen(holzzuege, 4, 1);
@@ -268,7 +268,7 @@ TEST_F(Laeden, AnAreaAcrossTheMapEdgeCountsAndCoversOnlyFieldsOnTheMap) {
     s.ursprung_y = -5;
     haus(0, 0, 11);
     haus(3, 3, 1);
-    Verkauf& v = laden(spielwaren, 1, 1);
+    Laden& v = laden(spielwaren, 1, 1);
     EXPECT_EQ(v.kunden, 49);
     s.versorgung_aufbauen(spielwaren);
     EXPECT_EQ(spiel().versorgung[5][5], 1);
@@ -283,7 +283,7 @@ TEST_F(Laeden, InfluenceRingsGoToTheOriginsCityOnly) {
         return n;
     };
     const int64_t leer = summe();
-    Verkauf& v = laden(spielwaren, 20, 20);
+    Laden& v = laden(spielwaren, 20, 20);
     EXPECT_EQ(summe(), leer + 76);
     v.stadt_anmelden(1, +1);
     EXPECT_EQ(summe(), leer + 76);
@@ -295,7 +295,7 @@ TEST_F(Laeden, InfluenceRingsGoToTheOriginsCityOnly) {
 }
 
 TEST_F(Laeden, AShopDemolishedByThePlayerCostsOnceARivalsIsRefused) {
-    Verkauf& v = laden(baumarkt, 20, 20);
+    Laden& v = laden(baumarkt, 20, 20);
     EXPECT_EQ(v.abrisskosten(0, 0), 9800);
     for (int fx = 20; fx < 23; ++fx)
         for (int fy = 20; fy < 23; ++fy) EXPECT_EQ(feld(fx, fy).laenge(), 1);
@@ -305,7 +305,7 @@ TEST_F(Laeden, AShopDemolishedByThePlayerCostsOnceARivalsIsRefused) {
 
 TEST_F(Laeden, ARivalsTrainThatFillsTheDemandStaysAtItsFirstStop) {
     haus(17, 17, 11);  // 40 customers: 1 unit of product 8
-    Verkauf& v = laden(spielwaren, 20, 20);
+    Laden& v = laden(spielwaren, 20, 20);
     v.besitzer = 1;
     Fahrzeug zug;
     liefernder_zug = &zug;
@@ -320,7 +320,7 @@ TEST_F(Laeden, ARivalsTrainThatFillsTheDemandStaysAtItsFirstStop) {
 
 TEST_F(Laeden, ProfitSumsSaturateInsteadOfWrapping) {
     haus(17, 17, 41);  // 640 customers: 3 cars
-    Verkauf& a = laden(auto_laden, 20, 20);
+    Laden& a = laden(auto_laden, 20, 20);
     a.gewinn_seit_bau = 2147483000;
     a.ware_annehmen(pkw80, 3, 1);
     EXPECT_EQ(a.gewinn_gesamt(), 2147483647);
