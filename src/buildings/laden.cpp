@@ -12,8 +12,6 @@
 #include "state/vorgabedaten.h"
 #include "vehicles/fahrzeug.h"
 
-Fahrzeug* liefernder_zug = nullptr;
-
 namespace {
 
 constexpr std::array<Ladenart, 8> arten{{

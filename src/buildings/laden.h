@@ -10,7 +10,6 @@
 #include "buildings/bestand.h"
 #include "buildings/gebaude_basis.h"
 
-class Fahrzeug;
 enum class Pruefung;
 
 struct Ladenart {
@@ -23,10 +22,6 @@ struct Ladenart {
 
 // The row of a shop code; null for any other code.
 const Ladenart* ladenart(int code);
-
-// The train unloading right now when it belongs to a rival, else null: written by the train's unload
-// step, read while a rival's shop takes its goods.
-extern Fahrzeug* liefernder_zug;
 
 // The saved figures of a shop, for every line up to the most a kind has.
 struct Ladenfelder {
