@@ -110,7 +110,10 @@ void auf_ebene_verbinden(Wegenetz& netz, int sx, int sy, int d, Ebene ebene) {
         if (Knoten* k = netz.knoten_bei(a)) {
             k->ziel[slot] = 0;
             k->laenge[slot] = 0;
+            // Re-linking drops a hold on a stretch into the open as on an edge, unless a train is still on it.
+            if (netz.neu_verbinden == 1) k->belegt[slot] = ende->zug_gesehen ? 1 : 0;
         }
+        if (netz.neu_verbinden == 1 && ebene == Ebene::schiene) bahnsteig_belegen(netz, sx, sy);
         return;
     }
     int b = e.knotennummer();
@@ -129,7 +132,11 @@ void auf_ebene_neu_verbinden(Wegenetz& netz, int sx, int sy, int d, Ebene ebene)
     if (!ende || ist_start(*ende, sx, sy)) return;
     const Feld& e = *karte_feld(ende->x, ende->y);
     const int maske = ebenenmaske(e, ebene);
-    if (richtungen_zaehlen(maske) <= 1 && !e.knoten()) return;
+    if (richtungen_zaehlen(maske) <= 1 && !e.knoten()) {
+        // No junction at the far end to re-link from: re-link the start's own slot when it has one.
+        if (netz.neu_verbinden == 1 && karte_feld(sx, sy)->knoten()) auf_ebene_verbinden(netz, sx, sy, d, ebene);
+        return;
+    }
     for (int r : {NORDEN, OSTEN, SUEDEN, WESTEN})
         if ((maske & r) != 0) auf_ebene_verbinden(netz, ende->x, ende->y, r, ebene);
 }

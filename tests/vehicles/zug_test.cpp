@@ -59,6 +59,23 @@ TEST_F(Zuege, BoughtOnAPlatformItStandsAtTheFarEndWithStopZeroOnEveryPlatformAnd
     EXPECT_EQ(feld(13, 40).belegt(), 0);
 }
 
+// The line ends in the open at x = 30: the edge the train faces has no junction at its far end.
+TEST_F(Zuege, ScrappedOnALineIntoTheOpenItLeavesNoHoldUnlessAnotherTrainStandsThere) {
+    const int n = strecke_mit_terminal();
+    ASSERT_TRUE(bahnsteig_anlegen(n));
+    // Another train's part on the stretch keeps it held.
+    feld(22, 40).belegt_setzen(3);
+    fahrzeug_liste.loeschen(fahrzeug_liste.neu<Zug>(10, 40, 10, 4));
+    EXPECT_EQ(knotenbelegt(knotennummer(13, 40), 1), 1);
+    EXPECT_EQ(reservierte_slots(), 1);
+    feld(22, 40).belegt_setzen(0);
+    Zug& z = fahrzeug_liste.neu<Zug>(10, 40, 10, 4);
+    ASSERT_EQ(knotenbelegt(knotennummer(13, 40), 1), 1);
+    fahrzeug_liste.loeschen(z);
+    EXPECT_EQ(knotenbelegt(knotennummer(13, 40), 1), 0);
+    EXPECT_EQ(reservierte_slots(), 0);
+}
+
 TEST_F(Zuege, TheKindFollowsTheLayer) {
     for (const auto& [wegart, art] : {std::pair{4, 2}, std::pair{5, 3}, std::pair{6, 4}})
         EXPECT_EQ(fahrzeug_liste.neu<Zug>(50, 50 + wegart, 15, wegart).art, art);
