@@ -116,3 +116,13 @@ std::string fahrplan_befehl(const std::vector<std::string>& worte) {
     fahrplan_setzen(*f, halte);
     return {};
 }
+
+std::string besitzer_befehl(const std::vector<std::string>& worte) {
+    int platz = 0, firma = 0;
+    if (worte.size() != 2 || !zahl(worte[0], platz) || !zahl(worte[1], firma) || firma < 0 || firma > 3)
+        return "besitzer PLACE COMPANY (0..3)";
+    Fahrzeug* f = fahrzeug_an_platz(platz);
+    if (f == nullptr) return "no vehicle at place " + worte[0];
+    f->besitzer = firma;
+    return {};
+}

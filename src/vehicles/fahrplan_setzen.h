@@ -23,3 +23,6 @@ std::string fahrplan_lesen(const std::vector<std::string>& worte, size_t erstes,
 void fahrplan_setzen(Fahrzeug& f, const std::vector<Fahrplanhalt>& halte);
 // fahrplan PLACE STOPS...: the harness's and the lab's command; the fault, or empty.
 std::string fahrplan_befehl(const std::vector<std::string>& worte);
+// "PLACE COMPANY": hands the vehicle to company 0..3, as a rival's purchase would (for tests, until
+// the rivals buy); empty when done, else why not.
+std::string besitzer_befehl(const std::vector<std::string>& worte);

@@ -10,6 +10,7 @@ namespace {
 constexpr const char* abschnitt = "fahrzeuge";
 constexpr const char* befehl = "fahrplan";
 constexpr const char* kaufen = "kaufen";
+constexpr const char* besitzer = "besitzer";
 
 }  // namespace
 
@@ -21,10 +22,14 @@ void fahrzeug_skript_anmelden() {
     platform::script::set_game_command(kaufen, [](const std::vector<std::string>& worte, const std::filesystem::path&) {
         return kaufen_befehl(worte);
     });
+    platform::script::set_game_command(besitzer, [](const std::vector<std::string>& worte, const std::filesystem::path&) {
+        return besitzer_befehl(worte);
+    });
 }
 
 void fahrzeug_skript_abmelden() {
     platform::script::remove_dump_section(abschnitt);
     platform::script::remove_game_command(befehl);
     platform::script::remove_game_command(kaufen);
+    platform::script::remove_game_command(besitzer);
 }

@@ -123,6 +123,18 @@ dump zug_strecke.txt
 # Both trains with their stops and load orders; the running costs booked at the arrivals.
 expect-dump-line fahrzeug 1 halt 0 55/22,55/21 4 5 6 - - -
 expect-dump-line fahrzeug 2 halt 0 14/22,14/21 1 2 3 - - -
+# Train B, out of the tunnel on its way back with three wagons, at zoom 1 near the tunnel mouth; then
+# handed to the first rival, as the rivals' purchases will, and drawn in that rival's colour.
+wait 150
+view zoom 1 rotation 0 scroll 4 6
+wait 20
+screenshot zug_spieler_zoom1.png
+besitzer 1 1
+wait 20
+screenshot zug_gegner_zoom1.png
+view zoom 2 rotation 0 scroll 4 6
+wait 1
+screenshot zug_gegner_zoom2.png
 close
 wait 10
 expect-exit 0
