@@ -156,14 +156,20 @@ Modell stadtauto(int art) {
 Modell lok(int modell) {
     return [modell](const Fahrzeug& f) {
         const bool mono = modell >= 15 && modell <= 17, supra = modell == 18;
-        const double l = modell == 10 ? 0.42 : modell <= 13 ? 0.58 : 0.66;
+        const double l = modell == 10 ? 0.42 : modell <= 13 ? 0.58 : modell == 15 ? 0.5 : 0.66;
         const double b = 0.09;
         if (mono || supra) {
-            // Sleek bodies riding on the beam or guideway, a long tapered nose.
-            f.kasten(-l / 2, -b, 0.06, l / 2 - 0.12, b, 0.3, supra ? Material{iso::papier, 0.85} : lack_hell);
+            // Sleek bodies riding on the beam or guideway, a long tapered nose. The three monorail cars
+            // differ in shape: a short one, one of two sections, one with a roof fairing.
+            const Material huelle = supra ? Material{iso::papier, 0.85} : lack_hell;
+            f.kasten(-l / 2, -b, 0.06, l / 2 - 0.12, b, 0.3, huelle);
             f.schraege(l / 2 - 0.12, l / 2, -b, b, 0.06, 0.3, supra ? lack : scheibe);
             f.kasten(-l / 2, -b - 0.003, 0.2, l / 2 - 0.14, b + 0.003, 0.24, supra ? lack : scheibe);
+            if (modell == 16) f.kasten(-0.02, -b - 0.004, 0.06, 0.02, b + 0.004, 0.3, chassis);
+            if (modell == 17) f.kasten(-l / 2 + 0.04, -0.05, 0.3, l / 2 - 0.16, 0.05, 0.35, lack);
+            // The running gear grips the beam: a dark skirt below the body, for supra the guideway pads.
             f.kasten(-l / 2, -0.04, 0.0, l / 2 - 0.1, 0.04, 0.06, chassis);
+            if (mono) f.kasten(-l / 2 + 0.03, -0.06, 0.02, l / 2 - 0.14, 0.06, 0.06, Material{iso::grau, 0.25});
             return;
         }
         f.kasten(-l / 2, -b, 0.04, l / 2, b, 0.09, chassis);
