@@ -1,6 +1,7 @@
 #include "view/ansicht_skript.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,9 @@
 #include "platform/headless/script.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
+#include "vehicles/fahrzeug.h"
+#include "vehicles/fahrzeug_zeilen.h"
+#include "view/feld_durchlauf.h"
 #include "view/spiel_feld.h"
 
 namespace {
@@ -50,18 +54,67 @@ bool lesen(const std::string& wort, double& wert) {
     return fehler == std::errc{} && ende == wort.data() + wort.size();
 }
 
-// view zoom Z rotation R [scroll H V]: the view jumps as the panel's rotation and zoom commands make it
-// jump. A new rotation reloads the rotation's sheets.
+// The scroll position that puts field (x, y) nearest the middle of the view at its zoom and rotation. A
+// cell's pixel moves linearly with the two truncated origin sums: three probes give the steps, the sums
+// nearest the middle are solved for, and their neighbours compared.
+void zentrieren(SPIEL_FELD& ansicht, int x, int y) {
+    const Spieldaten& d = *spieldaten;
+    Sicht_geometrie g = ansicht;
+    const auto pixel = [&](int a, int c) {
+        g.scroll_h = (a - c) / 2.0;
+        g.scroll_v = (a + c) / 2.0;
+        const Feldpunkt p = Felddurchlauf(g, d.drehung, d.bildschirm_breite).pixel(d.felder, x, y);
+        return std::pair<double, double>{p.px + 32.0 / g.zoom, p.py + 20.0 / g.zoom};
+    };
+    const double mx = d.sicht_breite / 2.0, my = d.sicht_hoehe / 2.0;
+    const auto [x0, y0] = pixel(0, 0);
+    const auto [xa, ya] = pixel(1, 0);
+    const auto [xc, yc] = pixel(0, 1);
+    const double ax = xa - x0, ay = ya - y0, cx = xc - x0, cy = yc - y0;
+    const double det = ax * cy - ay * cx;
+    if (det == 0.0) return;
+    const int a0 = static_cast<int>(std::lround(((mx - x0) * cy - (my - y0) * cx) / det));
+    const int c0 = static_cast<int>(std::lround((ax * (my - y0) - ay * (mx - x0)) / det));
+    int beste_a = a0, beste_c = c0;
+    double bester = -1.0;
+    for (int a = a0 - 2; a <= a0 + 2; ++a)
+        for (int c = c0 - 2; c <= c0 + 2; ++c) {
+            const auto [px, py] = pixel(a, c);
+            const double abstand = (px - mx) * (px - mx) + (py - my) * (py - my);
+            if (bester < 0.0 || abstand < bester) bester = abstand, beste_a = a, beste_c = c;
+        }
+    ansicht.scroll_h = (beste_a - beste_c) / 2.0;
+    ansicht.scroll_v = (beste_a + beste_c) / 2.0;
+}
+
+// The field named after "centre": X Y, or a vehicle's list place (its drawn field).
+bool mittelfeld_lesen(const std::vector<std::string>& w, int& x, int& y) {
+    if (w.size() == 6) {
+        int platz = 0;
+        const Fahrzeug* f = lesen(w[5], platz) ? fahrzeug_an_platz(platz) : nullptr;
+        if (f == nullptr) return false;
+        x = f->bild_x;
+        y = f->bild_y;
+        return true;
+    }
+    return w.size() == 7 && lesen(w[5], x) && lesen(w[6], y) && auf_der_karte(x, y);
+}
+
+// view zoom Z rotation R [scroll H V | centre X Y | centre PLACE]: the view jumps as the panel's rotation
+// and zoom commands make it jump, to a scroll position, or with a field or a vehicle in its middle (as
+// near as the scroll bars let it). A new rotation reloads the rotation's sheets.
 std::string ansicht_setzen(SPIEL_FELD& ansicht, const std::vector<std::string>& w) {
-    int z = 0, drehung = 0;
+    int z = 0, drehung = 0, mx = 0, my = 0;
     double h = ansicht.scroll_h, v = ansicht.scroll_v;
-    const bool mit_scroll = w.size() == 7;
-    if ((w.size() != 4 && !mit_scroll) || w[0] != "zoom" || w[2] != "rotation" || !lesen(w[1], z) ||
-        !lesen(w[3], drehung) || (mit_scroll && (w[4] != "scroll" || !lesen(w[5], h) || !lesen(w[6], v))))
-        return "expected: view zoom Z rotation R [scroll H V]";
+    const bool mit_scroll = w.size() == 7 && w[4] == "scroll";
+    const bool mittig = w.size() > 4 && w[4] == "centre";
+    if ((w.size() != 4 && !mit_scroll && !mittig) || w[0] != "zoom" || w[2] != "rotation" || !lesen(w[1], z) ||
+        !lesen(w[3], drehung) || (mit_scroll && (!lesen(w[5], h) || !lesen(w[6], v))) ||
+        (mittig && !mittelfeld_lesen(w, mx, my)))
+        return "expected: view zoom Z rotation R [scroll H V | centre X Y | centre PLACE]";
     if (z != 1 && z != 2 && z != 4 && z != 16) return "zoom " + std::to_string(z) + " is not 1, 2, 4 or 16";
     if (drehung < 0 || drehung > 3) return "rotation " + std::to_string(drehung) + " is not 0..3";
-    if (z == 16 && mit_scroll) return "the overview takes its own position";
+    if (z == 16 && (mit_scroll || mittig)) return "the overview takes its own position";
     Spieldaten& d = *spieldaten;
     const bool gedreht = drehung != d.drehung;
     d.drehung = drehung;
@@ -73,6 +126,7 @@ std::string ansicht_setzen(SPIEL_FELD& ansicht, const std::vector<std::string>& 
     ansicht.zoom = z;
     ansicht.scroll_h = h;
     ansicht.scroll_v = v;
+    if (mittig) zentrieren(ansicht, mx, my);
     ansicht.zoom_geaendert();
     ansicht.nach_sprung();
     return {};
