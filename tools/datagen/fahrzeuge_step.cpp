@@ -207,12 +207,33 @@ Modell wagen(int aufbau, bool beladen, bool modern) {
     return [aufbau, beladen, modern](const Fahrzeug& f) {
         const double l = 0.44, b = 0.085;
         if (modern) {
-            const Material huelle = aufbau == 0 ? lack_hell : aufbau == 1 ? Material{iso::holz, 0.55} : blech;
+            // A low well car on the beam's running gear, open on top so that the load shows from above
+            // at every zoom: two containers, a stack of logs between stakes, or two coils of sheet.
             f.kasten(-l / 2, -0.04, 0.0, l / 2, 0.04, 0.06, chassis);
-            f.kasten(-l / 2, -b, 0.06, l / 2, b, beladen ? 0.28 : 0.2, huelle, [](double, double v) {
-                return std::abs(v - 5) < 1 ? Musterwert{0, iso::ton(iso::firma, 0.5)} : Musterwert{};
+            f.kasten(-l / 2, -b, 0.06, l / 2, b, 0.14, Material{iso::papier, 0.8}, [](double, double v) {
+                return std::abs(v - 3) < 1 ? Musterwert{0, iso::ton(iso::firma, 0.5)} : Musterwert{};
             });
-            f.kasten(-l / 2, -b - 0.003, 0.15, l / 2, b + 0.003, 0.18, scheibe);
+            switch (aufbau) {
+            case 0:
+                if (beladen)
+                    for (double u : {-l / 2 + 0.01, 0.01})
+                        f.kasten(u, -b + 0.01, 0.14, u + l / 2 - 0.02, b - 0.01, 0.32, lack, [](double u2, double) {
+                            return std::fmod(u2, 3) < 1 ? Musterwert{-0.12, -1} : Musterwert{};
+                        });
+                break;
+            case 1:
+                for (double u : {-l / 2 + 0.01, -0.005, l / 2 - 0.02})
+                    for (double v : {-b, b - 0.012}) f.kasten(u, v, 0.14, u + 0.012, v + 0.012, 0.3, chassis);
+                if (beladen)
+                    for (int i = 0; i < 3; ++i)
+                        for (int j = 0; j < 3 - i; ++j)
+                            f.rolle(-l / 2 + 0.02, -0.055 + 0.055 * j + 0.027 * i, 0.14 + 0.05 * i, l - 0.04, 0.026, stamm_);
+                break;
+            default:
+                if (beladen)
+                    for (double u : {-0.12, 0.12}) f.rolle(u - 0.08, 0, 0.14, 0.16, 0.075, Material{iso::metall, 0.35});
+                break;
+            }
             return;
         }
         f.kasten(-l / 2, -b, 0.05, l / 2, b, 0.09, chassis);
