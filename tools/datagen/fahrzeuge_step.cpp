@@ -87,6 +87,13 @@ const Material chassis{iso::grau, 0.2};
 const Material stamm_{iso::holz, 0.45};
 const Material blech{iso::metall, 0.7};
 
+// Three rows of logs, 3, 2 and 1, lying along a load bed from u = hinten to vorn on a floor at height z.
+void stammstapel(const Fahrzeug& f, double hinten, double vorn, double z) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3 - i; ++j)
+            f.rolle(hinten + 0.01, -0.055 + 0.055 * j + 0.027 * i, z + 0.05 * i, vorn - hinten - 0.02, 0.026, stamm_);
+}
+
 // ------------------------------------------------------------------ trucks and cars
 
 // Truck model 0 / 3 / 6 / 9, with body 0 box, 1 timber, 2 sheet metal, or empty (-1).
@@ -119,9 +126,7 @@ Modell lastwagen(int modell, int aufbau) {
             break;
         case 1:
             f.kasten(hinten, -b, h0, vorn, b, 0.11, Material{iso::holz, 0.4});
-            for (int i = 0; i < 3; ++i)
-                for (int j = 0; j < 3 - i; ++j)
-                    f.rolle(hinten + 0.01, -0.055 + 0.055 * j + 0.027 * i, 0.11 + 0.05 * i, vorn - hinten - 0.02, 0.026, stamm_);
+            stammstapel(f, hinten, vorn, 0.11);
             break;
         case 2:
             f.kasten(hinten, -b, h0, vorn, b, 0.11, Material{iso::grau, 0.3});
@@ -224,10 +229,7 @@ Modell wagen(int aufbau, bool beladen, bool modern) {
             case 1:
                 for (double u : {-l / 2 + 0.01, -0.005, l / 2 - 0.02})
                     for (double v : {-b, b - 0.012}) f.kasten(u, v, 0.14, u + 0.012, v + 0.012, 0.3, chassis);
-                if (beladen)
-                    for (int i = 0; i < 3; ++i)
-                        for (int j = 0; j < 3 - i; ++j)
-                            f.rolle(-l / 2 + 0.02, -0.055 + 0.055 * j + 0.027 * i, 0.14 + 0.05 * i, l - 0.04, 0.026, stamm_);
+                if (beladen) stammstapel(f, -l / 2 + 0.01, l / 2 - 0.01, 0.14);
                 break;
             default:
                 if (beladen)
@@ -254,10 +256,7 @@ Modell wagen(int aufbau, bool beladen, bool modern) {
                 f.kasten(u, -b, 0.11, u + 0.01, -b + 0.01, 0.24, Material{iso::holz, 0.4});
                 f.kasten(u, b - 0.01, 0.11, u + 0.01, b, 0.24, Material{iso::holz, 0.4});
             }
-            if (beladen)
-                for (int i = 0; i < 3; ++i)
-                    for (int j = 0; j < 3 - i; ++j)
-                        f.rolle(-l / 2 + 0.02, -0.055 + 0.055 * j + 0.027 * i, 0.11 + 0.05 * i, l - 0.04, 0.026, stamm_);
+            if (beladen) stammstapel(f, -l / 2 + 0.01, l / 2 - 0.01, 0.11);
             break;
         default:
             f.kasten(-l / 2, -b, 0.09, l / 2, b, 0.16, Material{iso::grau, 0.35});
