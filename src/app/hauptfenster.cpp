@@ -14,6 +14,7 @@
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
 #include "view/ansicht_level.h"
+#include "vehicles/fahrzeug_liste.h"
 #include "view/spiel_feld.h"
 
 HAUPTFENSTER* hauptfenster = nullptr;
@@ -322,15 +323,13 @@ int32_t HAUPTFENSTER::on_verkauf_statistik_schliessen(int32_t l) {
     return 0;
 }
 
-int32_t HAUPTFENSTER::on_fahrplan_schliessen() {
-    loeschen(Bildschirm::fahrplan);
-    zur_uebersicht_oder_karte(Bildschirm::fz_ueber, false);
-    return 0;
-}
-
 int32_t HAUPTFENSTER::on_fahrzeug_kauf_schliessen(Bildschirm laden, uint32_t w) {
     loeschen(laden);
-    // A purchase opens the new vehicle's timetable; a cancel shows a hidden timetable again.
+    // A purchase opens the new (newest) vehicle's timetable; a cancel shows a hidden timetable again.
+    if (w == 0 && !offen(Bildschirm::fahrplan) && !fahrzeug_liste.leer()) {
+        fahrplan_oeffnen(*fahrzeug_liste.fahrzeuge.front());
+        return 0;
+    }
     if (w == 0 || offen(Bildschirm::fahrplan)) {
         fenstersystem().post(id(), UM_FAHRPLAN_OEFFNEN);
         return 0;
@@ -393,15 +392,6 @@ int32_t HAUPTFENSTER::on_verkauf_statistik_oeffnen() {
     tastatur_entladen();
     zeigen(Bildschirm::verkauf, false);
     zeigen(Bildschirm::verkauf_statistik, true);
-    return 0;
-}
-
-int32_t HAUPTFENSTER::on_fahrplan_oeffnen() {
-    // Back from a vehicle shop to the timetable under it; a new timetable comes with its screen.
-    if (!offen(Bildschirm::fahrplan)) return 0;
-    tastatur_entladen();
-    ton_pausieren();
-    zeigen(Bildschirm::fahrplan, true);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/shortcut_table.h"
 #include "platform/core/window.h"
 
+class Fahrzeug;
 class SPIEL_FELD;
 
 // The full-screen windows, one slot each: at most one instance per class.
@@ -150,7 +151,10 @@ public:
     // The ways back to a page that waits hidden under another one: it is shown again.
     int32_t on_verkauf_oeffnen();
     int32_t on_verkauf_statistik_oeffnen();
+    // The timetable page (hauptfenster_fahrplan.cpp): shown again when it exists, else opened for the
+    // vehicle chosen in the vehicle overview, under the view's last click point, or the newest.
     int32_t on_fahrplan_oeffnen();
+    void fahrplan_oeffnen(Fahrzeug& v);
     int32_t on_produktion_schliessen();
     int32_t on_verkauf_schliessen();
     int32_t on_verkauf_statistik_schliessen(int32_t l);

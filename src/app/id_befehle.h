@@ -10,6 +10,7 @@ inline constexpr uint32_t ID_PROD1_ABBRUCH = 40123;
 inline constexpr uint32_t ID_GEBAUDE_OK = 40127;
 inline constexpr uint32_t ID_GEBAUDE_ABBRIUCH = 40128;
 inline constexpr uint32_t ID_LAGER_OK = 40129;
+inline constexpr uint32_t ID_FAHRPLAN_OK = 40132;
 inline constexpr uint32_t ID_FAHRPLAN_ABBRUCH = 40133;
 inline constexpr uint32_t ID_FAHRZEUG_ABBRUCH = 40141;
 inline constexpr uint32_t ID_LOAD_OK = 40186;
@@ -25,6 +26,14 @@ inline constexpr uint32_t ID_NOCHMAL = 40191;
 inline constexpr uint32_t ID_KARRIERE_SCHWER = 40282;
 inline constexpr uint32_t ID_KARRIERE_MITTEL = 40283;
 inline constexpr uint32_t ID_KARRIERE_LEICHT = 40284;
+// The timetable page's buttons besides OK and cancel.
+inline constexpr uint32_t ID_NEUES_FAHRZEUG = 40285;
+inline constexpr uint32_t ID_VERSCHROTTEN = 40286;
+inline constexpr uint32_t ID_KARTE_HOCH = 40287;
+inline constexpr uint32_t ID_KARTE_RUNTER = 40288;
+inline constexpr uint32_t ID_KARTE_RECHTS = 40289;
+inline constexpr uint32_t ID_KARTE_LINKS = 40290;
+inline constexpr uint32_t ID_KNOTEN_LOESCHEN = 40291;
 
 // --- the start menu's buttons ---
 inline constexpr uint32_t ID_WEITERSPIELEN = 40166;

@@ -211,7 +211,7 @@ void Gebaude_liste::haltestelle_entfernen(int x, int y, int /*art*/, int /*numme
     Fahrplan_gedaechtnis& gemerkt = spieldaten->fahrplan_gemerkt;
     for (size_t n = 0; n < Fahrzeug::halte_anzahl; ++n)
         for (size_t i = 0; i < schluesselfelder; ++i)
-            if (gemerkt.halte[n * 10 + i] == x && gemerkt.halte[n * 10 + 5 + i] == y) gemerkt.feld_x = gemerkt.feld_y = -1;
+            if (gemerkt.halte[n].x[i] == x && gemerkt.halte[n].y[i] == y) gemerkt.feld_x = gemerkt.feld_y = -1;
     for (const auto& f : fahrzeug_liste.fahrzeuge) halte_entfernen(*f, x, y);
 }
 

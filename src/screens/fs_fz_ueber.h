@@ -9,6 +9,8 @@ class FS_FZ_UEBER : public platform::Window {
 public:
     // A vehicle that is being deleted leaves the overview's list.
     void fahrzeug_entfernen(const Fahrzeug* fahrzeug);
+    // The vehicle chosen in the list, whose timetable the overview opens; null while none is.
+    Fahrzeug* gewaehlt = nullptr;
 };
 
 // Null while the overview is not open.

@@ -18,6 +18,7 @@
 #include "state/ereignis.h"
 #include "state/fahrzeug_typ.h"
 #include "state/gebaude_typ.h"
+#include "state/haltepunkt.h"
 #include "state/produkt.h"
 
 inline constexpr int gegner_anzahl = 3;
@@ -62,11 +63,12 @@ struct Fahrplan_gedaechtnis {
     int32_t feld_x = -1;  // -1: nothing remembered
     int32_t feld_y = -1;
     int32_t klasse = 0;   // model number modulo 3
-    std::array<uint8_t, 100> halte{};            // ten stops: x bytes of fields 0..4, then the y bytes
-    std::array<uint8_t, 120> ladeauftraege{};    // ten stops x six orders of (product, amount)
+    std::array<Haltepunkt, 10> halte{};
+    std::array<std::array<Ladeauftrag, 6>, 10> ladeauftraege{};  // only the product bytes count
     std::array<int32_t, 10> halt_haken{};
     std::array<int32_t, 10> halt_wert{};
 };
+static_assert(sizeof(Fahrplan_gedaechtnis) == 312);
 
 // The main loop's time stamps, unsigned milliseconds; differences are unsigned.
 struct Uhr {

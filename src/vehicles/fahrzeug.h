@@ -9,6 +9,7 @@
 #include <span>
 
 #include "state/abschnitt_hooks.h"
+#include "state/haltepunkt.h"
 #include "state/paarliste.h"
 #include "vehicles/fahrposition.h"
 #include "vehicles/waggon.h"
@@ -17,20 +18,6 @@ class BinaryReader;
 class BinaryWriter;
 class Gebaude_basis;
 
-// One stop of a timetable: the x of up to five fields of the stop's station in x, the matching y in y;
-// 255 = no field. A stop whose first x is 255 is empty.
-struct Haltepunkt {
-    static constexpr uint8_t leer = 255;
-    std::array<uint8_t, 5> x{leer, leer, leer, leer, leer};
-    std::array<uint8_t, 5> y{leer, leer, leer, leer, leer};
-};
-
-// A load order: a product (255 none) and an amount or flag byte.
-struct Ladeauftrag {
-    static constexpr uint8_t kein_produkt = 255;
-    uint8_t produkt = kein_produkt;
-    uint8_t menge = 0;
-};
 
 // One step of a route: junction 1..4095 and the exit slot 0..3 to take there, -1 at the goal. A ship
 // keeps the (x, y) of its path's fields in the same pairs.

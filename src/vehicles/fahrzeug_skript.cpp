@@ -1,6 +1,7 @@
 #include "vehicles/fahrzeug_skript.h"
 
 #include "platform/headless/script.h"
+#include "timetable/fahrplan_skript.h"
 #include "vehicles/fahrplan_setzen.h"
 #include "vehicles/fahrzeug_zeilen.h"
 #include "vehicles/lkw_kauf.h"
@@ -17,9 +18,10 @@ constexpr const char* besitzer = "besitzer";
 void fahrzeug_skript_anmelden() {
     platform::script::set_dump_section(abschnitt, fahrzeug_zeilen);
     platform::script::set_game_command(befehl, [](const std::vector<std::string>& worte, const std::filesystem::path&) {
-        return fahrplan_befehl(worte);
+        return fahrplan_skriptbefehl(worte);
     });
     platform::script::set_game_command(kaufen, [](const std::vector<std::string>& worte, const std::filesystem::path&) {
+        fahrplan_vor_kauf();
         return kaufen_befehl(worte);
     });
     platform::script::set_game_command(besitzer, [](const std::vector<std::string>& worte, const std::filesystem::path&) {

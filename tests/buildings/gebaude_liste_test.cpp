@@ -190,9 +190,9 @@ TEST_F(GebaudeListe, RemovedStationForgetsTheRememberedTruckTimetable) {
     Fahrplan_gedaechtnis& m = spiel().fahrplan_gemerkt;
     m.feld_x = 5;
     m.feld_y = 6;
-    m.halte.fill(Haltepunkt::leer);
-    m.halte[3 * 10 + 2] = 44;  // stop 3, field 2
-    m.halte[3 * 10 + 7] = 45;
+    m.halte.fill(Haltepunkt{});
+    m.halte[3].x[2] = 44;  // stop 3, field 2
+    m.halte[3].y[2] = 45;
     liste().haltestelle_entfernen(44, 46, 4, 0);
     EXPECT_EQ(m.feld_x, 5);
     liste().haltestelle_entfernen(44, 45, 4, 0);

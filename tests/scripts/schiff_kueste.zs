@@ -2,8 +2,8 @@
 # headland and a lake harbour without a water link. The first ship casts off at Nordhafen, sails round
 # the headland and finds Suedhafen busy: the second ship waits there for goods that never come. Once
 # that one gets a timetable without waiting and leaves, the first one moors, unloads and heads back.
-# The lake's ship has no way to the sea and stays. Screenshots at zoom 1, 2 and 4 in rotations 0 and
-# 2, filmstrips of the casting off and the mooring, and the info panel with the holds.
+# The lake's ship has no way to the sea: its timetable offers only its own harbour, and it stays.
+# Screenshots at zoom 1, 2 and 4 in rotations 0 and 2, filmstrips of the casting off and the mooring, and the info panel with the holds.
 screen 1024x768
 wait 100
 click 752 273
@@ -26,7 +26,7 @@ kaufen schiff 29 27 19
 kaufen schiff 19 33 19
 fahrplan 3 28 14 28 26
 fahrplan 2 28 26 laden 5 warten 28 14
-fahrplan 1 18 32 28 14
+fahrplan 1 18 32
 expect-dump-line geld 0 895000
 view zoom 1 rotation 0 scroll 4 7
 wait 500
