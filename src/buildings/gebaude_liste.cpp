@@ -156,17 +156,7 @@ void Gebaude_liste::abreissen(int nummer) {
         f.belegt_setzen(0);
         bezahlen(nummer, t, 0);
     } else if (ist_bahnterminal(t)) {
-        const Terminal::Feldpaar erstes = Terminal::spurfeld(t, x, y, 0);
-        haltestelle_entfernen(erstes.x, erstes.y, 5, nummer);
-        const int spuren = std::clamp(g->anzahl(), 1, Terminal::hoechste_spuren);
-        for (int i = 0; i < spuren; ++i) {
-            const Terminal::Feldpaar p = Terminal::spurfeld(t, x, y, i);
-            const Feld* f = karte_feld(p.x, p.y);
-            if (f != nullptr && f->wegteil() != 0 && wegenetz != nullptr) wegenetz->weg_entfernen_terminal(p.x, p.y, 0);
-        }
-        const Terminal::Rechteck r = Terminal::abdruck(t, x, y, spuren);
-        neu_zeichnen(r.x - 1, r.y - 1, r.breite + 2, r.hoehe + 2);
-        abdruck_entfernen(r.x, r.y, r.breite, r.hoehe);
+        const int spuren = bahnterminal_abbauen(nummer, 0);
         bezahlen(nummer, t, preis_je_weitere_spur * (spuren - 1));
     } else if (ist_rohstoff(t)) {
         // Only the editor's regenerate pulls them down, at no cost.
@@ -189,6 +179,25 @@ void Gebaude_liste::abreissen(int nummer) {
         bezahlen(nummer, t, 0);
     }
     // Amenities, and anything whose origin no longer reports a building, stay.
+}
+
+int Gebaude_liste::bahnterminal_abbauen(int nummer, int firma) {
+    Gebaude_basis* g = bei(nummer);
+    if (g == nullptr) return 0;
+    const int t = gebaeudecode(*g);
+    const int x = g->x, y = g->y;
+    const Terminal::Feldpaar erstes = Terminal::spurfeld(t, x, y, 0);
+    haltestelle_entfernen(erstes.x, erstes.y, 5, nummer);
+    const int spuren = std::clamp(g->anzahl(), 1, Terminal::hoechste_spuren);
+    for (int i = 0; i < spuren; ++i) {
+        const Terminal::Feldpaar p = Terminal::spurfeld(t, x, y, i);
+        const Feld* f = karte_feld(p.x, p.y);
+        if (f != nullptr && f->wegteil() != 0 && wegenetz != nullptr) wegenetz->weg_entfernen_terminal(p.x, p.y, firma);
+    }
+    const Terminal::Rechteck r = Terminal::abdruck(t, x, y, spuren);
+    neu_zeichnen(r.x - 1, r.y - 1, r.breite + 2, r.hoehe + 2);
+    abdruck_entfernen(r.x, r.y, r.breite, r.hoehe);
+    return spuren;
 }
 
 void Gebaude_liste::alle_abreissen() {

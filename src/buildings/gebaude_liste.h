@@ -42,6 +42,11 @@ public:
     // Takes the station whose stop key field is (x, y) out of every timetable and out of the
     // remembered truck timetable. The third and fourth arguments are not used.
     void haltestelle_entfernen(int x, int y, int art, int nummer);
+    // Takes the rail terminal `nummer` off the map without paying: its stops leave every timetable, its
+    // tracks go in the name of `firma`, then its footprint. Returns its track count.
+    int bahnterminal_abbauen(int nummer, int firma);
+    // Deletes the building of a slot, letting the info panel forget it first.
+    void loeschen(int nummer);
     // Every building deleted, every slot empty.
     void alle_loeschen();
     // Every building's pass mark cleared.
@@ -64,8 +69,6 @@ public:
     std::array<std::unique_ptr<Gebaude_basis>, plaetze> gebaeude;
 
 private:
-    // Deletes the building of a slot, letting the info panel forget it first.
-    void loeschen(int nummer);
     // Demolition's end: the building deleted and the player charged a tenth of the price plus `extra`.
     void bezahlen(int nummer, int code, int extra);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/headless/script.h"
+#include "rivals/gegner_aufrufe.h"
 #include "rivals/gegner_zug.h"
 #include "state/spieldaten.h"
 
@@ -31,22 +32,17 @@ Gegner::Gegner(int slot, int profil_nummer) {
     denkpause = profil_denkpause(profil);
     // The scripted harness's state dump shows the rivals.
     platform::script::set_dump_section("gegner", gegner_dump_zeilen);
+    aufrufe = &gegner_aufrufe_standard();
     if (spieldaten == nullptr) return;
     const Gegner_profil& p = spieldaten->gegner_profile[static_cast<size_t>(profil)];
     spieldaten->geld[static_cast<size_t>(spieler)] = p.startkapital;
     spieldaten->spielername_setzen(spieler, p.name.data());
 }
 
-void Gegner::denken() {
-    if (zustand == zustand_inaktiv) {
-        denkpause = profil_denkpause(profil);
-        cursor_loeschen();
-        if (spieldaten != nullptr) spieldaten->gegner_am_zug = -1;
-        return;
-    }
-    // The line-building states come with the state machine; until then an active rival's step only
-    // ends its turn.
-    zug_abgeben();
+void Gegner::inaktiv_schritt() {
+    denkpause = profil_denkpause(profil);
+    cursor_loeschen();
+    if (spieldaten != nullptr) spieldaten->gegner_am_zug = -1;
 }
 
 void Gegner::zug_abgeben() {
@@ -89,6 +85,8 @@ void Gegner::wegfelder_leeren() {
     wegfelder.clear();
     wegfelder_anzahl = 0;
 }
+
+int Gegner::ladengroesse() const { return ladencode == 40 ? 3 : 2; }
 
 void Gegner::cursor_loeschen() {
     auftrag = nullptr;

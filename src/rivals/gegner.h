@@ -11,6 +11,9 @@
 #include "rivals/knotenstapel.h"
 #include "state/paarliste.h"
 
+class Gegner_aufrufe;
+struct Punkt;
+
 // One field of the path the breadth-first route search found.
 struct Wegfeld {
     uint8_t x = 0;
@@ -23,6 +26,7 @@ public:
     static constexpr int32_t zustand_entscheiden = 1000;
     static constexpr int32_t zustand_stadtsuche = 1;
     static constexpr int32_t zustand_naechster_auftrag = 20;
+    static constexpr int32_t zustand_fehlschlag = 230;
 
     // A rival for slot 0..2 with profile 0..4 (values outside are held to the range): company number
     // slot + 1; the profile's think interval, its start capital into Spieldaten::geld and its name as
@@ -48,6 +52,52 @@ public:
 
     void wegfeld_vorne(uint8_t x, uint8_t y);
     void wegfelder_leeren();
+
+    // The shop's side length: 3 for the building supplies store, else 2.
+    int ladengroesse() const;
+
+    // City and plot choice, one city, row or plot per step (states 1..10).
+    void stadt_pruefen();
+    void bauplaetze_erzeugen();
+    void bauplaetze_bewerten();
+    void bebauung_zaehlen();
+    void bauplatz_einordnen();
+    void raeumkosten_pruefen();
+    void gelaende_erproben();
+    void rohstoffe_suchen();
+
+    // Planning of the best plot into a whole line (states 20..25).
+    void besten_auftrag_waehlen();
+    void produkt_waehlen();
+    void ladenterminal_planen();
+    void fabrik_planen();
+    void fabrikterminal_planen();
+    void quellterminal_planen();
+
+    // Site preparation. The check changes no height; levelling and clearing work at the rival's cost.
+    // mode 0, 1, 2: the level one below, at, one above the origin's height; -1 any of them.
+    int gelaende_pruefen(int x, int y, int w, int h, int modus);
+    int bauplatz_pruefen(int x, int y, int w, int h);
+    int bauplatz_raeumen(int x, int y, int w, int h);
+    // The entrance (ex, ey) of a rail terminal of orientation `richtung` on `seite` of the object
+    // nearest (gx, gy); 0 and (-1, -1) when none fits.
+    int bauplatz_einpassen(int x, int y, int w, int h, int seite, int richtung, int& ex, int& ey, int gx, int gy);
+
+    // Removes the rival's own building standing on (x, y) and takes its price back.
+    void abreissen(int x, int y);
+
+    // Erection, trains and line upkeep (own files). gebaude_errichten answers whether it built.
+    bool gebaude_errichten(int typ);
+    void zuege_kaufen();
+    void linie_erweitern();
+    void modernisieren();
+    void verbinden();
+    void fahrzeuge_kaufen();
+
+    // Rail routes between the line's terminals (own files).
+    void route_vorbereiten(int route);
+    void route_suchen(int x, int y, int zx, int zy, int route);
+    int flaeche_pruefen(int x, int y, int rx, int ry);
 
     int32_t fehlversuche = 0;  // cities without a usable plot since the last new line
     int32_t wegfelder_anzahl = 0;
@@ -90,6 +140,31 @@ public:
     std::array<uint8_t, 12> reserviert{};  // only saved and loaded
     int32_t generation = 3;
 
+    // Where the state machine hands its work; tests put a recording double here. Not saved.
+    Gegner_aufrufe* aufrufe;
+
 private:
     void cursor_loeschen();
+    void inaktiv_schritt();
+    // The filter passes over the job list (states 3..10).
+    void pruefung_weiter(bool behalten, int32_t naechster);
+    void pruefung_beenden(int32_t naechster);
+    // Building states of the line (gegner_denken.cpp).
+    void bauplatz_vorbereiten();
+    void fabrikplatz_vorbereiten();
+    void terminalplatz_vorbereiten(int nr);
+    void gleisenden_ebnen(int nr);
+    void errichten(int typ, int32_t weiter, int32_t fehler);
+    void suchscheibe(int route);
+    void endfeld_verbinden(int route);
+    void strecke_verbinden(int route);
+    void linie_fertig();
+    void entscheiden();
+    void abriss_bis(int terminals);
+    void terrain_neu() const;
+    void objekte_neu() const;
+    // Planning (gegner_planung.cpp).
+    Punkt quellfeld() const;
+    Punkt terminalfeld(int i) const;
+    bool terminal_versuch(int i, Punkt ursprung, int w, int h, Punkt ziel);
 };

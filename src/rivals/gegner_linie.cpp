@@ -12,14 +12,20 @@ Gegner_linie* Linienliste::hinzufuegen(int16_t x, int16_t y) {
 }
 
 void Linienliste::entfernen(int16_t x, int16_t y) {
-    Gegner_linie** stelle = &erster;
-    while (*stelle != nullptr && ((*stelle)->laden_x != x || (*stelle)->laden_y != y))
-        stelle = &(*stelle)->naechste;
-    if (*stelle == nullptr) return;
-    Gegner_linie* weg = *stelle;
-    *stelle = weg->naechste;
-    delete weg;
+    Gegner_linie* vor = nullptr;
+    for (Gegner_linie* l = erster; l != nullptr; vor = l, l = l->naechste)
+        if (l->laden_x == x && l->laden_y == y) {
+            ausketten(vor, l);
+            return;
+        }
+}
+
+Gegner_linie* Linienliste::ausketten(Gegner_linie* vor, Gegner_linie* satz) {
+    Gegner_linie* danach = satz->naechste;
+    (vor != nullptr ? vor->naechste : erster) = danach;
+    delete satz;
     --anzahl;
+    return danach;
 }
 
 Gegner_linie* Linienliste::suchen(int32_t nummer) const {

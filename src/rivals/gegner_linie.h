@@ -46,6 +46,8 @@ public:
     Gegner_linie* hinzufuegen(int16_t x, int16_t y);
     // Unlinks and frees the first record with that shop site; nothing when none has it.
     void entfernen(int16_t x, int16_t y);
+    // Unlinks and frees `satz`, which follows `vor` (null: satz is the first); returns the record after it.
+    Gegner_linie* ausketten(Gegner_linie* vor, Gegner_linie* satz);
     Gegner_linie* suchen(int32_t nummer) const;
     void leeren();
 

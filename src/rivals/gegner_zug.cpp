@@ -4,6 +4,8 @@
 
 #include "state/spieldaten.h"
 
+bool gegner_maschine_an = false;
+
 namespace {
 
 constexpr int32_t prozent_je_monat = 2;
