@@ -32,6 +32,7 @@ Gegner::Gegner(int slot, int profil_nummer) {
     denkpause = profil_denkpause(profil);
     // The scripted harness's state dump shows the rivals.
     platform::script::set_dump_section("gegner", gegner_dump_zeilen);
+    platform::script::set_dump_section("gegnerplan", gegner_planzeilen);
     aufrufe = &gegner_aufrufe_standard();
     if (spieldaten == nullptr) return;
     const Gegner_profil& p = spieldaten->gegner_profile[static_cast<size_t>(profil)];

@@ -34,6 +34,13 @@ Gegner_linie* Linienliste::suchen(int32_t nummer) const {
     return nullptr;
 }
 
+int Linienliste::stelle(const Gegner_linie* satz) const {
+    int i = 0;
+    for (const Gegner_linie* l = erster; l != nullptr; l = l->naechste, ++i)
+        if (l == satz) return i;
+    return -1;
+}
+
 void Linienliste::leeren() {
     while (erster != nullptr) {
         Gegner_linie* weiter = erster->naechste;

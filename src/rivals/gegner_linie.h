@@ -49,6 +49,8 @@ public:
     // Unlinks and frees `satz`, which follows `vor` (null: satz is the first); returns the record after it.
     Gegner_linie* ausketten(Gegner_linie* vor, Gegner_linie* satz);
     Gegner_linie* suchen(int32_t nummer) const;
+    // The place of a record counted from the front, -1 for none or one not in the list.
+    int stelle(const Gegner_linie* satz) const;
     void leeren();
 
     Gegner_linie* erster = nullptr;

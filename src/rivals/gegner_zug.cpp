@@ -14,6 +14,15 @@ bool aktiv(const Gegner* g) { return g != nullptr && g->zustand != Gegner::zusta
 
 }  // namespace
 
+std::string gegner_planzeile(int slot, const Gegner& g) {
+    return "gegnerplan " + std::to_string(slot) + " stadt " + std::to_string(g.stadt) + " auftraege " +
+           std::to_string(g.auftraege.anzahl) + " linien " + std::to_string(g.linien.anzahl) + " auftrag " +
+           std::to_string(g.auftraege.stelle(g.auftrag)) + " pruef " + std::to_string(g.auftraege.stelle(g.pruef_auftrag)) +
+           " vorgaenger " + std::to_string(g.auftraege.stelle(g.vorgaenger)) + " linie " +
+           std::to_string(g.linien.stelle(g.linie)) + " schritt " + std::to_string(g.schritt) + " stadt_index " +
+           std::to_string(g.stadt_index);
+}
+
 bool gegner_schritt_moeglich() {
     if (spieldaten == nullptr) return false;
     const Spieldaten& d = *spieldaten;
@@ -68,5 +77,13 @@ std::vector<std::string> gegner_dump_zeilen() {
         zeile += spieldaten->spielername_text(g->spieler);
         zeilen.push_back(std::move(zeile));
     }
+    return zeilen;
+}
+
+std::vector<std::string> gegner_planzeilen() {
+    std::vector<std::string> zeilen;
+    if (spieldaten == nullptr) return zeilen;
+    for (int slot = 0; slot < gegner_anzahl; ++slot)
+        if (const Gegner* g = spieldaten->gegner[static_cast<size_t>(slot)].get()) zeilen.push_back(gegner_planzeile(slot, *g));
     return zeilen;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class Gegner;
+
 // Whether an active rival's step runs its state machine. Off in the running game until the rivals erect
 // buildings and buy trains: there a rival only hands its turn back. The map lab and the tests switch it on.
 extern bool gegner_maschine_an;
@@ -28,3 +30,9 @@ void gegner_monatsanfang();
 // Lines of the harness's state dump: the rival on turn, then per slot its state, profile, countdown,
 // take-over figures and company name.
 std::vector<std::string> gegner_dump_zeilen();
+// The dump's second section: per slot the plan line below.
+std::vector<std::string> gegner_planzeilen();
+// "gegnerplan SLOT stadt C auftraege J linien L auftrag I pruef I vorgaenger I linie I schritt S
+// stadt_index N": the chosen city, the job and line counts and the cursors as places in their lists
+// (-1 none).
+std::string gegner_planzeile(int slot, const Gegner& g);

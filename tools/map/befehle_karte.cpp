@@ -13,8 +13,6 @@
 #include "land/gelaende_pruefung.h"
 #include "land/kartenvorlage.h"
 #include "platform/core/game_random.h"
-#include "rivals/gegner.h"
-#include "rivals/gegner_zug.h"
 #include "state/binary_stream.h"
 #include "state/level_datei.h"
 #include "state/level_laden_speichern.h"
@@ -284,16 +282,6 @@ void einnahme(Labor&, Argumente& a) {
     einnahme_buchen(firma, betrag, laden);
 }
 
-// A rival's line as the harness dumps it, after setting its state.
-void gegner(Labor& l, Argumente& a) {
-    const int slot = a.zahl("the rival slot");
-    const std::optional<int> zustand = a.wert("zustand");
-    a.fertig();
-    if (slot < 0 || slot >= gegner_anzahl) throw Laborfehler("rival slots are 0..2");
-    if (zustand) l.welt.spiel().gegner[static_cast<size_t>(slot)]->zustand = *zustand;
-    l.drucken(gegner_dump_zeilen()[static_cast<size_t>(slot) + 1]);
-}
-
 void seed(Labor&, Argumente& a) {
     const int s = a.zahl("the seed");
     a.fertig();
@@ -320,7 +308,6 @@ constexpr Laborbefehl befehle[] = {
     {"ausgabe_buchen", "COMPANY AMOUNT ROW", ausgabe},
     {"kauf_buchen", "COMPANY PRICE ROW COUNT", kauf},
     {"einnahme_buchen", "COMPANY AMOUNT SHOP_TYPE", einnahme},
-    {"gegner", "SLOT [zustand N]", gegner},
     {"seed", "N", seed},
 };
 

@@ -7,7 +7,8 @@ const std::vector<Laborbefehl>& laborbefehle() {
         std::vector<Laborbefehl> v;
         for (std::span<const Laborbefehl> teil : {kartenbefehle(), gelaendebefehle(), gebaeudebefehle(), fahrzeugbefehle(),
                                                   wegenetzbefehle(), wegebaubefehle(), weltbefehle(), gebaeudelistenbefehle(),
-                                                  staedtebefehle(), bauplatzbefehle(), ladenbefehle()})
+                                                  staedtebefehle(), bauplatzbefehle(), ladenbefehle(),
+                                                  gegnerbefehle()})
             v.insert(v.end(), teil.begin(), teil.end());
         return v;
     }();

@@ -74,6 +74,7 @@ std::span<const Laborbefehl> gebaeudelistenbefehle();
 std::span<const Laborbefehl> staedtebefehle();
 std::span<const Laborbefehl> bauplatzbefehle();
 std::span<const Laborbefehl> ladenbefehle();
+std::span<const Laborbefehl> gegnerbefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
 
