@@ -220,7 +220,8 @@ void Gegner::rohstoffe_suchen() {
     const int reichweite = rohstoff_reichweite(spieldaten->jahr);
     pruef_auftrag = auftraege.erster;
     vorgaenger = nullptr;
-    while (pruef_auftrag != nullptr) {
+    const int32_t naechster = 20;
+    while (zustand != naechster && pruef_auftrag != nullptr) {
         Gegner_linie* p = pruef_auftrag;
         bool gefunden = false;
         for (const Quelle& q : quellen) {
@@ -230,7 +231,7 @@ void Gegner::rohstoffe_suchen() {
             gefunden = true;
         }
         // The pass ends with the last plot: the job choice comes next.
-        pruefung_weiter(gefunden, 20);
+        pruefung_weiter(gefunden, naechster);
     }
-    if (zustand != 20) pruefung_beenden(20);
+    if (zustand != naechster) pruefung_beenden(naechster);
 }
