@@ -70,7 +70,7 @@ void Gegner::denken() {
         case 2:
             a.bauplaetze_erzeugen(*this);
             // Plots are collected over 27 rows; only a finished pass without any is a city without plots.
-            if (zustand != 2 && auftraege.anzahl == 0) neue_stadt_suchen();
+            if (zustand == 3 && auftraege.anzahl == 0) neue_stadt_suchen();
             return;
         case 3: a.bauplaetze_bewerten(*this); break;
         case 4: a.bebauung_zaehlen(*this); break;
