@@ -9,6 +9,7 @@ struct Haltepunkt {
     static constexpr uint8_t leer = 255;
     std::array<uint8_t, 5> x{leer, leer, leer, leer, leer};
     std::array<uint8_t, 5> y{leer, leer, leer, leer, leer};
+    friend bool operator==(const Haltepunkt&, const Haltepunkt&) = default;
 };
 
 // A load order: a product (255 none) and an amount or flag byte.
@@ -16,4 +17,5 @@ struct Ladeauftrag {
     static constexpr uint8_t kein_produkt = 255;
     uint8_t produkt = kein_produkt;
     uint8_t menge = 0;
+    friend bool operator==(const Ladeauftrag&, const Ladeauftrag&) = default;
 };

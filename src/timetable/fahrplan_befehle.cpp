@@ -129,6 +129,7 @@ void FS_FAHRPLAN_NEU::on_verschrotten() {
     if (!fahrzeug_gelistet()) return;
     const Fahrzeug* weg = fahrzeug;
     fahrzeug = nullptr;
+    angehalten = {};
     fahrzeug_liste.loeschen(*weg);
     spieldaten->landschaft_neu = 1;
     spieldaten->objekte_neu = 1;

@@ -61,6 +61,7 @@ FS_FAHRPLAN_NEU::FS_FAHRPLAN_NEU() { seite_breite = 640; }
 FS_FAHRPLAN_NEU::~FS_FAHRPLAN_NEU() {
     platform::script::remove_dump_section(abschnitt);
     if (fahrzeug != nullptr && fahrzeug_gelistet()) fahrzeug->aktiv = aktiv_vorher;
+    if (angehalten.fahrzeug == fahrzeug) angehalten = {};
     produkte.reset();
     tafel.freigeben();
     karte.freigeben();
@@ -115,6 +116,7 @@ void FS_FAHRPLAN_NEU::fahrzeug_setzen(platform::Window& eltern, Fahrzeug* v) {
     schild.erzeugen(knopfleiste, schild_breite, schild_hoehe);
     aktiv_vorher = v->aktiv;
     v->aktiv = 0;
+    angehalten = {v, aktiv_vorher};
     gedaechtnis_uebernehmen();
     for (size_t i = 0; i < ladeplan.size(); ++i) ladeplan[i] = v->ladeauftraege[i / 6][i % 6].produkt;
     halteanzahl = 0;

@@ -2,6 +2,8 @@
 // The parts of the vehicle record that several kinds share: the head (offsets 0..320, the same for
 // trucks, trains, ships and aircraft) and the tail of stop hooks, way layer and stops, which trucks and
 // trains keep at 329 and ships and aircraft at 393, behind their holds.
+#include <type_traits>
+
 #include "vehicles/fahrzeug.h"
 #include "vehicles/satzfelder.h"
 
@@ -39,7 +41,10 @@ void kopf(S& s, F& f) {
     s.i32(12, f.plan_y);
     s.i32(16, f.waggon_anzahl);
     s.i32(20, f.am_laden);
-    s.i32(24, f.aktiv);
+    if constexpr (std::is_const_v<F>)
+        s.i32(24, lauf_zum_speichern(f));
+    else
+        s.i32(24, f.aktiv);
     s.i32(28, f.wartezeit);
     s.i32(32, f.art);
     s.i32(36, f.nummer);

@@ -196,6 +196,14 @@ protected:
 int erstes_modell(int32_t art);
 bool modell_passt(int32_t art, int32_t modell);
 int32_t wegart_der_art(int32_t art);
+// The vehicle an open timetable page holds still and the run flag the page gives it back when it
+// closes; a save meanwhile stores that flag, so the saved vehicle runs as it did before the page.
+struct Angehalten {
+    const Fahrzeug* fahrzeug = nullptr;
+    int32_t aktiv = 1;
+};
+extern Angehalten angehalten;
+int32_t lauf_zum_speichern(const Fahrzeug& f);
 
 // Every route pair a junction 0..4095 and a slot -1..3, or (felder) a field on the map.
 bool paare_gueltig(const Paarliste& liste, bool felder);

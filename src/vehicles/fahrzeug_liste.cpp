@@ -23,6 +23,7 @@ void Fahrzeug_liste::alle_loeschen() {
 void Fahrzeug_liste::abmelden(const Fahrzeug& fahrzeug) {
     if (hauptdialog != nullptr) hauptdialog->fahrzeug_entfernt(fahrzeug);
     if (fz_ueber_fenster != nullptr) fz_ueber_fenster->fahrzeug_entfernen(&fahrzeug);
+    if (angehalten.fahrzeug == &fahrzeug) angehalten = {};
 }
 
 namespace {

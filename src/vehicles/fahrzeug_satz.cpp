@@ -48,6 +48,10 @@ int32_t wegart_der_art(int32_t art) {
     return 7;
 }
 
+Angehalten angehalten;
+
+int32_t lauf_zum_speichern(const Fahrzeug& f) { return angehalten.fahrzeug == &f ? angehalten.aktiv : f.aktiv; }
+
 bool paare_gueltig(const Paarliste& liste, bool felder) {
     for (const Paarliste::Paar* p = liste.kopf; p != nullptr; p = p->naechstes) {
         const bool gut = felder ? auf_der_karte(p->a, p->b) : in(p->a, 0, hoechster_knoten) && in(p->b, -1, 3);
