@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
@@ -12,9 +11,9 @@
 #include "gfx/bild_laden.h"
 #include "land/wegenetz.h"
 #include "platform/core/clock.h"
-#include "platform/core/game_files.h"
 #include "platform/headless/headless_device.h"
 #include "platform/platform.h"
+#include "support/datenordner.h"
 #include "timetable/fs_fahrplan_neu.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/lkw.h"
@@ -32,15 +31,7 @@ public:
 
 struct Fahrplanwelt {
     Fahrplanwelt() : geraet(uhr, platform::Rect::from_size(0, 0, 640, 480)), plattform(geraet, uhr, {640, 480}) {
-        platform::install_game_files(std::make_unique<platform::GameFiles>(
-            platform::FileRoots{ZARNOVEK_DATA_DIR, ZARNOVEK_DATA_DIR, std::nullopt}));
-        Spieldaten& s = welt.spiel();
-        for (auto& zeile : s.pfade) zeile.fill("C:\\ZARNOVEK");
-        s.pfade[9].fill("C:\\ZARNOVEK\\expand");
-        s.bildschirm_breite = 640;
-        s.bildschirm_hoehe = 480;
-        s.schrift_1.laden("C:\\ZARNOVEK\\font_1.zbf");
-        s.schrift_2.laden("C:\\ZARNOVEK\\font_2.zbf");
+        datenordner_einrichten(welt.spiel());
         wegenetz->bauart_setzen(2);
         for (int k = 0; k < 25; ++k) {
             const int y = 8 + 10 * k;

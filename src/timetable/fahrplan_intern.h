@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/core/geometry.h"
+#include "state/haltepunkt.h"
 #include "state/spieldaten.h"
 
 class Fahrzeug;
@@ -31,6 +32,10 @@ Gebaude_basis* gebaeude_nummer(int n);
 int code_von(const Gebaude_basis& b);
 // The station on the first field of working stop s; null when the stop is empty or the field holds none.
 Gebaude_basis* station_des_halts(int s);
+
+// The fields a stop of the station gets (fields 0..3; field 4 stays empty): a rail terminal the first
+// field of each platform, other stations their origin; a building of no station kind none.
+Haltepunkt stopfelder(Gebaude_basis& b);
 
 // The minimap kinds of station: the codes each mode picks.
 bool code_der_art(int modus, int code);

@@ -204,18 +204,11 @@ void FS_FAHRPLAN_NEU::karte_klick(int px, int py) {
     const int s = gewaehlter_halt;
     if (b != nullptr && b->besitzer == besitzer_spieler && s >= 0 && s < seiten_halte) {
         const int c = fahrplan::code_von(*b);
-        const auto setzen = [s](int i, int x, int y) {
-            fahrplan::halt_x(s, i) = static_cast<uint8_t>(x);
-            fahrplan::halt_y(s, i) = static_cast<uint8_t>(y);
-        };
-        if ((c >= 0 && c <= 3) || (c >= 32 && c <= 36)) {
-            for (int i = 0; i < 4; ++i) setzen(i, b->x, b->y);
-        } else if (c >= 6 && c <= 9) {
-            const int dx = c == 7 ? 1 : c == 9 ? -1 : 0, dy = c == 6 ? -1 : c == 8 ? 1 : 0;
-            const int gleise = std::min(b->anzahl(), 4);
+        if (c >= 0 && (c <= 3 || (c >= 6 && c <= 9) || (c >= 32 && c <= 36))) {
+            const Haltepunkt h = fahrplan::stopfelder(*b);
             for (int i = 0; i < 4; ++i) {
-                if (i == 0 || i < gleise) setzen(i, b->x + dx * (1 + i), b->y + dy * (1 + i));
-                else setzen(i, fahrplan::leer, fahrplan::leer);
+                fahrplan::halt_x(s, i) = h.x[static_cast<size_t>(i)];
+                fahrplan::halt_y(s, i) = h.y[static_cast<size_t>(i)];
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "buildings/gebaude_basis.h"
 #include "buildings/gebaude_liste.h"
 #include "state/produkt.h"
+#include "timetable/fahrplan_intern.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_zeilen.h"
 #include "vehicles/feldmarken.h"
@@ -19,25 +20,11 @@ bool zahl(const std::string& w, int& wert) {
     return fehler == std::errc{} && ende == w.data() + w.size();
 }
 
-// The stop's fields as the page writes them for the station on (x, y).
+// The stop's fields as the page writes them for the player's station on (x, y).
 Haltepunkt haltepunkt(int x, int y) {
-    Haltepunkt h;
     Gebaude_basis* b = gebaude_liste != nullptr ? gebaude_liste->bei(feldwert(x, y, &Feld::geb_num)) : nullptr;
-    if (b == nullptr || b->besitzer != 0) return h;
-    const int c = gebaeudecode_bei(b->x, b->y);
-    const auto setzen = [&](size_t i, int fx, int fy) {
-        h.x[i] = static_cast<uint8_t>(fx);
-        h.y[i] = static_cast<uint8_t>(fy);
-    };
-    if ((c >= 0 && c <= 3) || c == 32 || (c >= 33 && c <= 36)) {
-        for (size_t i = 0; i < 4; ++i) setzen(i, b->x, b->y);
-    } else if (c >= 6 && c <= 9) {
-        // The first field of each platform (at most four).
-        const int dx = c == 7 ? 1 : c == 9 ? -1 : 0, dy = c == 6 ? -1 : c == 8 ? 1 : 0;
-        const int gleise = std::min(b->anzahl(), 4);
-        for (int i = 0; i < std::max(gleise, 1); ++i) setzen(static_cast<size_t>(i), b->x + dx * (1 + i), b->y + dy * (1 + i));
-    }
-    return h;
+    if (b == nullptr || b->besitzer != 0) return {};
+    return fahrplan::stopfelder(*b);
 }
 
 // The ship's last usable hold by model.

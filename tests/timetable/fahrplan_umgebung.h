@@ -15,6 +15,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/platform.h"
 #include "screens/popup_produkte.h"
+#include "support/datenordner.h"
 #include "timetable/fahrplan_intern.h"
 #include "timetable/fs_fahrplan_neu.h"
 #include "vehicles/fahrzeug_umgebung.h"
@@ -41,22 +42,14 @@ protected:
 
     void SetUp() override {
         MitFahrzeugen::SetUp();
-        platform::install_game_files(std::make_unique<platform::GameFiles>(
-            platform::FileRoots{ZARNOVEK_DATA_DIR, ZARNOVEK_DATA_DIR, std::nullopt}));
+        datenordner_einrichten(spiel());
         Bildlader_dienste d;
         d.fehlerbox = [](const std::string& text, const std::string&) {
             ADD_FAILURE() << text;
             return false;
         };
         bildlader_dienste_setzen(std::move(d));
-        Spieldaten& s = spiel();
-        for (auto& zeile : s.pfade) zeile.fill("C:\\ZARNOVEK");
-        s.pfade[9].fill("C:\\ZARNOVEK\\expand");
-        s.bildschirm_breite = 640;
-        s.bildschirm_hoehe = 480;
-        s.schrift_1.laden("C:\\ZARNOVEK\\font_1.zbf");
-        s.schrift_2.laden("C:\\ZARNOVEK\\font_2.zbf");
-        s.geld[0] = 100'000'000;
+        spiel().geld[0] = 100'000'000;
         vorlage("alle hoehe 4");
         wegenetz->bauart_setzen(2);
         plattform.windows().create(eltern, platform::WindowKind::overlay, {}, {0, 0, 640, 480},
