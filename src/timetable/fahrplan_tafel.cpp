@@ -76,13 +76,26 @@ void FS_FAHRPLAN_NEU::halt_zeichnen(int k) {
 }
 
 void FS_FAHRPLAN_NEU::tafel_variante(int plaetze, bool sperren) {
-    if (!tafel.existiert() || fahrzeug == nullptr) return;
+    if (!tafel.existiert()) return;
+    // The vehicle may have left the list while the page was open: it is not read any more.
+    if (fahrzeug != nullptr && !fahrzeug_gelistet()) fahrzeug = nullptr;
     halteanzahl = 0;
     for (int k = 0; k < seiten_halte; ++k) {
         if (halt_benutzt(k)) ++halteanzahl;
         else std::fill_n(ladeplan.begin() + 6 * k, 6, fahrplan::leer);
     }
     wing_kopieren(tafel.surface(), 0, 0, tafel_breite, tafel_hoehe, seite.surface(), tafel_pos.x, tafel_pos.y);
+    if (fahrzeug != nullptr) fahrzeugangaben();
+    for (int k = 0; k < seiten_halte; ++k) {
+        const int y = name_y + zeilen_abstand * k;
+        tafel.kopieren_grafik(knopfleiste, 272, y + 30, haken_u, 40 * (halt_haken[static_cast<size_t>(k)] != 0), 16, 16,
+                              -1, 1);
+        halt_zeichnen(k);
+        ladezeile(k, plaetze, sperren);
+    }
+}
+
+void FS_FAHRPLAN_NEU::fahrzeugangaben() {
     const int m = fahrzeug->modell;
     const int spalte = m < 10 ? m / 3 : m - 6;
     wing_kopieren(tafel.surface(), 0, 0, 64, 48, fahrzeugbilder.surface(), 64 * spalte, 0);
@@ -95,13 +108,6 @@ void FS_FAHRPLAN_NEU::tafel_variante(int plaetze, bool sperren) {
     if (c < 1000) std::snprintf(kosten, sizeof kosten, "Fahrtkosten: %d.-", c);
     else std::snprintf(kosten, sizeof kosten, "Fahrtkosten: %d.%03d.-", c / 1000, c % 1000);
     text1(tafel, kosten, 72, 36, farbe_text);
-    for (int k = 0; k < seiten_halte; ++k) {
-        const int y = name_y + zeilen_abstand * k;
-        tafel.kopieren_grafik(knopfleiste, 272, y + 30, haken_u, 40 * (halt_haken[static_cast<size_t>(k)] != 0), 16, 16,
-                              -1, 1);
-        halt_zeichnen(k);
-        ladezeile(k, plaetze, sperren);
-    }
 }
 
 void FS_FAHRPLAN_NEU::slot_zeichnen(int zeile, int platz, bool rahmen) {

@@ -62,6 +62,8 @@ FS_FAHRPLAN_NEU::~FS_FAHRPLAN_NEU() {
     platform::script::remove_dump_section(abschnitt);
     if (fahrzeug != nullptr && fahrzeug_gelistet()) fahrzeug->aktiv = aktiv_vorher;
     if (angehalten.fahrzeug == fahrzeug) angehalten = {};
+    // Also when the page goes without its close message (the program's end).
+    if (fahrplan_fenster == this) fahrplan_fenster = nullptr;
     produkte.reset();
     tafel.freigeben();
     karte.freigeben();

@@ -167,6 +167,8 @@ private:
     void slot_zeichnen(int zeile, int platz, bool rahmen);
     void ladezeile(int zeile, int plaetze, bool sperren);
     void tafel_variante(int plaetze, bool sperren);
+    // The vehicle's picture, model name, number and running costs at the panel's top.
+    void fahrzeugangaben();
     void halt_zeichnen(int zeile);
     void dump_anmelden();
     // The minimap's station passes: each station of the modus' kind at its origin, its marker place

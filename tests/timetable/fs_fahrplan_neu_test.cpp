@@ -52,7 +52,12 @@ TEST_F(Fahrplan_lkw, OpeningHoldsTheVehicleStillAndClosingGivesItsRunFlagBack) {
         BinaryWriter aus(datei);
         v.speichern(aus);
         EXPECT_EQ(satz_bytes::i32(datei.bytes(), 24), f.aktiv);
-        if (f.entfernt) fahrzeug_liste.loeschen(v);
+        if (f.entfernt) {
+            fahrzeug_liste.loeschen(v);
+            // A repaint meanwhile reads nothing of the vehicle.
+            plattform.windows().invalidate(seite()->id());
+            abarbeiten();
+        }
         befehl(f.befehl);
         EXPECT_EQ(seite(), nullptr);
         if (!f.entfernt) {
