@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <memory>
 
 #include "app/id_befehle.h"
 #include "state/binary_stream.h"
@@ -263,6 +265,47 @@ TEST_F(Fahrplan_flugzeug, AllAirfieldsChoosableAndLoadSlotsFilledByTheButton) {
     befehl(ID_KARTE_RUNTER);
     klicken(kartenpunkt(403, 403));
     EXPECT_FALSE(FS_FAHRPLAN_NEU::halt_benutzt(1)) << "the rival's airfield is refused";
+}
+
+}  // namespace
+
+namespace {
+
+// A rail terminal with a number of platforms, for the stop-field rule.
+class Bahnhof : public Testgebaeude {
+public:
+    using Testgebaeude::Testgebaeude;
+    int anzahl() override { return gleise; }
+    int gleise = 1;
+};
+
+TEST_F(Fahrplan_lkw, StopFieldsFollowTheStationKindAndPlatforms) {
+    struct Fall {
+        int code, gleise;
+        std::array<int, 4> x, y;
+    };
+    constexpr int l = 255;
+    const Fall faelle[] = {
+        {6, 3, {50, 50, 50, l}, {79, 78, 77, l}}, {7, 2, {51, 52, l, l}, {80, 80, l, l}},
+        {8, 1, {50, l, l, l}, {81, l, l, l}},     {9, 4, {49, 48, 47, 46}, {80, 80, 80, 80}},
+        {0, 0, {50, 50, 50, 50}, {80, 80, 80, 80}}, {34, 0, {50, 50, 50, 50}, {80, 80, 80, 80}},
+        {14, 0, {l, l, l, l}, {l, l, l, l}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.code);
+        auto neu = std::make_unique<Bahnhof>(50, 80);
+        Bahnhof& b = *neu;
+        b.gleise = f.gleise;
+        liste().gebaeude[9] = std::move(neu);
+        feld(50, 80).wort8_setzen(f.code * 1024 + 9);
+        feld(50, 80).gebaude_setzen(1);
+        const Haltepunkt h = fahrplan::stopfelder(b);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(h.x[i], f.x[i]);
+            EXPECT_EQ(h.y[i], f.y[i]);
+        }
+        EXPECT_EQ(h.x[4], l);
+    }
 }
 
 }  // namespace
