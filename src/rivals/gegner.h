@@ -143,6 +143,27 @@ public:
     // Where the state machine hands its work; tests put a recording double here. Not saved.
     Gegner_aufrufe* aufrufe;
 
+    // ---- the rail routes' own operations (gegner_route*.cpp, gegner_bruecke.cpp, gegner_hindernis.cpp,
+    // gegner_wegsuche.cpp, gegner_schrittregeln.cpp, gegner_flaeche.cpp) ----
+    // streckenlaenge while a failed attempt's rail is being removed.
+    static constexpr int32_t streckenlaenge_abbau = 50000;
+    // The side (direction 0..3) on which to pass an obstacle met in direction r from (x, y) on the
+    // way to (zx, zy); -1 when neither side is better.
+    int umweg_seite(int r, int x, int y, int zx, int zy) const;
+    // A straight bridge from (x, y) in direction r to the first landing 2..10 fields ahead: its span,
+    // built and paid, or 0. The mode has no effect.
+    int bruecke_versuchen(int x, int y, int r, int modus);
+    bool bruecke_moeglich(int x1, int y1, int x2, int y2) const;
+    // Breadth-first search for a rail path; 1 with the path in wegfelder (start excluded).
+    int weg_suchen(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2);
+    void weg_zurueckverfolgen(int x1, int y1, int x2, int y2, int d);
+    // Lays the path from (x0, y0) and links it; true when every field got the rival's rail. A path
+    // left with gaps is removed again. The list is empty afterwards.
+    bool weg_legen(int x0, int y0);
+    // The directions the rival's rail may leave the field in, into Spieldaten::wegmasken.
+    void richtungen_berechnen(int x, int y);
+    int schienenart() const { return generation + 1; }
+
 private:
     void cursor_loeschen();
     void inaktiv_schritt();
