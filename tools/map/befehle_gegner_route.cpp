@@ -175,7 +175,11 @@ void weg_suchen(Labor& l, Argumente& a) {
     std::string weg = "weg " + z(ergebnis) + " felder " + z(g.wegfelder_anzahl);
     for (const Wegfeld& w : g.wegfelder) weg += " " + z(w.x) + "," + z(w.y);
     l.drucken(weg);
-    if (legen) l.drucken(std::string("gelegt ") + (g.weg_legen(x1, y1) ? "ganz" : "nicht"));
+    if (legen) {
+        const gegner_route::Bauart_merken merken;
+        wegenetz->bauart_waehlen(g.generation);
+        l.drucken(std::string("gelegt ") + (g.weg_legen(x1, y1) ? "ganz" : "nicht"));
+    }
     g.wegfelder_leeren();
     konto(l, g);
 }
