@@ -6,6 +6,7 @@
 
 #include "buildings/gebaeude_errichten.h"
 #include "buildings/gebaude_liste.h"
+#include "gegner_routenlauf.h"
 #include "kartenlabor.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"
@@ -14,13 +15,6 @@
 #include "state/statistik.h"
 
 namespace {
-
-constexpr int32_t zustand_route0_vorbereiten = 160;
-constexpr int32_t zustand_route1_vorbereiten = 170;
-constexpr int32_t zustand_route0_suchen = 180;
-constexpr int32_t zustand_route1_suchen = 190;
-constexpr int32_t zustand_verbinden = 220;
-constexpr int32_t zustand_fehlschlag = 230;
 
 Labor* spur_labor = nullptr;
 
@@ -79,34 +73,6 @@ void verfolgt(Labor& l, Schritt&& schritt) {
     spur_labor = nullptr;
 }
 
-bool fertig(const Gegner& g) { return g.such_x == g.ziel_x && g.such_y == g.ziel_y && g.streckenlaenge != Gegner::streckenlaenge_abbau; }
-
-// One step of the route states as the state machine takes it; false once the line reached the
-// linking state or failed.
-bool routenschritt(Gegner& g) {
-    switch (g.zustand) {
-    case zustand_route0_vorbereiten:
-    case zustand_route1_vorbereiten: {
-        const int route = g.zustand == zustand_route0_vorbereiten ? 0 : 1;
-        const int32_t vorher = g.zustand;
-        g.route_vorbereiten(route);
-        if (g.zustand == vorher) g.zustand = route == 0 ? zustand_route0_suchen : zustand_route1_suchen;
-        return true;
-    }
-    case zustand_route0_suchen:
-    case zustand_route1_suchen: {
-        const int route = g.zustand == zustand_route0_suchen ? 0 : 1;
-        g.route_suchen(g.such_x, g.such_y, g.ziel_x, g.ziel_y, route);
-        if (g.zustand != zustand_fehlschlag && fertig(g)) {
-            g.strecke[static_cast<size_t>(route)].legen(g.ziel_x, g.ziel_y, 0);
-            g.zustand = route == 0 ? zustand_route1_vorbereiten : zustand_verbinden;
-        }
-        return true;
-    }
-    default: return false;
-    }
-}
-
 void route_vorbereiten(Labor& l, Argumente& a) {
     Gegner& g = rivale(l, a);
     const int route = a.zahl("the route");
@@ -135,14 +101,14 @@ void gegner_lauf(Labor& l, Argumente& a) {
     const int grenze = a.wert("max").value_or(10000);
     const bool leise = a.schalter("leise");
     a.fertig();
-    g.zustand = zustand_route0_vorbereiten;
+    g.zustand = gegner_routenlauf::route0_vorbereiten;
     int schritte = 0;
     for (; schritte < grenze; ++schritte) {
         bool weiter = false;
         if (leise)
-            weiter = routenschritt(g);
+            weiter = gegner_routenlauf::schritt(g);
         else
-            verfolgt(l, [&] { weiter = routenschritt(g); });
+            verfolgt(l, [&] { weiter = gegner_routenlauf::schritt(g); });
         if (!weiter) break;
         if (!leise) walker(l, g);
     }
