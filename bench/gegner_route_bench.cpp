@@ -10,26 +10,11 @@
 
 #include "buildings/gebaeude_errichten.h"
 #include "flache_welt.h"
+#include "karten_stand.h"
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
 
 namespace {
-
-// The map, the junction table and the rival's walker as they stand, put back between runs.
-struct Stand {
-    std::vector<Feld> felder;
-    std::vector<std::unique_ptr<Knoten>> knoten;
-
-    void merken() {
-        felder.assign(spieldaten->felder.begin(), spieldaten->felder.end());
-        knoten.clear();
-        for (const auto& k : wegenetz->knoten) knoten.push_back(k ? std::make_unique<Knoten>(*k) : nullptr);
-    }
-    void zurueck() const {
-        std::copy(felder.begin(), felder.end(), spieldaten->felder.begin());
-        for (size_t n = 0; n < knoten.size(); ++n) wegenetz->knoten[n] = knoten[n] ? std::make_unique<Knoten>(*knoten[n]) : nullptr;
-    }
-};
 
 Gegner& rivale(Kartenwelt& w) { return *w.spiel().gegner[0]; }
 
@@ -56,13 +41,19 @@ void gleis(int x1, int x2, int y) {
     wegenetz->schiene_legen_x(x1, x2, y, 1);
 }
 
-void scheibe(benchmark::State& state, Kartenwelt& w, const Stand& vorher, int sx, int sy, int x, int y, int zx, int zy, int letzte,
-             const std::vector<std::array<int32_t, 3>>& stapel = {}) {
+// Slices of route 0 timed from the same start: the map put back, the walker set, the stack filled
+// (bottom first), and `abbau` marks a failed first attempt being torn down.
+void scheibe(benchmark::State& state, Kartenwelt& w, const Kartenstand& vorher, int sx, int sy, int x, int y, int zx, int zy, int letzte,
+             const std::vector<std::array<int32_t, 3>>& stapel = {}, bool abbau = false) {
     Gegner& g = rivale(w);
     for (auto _ : state) {
         state.PauseTiming();
         vorher.zurueck();
         walker(g, sx, sy, x, y, zx, zy, letzte);
+        if (abbau) {
+            g.versuch = 1;
+            g.streckenlaenge = Gegner::streckenlaenge_abbau;
+        }
         g.strecke[0].leeren();
         for (const auto& k : stapel) g.strecke[0].legen(k[0], k[1], k[2]);
         state.ResumeTiming();
@@ -74,7 +65,7 @@ void legen_mit_sackgassen(benchmark::State& state) {
     Flache_welt w;
     for (int i = 0; i < 1000; ++i) rivale(w).sackgassen.legen(150 + i % 50, 150 + i / 50, 0);
     gleis(20, 20, 20);
-    Stand vorher;
+    Kartenstand vorher;
     vorher.merken();
     scheibe(state, w, vorher, 20, 20, 20, 20, 100, 20, 1);
     if (rivale(w).such_x != 21) state.SkipWithError("no field laid");
@@ -93,7 +84,7 @@ void zurueck_aus_dem_kamm(benchmark::State& state) {
     gleis(20, 80, 100);
     std::vector<std::array<int32_t, 3>> stapel;
     for (int x = 20; x < 80; ++x) stapel.push_back({x, 100, 1});
-    Stand vorher;
+    Kartenstand vorher;
     vorher.merken();
     scheibe(state, w, vorher, 20, 100, 80, 100, 20, 170, 1, stapel);
     if (rivale(w).rueckschritte < 60) state.SkipWithError("the walker did not back out");
@@ -116,7 +107,7 @@ void bruecke_neun(benchmark::State& state) {
         w.spiel().felder[static_cast<size_t>(39 * karten_groesse + y)].hoehe_setzen(0);
     }
     gleis(29, 29, 50);
-    Stand vorher;
+    Kartenstand vorher;
     vorher.merken();
     scheibe(state, w, vorher, 29, 50, 29, 50, 100, 50, 1);
     if (rivale(w).such_x != 39) state.SkipWithError("no bridge");
@@ -128,7 +119,7 @@ void ablehnung(benchmark::State& state) {
     Flache_welt w;
     haus(w, 31, 50);
     gleis(30, 30, 50);
-    Stand vorher;
+    Kartenstand vorher;
     vorher.merken();
     scheibe(state, w, vorher, 30, 50, 30, 50, 230, 50, 1);
     if (rivale(w).such_x != 30) state.SkipWithError("the walker did not turn");
@@ -146,7 +137,7 @@ void vorbereitung_kurz(benchmark::State& state) {
         g.auftrag->terminal_richtung[static_cast<size_t>(i)] = 0;
         gebaeude_errichten(6, x, 20, -1);
     }
-    Stand vorher;
+    Kartenstand vorher;
     vorher.merken();
     for (auto _ : state) {
         state.PauseTiming();
@@ -165,21 +156,10 @@ void abbau(benchmark::State& state) {
     gleis(20, 220, 30);
     std::vector<std::array<int32_t, 3>> stapel;
     for (int x = 20; x < 220; ++x) stapel.push_back({x, 30, 1});
-    Stand vorher;
+    Kartenstand vorher;
     vorher.merken();
-    Gegner& g = rivale(w);
-    for (auto _ : state) {
-        state.PauseTiming();
-        vorher.zurueck();
-        walker(g, 20, 30, 220, 30, 240, 30, 1);
-        g.versuch = 1;
-        g.streckenlaenge = Gegner::streckenlaenge_abbau;
-        g.strecke[0].leeren();
-        for (const auto& k : stapel) g.strecke[0].legen(k[0], k[1], k[2]);
-        state.ResumeTiming();
-        g.route_suchen(220, 30, 240, 30, 0);
-    }
-    if (g.such_x != 219) state.SkipWithError("nothing torn down");
+    scheibe(state, w, vorher, 20, 30, 220, 30, 240, 30, 1, stapel, true);
+    if (rivale(w).such_x != 219) state.SkipWithError("nothing torn down");
 }
 BENCHMARK(abbau)->Unit(benchmark::kMicrosecond);
 
@@ -189,7 +169,7 @@ void verbinden_200(benchmark::State& state) {
     gleis(20, 220, 40);
     wegenetz->knoten_anlegen(20, 40);
     wegenetz->knoten_anlegen(220, 40);
-    Stand vorher;
+    Kartenstand vorher;
     vorher.merken();
     for (auto _ : state) {
         state.PauseTiming();

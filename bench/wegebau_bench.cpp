@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "karten_stand.h"
 #include "karten_welt.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"
@@ -32,23 +33,6 @@ void gitter() {
             for (int d : {NORDEN, OSTEN, SUEDEN, WESTEN}) wegenetz->verfolgen_und_verbinden(x, y, d);
 }
 
-// The map and the junction table as they stand, to be put back between runs.
-struct Stand {
-    std::vector<Feld> felder;
-    std::vector<std::unique_ptr<Knoten>> knoten;
-
-    void merken() {
-        felder.assign(spieldaten->felder.begin(), spieldaten->felder.end());
-        knoten.clear();
-        for (const auto& k : wegenetz->knoten) knoten.push_back(k ? std::make_unique<Knoten>(*k) : nullptr);
-    }
-    void zurueck() const {
-        std::copy(felder.begin(), felder.end(), spieldaten->felder.begin());
-        for (size_t n = 0; n < knoten.size(); ++n)
-            wegenetz->knoten[n] = knoten[n] ? std::make_unique<Knoten>(*knoten[n]) : nullptr;
-    }
-};
-
 void route_legen() {
     wegenetz->route_loeschen();
     for (int x = routen_start + routenlaenge; x > routen_start; --x) wegenetz->routenpunkt_einfuegen(x, routen_y);
@@ -57,7 +41,7 @@ void route_legen() {
 void schiene_bauen(benchmark::State& state) {
     Kartenwelt_bench welt;
     gitter();
-    Stand vorher;
+    Kartenstand vorher;
     vorher.merken();
     for (auto _ : state) {
         state.PauseTiming();
@@ -75,7 +59,7 @@ void schiene_entfernen(benchmark::State& state) {
     gitter();
     route_legen();
     wegenetz->schiene_bauen(routen_start, routen_y, routen_start + routenlaenge, routen_y);
-    Stand gebaut;
+    Kartenstand gebaut;
     gebaut.merken();
     for (auto _ : state) {
         state.PauseTiming();

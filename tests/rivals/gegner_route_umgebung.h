@@ -2,7 +2,7 @@
 // A map of flat land at height 2 with the rival of slot 0 (company 1), and helpers that place its
 // line's terminals and give it a job.
 #include "buildings/gebaeude_errichten.h"
-#include "buildings/gebaude_liste.h"
+#include "gegner_routenlauf.h"
 #include "land/wegenetz_umgebung.h"
 #include "rivals/gegner.h"
 #include "state/statistik.h"
@@ -19,21 +19,7 @@ protected:
     int64_t geld() { return spiel().geld[1]; }
 
     // Terminal i of the rival's job at entrance (x, y) with orientation r, built as the rival's.
-    int terminal(int i, int x, int y, int r) {
-        Gegner& g = rivale();
-        if (g.auftrag == nullptr) g.auftrag = g.auftraege.hinzufuegen(0, 0);
-        const auto k = static_cast<size_t>(i);
-        g.auftrag->terminal_x[k] = x;
-        g.auftrag->terminal_y[k] = y;
-        g.auftrag->terminal_richtung[k] = static_cast<uint8_t>(r);
-        const int n = gebaeude_errichten(6 + r, x, y, -1);
-        gebaude_liste->bei(n)->besitzer = static_cast<uint8_t>(g.spieler);
-        // The rival's erection stamps its company on the footprint.
-        const bool quer = r == 0 || r == 2;
-        for (int dx = 0; dx < (quer ? 4 : 2); ++dx)
-            for (int dy = 0; dy < (quer ? 2 : 4); ++dy) f(x + dx, y + dy).spieler_setzen(g.spieler);
-        return n;
-    }
+    int terminal(int i, int x, int y, int r) { return gegner_routenlauf::terminal_setzen(rivale(), i, x, y, r); }
 
     // Money the rival spent on ways, terrain and demolition this year.
     static int64_t zeilen(int firma) {

@@ -4,8 +4,6 @@
 // its way-building, terrain and demolition rows.
 #include <string>
 
-#include "buildings/gebaeude_errichten.h"
-#include "buildings/gebaude_liste.h"
 #include "gegner_routenlauf.h"
 #include "kartenlabor.h"
 #include "land/karte.h"
@@ -45,17 +43,8 @@ void gegner_terminal(Labor& l, Argumente& a) {
     const int i = a.zahl("the terminal index"), x = a.zahl("x"), y = a.zahl("y"), r = a.zahl("the orientation");
     a.fertig();
     if (i < 0 || i > 2 || r < 0 || r > 3) throw Laborfehler("terminals are 0..2, orientations 0..3");
-    if (g.auftrag == nullptr) g.auftrag = g.auftraege.hinzufuegen(0, 0);
-    const auto k = static_cast<size_t>(i);
-    g.auftrag->terminal_x[k] = x;
-    g.auftrag->terminal_y[k] = y;
-    g.auftrag->terminal_richtung[k] = static_cast<uint8_t>(r);
-    const int nummer = gebaeude_errichten(6 + r, x, y, -1);
+    const int nummer = gegner_routenlauf::terminal_setzen(g, i, x, y, r);
     if (nummer == 0) throw Laborfehler("no room in the building list");
-    gebaude_liste->bei(nummer)->besitzer = static_cast<uint8_t>(g.spieler);
-    const bool quer = r == 0 || r == 2;
-    for (int dx = 0; dx < (quer ? 4 : 2); ++dx)
-        for (int dy = 0; dy < (quer ? 2 : 4); ++dy) feld_setzen(l.welt.spiel().felder, x + dx, y + dy, &Feld::spieler_setzen, g.spieler);
     l.drucken("gebaeude " + z(nummer));
 }
 
