@@ -284,7 +284,12 @@ void Gegner::route_suchen(int x, int y, int zx, int zy, int route) {
     s.route = route;
     s.ziel_gebaeude = ziel_gebaeude(*this, route);
     if (const Feld* u = karte_feld(start_x, start_y)) s.ursprung_teil = u->wegteil();
-    for (Feld& f : spieldaten->felder) f.laenge_setzen(0);
+    static const Feld laenge = [] {
+        Feld f;
+        f.laenge_setzen(127);
+        return f;
+    }();
+    bits_loeschen(spieldaten->felder, laenge);
     for (const Gegner_knoten* k = sackgassen.kopf; k != nullptr; k = k->naechster)
         if (Feld* f = karte_feld(k->x, k->y)) f->laenge_setzen(1);
     const int d = grundabstand(*this);
