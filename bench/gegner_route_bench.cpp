@@ -1,7 +1,7 @@
 // One step of a rival's rail route, the work the main loop gives a rival at most every 10 ms: a laying
 // slice with many dead ends recorded, a slice backing out of a long corridor, a slice with a long
 // bridge, a refusal that scans both detour sides, the set-up with its short join, a tear-down slice,
-// the linking along a long route, and the breadth-first search on its largest box.
+// the linking along a long route, and the breadth-first search on its largest box and on the map.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -182,14 +182,24 @@ void verbinden_200(benchmark::State& state) {
 }
 BENCHMARK(verbinden_200)->Unit(benchmark::kMicrosecond);
 
-// The search box of the ends 0 and 254 apart on both axes: every field of the map but the last row
-// and column.
+// The largest box the route set-up searches: ends at most 6 fields apart, here 3 and 3, so 23 x 23
+// fields; the goal is reached last.
 void weg_suchen_groesste_box(benchmark::State& state) {
+    Flache_welt w;
+    Gegner& g = rivale(w);
+    for (auto _ : state) benchmark::DoNotOptimize(g.weg_suchen(100, 100, 103, 103));
+    if (g.wegfelder_anzahl != 6) state.SkipWithError("no path");
+    g.wegfelder_leeren();
+}
+BENCHMARK(weg_suchen_groesste_box)->Unit(benchmark::kMicrosecond);
+
+// For comparison the search over nearly the whole map (ends 0 and 254 apart on both axes).
+void weg_suchen_ganze_karte(benchmark::State& state) {
     Flache_welt w;
     Gegner& g = rivale(w);
     for (auto _ : state) benchmark::DoNotOptimize(g.weg_suchen(0, 0, 254, 254));
     g.wegfelder_leeren();
 }
-BENCHMARK(weg_suchen_groesste_box)->Unit(benchmark::kMicrosecond);
+BENCHMARK(weg_suchen_ganze_karte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
