@@ -27,7 +27,6 @@ struct Scheibe {
     int vorschlag = -1;       // the side umweg_seite suggested
     int ursprung_teil = 0;    // the origin's way piece at the start of the slice
     int ziel_gebaeude = 0;    // building number of the target terminal
-    bool ende = false;        // a bridge ended the slice
 };
 
 enum class Voraus { legen, ablehnen, bruecke };
