@@ -18,7 +18,6 @@ namespace {
 constexpr int32_t zustand_route1_vorbereiten = 170;
 constexpr int32_t zustand_route1_suchen = 190;
 constexpr int32_t zustand_verbinden = 220;
-constexpr int32_t zustand_fehlschlag = 230;
 
 constexpr int schranke = 4000;  // no pair of ends lies this far apart
 constexpr int kurze_verbindung = 6;
@@ -237,7 +236,7 @@ void abbauen(Gegner& g, int route) {
         eigene_schiene_entfernen(g, g.ziel_x, g.ziel_y);
     const bool abgebaut = stapelfeld_abbauen(g, stapel) || (route == 1 && stapelfeld_abbauen(g, g.strecke[0]));
     const bool rest = !stapel.ist_leer() || (route == 1 && !g.strecke[0].ist_leer());
-    if (!abgebaut || !rest) g.zustand = zustand_fehlschlag;
+    if (!abgebaut || !rest) g.zustand = Gegner::zustand_fehlschlag;
 }
 
 int ziel_gebaeude(const Gegner& g, int route) {
