@@ -103,6 +103,8 @@ public:
     void news_nachholen(Newsfolge folge);
     // The view at the chosen zoom, centred on its current field.
     void karte_zentrieren();
+    // The default game page with the pointer tool, the info area cleared.
+    void spielseite_herstellen();
 
     // --- the pages and commands ---
     // Page 0..24 built as WM_COMMAND 40214 + p does it (kategorieseiten.cpp).
@@ -232,7 +234,6 @@ private:
     void naechster_karriere_level();
     // The level's market event started through the guarded start, with its news.
     void level_ereignis();
-    void spielseite_herstellen();
     void editorseite_herstellen();
     // After a load: the load/save page's rows, or the empty game page, or the overview's page.
     void seite_aufraeumen();

@@ -215,14 +215,17 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     case UM_FORTSCHRITT_SCHLIESSEN: return on_fortschritt_schliessen();
     case UM_NEUE_WELT_OEFFNEN: return on_neue_welt_oeffnen();
     case UM_NEUE_WELT: return on_neue_welt_schliessen(l);
-    case UM_PRODUKT_HILFE_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::produkt_hilfe); return 0;
+    case UM_PRODUKT_HILFE_SCHLIESSEN: return on_produkt_hilfe_schliessen();
     case UM_SELECT_GEGNER_SCHLIESSEN: return on_select_gegner_schliessen();
     case UM_BESTENLISTE_SCHLIESSEN: return on_bestenliste_schliessen();
     case UM_PROGRAMM_BEENDEN: return on_programm_beenden();
     case UM_LOGO_OEFFNEN: return on_logo_oeffnen();
     case UM_LOGO_SCHLIESSEN: return on_logo_schliessen();
     case UM_TUTORIAL_SCHLIESSEN: return on_tutorial_schliessen();
-    case UM_KH_UEBER_SCHLIESSEN: return on_uebersicht_schliessen(Bildschirm::kh_ueber, l);
+    case UM_KH_UEBER_OEFFNEN: return on_kh_ueber_oeffnen();
+    case UM_KH_UEBER_SCHLIESSEN: return on_kh_ueber_schliessen(l);
+    case UM_KH_UEBER_AKTUALISIEREN: return on_kh_ueber_aktualisieren();
+    case UM_PRODUKT_HILFE_OEFFNEN: return on_produkt_hilfe_oeffnen();
     case UM_FA_UEBER_SCHLIESSEN:
         fa_ueber_anforderung = 0;
         return on_uebersicht_schliessen(Bildschirm::fa_ueber, l);
@@ -308,13 +311,6 @@ int32_t HAUPTFENSTER::on_produktion_schliessen() {
     return 0;
 }
 
-int32_t HAUPTFENSTER::on_verkauf_schliessen() {
-    loeschen(Bildschirm::verkauf_statistik);
-    loeschen(Bildschirm::verkauf);
-    zur_uebersicht_oder_karte(Bildschirm::kh_ueber, true);
-    return 0;
-}
-
 int32_t HAUPTFENSTER::on_verkauf_statistik_schliessen(int32_t l) {
     // The sales page underneath runs its own OK or cancel, which closes both pages.
     if (platform::Window* verkauf = bildschirm(Bildschirm::verkauf))
@@ -373,25 +369,6 @@ int32_t HAUPTFENSTER::on_fa_ueber_aktualisieren() {
         // The overview re-reads its stocks here.
         fa_ueber_anforderung = 0;
     }
-    return 0;
-}
-
-int32_t HAUPTFENSTER::on_verkauf_oeffnen() {
-    // Back from the statistics page to the sales page; a new sales page comes with its screen.
-    if (!offen(Bildschirm::verkauf)) return 0;
-    tastatur_entladen();
-    if (sound_verwaltung != nullptr) sound_verwaltung->stummschalten();
-    zeigen(Bildschirm::verkauf_statistik, false);
-    zeigen(Bildschirm::verkauf, true);
-    return 0;
-}
-
-int32_t HAUPTFENSTER::on_verkauf_statistik_oeffnen() {
-    // Over the sales page again; a new statistics page comes with its screen.
-    if (!offen(Bildschirm::verkauf_statistik)) return 0;
-    tastatur_entladen();
-    zeigen(Bildschirm::verkauf, false);
-    zeigen(Bildschirm::verkauf_statistik, true);
     return 0;
 }
 

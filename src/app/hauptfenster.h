@@ -137,6 +137,13 @@ public:
     int32_t on_gebaude_kauf_oeffnen();
     int32_t on_gebaude_kauf_schliessen();
     int32_t on_statistik_oeffnen();
+    // The shop pages (hauptfenster_laeden.cpp): the sales page of the overview's shop or of the map's
+    // selected field, its statistics, the shop overview and the product help.
+    int32_t on_kh_ueber_oeffnen();
+    int32_t on_kh_ueber_schliessen(int32_t l);
+    int32_t on_kh_ueber_aktualisieren();
+    int32_t on_produkt_hilfe_oeffnen();
+    int32_t on_produkt_hilfe_schliessen();
 
     // --- handlers, named after their messages ---
     int32_t on_spiel_schliessen();

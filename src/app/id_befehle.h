@@ -13,6 +13,19 @@ inline constexpr uint32_t ID_LAGER_OK = 40129;
 inline constexpr uint32_t ID_FAHRPLAN_OK = 40132;
 inline constexpr uint32_t ID_FAHRPLAN_ABBRUCH = 40133;
 inline constexpr uint32_t ID_FAHRZEUG_ABBRUCH = 40141;
+// The shop pages: price steps, the sales statistics and back, the overview's arrows and its per-shop
+// buttons (sales page, map jump) under columns 1..3.
+inline constexpr uint32_t ID_PREIS_UP = 40114;
+inline constexpr uint32_t ID_PREIS_DOWN = 40115;
+inline constexpr uint32_t ID_STATISTIK = 40116;
+inline constexpr uint32_t ID_D1 = 40376;
+inline constexpr uint32_t ID_D2 = 40377;
+inline constexpr uint32_t ID_D3 = 40378;
+inline constexpr uint32_t ID_S1 = 40379;
+inline constexpr uint32_t ID_S2 = 40380;
+inline constexpr uint32_t ID_S3 = 40381;
+inline constexpr uint32_t ID_LEFT = 40382;
+inline constexpr uint32_t ID_RI = 40383;
 inline constexpr uint32_t ID_LOAD_OK = 40186;
 inline constexpr uint32_t ID_LOAD_ABBRUCH = 40187;
 // The search pop-up's paging and the city pre-run's cancel.

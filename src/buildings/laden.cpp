@@ -134,15 +134,19 @@ int Laden::stadtnummer() const {
 }
 
 int Laden::bedarf(int linie) const {
+    return bedarf_aus(kunden, preisstufe[static_cast<size_t>(linie)], werbestufe,
+                      produkt_von(art_.erstes_produkt + linie).einwohner_je_einheit);
+}
+
+int Laden::bedarf_aus(int64_t kunden, int stufe, int werbung, int einwohner_je_einheit) {
     // No customers, no demand: a shop the loader makes before its record is read needs no tables.
     if (kunden <= 0 || vorgaben == nullptr) return 0;
     const auto& v = *vorgaben;
-    // The screens and the loader keep both within their tables; clamped so no value reads past them.
-    const int stufe = std::clamp<int>(preisstufe[static_cast<size_t>(linie)], -hoechste_preisstufe, hoechste_preisstufe);
-    const int werbung = std::min<int>(werbestufe, hoechste_werbestufe);
-    const int64_t s = v.preisstufen[static_cast<size_t>(stufe + hoechste_preisstufe)] + v.werbestufen[static_cast<size_t>(werbung)] + 100;
-    const int64_t d = s * produkt_von(art_.erstes_produkt + linie).einwohner_je_einheit / 100;
-    // Only a damaged catalogue gets here below 1.
+    stufe = std::clamp(stufe, -hoechste_preisstufe, hoechste_preisstufe);
+    werbung = std::clamp(werbung, 0, hoechste_werbestufe);
+    const int64_t s = v.preisstufen[static_cast<size_t>(stufe + hoechste_preisstufe)] +
+                      v.werbestufen[static_cast<size_t>(werbung)] + 100;
+    const int64_t d = s * einwohner_je_einheit / 100;
     if (d < 1) return 0;
     return static_cast<int>(kunden / d);
 }

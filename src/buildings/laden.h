@@ -103,6 +103,10 @@ public:
     const Ladenart& art() const { return art_; }
     // The demand of a line from the customers, its price step and the advertising level.
     int bedarf(int linie) const;
+    // The monthly demand of `kunden` inhabitants at price step -5..5 and advertising level 0..3 for a
+    // product one unit of which `einwohner_je_einheit` inhabitants want; 0 when the divisor is below 1
+    // (only a damaged catalogue gets there). Steps and levels outside their tables are held to them.
+    static int bedarf_aus(int64_t kunden, int stufe, int werbung, int einwohner_je_einheit);
     // The revenue of u units of a line at its price step, cut by the product's ageing in this year.
     int64_t erloes(int linie, int64_t u) const;
 

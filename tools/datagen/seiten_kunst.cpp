@@ -233,13 +233,34 @@ void landschaft(platform::Surface& ziel, platform::Rect r, uint8_t boden, int va
 }
 
 void knopf(platform::Surface& leiste, const Schrift& schrift, int u, std::string_view beschriftung) {
+    knopf(leiste, schrift, u, 108, 40, beschriftung);
+}
+
+void knopf(platform::Surface& leiste, const Schrift& schrift, int u, int breite, int hoehe,
+           std::string_view beschriftung) {
     constexpr uint8_t metall = gfx::palette_index::chrome_first;
     const int w = textbreite(schrift, beschriftung);
     for (int unten = 0; unten < 2; ++unten) {
-        const platform::Rect r = platform::Rect::from_size(u, 40 * unten, 108, 40);
+        const platform::Rect r = platform::Rect::from_size(u, 40 * unten, breite, hoehe);
         verlauf(leiste, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
         relief(leiste, r, metall + 14, metall, 2, unten != 0);
-        text(leiste, schrift, beschriftung, u + (108 - w) / 2 + unten, 40 * unten + 12 + unten, gfx::palette_index::text);
+        text(leiste, schrift, beschriftung, u + (breite - w) / 2 + unten, 40 * unten + (hoehe - 16) / 2 + unten,
+             gfx::palette_index::text);
+    }
+}
+
+void pfeilknopf(platform::Surface& leiste, int u, bool hoch) {
+    constexpr uint8_t metall = gfx::palette_index::chrome_first;
+    for (int unten = 0; unten < 2; ++unten) {
+        const platform::Rect r = platform::Rect::from_size(u, 40 * unten, 36, 24);
+        verlauf(leiste, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
+        relief(leiste, r, metall + 14, metall, 2, unten != 0);
+        const int x = u + 18 + unten;
+        const int y = 40 * unten + 12 + unten;
+        const platform::Point oben[] = {{x, y - 6}, {x + 8, y + 5}, {x - 8, y + 5}};
+        const platform::Point unter[] = {{x - 8, y - 5}, {x + 8, y - 5}, {x, y + 6}};
+        polygon(leiste, hoch ? std::span<const platform::Point>(oben) : std::span<const platform::Point>(unter),
+                gfx::palette_index::text);
     }
 }
 
