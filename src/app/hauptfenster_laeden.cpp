@@ -3,6 +3,8 @@
 #include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
 #include "app/id_befehle.h"
+#include "buildings/gebaude_liste.h"
+#include "buildings/laden.h"
 #include "land/karte.h"
 #include "screens/fs_kh_ueber.h"
 #include "screens/fs_produkt_hilfe.h"
@@ -24,26 +26,25 @@ int gebaeude_am_feld() {
 }  // namespace
 
 int32_t HAUPTFENSTER::on_verkauf_oeffnen() {
-    tastatur_entladen();
     if (offen(Bildschirm::verkauf)) {
         // Back from the statistics page: the sales page shows again with its edits.
+        tastatur_entladen();
         if (sound_verwaltung != nullptr) sound_verwaltung->stummschalten();
         zeigen(Bildschirm::verkauf_statistik, false);
         zeigen(Bildschirm::verkauf, true);
         return 0;
     }
-    int nummer = gebaeude_am_feld();
-    if (const auto* uebersicht = bildschirm_als<FS_KH_UEBER>(Bildschirm::kh_ueber)) {
-        nummer = uebersicht->gebaeude;
-        zeigen(Bildschirm::kh_ueber, false);
-    }
+    const auto* uebersicht = bildschirm_als<FS_KH_UEBER>(Bildschirm::kh_ueber);
+    const int nummer = uebersicht != nullptr ? uebersicht->gebaeude : gebaeude_am_feld();
+    const Gebaude_basis* g = gebaude_liste != nullptr ? gebaude_liste->bei(nummer) : nullptr;
+    if (g == nullptr || ladenart(g->typ) == nullptr) return 0;
+    if (uebersicht != nullptr) zeigen(Bildschirm::kh_ueber, false);
     oeffnen_gemeinsam<FS_VERKAUF>(Bildschirm::verkauf).oeffnen(*this, nummer);
     return 0;
 }
 
 int32_t HAUPTFENSTER::on_verkauf_statistik_oeffnen() {
-    const auto* verkauf = bildschirm_als<FS_VERKAUF>(Bildschirm::verkauf);
-    if (verkauf == nullptr) return 0;
+    if (!offen(Bildschirm::verkauf)) return 0;
     tastatur_entladen();
     zeigen(Bildschirm::verkauf, false);
     if (offen(Bildschirm::verkauf_statistik)) {
@@ -51,10 +52,11 @@ int32_t HAUPTFENSTER::on_verkauf_statistik_oeffnen() {
         zeigen(Bildschirm::verkauf_statistik, true);
         return 0;
     }
+    const auto& verkauf = *bildschirm_als<FS_VERKAUF>(Bildschirm::verkauf);
     // Installed without the pictures on disk: the CD is read for them.
     if (spieldaten->installation == 0 && sound_verwaltung != nullptr) sound_verwaltung->cd_pause();
     anlegen<FS_VERKAUF_STATISTIK>(Bildschirm::verkauf_statistik)
-        .oeffnen(*this, verkauf->gebaeude.nummer(), verkauf->produkt);
+        .oeffnen(*this, verkauf.gebaeude.nummer(), verkauf.produkt);
     return 0;
 }
 

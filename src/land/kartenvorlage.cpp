@@ -58,6 +58,7 @@ public:
     void stadt(const std::vector<std::string_view>& w);
     void gebaeude(const std::vector<std::string_view>& w);
     void monat(const std::vector<std::string_view>& w);
+    void jahr(const std::vector<std::string_view>& w);
     // The cities, then the buildings of the lines read, in their order: buildings register with the
     // cities and stations are named after them.
     void gebaeude_setzen();
@@ -189,6 +190,11 @@ void Leser::monat(const std::vector<std::string_view>& w) {
     *ziel_.monat = m;
 }
 
+void Leser::jahr(const std::vector<std::string_view>& w) {
+    if (ziel_.jahr == nullptr) throw Fehler{"the year needs the game state"};
+    *ziel_.jahr = zahl(w[1]);
+}
+
 void Leser::gebaeude_setzen() {
     for (const auto& [zeile, s] : staedte_) {
         naechste_ = zeile;
@@ -208,6 +214,7 @@ constexpr Befehl befehle[] = {
     {"stadt", 0, &Leser::stadt},
     {"gebaeude", 0, &Leser::gebaeude},
     {"monat", 1, &Leser::monat},
+    {"jahr", 1, &Leser::jahr},
 };
 
 void Leser::lesen() {

@@ -14,6 +14,7 @@
 #include "cities/stadt_liste.h"
 #include "land/kartenvorlage.h"
 #include "platform/headless/script.h"
+#include "state/katalog.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
 #include "vehicles/fahrzeug.h"
@@ -128,6 +129,8 @@ std::string ansicht_setzen(SPIEL_FELD& ansicht, const std::vector<std::string>& 
     ansicht.scroll_v = v;
     if (mittig) zentrieren(ansicht, mx, my);
     ansicht.zoom_geaendert();
+    // Products whose time has come by the fixture's date.
+    katalog::produkte_freigeben(*spieldaten, true);
     ansicht.nach_sprung();
     return {};
 }
@@ -148,10 +151,13 @@ std::string karte_laden(SPIEL_FELD& ansicht, const std::vector<std::string>& w, 
     if (gebaude_liste != nullptr) gebaude_liste->alle_loeschen();
     if (stadt_liste != nullptr) stadt_liste->alle_loeschen();
     ansicht.animationen_loeschen();
-    const Vorlage ziel{spieldaten->felder, *vorgaben, vorlagengebaeude_setzen, vorlagenstadt_setzen, &spieldaten->monat};
+    const Vorlage ziel{spieldaten->felder, *vorgaben, vorlagengebaeude_setzen, vorlagenstadt_setzen, &spieldaten->monat,
+                       &spieldaten->jahr};
     for (size_t i = 0; i < texte.size(); ++i)
         if (const auto fehler = i == 0 ? vorlage_lesen(texte[i], ziel) : vorlage_zeilen(texte[i], ziel))
             return w[i] + " line " + std::to_string(fehler->zeile) + ": " + fehler->meldung;
+    // Products whose time has come by the fixture's date.
+    katalog::produkte_freigeben(*spieldaten, true);
     ansicht.nach_sprung();
     return {};
 }

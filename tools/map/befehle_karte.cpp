@@ -31,7 +31,7 @@ std::string datei_lesen(const std::filesystem::path& pfad) {
 // A whole fixture file, or one of its lines on the map as it is.
 void vorlage_anwenden(Labor& l, std::string_view text, bool ganz) {
     const Vorlage ziel{l.welt.spiel().felder, l.welt.vorgaben(), vorlagengebaeude_setzen, vorlagenstadt_setzen,
-                       &l.welt.spiel().monat};
+                       &l.welt.spiel().monat, &l.welt.spiel().jahr};
     const auto fehler = ganz ? vorlage_lesen(text, ziel) : vorlage_zeilen(text, ziel);
     if (fehler) throw Laborfehler((ganz ? "fixture line " + std::to_string(fehler->zeile) + ": " : "") + fehler->meldung);
 }
