@@ -194,7 +194,8 @@ void FS_VERKAUF_STATISTIK::seite_zeichnen(platform::Canvas& c) {
     la::schreiben(puffer, la::produktname(produkt), 32, 335, schwarz);
     la::schreiben(puffer, la::produktname(produkt), 24, 126, hell);
     la::schreiben(puffer, zahl_text(g.gewinn_gesamt(), Zahlart::geld), 24, 230, hell);
-    la::schreiben(puffer, zahl_text(g.gewinn(produkt), Zahlart::geld), 24, 263, hell);
+    // This month's row of the history: the shop's per-product profit counts from the day it was built.
+    la::schreiben(puffer, zahl_text(g.gewinn_verlauf(monate - 1, produkt), Zahlart::geld), 24, 263, hell);
     chart_zeichnen();
     puffer.surface().copy(graph.surface(), platform::Rect::from_size(0, 0, chart_breite, chart_hoehe),
                           {chart_x, chart_y});

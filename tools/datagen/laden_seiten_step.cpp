@@ -64,9 +64,9 @@ platform::Surface statistikseite(const kunst::Schrift& schrift, const char* name
     seitenlayout::Seite s;
     s.titel = name;
     s.rahmen = {{8, 44, 168, 460}, {172, 40, 460, 330}};
-    s.felder = {{24, 57, 88, 121}, {20, 124, 164, 142}, {20, 228, 164, 246}, {20, 261, 164, 279},
-                {176, 44, 456, 284}, {20, 389, 216, 423}, {176, 290, 456, 326}};
-    s.texte = {{"Gesamtgewinn", 24, 210}, {"Gewinn im Monat", 24, 243}, {"Ansicht", 20, 368},
+    s.felder = {{24, 57, 88, 121}, {20, 124, 164, 142}, {18, 210, 166, 281}, {176, 44, 456, 284},
+                {20, 389, 216, 423}, {176, 290, 456, 326}};
+    s.texte = {{"Gesamtgewinn", 24, 213}, {"Gewinn im Monat", 24, 246}, {"Ansicht", 20, 368},
                {"Produkt", 20, 314}};
     platform::Surface bild = seitenlayout::seite(schrift, s);
     hell(bild, {20, 335, 216, 352});
