@@ -1,0 +1,120 @@
+# The shop sales page at 1024 x 768 in a free game on the shop-page map (March 1980; Sternau with the
+# player's toy shop and car dealer and a rival's toy shop, Kieselbach with the player's furniture
+# store): the pointer on the toy shop opens it on its remembered product; three price steps up and
+# "Viel" change the shown price and demand; "Statistik" shows both views of the product's twelve
+# months; "Zurück" comes back with the edits kept; OK writes product, level and steps into the shop and
+# the next delivery sells at the raised price. The rival's toy shop is shown but its controls do
+# nothing, and its OK writes nothing; cancel on the player's shop writes nothing either.
+screen 1024x768
+wait 100
+click 752 273
+wait 50
+key Enter
+wait 50
+key Enter
+wait 50
+click 622 239
+wait 20
+key Enter
+wait 50
+key Enter
+wait 50
+map karten/laeden.karte
+expect-no-box
+geld 0 300000
+view zoom 1 rotation 0 scroll -3 87.5
+wait 300
+# Toy trains delivered in three months: the history the statistics page shows.
+halt 106 110 entladen 8 30
+wait 60000
+halt 106 110 entladen 8 50
+wait 60000
+halt 106 110 entladen 8 70
+wait 100
+move 624 322
+wait 300
+click 624 322
+wait 100
+expect-dump-line verkauf gebaeude 1 typ 21
+expect-dump-line verkauf produkt 8 werbung 0
+expect-dump-line verkauf stufen 0 0 0 0 0 0 0 0 0
+screenshot verkauf_1024_seite.png
+# Three steps up: "Richtpreis + 15%"; advertising "Viel".
+move 434 290
+wait 50
+click 434 290
+wait 600
+click 434 290
+wait 600
+click 434 290
+wait 600
+click 292 576
+wait 20
+expect-dump-line verkauf produkt 8 werbung 3
+expect-dump-line verkauf stufen 3 0 0 0 0 0 0 0 0
+screenshot verkauf_1024_stufen.png
+# The statistics: profit, then demand and delivered units.
+click 762 588
+wait 100
+expect-dump-line verkauf stufen 3 0 0 0 0 0 0 0 0
+expect-dump-line verkauf preis 3486 gewinn 2026 bedarf 76
+expect-dump-line verkauf_statistik gebaeude 1 produkt 8 ansicht 0 obergrenze 100000
+expect-dump-line verkauf_statistik balken 0 0 0 0 0 0 0 0 0 94 157 188
+screenshot verkauf_1024_statistik_gewinn.png
+click 292 558
+wait 50
+screenshot verkauf_1024_statistik_bedarf.png
+dump verkauf_1024_statistik.txt
+# Back: the edits are still there.
+click 762 588
+wait 100
+expect-dump-line verkauf stufen 3 0 0 0 0 0 0 0 0
+screenshot verkauf_1024_zurueck.png
+click 762 488
+wait 100
+expect-dump-line gebaeude 1 laden kunden 3040 werbung 3 gewinn 220080 monat 94320
+screenshot verkauf_1024_ok.png
+# The next delivery: demand 3040 / ((30 - 50 + 100) x 50 / 100) = 76, of which 60 went this month;
+# 16 sell at once at 3032 + 15 % = 3486 (55,776; 2026 profit each).
+halt 106 110 entladen 8 20
+expect-dump-line gebaeude 1 linie 8 bedarf 76 verkauft 76 bestand 14/1 geliefert 90 erloes 237696 gewinn 126736
+# Cancel writes nothing: a step down, "Keine Werbung", cancel.
+move 624 322
+wait 300
+click 624 322
+wait 100
+expect-dump-line verkauf stufen 3 0 0 0 0 0 0 0 0
+move 434 315
+wait 50
+click 434 315
+wait 600
+click 292 525
+wait 50
+expect-dump-line verkauf produkt 8 werbung 0
+expect-dump-line verkauf stufen 2 0 0 0 0 0 0 0 0
+click 762 538
+wait 100
+expect-dump-line gebaeude 1 laden kunden 3040 werbung 3 gewinn 252496 monat 126736
+# The rival's toy shop: shown, its price buttons and advertising list inert, OK writes nothing.
+view zoom 1 rotation 0 scroll 1 91.5
+wait 300
+move 624 322
+wait 300
+click 624 322
+wait 100
+expect-dump-line verkauf gebaeude 4 typ 21
+screenshot verkauf_1024_gegner.png
+move 434 290
+wait 50
+click 434 290
+wait 600
+click 292 576
+wait 50
+expect-dump-line verkauf produkt 8 werbung 0
+expect-dump-line verkauf stufen 0 0 0 0 0 0 0 0 0
+click 762 488
+wait 100
+expect-dump-line gebaeude 4 laden kunden 1156 werbung 0 gewinn 0 monat 0
+close
+wait 10
+expect-exit 0
