@@ -79,11 +79,12 @@ platform::Surface statistikseite(const kunst::Schrift& schrift, const char* name
 
 platform::Surface uebersichtsseite(const kunst::Schrift& schrift) {
     seitenlayout::Seite s;
-    s.titel = "L\x1d" "den";
     s.rahmen = {{8, 50, 154, 226}, {8, 236, 154, 404}};
     s.felder = {{160, 52, 628, 392}, {20, 30, 220, 47}, {16, 261, 144, 397}};
     s.texte = {{"Filter", 16, 240}};
     platform::Surface bild = seitenlayout::seite(schrift, s);
+    // The title right of the date line, which holds the page's top left corner.
+    kunst::text_gross(bild, schrift, "L\x1d" "den", 300, 10, 2, farbe::white);
     // Labels beside the entry area's rows: the shop's figures, then the first product row's three.
     const std::pair<const char*, int> zeilen[] = {{"Kunden", 33},   {"Gewinn gesamt", 50}, {"Gewinn Vormonat", 67},
                                                   {"Bedarf", 119},  {"Geliefert", 136},    {"Lager", 153}};
