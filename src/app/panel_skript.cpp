@@ -14,15 +14,6 @@ namespace {
 
 constexpr const char* abschnitt = "panel";
 
-// Labels carry glyph codes for the accented letters, texts may carry bytes the font does not draw:
-// both shown as "?" so that a line stays plain text.
-std::string lesbar(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
-    return s;
-}
-
 std::vector<std::string> zeilen(const HAUPTDIALOG& p) {
     const Spieldaten& d = *spieldaten;
     std::vector<std::string> z{
@@ -34,7 +25,7 @@ std::vector<std::string> zeilen(const HAUPTDIALOG& p) {
         const auto i = static_cast<size_t>(r);
         z.push_back("panel zeile " + std::to_string(r) + " " + std::to_string(p.knopf_befehl[i]) + " " +
                     std::to_string(p.unterleiste_gedrueckt[i]) + " " +
-                    lesbar(HAUPTDIALOG::beschriftung(p.seite, p.unterleiste_text[i])));
+                    platform::script::printable(HAUPTDIALOG::beschriftung(p.seite, p.unterleiste_text[i])));
     }
     z.push_back("panel pinsel " + std::to_string(p.pinsel));
     z.push_back("panel was_danach " + std::to_string(p.was_danach));
@@ -48,7 +39,7 @@ std::vector<std::string> zeilen(const HAUPTDIALOG& p) {
         if (popup == nullptr) continue;
         const bool sichtbar = popup->id().valid() && platform::platform().windows().visible(popup->id());
         z.push_back("panel popup " + std::to_string(k) + (sichtbar ? " visible" : " hidden"));
-        for (const std::string& zeile : popup->skriptzeilen()) z.push_back("popup " + lesbar(zeile));
+        for (const std::string& zeile : popup->skriptzeilen()) z.push_back("popup " + platform::script::printable(zeile));
     }
     if (p.stadtwachstum)
         for (const std::string& zeile : p.stadtwachstum->skriptzeilen()) z.push_back("popup " + zeile);

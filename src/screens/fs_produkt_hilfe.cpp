@@ -83,7 +83,7 @@ void FS_PRODUKT_HILFE::oeffnen(platform::Window& eltern, platform::Window& besit
         std::string zeilen_text = "produkt_hilfe zeilen";
         for (int k = 0; k < zeilen; ++k) zeilen_text += " " + std::to_string(produkt_in_zeile(k));
         z.push_back(zeilen_text);
-        for (const std::string& a : angaben()) z.push_back("produkt_hilfe angabe " + a);
+        for (const std::string& a : angaben()) z.push_back("produkt_hilfe angabe " + platform::script::printable(a));
         return z;
     });
     fenster_erzeugen(eltern, Umgebung::kachel_beim_oeffnen);

@@ -432,6 +432,13 @@ const char* kind_name(WindowKind kind) {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
+    return s;
+}
+
 void set_dump_section(const std::string& name, DumpSection section) {
     auto& sections = dump_sections();
     for (NamedSection& s : sections)

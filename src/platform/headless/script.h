@@ -160,6 +160,9 @@ using DumpSection = std::function<std::vector<std::string>()>;
 // Adds a section, or replaces the one of the same name; sections come in the order first added.
 void set_dump_section(const std::string& name, DumpSection section);
 void remove_dump_section(const std::string& name);
+// A game text as a dump shows it: the glyph codes of the accented letters and other bytes outside
+// printable ASCII as "?", so that a line stays plain text.
+std::string printable(std::string_view text);
 // The clock, the screen size and the open windows (bottom to top), then every section.
 std::vector<std::string> dump_lines(Platform& platform);
 
