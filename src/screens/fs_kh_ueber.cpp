@@ -204,6 +204,12 @@ void FS_KH_UEBER::filtern() {
     }
 }
 
+std::string FS_KH_UEBER::datumstext(int woche, int monat, int jahr) {
+    return "Stand: " + std::to_string(woche * 7 + 1) + "." +
+           std::string(monatsnamen_vorgabe[static_cast<size_t>(((monat % 12) + 12) % 12)]) + " " + std::to_string(jahr) +
+           " ";
+}
+
 int FS_KH_UEBER::eintrag_in_spalte(int spalte) const {
     const int i = erste + spalte;
     return i >= 0 && i < hoechste_eintraege ? gefiltert[static_cast<size_t>(i)] : -1;
@@ -233,10 +239,7 @@ void FS_KH_UEBER::eintraege_zeichnen() {
         }
     }
     datumszeile.surface().copy(seite.surface(), datumsfeld, {0, 0});
-    const std::string datum = "Stand: " + std::to_string(spieldaten->woche * 7 + 1) + "." +
-                              std::string(monatsnamen_vorgabe[static_cast<size_t>(spieldaten->monat % 12)]) + " " +
-                              std::to_string(spieldaten->jahr) + " ";
-    la::schreiben(datumszeile, datum, 0, 0, hell);
+    la::schreiben(datumszeile, datumstext(spieldaten->woche, spieldaten->monat, spieldaten->jahr), 0, 0, hell);
     if (window_system() == nullptr || !window_system()->alive(id())) return;
     platform::Canvas c = window_system()->canvas(id());
     c.use_palette(knopfleiste.palette);
