@@ -132,10 +132,10 @@ void FS_KH_UEBER::filterliste_fuellen() {
     erste = 0;
 }
 
-void FS_KH_UEBER::eintrag_lesen(Laden_eintrag& e, bool alles) {
+void FS_KH_UEBER::eintrag_lesen(Laden_eintrag& e, bool alles, bool versorgung_steht) {
     Gebaude_basis* g = gebaude_liste != nullptr ? gebaude_liste->bei(e.gebaeude) : nullptr;
     if (g == nullptr) return;
-    e.kundenstock = la::kunden_zaehlen(*g, e.typ);
+    e.kundenstock = la::kunden_zaehlen(*g, e.typ, versorgung_steht);
     if (alles) {
         e.gewinn_gesamt = g->gewinn_gesamt();
         e.gewinn_vormonat = 0;
@@ -175,7 +175,6 @@ void FS_KH_UEBER::eintraege_aufbauen() {
         e.typ = g->typ;
         e.gebaeude = nummer;
         e.stadt = la::stadtindex_bei(g->x, g->y);
-        eintrag_lesen(e, true);
         reihenfolge[static_cast<size_t>(anzahl)] = anzahl;
         ++anzahl;
     }
@@ -188,6 +187,16 @@ void FS_KH_UEBER::eintraege_aufbauen() {
             if (a.stadt < b.stadt || (a.stadt == b.stadt && a.typ < b.typ)) beste = j;
         }
         std::swap(reihenfolge[static_cast<size_t>(i)], reihenfolge[static_cast<size_t>(beste)]);
+    }
+    alle_lesen();
+}
+
+void FS_KH_UEBER::alle_lesen() {
+    const Laden_eintrag* vorher = nullptr;
+    for (int i = 0; i < anzahl; ++i) {
+        Laden_eintrag& e = eintraege[static_cast<size_t>(reihenfolge[static_cast<size_t>(i)])];
+        eintrag_lesen(e, true, vorher != nullptr && vorher->stadt == e.stadt && vorher->typ == e.typ);
+        vorher = &e;
     }
 }
 
@@ -261,7 +270,7 @@ void FS_KH_UEBER::eintrag_aktualisieren() {
 }
 
 void FS_KH_UEBER::monat_aktualisieren() {
-    for (int e = 0; e < anzahl; ++e) eintrag_lesen(eintraege[static_cast<size_t>(e)], true);
+    alle_lesen();
     eintraege_zeichnen();
 }
 

@@ -84,7 +84,9 @@ protected:
 private:
     // The figures of entry e from its building, city coverage rebuilt first; `alles` also the profits
     // and deliveries.
-    void eintrag_lesen(Laden_eintrag& e, bool alles);
+    void eintrag_lesen(Laden_eintrag& e, bool alles, bool versorgung_steht = false);
+    // Every entry read in display order, so that the shops of one city and type share one coverage.
+    void alle_lesen();
     void filterliste_fuellen();
     void eintraege_zeichnen();
     void filter_speichern();

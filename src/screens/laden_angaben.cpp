@@ -58,10 +58,10 @@ int stadtindex_bei(int x, int y) {
     return stadt_liste->stadt_nummer(f->stadtnum()) != nullptr ? f->stadtnum() - 1 : -1;
 }
 
-int kunden_zaehlen(Gebaude_basis& g, int typ) {
+int kunden_zaehlen(Gebaude_basis& g, int typ, bool versorgung_steht) {
     const int index = stadtindex_bei(g.x, g.y);
     if (index < 0) return 0;
-    stadt_liste->staedte[static_cast<size_t>(index)]->versorgung_aufbauen(typ);
+    if (!versorgung_steht) stadt_liste->staedte[static_cast<size_t>(index)]->versorgung_aufbauen(typ);
     return g.bedarf_berechnen();
 }
 

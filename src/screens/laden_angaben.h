@@ -44,9 +44,10 @@ int64_t aktueller_preis(const Produkt& p, int jahr);
 // The price at step -5..5: 5 % a step, truncated toward zero.
 int64_t verkaufspreis(int64_t preis, int stufe);
 
-// The shop's customers: its city's coverage for the type rebuilt, then its catchment counted. 0 when
+// The shop's customers: its city's coverage for the type rebuilt (unless the caller's last count was of
+// the same city and type, with nothing built or demolished since), then its catchment counted. 0 when
 // the origin field names no city.
-int kunden_zaehlen(Gebaude_basis& g, int typ);
+int kunden_zaehlen(Gebaude_basis& g, int typ, bool versorgung_steht = false);
 // The index (number - 1) of the city that owns the field; -1 for none or an empty slot.
 int stadtindex_bei(int x, int y);
 // The city's name; "" for an index that names none.
