@@ -24,6 +24,7 @@
 #include "sites/bauregeln.h"
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
+#include "support/bildlader_boxen.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ protected:
             seitenbilder::ablegen(basis / "install" / (std::string(n) + ".zbf"), seitenbilder::einfarbig(640, 480, 50));
         for (const char* n : {"scb_50", "scb_51", "scb_52", "scb_55", "scb_56", "scb_58", "scb_43", "scb_uevk"})
             seitenbilder::ablegen(basis / "install" / (std::string(n) + ".zbf"), seitenbilder::einfarbig(460, 97, 60));
+        seitenbilder::ablegen(basis / "install" / "ps.zbf", seitenbilder::einfarbig(64 * produkt_anzahl, 90, 70));
     }
     void TearDown() override {
         for (int b = 0; b < static_cast<int>(Bildschirm::anzahl); ++b) fenster->loeschen(static_cast<Bildschirm>(b));
@@ -282,6 +284,21 @@ TEST_F(Ladenseiten, TheCarDealerRowAndItsShopsComeInJulyOfItsYear) {
         fenster->loeschen(Bildschirm::kh_ueber);
     }
     EXPECT_EQ(FS_KH_UEBER::datumstext(2, 2, 1970), "Stand: 15.M\x1drz 1970 ");
+}
+
+TEST_F(Ladenseiten, AMissingPageBringsTheLoadersBoxAndCancelEndsCleanly) {
+    Bildlader_boxen boxen;
+    boxen.einrichten();
+    std::filesystem::remove(basis / "install" / "scr_50.zbf");
+    laden(1, spielwaren, 12, 16, 1);
+    verkauf(1);
+    ASSERT_EQ(boxen.texte.size(), 1u);
+    EXPECT_NE(boxen.texte[0].find("scr_50.zbf"), std::string::npos);
+    EXPECT_EQ(boxen.beendet, 1);
+    // The page without its picture still answers until the program's end reaches it.
+    befehl(Bildschirm::verkauf, ID_PROD_ABBRUCH);
+    EXPECT_FALSE(fenster->offen(Bildschirm::verkauf));
+    bildlader_dienste_setzen({});
 }
 
 TEST(Verkaufsstatistik, BoundCaptionAndBars) {
