@@ -30,7 +30,6 @@ constexpr const char* hersteller[] = {
 };
 
 constexpr int ordner_grafik = 0;
-constexpr int ordner_erweiterung = 9;
 constexpr uint8_t schwarz = 0;
 constexpr uint8_t hell = 10;
 constexpr uint8_t grau = 28;
@@ -76,7 +75,7 @@ void FS_PRODUKT_HILFE::oeffnen(platform::Window& eltern, platform::Window& besit
     }
     bilder_laden(ordner_grafik, "scr_43.zbf", ordner_grafik, "scb_43.zbf");
     arbeit.erzeugen(knopfleiste, seite_breite, seite_hoehe);
-    bilder.laden(spieldaten->pfad(ordner_erweiterung, "ps.zbf"));
+    la::produktbilder_laden(bilder);
     platform::script::set_dump_section(abschnitt, [this] {
         std::vector<std::string> z{"produkt_hilfe produkt " + std::to_string(produkt) + " erster " +
                                    std::to_string(erster)};
@@ -113,23 +112,17 @@ std::array<std::string, 5> FS_PRODUKT_HILFE::angaben() const {
 
 void FS_PRODUKT_HILFE::zeichnen() {
     arbeit.surface().copy(seite.surface(), platform::Rect::from_size(0, 0, seite_breite, seite_hoehe), {0, 0});
-    const auto bild = [this](int p, int x, int y) {
-        if (bilder.existiert())
-            arbeit.surface().copy(bilder.surface(),
-                                  platform::Rect::from_size(p * la::bild_breite, 0, la::bild_breite, la::bild_hoehe),
-                                  {x, y});
-    };
     const Produkt& p = produkt_von(produkt);
     for (int j = 0; j < 3; ++j) {
         const int q = p.eingaenge[static_cast<size_t>(j)];
         if (q >= produkt_anzahl) continue;
-        bild(q, 40, 70 + 80 * j);
+        la::produktbild(arbeit, bilder, q, 40, 70 + 80 * j);
         la::schreiben(arbeit, la::produktname(q) + " (" + std::to_string(p.eingangsmengen[static_cast<size_t>(j)]) + ")",
                       108, 85 + 80 * j, hell);
         la::schreiben(arbeit, "(" + herstellername(produkt_von(q).hersteller) + ")", 108, 102 + 80 * j,
                       herstellerfarbe);
     }
-    bild(produkt, 240, 150);
+    la::produktbild(arbeit, bilder, produkt, 240, 150);
     const std::array<std::string, 5> zeilen_text = angaben();
     for (size_t i = 0; i < zeilen_text.size(); ++i)
         la::schreiben(arbeit, zeilen_text[i], 40, 314 + 17 * static_cast<int>(i), hell);

@@ -30,8 +30,6 @@ constexpr platform::Rect werbeliste_feld{20, 373, 216, 445};
 constexpr int balken_y = 80;
 constexpr uint8_t schwarz = 0;
 constexpr uint8_t hell = 10;
-constexpr int ordner_grafik = 0;
-constexpr int ordner_erweiterung = 9;
 
 struct Zeile {
     int x, y, breite;
@@ -57,17 +55,6 @@ constexpr int bestand_abstand = 34;
 
 constexpr const char* abschnitt = "verkauf";
 
-// "scr_N" / "scb_N" of a shop type and their directory row.
-struct Bilder {
-    int zeile;
-    int nummer;
-};
-Bilder bilder_von(int typ) {
-    if (typ == 40) return {ordner_erweiterung, 71};
-    if (typ == 41) return {ordner_erweiterung, 70};
-    return {ordner_grafik, typ + 29};
-}
-
 }  // namespace
 
 FS_VERKAUF::~FS_VERKAUF() {
@@ -86,11 +73,10 @@ void FS_VERKAUF::oeffnen(platform::Window& besitzer, int nummer) {
     besitzer_ = besitzer.id();
     gebaeude = Gebaeude_griff(nummer);
     ladentyp = gebaeude.typ();
-    const Bilder b = bilder_von(ladentyp);
-    const std::string n = std::to_string(b.nummer);
-    bilder_laden(b.zeile, "scr_" + n + ".zbf", b.zeile, "scb_" + n + ".zbf");
+    const la::Seitenbilder b = la::seitenbilder(ladentyp, 29, 71, 70);
+    bilder_laden(b.zeile, b.seite, b.zeile, b.leiste);
     puffer.erzeugen(knopfleiste, seite_breite, seite_hoehe);
-    bilder.laden(spieldaten->pfad(ordner_erweiterung, "ps.zbf"));
+    la::produktbilder_laden(bilder);
     if (Gebaude_basis* g = gebaeude.gebaeude()) {
         produkt = g->produkt();
         werbung = g->werbung();
@@ -102,7 +88,7 @@ void FS_VERKAUF::oeffnen(platform::Window& besitzer, int nummer) {
             "verkauf gebaeude " + std::to_string(gebaeude.nummer()) + " typ " + std::to_string(ladentyp),
             "verkauf produkt " + std::to_string(produkt) + " werbung " + std::to_string(werbung), s,
             "verkauf preis " + std::to_string(verkaufspreis()) + " gewinn " + std::to_string(gewinn()) +
-                " bedarf " + std::to_string(bedarf())};
+                " bedarf " + std::to_string(angezeigter_bedarf)};
     });
     fenster_erzeugen(besitzer, Umgebung::kachel_beim_zeichnen);
 }
@@ -204,7 +190,8 @@ void FS_VERKAUF::werte_schreiben() {
     la::schreiben(puffer, stufentext(), stufenzeile.x, stufenzeile.y, hell);
     la::schreiben(puffer, zahl_text(verkaufspreis(), Zahlart::geld), preiszeile.x, preiszeile.y, hell);
     la::schreiben(puffer, zahl_text(gewinn(), Zahlart::geld), gewinnzeile.x, gewinnzeile.y, hell);
-    la::schreiben(puffer, zahl_text(bedarf()), bedarfszeile.x, bedarfszeile.y, hell);
+    angezeigter_bedarf = bedarf();
+    la::schreiben(puffer, zahl_text(angezeigter_bedarf), bedarfszeile.x, bedarfszeile.y, hell);
     la::schreiben(puffer, "Im Vormonat geliefert: " + std::to_string(g->geliefert(0, produkt)), vormonatszeile.x,
                   vormonatszeile.y, hell);
     la::schreiben(puffer, "Aktuell geliefert: " + std::to_string(g->geliefert(1, produkt)), aktuellzeile.x,
@@ -213,10 +200,7 @@ void FS_VERKAUF::werte_schreiben() {
 
 void FS_VERKAUF::inhalt_kopieren(platform::Canvas& c) {
     puffer.surface().copy(seite.surface(), platform::Rect::from_size(0, 0, seite_breite, seite_hoehe), {0, 0});
-    if (bilder.existiert())
-        puffer.surface().copy(bilder.surface(),
-                              platform::Rect::from_size(produkt * la::bild_breite, 0, la::bild_breite, la::bild_hoehe),
-                              {bild_x, bild_y});
+    la::produktbild(puffer, bilder, produkt, bild_x, bild_y);
     la::schreiben(puffer, la::produktname(produkt), name_x, name_y, schwarz);
     werte_schreiben();
     wing_kopieren(c, seite_x, seite_y, seite_breite, seite_hoehe, puffer.surface(), 0, 0);

@@ -55,6 +55,7 @@ public:
     int32_t werbung = 0;
     int32_t erstes_produkt = 0;
     std::array<int32_t, stufen> preisstufen{};
+    int32_t angezeigter_bedarf = 0;  // the demand the page shows now
     Flaeche puffer;
     Flaeche bilder;  // the product pictures, 64 x 64 per product
     std::unique_ptr<LISTBOX> werbeliste;

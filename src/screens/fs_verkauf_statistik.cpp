@@ -28,8 +28,6 @@ constexpr Knopf knoepfe[] = {
 constexpr int liste_ansicht_id = 1020;
 constexpr platform::Rect ansichtsliste_feld{20, 389, 216, 423};
 constexpr int balken_y = 80;
-constexpr int ordner_grafik = 0;
-constexpr int ordner_erweiterung = 9;
 constexpr uint8_t schwarz = 0;
 constexpr uint8_t hell = 10;
 constexpr uint8_t farbe_bedarf = 195;
@@ -40,16 +38,6 @@ constexpr int marke_rechts = 123;
 constexpr int quadrat = 8;
 
 constexpr const char* abschnitt = "verkauf_statistik";
-
-struct Bilder {
-    int zeile;
-    int nummer;
-};
-Bilder bilder_von(int typ) {
-    if (typ == 40) return {ordner_erweiterung, 77};
-    if (typ == 41) return {ordner_erweiterung, 76};
-    return {ordner_grafik, typ + 35};
-}
 
 }  // namespace
 
@@ -89,12 +77,11 @@ void FS_VERKAUF_STATISTIK::oeffnen(platform::Window& besitzer, int nummer, int p
     besitzer_ = besitzer.id();
     gebaeude = Gebaeude_griff(nummer);
     ladentyp = gebaeude.typ();
-    const Bilder b = bilder_von(ladentyp);
-    const std::string n = std::to_string(b.nummer);
-    bilder_laden(b.zeile, "scr_" + n + ".zbf", b.zeile, "scb_" + n + ".zbf");
+    const la::Seitenbilder b = la::seitenbilder(ladentyp, 35, 77, 76);
+    bilder_laden(b.zeile, b.seite, b.zeile, b.leiste);
     graph.erzeugen(knopfleiste, chart_breite, chart_hoehe);
     puffer.erzeugen(knopfleiste, seite_breite, seite_hoehe);
-    bilder.laden(spieldaten->pfad(ordner_erweiterung, "ps.zbf"));
+    la::produktbilder_laden(bilder);
     produkt = std::clamp(p, 0, produkt_anzahl - 1);
     platform::script::set_dump_section(abschnitt, [this] {
         std::string a = "verkauf_statistik balken";
@@ -187,10 +174,7 @@ void FS_VERKAUF_STATISTIK::chart_zeichnen() {
 void FS_VERKAUF_STATISTIK::seite_zeichnen(platform::Canvas& c) {
     Gebaude_basis& g = *gebaeude.gebaeude();
     puffer.surface().copy(seite.surface(), platform::Rect::from_size(0, 0, seite_breite, seite_hoehe), {0, 0});
-    if (bilder.existiert())
-        puffer.surface().copy(bilder.surface(),
-                              platform::Rect::from_size(produkt * la::bild_breite, 0, la::bild_breite, la::bild_hoehe),
-                              {24, 57});
+    la::produktbild(puffer, bilder, produkt, 24, 57);
     la::schreiben(puffer, la::produktname(produkt), 32, 335, schwarz);
     la::schreiben(puffer, la::produktname(produkt), 24, 126, hell);
     la::schreiben(puffer, zahl_text(g.gewinn_gesamt(), Zahlart::geld), 24, 230, hell);

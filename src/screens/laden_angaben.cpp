@@ -16,6 +16,9 @@ namespace laden_angaben {
 
 namespace {
 
+constexpr int ordner_grafik = 0;
+constexpr int ordner_erweiterung = 9;
+
 constexpr Kategorie kategorien[] = {
     {21, "Spielwaren", 18, 8, 9},     {22, "Sportartikel", 17, 17, 9}, {23, "Holzindustrie", 15, 26, 3},
     {24, "Schmuck", 19, 29, 3},       {25, "Elektronik", 16, 35, 9},   {26, "Autos", 14, 32, 3},
@@ -75,6 +78,20 @@ std::string produktname(int produkt) {
     if (produkt < 0 || produkt >= produkt_anzahl) return {};
     const Produkt& p = spieldaten->produkte[static_cast<size_t>(produkt)];
     return {p.name, strnlen(p.name, sizeof p.name)};
+}
+
+Seitenbilder seitenbilder(int typ, int versatz, int nummer_40, int nummer_41) {
+    const bool erweitert = typ == 40 || typ == 41;
+    const std::string n = std::to_string(typ == 40 ? nummer_40 : typ == 41 ? nummer_41 : typ + versatz);
+    return {erweitert ? ordner_erweiterung : ordner_grafik, "scr_" + n + ".zbf", "scb_" + n + ".zbf"};
+}
+
+void produktbilder_laden(Flaeche& bilder) { bilder.laden(spieldaten->pfad(ordner_erweiterung, "ps.zbf")); }
+
+void produktbild(Flaeche& ziel, const Flaeche& bilder, int produkt, int x, int y) {
+    if (!bilder.existiert()) return;
+    ziel.surface().copy(bilder.surface(), platform::Rect::from_size(produkt * bild_breite, 0, bild_breite, bild_hoehe),
+                        {x, y});
 }
 
 void schreiben(Flaeche& ziel, std::string_view text, int x, int y, uint8_t farbe) {

@@ -54,6 +54,19 @@ int stadtindex_bei(int x, int y);
 std::string stadtname(int index);
 std::string produktname(int produkt);
 
+// The page picture "scr_N.zbf" and strip "scb_N.zbf" of a shop type: N = type + versatz from the
+// graphics row, the building-supplies and paper shops' own numbers from the expansion row.
+struct Seitenbilder {
+    int zeile;
+    std::string seite;
+    std::string leiste;
+};
+Seitenbilder seitenbilder(int typ, int versatz, int nummer_40, int nummer_41);
+
+// "ps.zbf" from the expansion row.
+void produktbilder_laden(Flaeche& bilder);
+// The 64 x 64 picture of a product from "ps.zbf"; nothing while the sheet is missing.
+void produktbild(Flaeche& ziel, const Flaeche& bilder, int produkt, int x, int y);
 // One line in the game font (font 1); nothing while the font or the widths are missing.
 void schreiben(Flaeche& ziel, std::string_view text, int x, int y, uint8_t farbe);
 // The 32 x 32 icon of a product from the control panel's sheet; nothing without the panel.
