@@ -140,8 +140,11 @@ void FS_KH_UEBER::eintrag_lesen(Laden_eintrag& e, bool alles, bool versorgung_st
         e.gewinn_gesamt = g->gewinn_gesamt();
         e.gewinn_vormonat = 0;
     }
+    // A type's products all lie in its category's range.
+    const la::Kategorie* k = la::kategorie(e.typ);
+    if (k == nullptr) return;
     int j = 0;
-    for (int p = 0; p < produkt_anzahl && j < Laden_eintrag::plaetze; ++p) {
+    for (int p = k->erstes; p < k->erstes + k->anzahl && j < Laden_eintrag::plaetze; ++p) {
         const Produkt& pr = spieldaten->produkte[static_cast<size_t>(p)];
         if (pr.laden_typ != e.typ || pr.verfuegbar != 1) continue;
         const auto i = static_cast<size_t>(j++);
@@ -178,15 +181,19 @@ void FS_KH_UEBER::eintraege_aufbauen() {
         reihenfolge[static_cast<size_t>(anzahl)] = anzahl;
         ++anzahl;
     }
-    // By city, then by type; the first of equals keeps its place.
+    // By city, then by type, as a selection sort: at each position the first smallest of the rest.
+    // The keys travel with the positions, so the scans read one flat array.
+    std::array<int32_t, hoechste_eintraege> schluessel{};
+    for (int i = 0; i < anzahl; ++i) {
+        const Laden_eintrag& e = eintraege[static_cast<size_t>(i)];
+        schluessel[static_cast<size_t>(i)] = (e.stadt + 1) * 256 + e.typ;
+    }
     for (int i = 0; i + 1 < anzahl; ++i) {
         int beste = i;
-        for (int j = i + 1; j < anzahl; ++j) {
-            const Laden_eintrag& a = eintraege[static_cast<size_t>(reihenfolge[static_cast<size_t>(j)])];
-            const Laden_eintrag& b = eintraege[static_cast<size_t>(reihenfolge[static_cast<size_t>(beste)])];
-            if (a.stadt < b.stadt || (a.stadt == b.stadt && a.typ < b.typ)) beste = j;
-        }
+        for (int j = i + 1; j < anzahl; ++j)
+            if (schluessel[static_cast<size_t>(j)] < schluessel[static_cast<size_t>(beste)]) beste = j;
         std::swap(reihenfolge[static_cast<size_t>(i)], reihenfolge[static_cast<size_t>(beste)]);
+        std::swap(schluessel[static_cast<size_t>(i)], schluessel[static_cast<size_t>(beste)]);
     }
     alle_lesen();
 }
