@@ -61,6 +61,12 @@ expect-dump-line panel seite 4
 expect-dump-line panel werkzeug -9
 expect-dump-line panel leiste 0
 screenshot panel_1024_seite4.png
+# The help page opens the product help; its OK leads back to the empty game page with the pointer.
+expect-dump-line produkt_hilfe produkt 8 erster 8
+key Enter
+wait 20
+expect-dump-line panel seite 14
+expect-dump-line panel werkzeug 99
 click 17 88
 wait 20
 expect-dump-line panel seite 5
