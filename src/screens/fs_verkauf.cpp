@@ -110,7 +110,10 @@ void FS_VERKAUF::produkte_fuellen() {
     preisstufen.fill(0);
     const la::Kategorie* k = la::kategorie(ladentyp);
     Gebaude_basis* g = gebaeude.gebaeude();
-    if (k == nullptr || g == nullptr) return;
+    if (k == nullptr || g == nullptr) {
+        produkt = 0;
+        return;
+    }
     erstes_produkt = k->erstes;
     for (int i = 0; i < k->anzahl; ++i) preisstufen[static_cast<size_t>(i)] = g->preis(k->erstes + i);
     // A remembered product outside the range (a damaged file) would index no step: the first is shown.
