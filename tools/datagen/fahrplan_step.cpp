@@ -53,45 +53,18 @@ platform::Surface seite(const kunst::Schrift& schrift, int plaetze) {
     return bild;
 }
 
-// A raised button face of w x h at (u, 0) and pressed below it at (u, 40), with a label or a drawing.
-void knopf(platform::Surface& leiste, const kunst::Schrift& schrift, int u, int w, int h, std::string_view text,
-           int pfeil = -1) {
-    for (int unten = 0; unten < 2; ++unten) {
-        const platform::Rect r = platform::Rect::from_size(u, 40 * unten, w, h);
-        kunst::verlauf(leiste, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
-        kunst::relief(leiste, r, metall + 14, metall, 2, unten != 0);
-        const int d = unten;
-        if (!text.empty()) {
-            const int tw = kunst::textbreite(schrift, text);
-            kunst::text(leiste, schrift, text, u + (w - tw) / 2 + d, 40 * unten + (h - 16) / 2 + d, farbe::text);
-        }
-        if (pfeil >= 0) {
-            // 0 up, 1 down, 2 left, 3 right
-            const int mx = u + w / 2 + d, my = 40 * unten + h / 2 + d;
-            platform::Point p[3];
-            switch (pfeil) {
-            case 0: p[0] = {mx, my - 6}, p[1] = {mx + 7, my + 5}, p[2] = {mx - 7, my + 5}; break;
-            case 1: p[0] = {mx, my + 6}, p[1] = {mx - 7, my - 5}, p[2] = {mx + 7, my - 5}; break;
-            case 2: p[0] = {mx - 6, my}, p[1] = {mx + 5, my - 7}, p[2] = {mx + 5, my + 7}; break;
-            default: p[0] = {mx + 6, my}, p[1] = {mx - 5, my + 7}, p[2] = {mx - 5, my - 7}; break;
-            }
-            kunst::polygon(leiste, p, farbe::text);
-        }
-    }
-}
-
 platform::Surface leiste(const kunst::Schrift& schrift) {
     platform::Surface bild = seitenlayout::leiste(schrift, 736, {});
-    for (int i = 0; i < 4; ++i) knopf(bild, schrift, 24 * i, 24, 24, "", i);
+    for (int i = 0; i < 4; ++i) kunst::knopf(bild, schrift, 24 * i, 24, 24, "", i);
     platform::Surface kasten(16, 16);
     kunst::optionsbild(bild, 96, false);
     kunst::optionsbild(kasten, 0, true);
     bild.copy(kasten, {0, 0, 16, 16}, {96, 40});
-    knopf(bild, schrift, 112, 104, 29, "Verschrotten");
-    knopf(bild, schrift, 220, 104, 29, "Neues Fzg.");
-    knopf(bild, schrift, 328, 104, 29, "Abbruch");
-    knopf(bild, schrift, 436, 104, 29, "OK");
-    knopf(bild, schrift, 544, 160, 20, "Halt l\x1eschen");
+    kunst::knopf(bild, schrift, 112, 104, 29, "Verschrotten");
+    kunst::knopf(bild, schrift, 220, 104, 29, "Neues Fzg.");
+    kunst::knopf(bild, schrift, 328, 104, 29, "Abbruch");
+    kunst::knopf(bild, schrift, 436, 104, 29, "OK");
+    kunst::knopf(bild, schrift, 544, 160, 20, "Halt l\x1eschen");
     // The frame of the chosen load slot: a red ring, its centre clear.
     kunst::fuellen(bild, {704, 0, 736, 32}, farbe::transparent);
     kunst::relief(bild, {704, 0, 736, 32}, farbe::red, farbe::red, 2, false);

@@ -1,19 +1,14 @@
 // The shop pages: per shop type its sales page (scr_50..55, expand/scr_71 and scr_70) and its sales
 // statistics (scr_56..61, expand/scr_77 and scr_76) with their strips, the shop overview
-// (expand/scr_uevk, scb_uevk), the product help (scr_43, scb_43) and the product pictures
-// (expand/ps.zbf: one 64 x 90 cell per product, the picture in its top 64 x 64, the short name below).
-#include <algorithm>
-#include <array>
+// (expand/scr_uevk, scb_uevk) and the product help (scr_43, scb_43).
 #include <string>
 #include <vector>
 
 #include "datagen.h"
 #include "gfx/dib_writer.h"
 #include "gfx/palette_entries.h"
-#include "panel_symbole.h"
 #include "seiten_kunst.h"
 #include "seitenlayout.h"
-#include "state/katalog.h"
 
 namespace {
 
@@ -103,43 +98,14 @@ platform::Surface hilfeseite(const kunst::Schrift& schrift) {
     return seitenlayout::seite(schrift, s);
 }
 
-// Per product its picture doubled on a sky and the short name under it.
-platform::Surface produktbilder(const kunst::Schrift& schrift) {
-    platform::Surface bild(64 * produkt_anzahl, 90);
-    bild.colours = gfx::game_palette();
-    std::array<Produkt, produkt_anzahl> produkte{};
-    katalog::produkte_anlegen(produkte);
-    platform::Surface symbol(32, 32);
-    for (int p = 0; p < produkt_anzahl; ++p) {
-        const int x0 = 64 * p;
-        kunst::verlauf(bild, {x0, 0, x0 + 64, 64}, 242, 4);
-        kunst::fuellen(bild, {x0, 64, x0 + 64, 90}, farbe::chrome_first + 4);
-        kunst::relief(bild, {x0, 0, x0 + 64, 90}, farbe::chrome_first + 14, farbe::chrome_first, 1, false);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) symbol.row(y)[x] = farbe::transparent;
-        panel_symbole::Stift stift(symbol, 0, 0);
-        panel_symbole::produkt_zeichnen(stift, p);
-        stift.umranden();
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const uint8_t c = symbol.at(x / 2, y / 2);
-                if (c != farbe::transparent) bild.row(y)[x0 + x] = c;
-            }
-        const std::string_view kurz(produkte[static_cast<size_t>(p)].kurzname);
-        const int w = kunst::textbreite(schrift, kurz);
-        kunst::text(bild, schrift, kurz, x0 + std::max(1, (64 - w) / 2), 68, farbe::text);
-    }
-    return bild;
-}
-
 }  // namespace
 
 DATAGEN_STEP("seiten_laeden") {
     const kunst::Schrift schrift = kunst::schrift_laden(out);
     platform::Surface verkauf = seitenlayout::leiste(schrift, 396, std::vector<seitenlayout::Zelle>{
                                                                        {72, "OK"}, {180, "Abbruch"}, {288, "Statistik"}});
-    kunst::pfeilknopf(verkauf, 0, true);
-    kunst::pfeilknopf(verkauf, 36, false);
+    kunst::knopf(verkauf, schrift, 0, 36, 24, "", 0);
+    kunst::knopf(verkauf, schrift, 36, 36, 24, "", 1);
     const platform::Surface statistik = seitenlayout::leiste(
         schrift, 324, std::vector<seitenlayout::Zelle>{{0, "OK"}, {108, "Abbruch"}, {216, "Zur\x1f" "ck"}});
     for (const Laden& l : laeden) {
@@ -155,9 +121,8 @@ DATAGEN_STEP("seiten_laeden") {
     out.write("expand/scr_uevk.zbf", gfx::encode_dib(uebersichtsseite(schrift)));
     out.write("expand/scb_uevk.zbf", gfx::encode_dib(uebersicht));
     platform::Surface hilfe = seitenlayout::leiste(schrift, 180, std::vector<seitenlayout::Zelle>{{72, "OK"}});
-    kunst::pfeilknopf(hilfe, 0, true);
-    kunst::pfeilknopf(hilfe, 36, false);
+    kunst::knopf(hilfe, schrift, 0, 36, 24, "", 0);
+    kunst::knopf(hilfe, schrift, 36, 36, 24, "", 1);
     out.write("scr_43.zbf", gfx::encode_dib(hilfeseite(schrift)));
     out.write("scb_43.zbf", gfx::encode_dib(hilfe));
-    out.write("expand/ps.zbf", gfx::encode_dib(produktbilder(schrift)));
 }

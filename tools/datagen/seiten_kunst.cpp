@@ -237,30 +237,28 @@ void knopf(platform::Surface& leiste, const Schrift& schrift, int u, std::string
 }
 
 void knopf(platform::Surface& leiste, const Schrift& schrift, int u, int breite, int hoehe,
-           std::string_view beschriftung) {
+           std::string_view beschriftung, int pfeil) {
     constexpr uint8_t metall = gfx::palette_index::chrome_first;
-    const int w = textbreite(schrift, beschriftung);
     for (int unten = 0; unten < 2; ++unten) {
         const platform::Rect r = platform::Rect::from_size(u, 40 * unten, breite, hoehe);
         verlauf(leiste, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
         relief(leiste, r, metall + 14, metall, 2, unten != 0);
-        text(leiste, schrift, beschriftung, u + (breite - w) / 2 + unten, 40 * unten + (hoehe - 16) / 2 + unten,
-             gfx::palette_index::text);
-    }
-}
-
-void pfeilknopf(platform::Surface& leiste, int u, bool hoch) {
-    constexpr uint8_t metall = gfx::palette_index::chrome_first;
-    for (int unten = 0; unten < 2; ++unten) {
-        const platform::Rect r = platform::Rect::from_size(u, 40 * unten, 36, 24);
-        verlauf(leiste, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
-        relief(leiste, r, metall + 14, metall, 2, unten != 0);
-        const int x = u + 18 + unten;
-        const int y = 40 * unten + 12 + unten;
-        const platform::Point oben[] = {{x, y - 6}, {x + 8, y + 5}, {x - 8, y + 5}};
-        const platform::Point unter[] = {{x - 8, y - 5}, {x + 8, y - 5}, {x, y + 6}};
-        polygon(leiste, hoch ? std::span<const platform::Point>(oben) : std::span<const platform::Point>(unter),
-                gfx::palette_index::text);
+        const int d = unten;
+        if (!beschriftung.empty()) {
+            const int w = textbreite(schrift, beschriftung);
+            text(leiste, schrift, beschriftung, u + (breite - w) / 2 + d, 40 * unten + (hoehe - 16) / 2 + d,
+                 gfx::palette_index::text);
+        }
+        if (pfeil < 0) continue;
+        const int mx = u + breite / 2 + d, my = 40 * unten + hoehe / 2 + d;
+        platform::Point p[3];
+        switch (pfeil) {
+        case 0: p[0] = {mx, my - 6}, p[1] = {mx + 7, my + 5}, p[2] = {mx - 7, my + 5}; break;
+        case 1: p[0] = {mx, my + 6}, p[1] = {mx - 7, my - 5}, p[2] = {mx + 7, my - 5}; break;
+        case 2: p[0] = {mx - 6, my}, p[1] = {mx + 5, my - 7}, p[2] = {mx + 5, my + 7}; break;
+        default: p[0] = {mx + 6, my}, p[1] = {mx - 5, my + 7}, p[2] = {mx - 5, my - 7}; break;
+        }
+        polygon(leiste, p, gfx::palette_index::text);
     }
 }
 

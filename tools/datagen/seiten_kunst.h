@@ -44,11 +44,10 @@ void polygon(platform::Surface& ziel, std::span<const platform::Point> punkte, u
 
 // A 108 x 40 button of a strip at strip x `u`: the up image at y 0, the pressed one below it at y 40.
 void knopf(platform::Surface& leiste, const Schrift& schrift, int u, std::string_view beschriftung);
-// The same for a button of breite x hoehe (its pressed image at y 40 all the same).
+// The same for a button of breite x hoehe (its pressed image at y 40 all the same), with a label and/or
+// an arrow (pfeil 0 up, 1 down, 2 left, 3 right; -1 none).
 void knopf(platform::Surface& leiste, const Schrift& schrift, int u, int breite, int hoehe,
-           std::string_view beschriftung);
-// A 36 x 24 arrow button (up or down) at strip x `u`, pressed image at y 40.
-void pfeilknopf(platform::Surface& leiste, int u, bool hoch);
+           std::string_view beschriftung, int pfeil = -1);
 // The 16 x 16 tick that pages draw as their mark, at (x, y) on a transparent ground.
 void haken(platform::Surface& leiste, int x, int y, uint8_t farbe);
 // An option field: an empty sunken 16 x 16 box at (x, y), on which the program draws its mark, and its
