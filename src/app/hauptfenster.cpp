@@ -186,6 +186,10 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     case UM_LAGERHALLE_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::lagerhalle); return 0;
     case UM_FAHRPLAN_OEFFNEN: return on_fahrplan_oeffnen();
     case UM_FAHRPLAN_SCHLIESSEN: return on_fahrplan_schliessen();
+    case UM_FAHRZEUG_KAUF_LKW_OEFFNEN: return on_fahrzeug_kauf_oeffnen(Bildschirm::kauf_lkw);
+    case UM_FAHRZEUG_KAUF_OEFFNEN: return on_fahrzeug_kauf_oeffnen(Bildschirm::kauf_zug);
+    case UM_FAHRZEUG_KAUF_SCHIFF_OEFFNEN: return on_fahrzeug_kauf_oeffnen(Bildschirm::kauf_schiff);
+    case UM_FAHRZEUG_KAUF_FLUG_OEFFNEN: return on_fahrzeug_kauf_oeffnen(Bildschirm::kauf_flug);
     case UM_FAHRZEUG_KAUF_LKW_SCHLIESSEN: return on_fahrzeug_kauf_schliessen(Bildschirm::kauf_lkw, w);
     case UM_FAHRZEUG_KAUF_SCHLIESSEN: return on_fahrzeug_kauf_schliessen(Bildschirm::kauf_zug, w);
     case UM_FAHRZEUG_KAUF_SCHIFF_SCHLIESSEN: return on_fahrzeug_kauf_schliessen(Bildschirm::kauf_schiff, w);

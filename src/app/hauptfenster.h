@@ -144,6 +144,9 @@ public:
     int32_t on_kh_ueber_aktualisieren();
     int32_t on_produkt_hilfe_oeffnen();
     int32_t on_produkt_hilfe_schliessen();
+    // The vehicle shops (fahrzeugkauf_fenster.cpp): opened over a hidden timetable or from a station of
+    // the map.
+    int32_t on_fahrzeug_kauf_oeffnen(Bildschirm laden);
 
     // --- handlers, named after their messages ---
     int32_t on_spiel_schliessen();

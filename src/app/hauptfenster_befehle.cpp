@@ -6,6 +6,7 @@
 #include "app/panel_tasten.h"
 #include "land/landschaft.h"
 #include "platform/platform.h"
+#include "screens/fs_fahrzeug_kauf.h"
 #include "screens/fs_gebaude_kauf.h"
 #include "screens/fs_statistik.h"
 #include "sound/sound_verwaltung.h"
@@ -43,7 +44,10 @@ int32_t HAUPTFENSTER::on_kauflisten_aktualisieren() {
 }
 
 void HAUPTFENSTER::preise_pruefen(Bildschirm laden) {
-    if (laden == Bildschirm::gebaude_kauf) bildschirm_als<FS_GEBAUDE_KAUF>(laden)->preise_pruefen();
+    if (laden == Bildschirm::gebaude_kauf)
+        bildschirm_als<FS_GEBAUDE_KAUF>(laden)->preise_pruefen();
+    else
+        bildschirm_als<Fahrzeugkauf_seite>(laden)->preise_pruefen();
 }
 
 int32_t HAUPTFENSTER::on_gebaude_kauf_oeffnen() {

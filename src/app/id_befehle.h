@@ -12,6 +12,7 @@ inline constexpr uint32_t ID_GEBAUDE_ABBRIUCH = 40128;
 inline constexpr uint32_t ID_LAGER_OK = 40129;
 inline constexpr uint32_t ID_FAHRPLAN_OK = 40132;
 inline constexpr uint32_t ID_FAHRPLAN_ABBRUCH = 40133;
+inline constexpr uint32_t ID_FAHRZEUG_OK = 40140;
 inline constexpr uint32_t ID_FAHRZEUG_ABBRUCH = 40141;
 // The shop pages: price steps, the sales statistics and back, the overview's arrows and its per-shop
 // buttons (sales page, map jump) under columns 1..3.

@@ -17,6 +17,7 @@
 #include "platform/core/message_box.h"
 #include "platform/headless/script.h"
 #include "platform/platform.h"
+#include "screens/fahrzeugkauf_skript.h"
 #include "sound/sound_verwaltung.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
@@ -74,6 +75,7 @@ CTheApp::CTheApp() {
     the_app = this;
     platform::script::set_dump_section(dump_abschnitt, steuerworte_zeilen);
     fahrzeug_skript_anmelden();
+    fahrzeugkauf_skript_anmelden();
 }
 
 CTheApp::~CTheApp() {
@@ -90,6 +92,7 @@ CTheApp::~CTheApp() {
     the_app = nullptr;
     platform::script::remove_dump_section(dump_abschnitt);
     fahrzeug_skript_abmelden();
+    fahrzeugkauf_skript_abmelden();
 }
 
 bool CTheApp::InitInstance() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "controls/listbox.h"
 #include "gfx/fenster_kopie.h"
 #include "platform/core/canvas.h"
 #include "platform/core/window_system.h"
@@ -182,4 +183,13 @@ std::string zahl_text(int64_t wert, Zahlart art, std::string_view beschriftung) 
     if (art == Zahlart::geld) text += ",-";
     if (art == Zahlart::preis) text += ".-";
     return text;
+}
+
+std::unique_ptr<LISTBOX> Vollbild_seite::seitenliste(platform::Rect feld, int id, int waehlbar, uint32_t nachricht) {
+    constexpr int balken_y = 80;  // the strip's light bar
+    auto l = std::make_unique<LISTBOX>();
+    l->erzeugen(0, feld.offset(seite_x, seite_y), *this, id, &seite.surface(), &knopfleiste, feld.left, feld.top, waehlbar,
+                nachricht);
+    l->balken_y = balken_y;
+    return l;
 }

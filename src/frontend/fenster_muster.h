@@ -62,6 +62,8 @@ private:
     std::vector<std::unique_ptr<BUTTONS>> knoepfe_;
 };
 
+class LISTBOX;
+
 // A full-screen page: the page picture (640 x 480 unless the page says otherwise) centred on the screen,
 // the rest tiled or black.
 class Vollbild_seite : public Fenster_muster {
@@ -92,6 +94,9 @@ protected:
     bool fenster_erzeugen(platform::Window& besitzer, Umgebung umgebung);
     // Blackens the whole screen (before the close message).
     void schwaerzen();
+    // A list over `feld` of the page: its background from the page picture there, its bar from the
+    // strip's light bar; `waehlbar` lists report a click with `nachricht`.
+    std::unique_ptr<LISTBOX> seitenliste(platform::Rect feld, int id, int waehlbar, uint32_t nachricht);
 
     virtual std::span<const Knopf> knopftabelle() const { return {}; }
     // Row of the down images in the strip.

@@ -192,7 +192,9 @@ void Leser::monat(const std::vector<std::string_view>& w) {
 
 void Leser::jahr(const std::vector<std::string_view>& w) {
     if (ziel_.jahr == nullptr) throw Fehler{"the year needs the game state"};
-    *ziel_.jahr = zahl(w[1]);
+    const int j = zahl(w[1]);
+    if (j < 1900 || j > 2100) throw Fehler{"years are 1900..2100"};
+    *ziel_.jahr = j;
 }
 
 void Leser::gebaeude_setzen() {

@@ -19,7 +19,7 @@
 //                                  by company F, making product P, named TEXT (the rest of the line);
 //                                  after the map is read, in the order of the lines
 //   monat M                        the month 0..11
-//   jahr J                         the year
+//   jahr Y                         the year 1900..2100
 //
 // NAME is a bit field of the map field (land/feld_namen.h). The map starts cleared; afterwards every field
 // whose slope shape (teile_diff) or ground (teile_art) no line gave gets them from its heights, the ground

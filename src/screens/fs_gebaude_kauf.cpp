@@ -53,7 +53,6 @@ constexpr int liste_angaben_id = 1021;
 constexpr platform::Rect reiter_feld{400, 74, 604, 142};
 constexpr platform::Rect typen_feld{400, 155, 604, 342};
 constexpr platform::Rect angaben_feld{400, 376, 604, 461};
-constexpr int balken_y = 80;
 constexpr int ordner_grafik = 0;
 constexpr int ordner_bilder = 1;
 constexpr int ordner_erweiterung = 10;
@@ -132,16 +131,9 @@ void FS_GEBAUDE_KAUF::oeffnen(platform::Window& eltern, platform::Window& besitz
 
 int FS_GEBAUDE_KAUF::OnCreate() {
     Vollbild_seite::OnCreate();
-    auto liste = [this](platform::Rect feld, int id, int waehlbar, uint32_t nachricht) {
-        auto l = std::make_unique<LISTBOX>();
-        l->erzeugen(0, feld.offset(seite_x, seite_y), *this, id, &seite.surface(), &knopfleiste, feld.left, feld.top,
-                    waehlbar, nachricht);
-        l->balken_y = balken_y;
-        return l;
-    };
-    reiterliste = liste(reiter_feld, liste_reiter_id, 1, UM_LISTE_GEWAEHLT);
-    typliste = liste(typen_feld, liste_typen_id, 1, UM_GEBAUDE_LISTE_GEWAEHLT);
-    angabenliste = liste(angaben_feld, liste_angaben_id, 0, 0);
+    reiterliste = seitenliste(reiter_feld, liste_reiter_id, 1, UM_LISTE_GEWAEHLT);
+    typliste = seitenliste(typen_feld, liste_typen_id, 1, UM_GEBAUDE_LISTE_GEWAEHLT);
+    angabenliste = seitenliste(angaben_feld, liste_angaben_id, 0, 0);
     liste_fuellen(true);
     bild_laden();
     angaben_zeigen();
@@ -192,10 +184,7 @@ void FS_GEBAUDE_KAUF::bild_laden() {
         const std::string datei = "gks_" + std::to_string(n) + ".zbf";
         bild_.laden(spieldaten->pfad(n < erste_erweiterung ? ordner_bilder : ordner_erweiterung, datei));
     }
-    if (window_system() == nullptr) return;
-    platform::Canvas c = window_system()->canvas(id());
-    c.use_palette(knopfleiste.palette);
-    bild_.zeigen(c, seite_x, seite_y, seite);
+    bild_.zeigen(*this);
 }
 
 void FS_GEBAUDE_KAUF::listen_zeichnen() {
@@ -206,9 +195,7 @@ void FS_GEBAUDE_KAUF::listen_zeichnen() {
 
 void FS_GEBAUDE_KAUF::OnPaint() {
     Vollbild_seite::OnPaint();
-    platform::Canvas c = window_system()->canvas(id());
-    c.use_palette(knopfleiste.palette);
-    bild_.zeigen(c, seite_x, seite_y, seite);
+    bild_.zeigen(*this);
     listen_zeichnen();
 }
 

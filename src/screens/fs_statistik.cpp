@@ -27,7 +27,6 @@ constexpr int liste_statistik_id = 1020;
 constexpr int liste_zeitraum_id = 1021;
 constexpr platform::Rect statistikliste_feld{28, 109, 224, 381};
 constexpr platform::Rect zeitraumliste_feld{252, 347, 388, 381};
-constexpr int balken_y = 80;
 constexpr uint8_t schriftfarbe = 10;
 constexpr int legende_x = 412;
 constexpr int legende_y = 316;
@@ -87,15 +86,8 @@ void FS_STATISTIK::oeffnen(platform::Window& eltern, platform::Window& besitzer)
 
 int FS_STATISTIK::OnCreate() {
     Vollbild_seite::OnCreate();
-    auto liste = [this](platform::Rect feld, int id, uint32_t nachricht) {
-        auto l = std::make_unique<LISTBOX>();
-        l->erzeugen(0, feld.offset(seite_x, seite_y), *this, id, &seite.surface(), &knopfleiste, feld.left, feld.top,
-                    1, nachricht);
-        l->balken_y = balken_y;
-        return l;
-    };
-    statistikliste = liste(statistikliste_feld, liste_statistik_id, UM_LISTE_GEWAEHLT);
-    zeitraumliste = liste(zeitraumliste_feld, liste_zeitraum_id, UM_STATISTIK_LISTE_GEWAEHLT);
+    statistikliste = seitenliste(statistikliste_feld, liste_statistik_id, 1, UM_LISTE_GEWAEHLT);
+    zeitraumliste = seitenliste(zeitraumliste_feld, liste_zeitraum_id, 1, UM_STATISTIK_LISTE_GEWAEHLT);
     reihen_fuellen();
     zeitraum_fuellen();
     return 0;

@@ -1,6 +1,8 @@
 #include "screens/kaufliste.h"
 
 #include "controls/listbox.h"
+#include "frontend/fenster_muster.h"
+#include "platform/core/window_system.h"
 #include "gfx/fenster_kopie.h"
 #include "state/spieldaten.h"
 
@@ -24,4 +26,12 @@ void Kaufbild::zeigen(platform::Canvas& c, int seite_x, int seite_y, const Flaec
     const int sy = bild_.existiert() ? 0 : y_;
     if (!quelle.existiert()) return;
     wing_kopieren(c, seite_x + x_, seite_y + y_, breite_, hoehe_, quelle.surface(), sx, sy);
+}
+
+void Kaufbild::zeigen(const Vollbild_seite& s) const {
+    platform::WindowSystem* fenster = s.window_system();
+    if (fenster == nullptr || !fenster->alive(s.id())) return;
+    platform::Canvas c = fenster->canvas(s.id());
+    c.use_palette(s.knopfleiste.palette);
+    zeigen(c, s.seite_x, s.seite_y, s.seite);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/canvas.h"
 
 class LISTBOX;
+class Vollbild_seite;
 
 namespace kaufliste {
 
@@ -33,6 +34,8 @@ public:
     bool geladen() const { return bild_.existiert(); }
     // To the window at page origin + the picture's place; `seite` gives the frame when there is no picture.
     void zeigen(platform::Canvas& c, int seite_x, int seite_y, const Flaeche& seite) const;
+    // At once on the page's window in the page's palette; nothing while the window does not exist.
+    void zeigen(const Vollbild_seite& s) const;
 
 private:
     Flaeche bild_;

@@ -4,13 +4,11 @@
 #include "timetable/fahrplan_skript.h"
 #include "vehicles/fahrplan_setzen.h"
 #include "vehicles/fahrzeug_zeilen.h"
-#include "vehicles/lkw_kauf.h"
 
 namespace {
 
 constexpr const char* abschnitt = "fahrzeuge";
 constexpr const char* befehl = "fahrplan";
-constexpr const char* kaufen = "kaufen";
 constexpr const char* besitzer = "besitzer";
 
 }  // namespace
@@ -20,10 +18,6 @@ void fahrzeug_skript_anmelden() {
     platform::script::set_game_command(befehl, [](const std::vector<std::string>& worte, const std::filesystem::path&) {
         return fahrplan_skriptbefehl(worte);
     });
-    platform::script::set_game_command(kaufen, [](const std::vector<std::string>& worte, const std::filesystem::path&) {
-        fahrplan_vor_kauf();
-        return kaufen_befehl(worte);
-    });
     platform::script::set_game_command(besitzer, [](const std::vector<std::string>& worte, const std::filesystem::path&) {
         return besitzer_befehl(worte);
     });
@@ -32,6 +26,5 @@ void fahrzeug_skript_anmelden() {
 void fahrzeug_skript_abmelden() {
     platform::script::remove_dump_section(abschnitt);
     platform::script::remove_game_command(befehl);
-    platform::script::remove_game_command(kaufen);
     platform::script::remove_game_command(besitzer);
 }

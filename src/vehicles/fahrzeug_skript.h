@@ -1,5 +1,5 @@
 #pragma once
 // The vehicles as the scripted harness sees them: the dump section "fahrzeuge" (the map lab's lines
-// and the counter) and the game commands "fahrplan", "kaufen" and "besitzer".
+// and the counter) and the game commands "fahrplan" and "besitzer".
 void fahrzeug_skript_anmelden();
 void fahrzeug_skript_abmelden();

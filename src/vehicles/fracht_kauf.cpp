@@ -6,9 +6,6 @@
 #include "land/karte.h"
 #include "state/vorgabedaten.h"
 #include "vehicles/fahrzeug_kauf.h"
-#include "vehicles/fahrzeug_liste.h"
-#include "vehicles/flugzeug.h"
-#include "vehicles/schiff.h"
 #include "view/werkzeug_tabellen.h"
 
 namespace {
@@ -37,14 +34,9 @@ std::string schiff_kaufen(int x, int y, int modell) {
     if (hafen->ist_belegt(0, 0) > 0) return "a ship lies at the harbour";
     if (std::string fehler = modell_pruefen(modell, erstes_schiff); !fehler.empty()) return fehler;
     hafen->belegen(x, y);
-    Verkauf v{.x = x, .y = y, .modell = modell, .wahl = wahl_schiff, .wahl_wert = modell - erstes_schiff,
-              .schliessen = UM_FAHRZEUG_KAUF_SCHIFF_SCHLIESSEN};
-    v.freigeben = [hafen, x, y] { hafen->freigeben(x, y); };
-    v.bauen = [&v, hafen, modell] {
-        v.freigeben();
-        fahrzeug_liste.neu<Schiff>(hafen->x, hafen->y, modell);
-    };
-    return verkaufen(v);
+    return verkaufen({.art = Kaufart::schiff, .station = hafen, .x = x, .y = y, .modell = modell, .wahl = wahl_schiff,
+                      .wahl_wert = modell - erstes_schiff, .schliessen = UM_FAHRZEUG_KAUF_SCHIFF_SCHLIESSEN,
+                      .platz_x = x, .platz_y = y});
 }
 
 std::string flugzeug_kaufen(int x, int y, int modell) {
@@ -55,12 +47,7 @@ std::string flugzeug_kaufen(int x, int y, int modell) {
     // The shop holds the first free spot while it is open.
     const int platz = flughafen->ist_belegt(1, 0) == 0 ? 1 : flughafen->ist_belegt(2, 0) == 0 ? 2 : 0;
     flughafen->belegen(platz, 0);
-    Verkauf v{.x = x, .y = y, .modell = modell, .wahl = wahl_flugzeug, .wahl_wert = modell - erstes_flugzeug,
-              .schliessen = UM_FAHRZEUG_KAUF_FLUG_SCHLIESSEN};
-    v.freigeben = [flughafen, platz] { flughafen->freigeben(platz, 0); };
-    v.bauen = [&v, flughafen, modell] {
-        v.freigeben();
-        fahrzeug_liste.neu<Flugzeug>(flughafen->x, flughafen->y, modell);
-    };
-    return verkaufen(v);
+    return verkaufen({.art = Kaufart::flugzeug, .station = flughafen, .x = x, .y = y, .modell = modell,
+                      .wahl = wahl_flugzeug, .wahl_wert = modell - erstes_flugzeug,
+                      .schliessen = UM_FAHRZEUG_KAUF_FLUG_SCHLIESSEN, .platz_x = platz, .platz_y = 0});
 }

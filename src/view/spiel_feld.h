@@ -248,6 +248,9 @@ public:
     Felddurchlauf durchlauf() const;
     // Fills the buffers black over the view size.
     static void puffer_schwaerzen(std::initializer_list<int> puffer);
+    // The pointer tool's click on the building of field (feld_x, feld_y), no vehicle hit: a station of
+    // the player opens its vehicle shop, a production building its page.
+    void stationsklick(const Feld& f);
 
 private:
     // What the sound manager and the edge zones ask of the view.

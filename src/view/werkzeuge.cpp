@@ -212,19 +212,24 @@ void SPIEL_FELD::zeiger_klick(uint32_t flags, platform::Point punkt) {
             return;
         }
     }
-    Gebaude_basis* g = gebaeude(*f);
+    stationsklick(*f);
+}
+
+void SPIEL_FELD::stationsklick(const Feld& f) {
+    Spieldaten& d = *spieldaten;
+    Gebaude_basis* g = gebaeude(f);
     if (g == nullptr) return;
     const int art = terminal_art(feld_x, feld_y);
-    const bool bahnsteig = art == terminal_bahnsteig && f->belegt() == 0 && f->wegart() != 0;
-    const bool lkw = art == terminal_lkw && f->belegt() == 0;
+    const bool bahnsteig = art == terminal_bahnsteig && f.belegt() == 0 && f.wegart() != 0;
+    const bool lkw = art == terminal_lkw && f.belegt() == 0;
     if (bahnsteig || lkw) {
-        if (g->ist_belegt(feld_x, feld_y) == 0 && f->spieler() == 0) {
+        if (g->ist_belegt(feld_x, feld_y) == 0 && f.spieler() == 0) {
             an_hauptfenster(lkw ? UM_FAHRZEUG_KAUF_LKW_OEFFNEN : UM_FAHRZEUG_KAUF_OEFFNEN, true);
             if (lkw) d.fahrplan_merken = 1;
         }
         return;
     }
-    switch (zeiger_aktion(Vorgabedaten::gebaude_gruppe(f->geb_typ()))) {
+    switch (zeiger_aktion(Vorgabedaten::gebaude_gruppe(f.geb_typ()))) {
     case Zeigeraktion::abbau: an_panel(UM_ABBAU_OEFFNEN); break;
     case Zeigeraktion::produktion: an_hauptfenster(UM_PRODUKTION_OEFFNEN, false); break;
     case Zeigeraktion::lagerhalle: an_hauptfenster(UM_LAGERHALLE_OEFFNEN, false); break;

@@ -42,9 +42,9 @@ click 145 120
 wait 50
 click 645 393 right
 wait 10
-expect-dump-line fahrzeug 1 art=1 nummer=3 wegart=1 ausgewaehlt=1 sichtbar=1 abfahrten=1 plan_x=111 plan_y=135 aktueller_halt=1 feld_x=109 feld_y=137 schritt=29 bild_x=110 bild_y=137 richtung_neu=130 richtung=130 richtung_alt=130 alt_x=110 alt_y=137 halteanzahl=2 kosten_seit_halt=30 knoten=324 knoten_ausgang=3 schritte_je_takt=2 tempo_stufe=2 anfahrzaehler=8 spur=2
+expect-dump-line fahrzeug 1 art=1 nummer=3 wegart=1 ausgewaehlt=1 sichtbar=1 abfahrten=2 plan_x=111 plan_y=135 aktueller_halt=1 feld_x=109 feld_y=137 schritt=29 bild_x=110 bild_y=137 richtung_neu=130 richtung=130 richtung_alt=130 alt_x=110 alt_y=137 halteanzahl=2 kosten_seit_halt=30 knoten=324 knoten_ausgang=3 schritte_je_takt=2 tempo_stufe=2 anfahrzaehler=8 spur=2
 wait 2000
-expect-dump-line fahrzeug 1 art=1 nummer=3 wegart=1 ausgewaehlt=1 sichtbar=1 abfahrten=1 plan_x=111 plan_y=135 aktueller_halt=1 feld_x=109 feld_y=137 schritt=29 bild_x=110 bild_y=137 richtung_neu=130 richtung=130 richtung_alt=130 alt_x=110 alt_y=137 halteanzahl=2 kosten_seit_halt=30 knoten=324 knoten_ausgang=3 schritte_je_takt=2 tempo_stufe=2 anfahrzaehler=8 spur=2
+expect-dump-line fahrzeug 1 art=1 nummer=3 wegart=1 ausgewaehlt=1 sichtbar=1 abfahrten=2 plan_x=111 plan_y=135 aktueller_halt=1 feld_x=109 feld_y=137 schritt=29 bild_x=110 bild_y=137 richtung_neu=130 richtung=130 richtung_alt=130 alt_x=110 alt_y=137 halteanzahl=2 kosten_seit_halt=30 knoten=324 knoten_ausgang=3 schritte_je_takt=2 tempo_stufe=2 anfahrzaehler=8 spur=2
 screenshot lkw_angehalten.png
 # Six frames 200 ms apart of the road past Hafenstrasse.
 filmstrip lkw_film.png 6 200 380 260 320 160

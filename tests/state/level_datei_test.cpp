@@ -531,6 +531,13 @@ TEST_F(LevelDatei, LoadAppliesTheCatalogueRulesAndClearsTheNews) {
     EXPECT_EQ(s.produkte[11].verfuegbar, 1);
 }
 
+TEST_F(LevelDatei, ALoadForgetsTheTruckAndLocomotiveShopsChoicesButNotTheShipAndAircraftRows) {
+    const std::vector<uint8_t> datei = speichern();
+    spiel().kauf_wahl = {6, 2, 1, 2, 1};
+    ASSERT_TRUE(laden(datei));
+    EXPECT_EQ(spiel().kauf_wahl, (std::array<int32_t, 5>{0, 0, 0, 2, 1}));
+}
+
 TEST_F(LevelDatei, CareerLevelStartReadsOnlyTheLevelsBeginning) {
     Spieldaten& s = spiel();
     s.spielart = 3;
