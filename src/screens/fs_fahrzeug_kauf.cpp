@@ -10,6 +10,7 @@
 #include "platform/core/window_system.h"
 #include "platform/headless/script.h"
 #include "state/spieldaten.h"
+#include "timetable/fs_fahrplan_neu.h"
 #include "vehicles/fahrzeug.h"
 
 namespace {
@@ -300,7 +301,9 @@ void Fahrzeugkauf_seite::on_fahrzeug_ok() {
     // Refused without a word: the greyed row is the only hint.
     if (!kaufliste::leistbar(typ(m).preis)) return;
     if (ersetzt_ != nullptr) {
+        const int alt = ersetzt_->modell;
         fahrzeug_ersetzen(*ersetzt_, m);
+        fahrplan_nachfuehren(alt, m);
     } else {
         Gebaude_basis* s = station();
         if (s == nullptr) return;
@@ -311,6 +314,25 @@ void Fahrzeugkauf_seite::on_fahrzeug_ok() {
     }
     schwaerzen();
     melden(besitzer_, daten(art_).schliessen, 0, 0);
+}
+
+void Fahrzeugkauf_seite::fahrplan_nachfuehren(int alt, int neu) const {
+    FS_FAHRPLAN_NEU* seite = fahrplan_fenster;
+    if (seite == nullptr) return;
+    if (art_ == Kaufart::lkw) {
+        // Another body takes other goods: the orders of the old one go.
+        if (neu % 3 != alt % 3) {
+            for (size_t halt = 0; halt < Fahrzeug::halte_anzahl; ++halt)
+                seite->ladeplan[halt * Fahrzeug::ladeauftraege_je_halt] = Ladeauftrag::kein_produkt;
+            seite->tafel_zeichnen_lkw();
+            seite->haltenamen_zeichnen();
+        }
+        seite->produkte_fuellen();
+    } else if (art_ == Kaufart::schiff) {
+        constexpr int32_t letzter_platz[] = {3, 5, 1};  // holds of 4, 6 and 2 slots
+        seite->letzter_ladeplatz = letzter_platz[std::clamp(neu - daten(art_).reihe.erstes, 0, 2)];
+        seite->ladeplatz_markieren();
+    }
 }
 
 void Fahrzeugkauf_seite::on_fahrzeug_abbruch() {

@@ -84,6 +84,8 @@ private:
     void reservieren();
     void freigeben();
     bool kaufbar() const;
+    // The open timetable page follows its vehicle's model change from alt to neu.
+    void fahrplan_nachfuehren(int alt, int neu) const;
 
     Kaufart art_;
     Fahrzeug* ersetzt_ = nullptr;

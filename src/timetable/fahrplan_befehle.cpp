@@ -120,7 +120,8 @@ void FS_FAHRPLAN_NEU::on_neues_fahrzeug() {
     if (modus == modus_lkw) nachricht = UM_FAHRZEUG_KAUF_LKW_OEFFNEN;
     else if (modus == modus_schiff) nachricht = UM_FAHRZEUG_KAUF_SCHIFF_OEFFNEN;
     else if (modus == modus_flugzeug) nachricht = UM_FAHRZEUG_KAUF_FLUG_OEFFNEN;
-    // The page stays; the main window hides it while the shop is open.
+    // The page stays under the shop; the main window hides it.
+    schwaerzen();
     melden_spaeter(besitzer_, nachricht, 0, 0);
 }
 

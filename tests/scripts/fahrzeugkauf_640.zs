@@ -57,14 +57,32 @@ expect-dump-line fahrzeug_kauf platz 102 138
 click 500 116
 click 202 394
 wait 20
-# Bought: the truck stands on the terminal, the money and the year's vehicle purchases show its
-# price, the count and the company's value rise.
-expect-dump-line fenster_offen 0
+# Bought: the new truck's timetable page opens; the truck stands on the terminal, the money and the
+# year's vehicle purchases show its price, the count and the company's value rise.
+expect-dump-line window FS_FAHRPLAN_NEU overlay 0 0 640 480 visible active
+screenshot fahrzeugkauf_640_lkw_fahrplan.png
 expect-dump-line geld 0 295600
 expect-dump-line statistik bilanz 0 0 0 4400
 expect-dump-line statistik fahrzeuge monat 0 0 0 0 0 0 0 0 0 0 0 0 0 1
 expect-dump-line statistik wert monat 0 0 0 0 0 0 0 0 0 0 0 0 0 5898110
 dump fahrzeugkauf_640_lkw.txt
+# Replacement from the page: "Neues Fzg." opens the truck shop over the hidden page, reserving nothing;
+# model 0 replaces model 6 (same body class, the load orders stay): the page comes back, the money falls
+# by 2,400 and the company's value by the difference of 2,000; no vehicle is added.
+click 83 424
+wait 20
+expect-dump-line window FS_FAHRZEUG_KAUF_LKW overlay 0 0 640 480 visible active
+expect-dump-line fahrzeug_kauf platz -
+click 500 82
+click 202 394
+wait 20
+expect-dump-line window FS_FAHRPLAN_NEU overlay 0 0 640 480 visible active
+expect-dump-line geld 0 293200
+expect-dump-line statistik bilanz 0 0 0 6800
+expect-dump-line statistik fahrzeuge monat 0 0 0 0 0 0 0 0 0 0 0 0 0 1
+expect-dump-line statistik wert monat 0 0 0 0 0 0 0 0 0 0 0 0 0 5896110
+screenshot fahrzeugkauf_640_lkw_ersetzt.png
+dump fahrzeugkauf_640_lkw_ersetzt.txt
 # The rival's rail terminal opens nothing.
 zeiger 123 142
 expect-dump-line fenster_offen 0
@@ -83,8 +101,8 @@ screenshot fahrzeugkauf_640_lok_modell12.png
 click 202 394
 wait 20
 # The train stands at the terminal's origin end of the clicked platform line.
-expect-dump-line geld 0 268800
-expect-dump-line statistik bilanz 0 0 0 31200
+expect-dump-line geld 0 266400
+expect-dump-line statistik bilanz 0 0 0 33600
 dump fahrzeugkauf_640_zug.txt
 # Along y (Suedbahnhof): the clicked platform's x at the origin's y.
 zeiger 123 137
@@ -92,7 +110,7 @@ expect-dump-line fahrzeug_kauf modell 12 zeile 2
 expect-dump-line fahrzeug_kauf platz 123 137
 key Enter
 wait 20
-expect-dump-line geld 0 242000
+expect-dump-line geld 0 239600
 expect-dump-line statistik fahrzeuge monat 0 0 0 0 0 0 0 0 0 0 0 0 0 3
 dump fahrzeugkauf_640_zug_y.txt
 # The ship shop from Westkai: models 19 and 20 (from 1968).
@@ -119,7 +137,7 @@ wait 20
 expect-dump-line fahrzeug_kauf angaben | Lookhead C112  | Mittelstreckenflieger | Geschwindigkeit:820 km/h | Fahrtkosten/Feld: 10.- | Preis: 86.000.-
 click 202 394
 wait 20
-expect-dump-line geld 0 156000
+expect-dump-line geld 0 153600
 expect-dump-line statistik fahrzeuge monat 0 0 0 0 0 0 0 0 0 0 0 0 0 4
 dump fahrzeugkauf_640_flugzeug.txt
 close
