@@ -18,7 +18,6 @@ class BinaryReader;
 class BinaryWriter;
 class Gebaude_basis;
 
-
 // One step of a route: junction 1..4095 and the exit slot 0..3 to take there, -1 at the goal. A ship
 // keeps the (x, y) of its path's fields in the same pairs.
 struct Routenschritt {
