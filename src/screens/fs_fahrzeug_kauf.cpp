@@ -10,6 +10,7 @@
 #include "platform/core/window_system.h"
 #include "platform/headless/script.h"
 #include "state/spieldaten.h"
+#include "timetable/fahrplan_intern.h"
 #include "timetable/fs_fahrplan_neu.h"
 #include "vehicles/fahrzeug.h"
 
@@ -329,8 +330,7 @@ void Fahrzeugkauf_seite::fahrplan_nachfuehren(int alt, int neu) const {
         }
         seite->produkte_fuellen();
     } else if (art_ == Kaufart::schiff) {
-        constexpr int32_t letzter_platz[] = {3, 5, 1};  // holds of 4, 6 and 2 slots
-        seite->letzter_ladeplatz = letzter_platz[std::clamp(neu - daten(art_).reihe.erstes, 0, 2)];
+        seite->letzter_ladeplatz = fahrplan::letzter_ladeplatz(*ersetzt_);
         seite->ladeplatz_markieren();
     }
 }

@@ -58,6 +58,12 @@ Haltepunkt stopfelder(Gebaude_basis& b) {
     return h;
 }
 
+int letzter_ladeplatz(const Fahrzeug& f) {
+    if (f.art == Fahrzeug::art_lkw) return 0;
+    if (f.art != Fahrzeug::art_schiff) return 5;
+    return f.modell == 19 ? 3 : f.modell == 21 ? 1 : 5;
+}
+
 bool code_der_art(int modus, int code) {
     switch (modus) {
     case FS_FAHRPLAN_NEU::modus_lkw: return code >= 0 && code <= 3;

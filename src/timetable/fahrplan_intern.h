@@ -37,6 +37,10 @@ Gebaude_basis* station_des_halts(int s);
 // field of each platform, other stations their origin; a building of no station kind none.
 Haltepunkt stopfelder(Gebaude_basis& b);
 
+// The last load slot (0..5) of a vehicle's stops: a truck has one, a ship of model 19 four holds, of
+// model 21 two, any other vehicle six.
+int letzter_ladeplatz(const Fahrzeug& f);
+
 // The minimap kinds of station: the codes each mode picks.
 bool code_der_art(int modus, int code);
 // Top-left pixel of a station's 8 x 8 marker (origin x, y; L platforms for rail terminals).

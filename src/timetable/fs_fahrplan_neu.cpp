@@ -93,22 +93,13 @@ void FS_FAHRPLAN_NEU::fahrzeug_setzen(platform::Window& eltern, Fahrzeug* v) {
     switch (v->art) {
     case Fahrzeug::art_lkw:
         modus = modus_lkw;
-        letzter_ladeplatz = 0;
         bilder = 19;
         break;
-    case Fahrzeug::art_schiff:
-        modus = modus_schiff;
-        letzter_ladeplatz = v->modell == 19 ? 3 : v->modell == 21 ? 1 : 5;
-        break;
-    case Fahrzeug::art_flugzeug:
-        modus = modus_flugzeug;
-        letzter_ladeplatz = 5;
-        break;
-    default:
-        modus = modus_zug;
-        letzter_ladeplatz = 5;
-        break;
+    case Fahrzeug::art_schiff: modus = modus_schiff; break;
+    case Fahrzeug::art_flugzeug: modus = modus_flugzeug; break;
+    default: modus = modus_zug; break;
     }
+    letzter_ladeplatz = fahrplan::letzter_ladeplatz(*v);
     const std::string n = std::to_string(bilder);
     bilder_laden(zeile_bilder, "scr_" + n + ".zbf", zeile_bilder, "scb_" + n + ".zbf");
     fahrzeugbilder.laden(
@@ -307,7 +298,8 @@ void FS_FAHRPLAN_NEU::dump_anmelden() {
         auto zahl = [](int v) { return std::to_string(v); };
         std::vector<std::string> z{"fahrplan modus " + zahl(modus) + " halteanzahl " + zahl(halteanzahl) +
                                    " gewaehlt " + zahl(gewaehlter_halt) + " schritt " + zahl(karte_schritt_x) + " " +
-                                   zahl(karte_schritt_y) + " auswahl " + zahl(auswahl_letzter + 1)};
+                                   zahl(karte_schritt_y) + " auswahl " + zahl(auswahl_letzter + 1),
+                                   "fahrplan ladeplaetze " + zahl(letzter_ladeplatz + 1)};
         for (int s = 0; s < seiten_halte; ++s) {
             std::string zeile = "fahrplan halt " + zahl(s + 1);
             if (halt_benutzt(s)) zeile += " " + zahl(fahrplan::halt_x(s, 0)) + " " + zahl(fahrplan::halt_y(s, 0));

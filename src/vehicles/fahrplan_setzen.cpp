@@ -27,9 +27,6 @@ Haltepunkt haltepunkt(int x, int y) {
     return fahrplan::stopfelder(*b);
 }
 
-// The ship's last usable hold by model.
-int letzter_ladeplatz(const Fahrzeug& f) { return f.modell == 19 ? 3 : f.modell == 21 ? 1 : 5; }
-
 }  // namespace
 
 std::string fahrplan_lesen(const std::vector<std::string>& worte, size_t i, std::vector<Fahrplanhalt>& halte) {
@@ -86,7 +83,7 @@ void fahrplan_setzen(Fahrzeug& f, const std::vector<Fahrplanhalt>& halte) {
     f.halteanzahl = anzahl;
     for (size_t i = 0; i < halte.size(); ++i) {
         for (size_t s = 0; s < halte[i].produkte.size(); ++s) {
-            const bool ohne_fach = f.art == Fahrzeug::art_schiff && static_cast<int>(s) > letzter_ladeplatz(f);
+            const bool ohne_fach = f.art == Fahrzeug::art_schiff && static_cast<int>(s) > fahrplan::letzter_ladeplatz(f);
             f.ladeauftraege[i][s].produkt = static_cast<uint8_t>(ohne_fach ? 255 : halte[i].produkte[s]);
         }
     }

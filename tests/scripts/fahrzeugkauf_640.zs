@@ -3,7 +3,8 @@
 # its kind with the station reserved; row clicks change picture and facts; money below a price greys
 # its row while the shop is open and the buy refuses it; cancel releases the station; the rival's rail
 # terminal opens nothing; each purchase shows the vehicle on its station, the money, the year's
-# vehicle purchases, the vehicle count and the company's value.
+# vehicle purchases, the vehicle count and the company's value. A truck, a locomotive and a ship are
+# replaced from their new timetable pages.
 screen 640x480
 wait 100
 click 560 129
@@ -103,14 +104,35 @@ wait 20
 # The train stands at the terminal's origin end of the clicked platform line.
 expect-dump-line geld 0 266400
 expect-dump-line statistik bilanz 0 0 0 33600
+expect-dump-line window FS_FAHRPLAN_NEU overlay 0 0 640 480 visible active
+screenshot fahrzeugkauf_640_zug_fahrplan.png
 dump fahrzeugkauf_640_zug.txt
-# Along y (Suedbahnhof): the clicked platform's x at the origin's y.
+# Replacement from the train's page: the locomotive shop of the train's rail kind opens, reserving
+# nothing; model 10 replaces model 12: the page comes back with the new locomotive, the money falls by
+# 12,500 and the company's value by the difference of 14,300; no vehicle is added.
+click 83 424
+wait 20
+expect-dump-line window FS_FAHRZEUG_KAUF overlay 0 0 640 480 visible active
+expect-dump-line fahrzeug_kauf zeilen 10:10 11:10 12:10
+expect-dump-line fahrzeug_kauf platz -
+click 500 82
+click 202 394
+wait 20
+expect-dump-line window FS_FAHRPLAN_NEU overlay 0 0 640 480 visible active
+expect-dump-line geld 0 253900
+expect-dump-line statistik bilanz 0 0 0 46100
+expect-dump-line statistik fahrzeuge monat 0 0 0 0 0 0 0 0 0 0 0 0 0 2
+expect-dump-line statistik wert monat 0 0 0 0 0 0 0 0 0 0 0 0 0 5908610
+expect-dump-line fahrzeug 1 art=2 nummer=2 modell=10 wegart=4 neuer_start=1 abfahrten=1 plan_x=101 plan_y=146 am_laden=1 feld_x=101 feld_y=146 schritt=15 bild_x=101 bild_y=146 richtung_neu=130 richtung=130 richtung_alt=130 alt_x=101 alt_y=146 letzter_halt=1 halteanzahl=1 knoten_ausgang=2 schritte_je_takt=1 tempo_stufe=1 tempo_modell=2
+screenshot fahrzeugkauf_640_zug_ersetzt.png
+# Along y (Suedbahnhof): the clicked platform's x at the origin's y; the shop remembers the row of the
+# replacement.
 zeiger 123 137
-expect-dump-line fahrzeug_kauf modell 12 zeile 2
+expect-dump-line fahrzeug_kauf modell 10 zeile 0
 expect-dump-line fahrzeug_kauf platz 123 137
 key Enter
 wait 20
-expect-dump-line geld 0 239600
+expect-dump-line geld 0 241400
 expect-dump-line statistik fahrzeuge monat 0 0 0 0 0 0 0 0 0 0 0 0 0 3
 dump fahrzeugkauf_640_zug_y.txt
 # The ship shop from Westkai: models 19 and 20 (from 1968).
@@ -124,8 +146,31 @@ wait 20
 expect-dump-line fahrzeug_kauf modell 20 zeile 1
 expect-dump-line fahrzeug_kauf bild 20
 screenshot fahrzeugkauf_640_schiff_modell20.png
-click 202 444
+# Bought: the new ship's page has six load slots a stop.
+click 202 394
 wait 20
+expect-dump-line window FS_FAHRPLAN_NEU overlay 0 0 640 480 visible active
+expect-dump-line fahrplan ladeplaetze 6
+expect-dump-line geld 0 189400
+screenshot fahrzeugkauf_640_schiff_fahrplan.png
+# Replaced from its page by model 19: the page comes back with four load slots; the money falls by 35,000,
+# the company's value by the difference of 17,000.
+click 83 424
+wait 20
+expect-dump-line window FS_FAHRZEUG_KAUF_SCHIFF overlay 0 0 640 480 visible active
+expect-dump-line fahrzeug_kauf platz -
+click 500 82
+click 202 394
+wait 20
+expect-dump-line window FS_FAHRPLAN_NEU overlay 0 0 640 480 visible active
+expect-dump-line fahrplan ladeplaetze 4
+expect-dump-line geld 0 154400
+expect-dump-line statistik bilanz 0 0 0 145600
+expect-dump-line statistik fahrzeuge monat 0 0 0 0 0 0 0 0 0 0 0 0 0 4
+expect-dump-line statistik wert monat 0 0 0 0 0 0 0 0 0 0 0 0 0 5956110
+expect-dump-line fahrzeug 1 art=5 nummer=4 modell=19 wegart=7 neuer_start=1 abfahrten=2 plan_x=143 plan_y=103 am_laden=1 feld_x=145 feld_y=104 schritt=15 bild_x=145 bild_y=104 richtung_neu=20 richtung=20 alt_x=145 alt_y=104 letzter_halt=1 halteanzahl=1 schritte_je_takt=1 tempo_stufe=1 tempo_modell=1
+screenshot fahrzeugkauf_640_schiff_ersetzt.png
+dump fahrzeugkauf_640_schiff_ersetzt.txt
 # The aircraft shop from Flughafen holds position 1 while open.
 zeiger 127 135
 expect-dump-line window FS_FAHRZEUG_KAUF_FLUG overlay 0 0 640 480 visible active
@@ -137,9 +182,18 @@ wait 20
 expect-dump-line fahrzeug_kauf angaben | Lookhead C112  | Mittelstreckenflieger | Geschwindigkeit:820 km/h | Fahrtkosten/Feld: 10.- | Preis: 86.000.-
 click 202 394
 wait 20
-expect-dump-line geld 0 153600
-expect-dump-line statistik fahrzeuge monat 0 0 0 0 0 0 0 0 0 0 0 0 0 4
+expect-dump-line geld 0 68400
+expect-dump-line statistik fahrzeuge monat 0 0 0 0 0 0 0 0 0 0 0 0 0 5
 dump fahrzeugkauf_640_flugzeug.txt
+# A second aircraft takes position 2; with both positions taken the pointer opens no shop there.
+geld 0 300000
+zeiger 127 135
+expect-dump-line fahrzeug_kauf stellplatz 2
+click 202 394
+wait 20
+expect-dump-line statistik fahrzeuge monat 0 0 0 0 0 0 0 0 0 0 0 0 0 6
+zeiger 127 135
+expect-dump-line fenster_offen 0
 close
 wait 10
 expect-exit 0
