@@ -60,7 +60,9 @@ protected:
         const bool haus = f.stadtnum() >= 1 && !f.wald() && !f.bridge() && !f.gebaude() && f.stadtb() != 0;
         return f.bridge() || f.wegteil() != 0 || haus || f.gebaude();
     }
-    // The area lies on the map, nothing stands on it, and one level reaches every height within 1.
+    // The area lies on the map, nothing stands on it, and it can be levelled: with L the height of its
+    // first field, one of the levels L - 1 (from L 3), L (not with a height 0 beside L 1) and L + 1 lies
+    // within 1 of every height; at L 0 none does.
     void frei_und_eben(const Flaeche& r, const std::string& was) {
         ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= karten_groesse && r.y + r.h <= karten_groesse) << was;
         int tief = 99, hoch = -1;
@@ -70,8 +72,10 @@ protected:
                 tief = std::min(tief, feld(u, v).hoehe());
                 hoch = std::max(hoch, feld(u, v).hoehe());
             }
-        EXPECT_LE(hoch - tief, 2) << was;
-        EXPECT_GE(hoch, 1) << was;
+        const int L = feld(r.x, r.y).hoehe();
+        auto reicht = [&](int t) { return hoch - t <= 1 && t - tief <= 1; };
+        const bool eben = L != 0 && ((L >= 3 && reicht(L - 1)) || (reicht(L) && !(L == 1 && tief == 0)) || reicht(L + 1));
+        EXPECT_TRUE(eben) << was << ": heights " << tief << ".." << hoch << " from " << L;
     }
 
     void pruefen(const Gegner& g, const Gegner_linie& a) {
