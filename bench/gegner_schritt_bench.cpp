@@ -1,7 +1,7 @@
 // A rival's steps on a full map: 63 cities, 1,023 buildings. The main loop takes a rival step when more
 // than 10 ms have passed since the last, so each step must fit well inside one pass: the costliest step
 // of the city and plot states, the raw-producer pass over 729 plots, a levelling and a demolition. Then
-// a whole new-line attempt from the decision to a finished plan, in a city of some 6,000 inhabitants.
+// a whole new-line attempt from the decision to a finished plan, in a city of some 12,700 inhabitants.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,9 +15,12 @@
 
 namespace {
 
-// 63 cities on a 9 x 7 grid 28 fields apart; city 1 (at 4, 4) with streets every fourth row and houses
-// of classes 0 and 1 on every other field between them, the others a street row and a few houses.
-// Sawmills fill the building list to 1,022, one of them in reach of city 1.
+// 63 cities on a 9 x 7 grid 28 fields apart. City 1 (at 4, 4) has streets every fourth row and houses on
+// every other field between them, a third of class 0 and two thirds of class 2, with every other block
+// of 6 fields an empty lot (a checkerboard): the lots are the free shop plots, and the houses around
+// them bring a customer potential above 800. The other cities have a street row and a few houses.
+// Sawmills fill the building list to 1,022, one of them south-west of city 1, in reach of the plots of
+// its lower rows and with room for the line's factory and terminals between.
 struct Volle_welt : Flache_welt {
     Volle_welt() {
         for (int i = 0; i < 63; ++i) {
@@ -29,17 +32,20 @@ struct Volle_welt : Flache_welt {
                     Feld& f = feld_an(x, y);
                     f.stadtnum_setzen(i + 1);
                     const bool strasse = i == 0 ? (y - oy) % 4 == 0 : y == oy + 13;
+                    const bool klasse_0 = (x + y) % 3 == 0;
                     if (strasse) {
                         f.wegart_setzen(Wegart::stadtstrasse);
                         f.wegteil_setzen(2);
-                    } else if (i == 0 ? (x - ox) % 2 == 0 : y == oy + 12 && (x - ox) % 3 == 0) {
-                        f.wort8_setzen(((x + y) % 3 == 0 ? 2 : 12) + 512 * (i + 1));
+                    } else if (i == 0 && (x - ox) % 2 == 0 && !((x - ox) / 6 % 2 == 1 && (y - oy) / 4 % 2 == 1)) {
+                        f.wort8_setzen((klasse_0 ? 2 : 22) + 512 * (i + 1));
+                    } else if (i != 0 && y == oy + 12 && (x - ox) % 3 == 0) {
+                        f.wort8_setzen((klasse_0 ? 2 : 12) + 512 * (i + 1));
                     }
                 }
             platz->einwohner_zaehlen();
         }
-        // One sawmill in reach of city 1's less crowded edge plots; the rest far off, one slot left.
-        gebaeude_errichten(11, 0, 44, -1);
+        // The sawmill of city 1's line; the rest far off, one slot left.
+        gebaeude_errichten(11, 2, 38, -1);
         for (int n = 2; n < Gebaude_liste::hoechste_nummer; ++n)
             if (gebaeude_errichten(11, 2 + (n % 40) * 6, 196 + (n / 40) % 9 * 6, -1) == 0) break;
         gegner_maschine_an = true;
@@ -144,8 +150,9 @@ void BM_Abreissen(benchmark::State& state) {
 }
 BENCHMARK(BM_Abreissen)->Unit(benchmark::kMicrosecond);
 
-// A new-line attempt for a toy shop, as the decision starts it: the city search, the plots and filters, the job choice and the
-// planning, until the plan is whole or the rival gives up. Reports the steps.
+// A new-line attempt for a toy shop, as the decision starts it: the city search, the plots and filters,
+// the job choice and the planning (two jobs are dropped for want of a terminal place) until the plan is
+// whole. Reports the steps; an attempt that ends without a plan is an error.
 void BM_NeueLinie(benchmark::State& state) {
     Volle_welt w;
     int schritte = 0;
@@ -164,8 +171,8 @@ void BM_NeueLinie(benchmark::State& state) {
             ++schritte;
         } while (platz->zustand != 30 && platz->zustand != Gegner::zustand_entscheiden && schritte < 100'000);
     }
+    if (w.spiel().gegner[0]->zustand != 30) state.SkipWithError("the attempt ended without a plan");
     state.counters["schritte"] = schritte;
-    state.counters["plan"] = w.spiel().gegner[0]->zustand == 30 ? 1 : 0;
     state.counters["einwohner"] = w.staedte().staedte[0]->stadt_einw;
 }
 BENCHMARK(BM_NeueLinie)->Unit(benchmark::kMillisecond);
