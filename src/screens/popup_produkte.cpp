@@ -29,6 +29,8 @@ constexpr int zeitplan_blatt = 1;  // the timetable's sheet leaves the cursor fr
 POPUP_PRODUKTE::POPUP_PRODUKTE() { leeren(); }
 
 POPUP_PRODUKTE::~POPUP_PRODUKTE() {
+    // A host closed by the keyboard while the picker held the cursor.
+    verbergen();
     seite.freigeben();
     grund.freigeben();
     bilder.freigeben();
@@ -60,7 +62,7 @@ void POPUP_PRODUKTE::kategorie_hinzufuegen(int index, std::string_view name) {
     auto& ziel = namen[static_cast<size_t>(index)];
     ziel.fill(0);
     std::copy_n(name.begin(), std::min(name.size(), ziel.size() - 1), ziel.begin());
-    ++kategorien;
+    kategorien = std::min(kategorien + 1, max_kategorien);
 }
 
 void POPUP_PRODUKTE::produkt_hinzufuegen(int k, int produkt) {
@@ -76,6 +78,31 @@ void POPUP_PRODUKTE::produkt_waehlen(int produkt) {
             if (p >= 0 && p == produkt) kategorie = i;
     liste_zeichnen();
     bilder_zeichnen();
+}
+
+void POPUP_PRODUKTE::mittig_zeigen(int produkt) {
+    produkt_waehlen(produkt);
+    platform::WindowSystem& ws = platform::platform().windows();
+    const platform::Rect host = ws.window_rect(host_);
+    const platform::Rect r = ws.window_rect(id());
+    ws.move(id(), {(host.width() - r.width()) / 2, (host.height() - r.height()) / 2});
+    ws.show(id(), true);
+}
+
+void POPUP_PRODUKTE::verbergen() {
+    platform::WindowSystem* ws = window_system();
+    if (ws == nullptr || !ws->visible(id())) return;
+    ws->show(id(), false);
+    if (blatt != zeitplan_blatt) platform::platform().cursor().release();
+}
+
+std::string POPUP_PRODUKTE::dumpzeile() const {
+    const bool sichtbar = window_system() != nullptr && window_system()->visible(id());
+    const auto halt = platform::platform().cursor().confinement();
+    const bool gehalten = sichtbar && halt && *halt == window_system()->window_rect(id());
+    return "produktwahl blatt " + std::to_string(blatt) + " sichtbar " + (sichtbar ? "1" : "0") + " zeiger " +
+           (gehalten ? "gehalten" : "frei") + " kategorie " + std::to_string(kategorie) + " wahl " +
+           std::to_string(wahl);
 }
 
 void POPUP_PRODUKTE::liste_zeichnen() {
@@ -125,7 +152,7 @@ void POPUP_PRODUKTE::OnPaint() {
 
 void POPUP_PRODUKTE::melden(int32_t gewaehlt, bool rechts) {
     platform::platform().cursor().release();
-    if (fahrplan_fenster != nullptr) fahrplan_fenster->auf_folgende = rechts ? 1 : 0;
+    if (blatt == zeitplan_blatt && fahrplan_fenster != nullptr) fahrplan_fenster->auf_folgende = rechts ? 1 : 0;
     platform::platform().windows().post(host_, UM_PRODUKT_GEWAEHLT, 0, 0);
     wahl = gewaehlt;
 }
@@ -149,6 +176,6 @@ void POPUP_PRODUKTE::klick(platform::Point p, bool rechts) {
 void POPUP_PRODUKTE::OnLButtonDown(uint32_t /*flags*/, platform::Point punkt) { klick(punkt, false); }
 
 void POPUP_PRODUKTE::OnRButtonDown(uint32_t /*flags*/, platform::Point punkt) {
-    if (fahrplan_fenster == nullptr) return;
+    if (blatt != zeitplan_blatt || fahrplan_fenster == nullptr) return;
     klick(punkt, true);
 }

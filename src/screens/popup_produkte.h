@@ -6,6 +6,7 @@
 // The picker never hides itself; the host does on the report.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "gfx/grafik_flaeche.h"
@@ -33,10 +34,16 @@ public:
     void produkt_hinzufuegen(int kategorie, int produkt);
     // Selects the (last) category listing the product and redraws; elsewhere the category stays.
     void produkt_waehlen(int produkt);
+    // The shops' and factories' way to show it: the product's category, centred in the host.
+    void mittig_zeigen(int produkt);
+    // Hidden, and the cursor it held let go.
+    void verbergen();
+    // "produktwahl blatt B sichtbar 0|1 zeiger gehalten|frei kategorie K wahl W" for the hosts' dumps.
+    std::string dumpzeile() const;
 
     void OnPaint() override;
     void OnLButtonDown(uint32_t flags, platform::Point punkt) override;
-    // Only while a timetable is open: a choice that also fills the later load slots of the stop.
+    // Only on the timetable's sheet while it is open: a choice that also fills the later load slots.
     void OnRButtonDown(uint32_t flags, platform::Point punkt) override;
 
     // The list and the grid into the working sheet and onto the window.

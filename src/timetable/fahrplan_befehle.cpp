@@ -15,10 +15,6 @@
 
 namespace {
 
-void picker_verbergen(const std::unique_ptr<POPUP_PRODUKTE>& p) {
-    if (p && p->window_system() != nullptr) p->window_system()->show(p->id(), false);
-}
-
 bool erstes_feld_gleich(const Haltepunkt& a, const Haltepunkt& b) { return a.x[0] == b.x[0] && a.y[0] == b.y[0]; }
 
 // A truck of the same model class that runs the same ten stops with the same load orders.
@@ -34,14 +30,14 @@ bool gleicher_lkw(const Fahrzeug& f, const Fahrzeug& v, const std::array<uint8_t
 }  // namespace
 
 void FS_FAHRPLAN_NEU::schliessen() {
-    picker_verbergen(produkte);
+    if (produkte) produkte->verbergen();
     schwaerzen();
     // The main window deletes the page inside the send.
     melden(besitzer_, UM_FAHRPLAN_SCHLIESSEN, 0, 0);
 }
 
 void FS_FAHRPLAN_NEU::on_ok() {
-    picker_verbergen(produkte);
+    if (produkte) produkte->verbergen();
     if (!fahrzeug_gelistet()) {
         schliessen();
         return;
@@ -115,7 +111,7 @@ void FS_FAHRPLAN_NEU::on_knoten_loeschen() {
 }
 
 void FS_FAHRPLAN_NEU::on_neues_fahrzeug() {
-    picker_verbergen(produkte);
+    if (produkte) produkte->verbergen();
     uint32_t nachricht = UM_FAHRZEUG_KAUF_OEFFNEN;
     if (modus == modus_lkw) nachricht = UM_FAHRZEUG_KAUF_LKW_OEFFNEN;
     else if (modus == modus_schiff) nachricht = UM_FAHRZEUG_KAUF_SCHIFF_OEFFNEN;
@@ -126,7 +122,7 @@ void FS_FAHRPLAN_NEU::on_neues_fahrzeug() {
 }
 
 void FS_FAHRPLAN_NEU::on_verschrotten() {
-    picker_verbergen(produkte);
+    if (produkte) produkte->verbergen();
     if (!fahrzeug_gelistet()) return;
     const Fahrzeug* weg = fahrzeug;
     fahrzeug = nullptr;

@@ -23,16 +23,20 @@ public:
 
 class Produktwahl : public HauptfensterUmgebung {
 protected:
+    // The timetable's sheet; the other hosts' fixture below overrides it.
+    virtual int blatt() const { return 1; }
+
     void SetUp() override {
         HauptfensterUmgebung::SetUp();
-        seitenbilder::ablegen(basis / "install" / "scp_1.zbf", seitenbilder::einfarbig(304, 350, blattfarbe));
+        seitenbilder::ablegen(basis / "install" / ("scp_" + std::to_string(blatt()) + ".zbf"),
+                              seitenbilder::einfarbig(304, 350, blattfarbe));
         platform::Surface bilder(58 * 64, 90);
         for (int p = 0; p < 58; ++p)
             for (int y = 0; y < 90; ++y)
                 for (int x = 0; x < 64; ++x) bilder.row(y)[64 * p + x] = static_cast<uint8_t>(100 + p);
         seitenbilder::ablegen(basis / "install" / "ps.zbf", bilder);
         ws().create(host, platform::WindowKind::overlay, fenster->id(), {0, 0, 640, 480}, platform::window_visible);
-        picker.oeffnen(host, 1, palette);
+        picker.oeffnen(host, blatt(), palette);
         ws().show(picker.id(), true);
         abarbeiten();
     }
@@ -121,6 +125,99 @@ TEST_F(Produktwahl, RightButtonChoosesOnlyForATimetable) {
     EXPECT_EQ(seite.auf_folgende, 1);
     EXPECT_TRUE(klick({120, 50}));
     EXPECT_EQ(seite.auf_folgende, 0);
+    EXPECT_FALSE(layer.cursor().confinement()) << "the timetable's sheet never holds the cursor";
 }
+
+// The shops' (3) and factories' (2) sheets.
+class Produktwahl_blatt : public Produktwahl, public testing::WithParamInterface<int> {
+protected:
+    int blatt() const override { return GetParam(); }
+    // A shop's or factory's one category of three products.
+    void eine_kategorie() {
+        picker.leeren();
+        picker.kategorie_hinzufuegen(0, "Spielwaren");
+        for (int p : {8, 9, 10}) picker.produkt_hinzufuegen(0, p);
+    }
+};
+
+TEST_P(Produktwahl_blatt, OneCategoryOfThree) {
+    eine_kategorie();
+    picker.produkt_waehlen(9);
+    EXPECT_EQ(pixel(9, 134), 10) << "the one list row, highlighted";
+    EXPECT_EQ(pixel(9, 133 + 17 + 1), blattfarbe) << "no second row";
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(pixel(108 + 64 * c + 10, 42 + 10), 100 + 8 + c);
+    for (int zelle = 3; zelle < 9; ++zelle) {
+        SCOPED_TRACE(zelle);
+        EXPECT_EQ(pixel(108 + 64 * (zelle % 3) + 10, 42 + 90 * (zelle / 3) + 10), blattfarbe);
+        EXPECT_FALSE(klick({108 + 64 * (zelle % 3) + 10, 42 + 90 * (zelle / 3) + 10}));
+    }
+    EXPECT_EQ(picker.wahl, POPUP_PRODUKTE::keine_wahl);
+    EXPECT_TRUE(klick({108 + 64 + 10, 50}));
+    EXPECT_EQ(picker.wahl, 9);
+}
+
+TEST_P(Produktwahl_blatt, NoProductFieldAsTheHostSetsIt) {
+    eine_kategorie();
+    // Factories allow no product, shops do not.
+    picker.ohne_erlaubt = blatt() == 2 ? 1 : 0;
+    EXPECT_EQ(klick({50, 60}), blatt() == 2);
+    EXPECT_EQ(picker.wahl, blatt() == 2 ? POPUP_PRODUKTE::ohne_produkt : POPUP_PRODUKTE::keine_wahl);
+}
+
+TEST_P(Produktwahl_blatt, CursorHeldOnEveryPaintUntilAChoice) {
+    eine_kategorie();
+    const platform::Rect r = ws().window_rect(picker.id());
+    EXPECT_EQ(layer.cursor().confinement(), r);
+    ASSERT_TRUE(klick({120, 50}));
+    EXPECT_FALSE(layer.cursor().confinement()) << "a choice lets the cursor go";
+    // The host hides it; shown again, its next paint holds the cursor again, at the new place.
+    ws().show(picker.id(), false);
+    picker.mittig_zeigen(8);
+    abarbeiten();
+    EXPECT_EQ(layer.cursor().confinement(), ws().window_rect(picker.id()));
+    ws().invalidate(picker.id());
+    layer.cursor().release();
+    abarbeiten();
+    EXPECT_TRUE(layer.cursor().confinement()) << "every paint, not the first only";
+}
+
+TEST_P(Produktwahl_blatt, CentredInTheHost) {
+    eine_kategorie();
+    ws().show(picker.id(), false);
+    picker.mittig_zeigen(10);
+    EXPECT_TRUE(ws().visible(picker.id()));
+    EXPECT_EQ(ws().window_rect(picker.id()), platform::Rect::from_size((640 - 304) / 2, (480 - 350) / 2, 304, 350));
+    EXPECT_EQ(picker.kategorie, 0);
+}
+
+TEST_P(Produktwahl_blatt, RightButtonInertEvenWithATimetableOpen) {
+    eine_kategorie();
+    FS_FAHRPLAN_NEU seite;
+    seite.auf_folgende = 1;
+    fahrplan_fenster = &seite;
+    EXPECT_FALSE(klick({120, 50}, platform::MouseButton::right));
+    EXPECT_EQ(picker.wahl, POPUP_PRODUKTE::keine_wahl);
+    EXPECT_TRUE(klick({120, 50}));
+    EXPECT_EQ(seite.auf_folgende, 1) << "another host's choice leaves the timetable's flag";
+}
+
+TEST_P(Produktwahl_blatt, TenthCategoryAndProductIgnored) {
+    picker.leeren();
+    for (int k = 0; k < 10; ++k) picker.kategorie_hinzufuegen(k, "Gruppe");
+    picker.kategorie_hinzufuegen(3, "Gruppe");  // a repeated index counts no tenth row either
+    EXPECT_EQ(picker.kategorien, POPUP_PRODUKTE::max_kategorien);
+    for (int p = 0; p < 10; ++p) picker.produkt_hinzufuegen(8, p);
+    picker.produkt_hinzufuegen(9, 0);
+    EXPECT_EQ(picker.anzahl[8], 9);
+    EXPECT_EQ(picker.produkte[8][8], 8);
+    picker.produkt_waehlen(9);
+    EXPECT_EQ(picker.kategorie, 0) << "the tenth product went nowhere";
+    EXPECT_FALSE(klick({20, 133 + 17 * 8 + 3}));
+    EXPECT_EQ(picker.kategorie, 8) << "the ninth row is the last";
+    EXPECT_TRUE(klick({108 + 128 + 10, 42 + 180 + 10}));
+    EXPECT_EQ(picker.wahl, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blaetter, Produktwahl_blatt, testing::Values(2, 3));
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The timetable page: its two pages (scr_19 trucks, scr_20 trains, ships and aircraft) with the minimap
 // frame and the panel's six stop rows, their button strips (scb_19, scb_20), the vehicle pictures per
-// model column in each company colour (uefs0..3), and the product picker's sheet (scp_1) with the
+// model column in each company colour (uefs0..3), and the product picker's sheets (scp_1..3) with the
 // product pictures (ps.zbf) that later screens share.
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "datagen.h"
 #include "galerie.h"
@@ -121,16 +122,17 @@ platform::Surface produktblatt(const kunst::Schrift& schrift, bool ohne_produkt)
         kunst::fuellen(bild, r, feldgrund);
         kunst::relief(bild, {r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, metall + 12, metall, 2, true);
     }
-    kunst::text(bild, schrift, "Produkt w\x1dhlen", 12, 10, ueberschrift);
+    kunst::text(bild, schrift, "Produktwahl", 12, 10, ueberschrift);
     kunst::text(bild, schrift, "Gruppe", 12, 113, ueberschrift);
+    // Without the field (the shops' sheet) a plain panel fills its place.
+    const platform::Rect r{36, 42, 100, 108};
+    kunst::fuellen(bild, r, ohne_produkt ? feldgrund : static_cast<uint8_t>(metall + 4));
+    kunst::relief(bild, r, metall + 14, metall, 2, false);
     if (ohne_produkt) {
-        const platform::Rect r{36, 42, 100, 108};
-        kunst::fuellen(bild, r, feldgrund);
-        kunst::relief(bild, r, metall + 14, metall, 2, false);
-        kunst::ring(bild, 67.5, 68.5, 20, 16, farbe::red);
-        kunst::linie(bild, 54, 82, 81, 55, 4, farbe::red);
-        const int w = kunst::textbreite(schrift, "keins");
-        kunst::text(bild, schrift, "keins", 68 - w / 2, 88, farbe::text);
+        kunst::ring(bild, 67.5, 59.5, 14, 11, farbe::red);
+        kunst::linie(bild, 58, 69, 77, 50, 3, farbe::red);
+        for (const auto& [zeile, y] : {std::pair{"Kein", 74}, std::pair{"Produkt", 89}})
+            kunst::text(bild, schrift, zeile, 68 - kunst::textbreite(schrift, zeile) / 2, y, farbe::text);
     }
     return bild;
 }
@@ -189,6 +191,9 @@ DATAGEN_STEP("seite_fahrplan") {
     out.write("expand/scb_20.zbf", gfx::encode_dib(l));
     for (int f = 0; f < 4; ++f)
         out.write("expand/uefs" + std::to_string(f) + ".zbf", gfx::encode_dib(fahrzeugbilder(out, f)));
+    // Sheet 1 the timetable's, 2 the factories', 3 the shops' (no field for no product).
     out.write("scp_1.zbf", gfx::encode_dib(produktblatt(schrift, true)));
+    out.write("scp_2.zbf", gfx::encode_dib(produktblatt(schrift, true)));
+    out.write("scp_3.zbf", gfx::encode_dib(produktblatt(schrift, false)));
     out.write("expand/ps.zbf", gfx::encode_dib(produktbilder(out)));
 }
