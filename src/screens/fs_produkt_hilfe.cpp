@@ -116,13 +116,13 @@ void FS_PRODUKT_HILFE::zeichnen() {
     for (int j = 0; j < 3; ++j) {
         const int q = p.eingaenge[static_cast<size_t>(j)];
         if (q >= produkt_anzahl) continue;
-        la::produktbild(arbeit, bilder, q, 40, 70 + 80 * j);
+        la::produktbild(arbeit, bilder.surface(), q, 40, 70 + 80 * j);
         la::schreiben(arbeit, la::produktname(q) + " (" + std::to_string(p.eingangsmengen[static_cast<size_t>(j)]) + ")",
                       108, 85 + 80 * j, hell);
         la::schreiben(arbeit, "(" + herstellername(produkt_von(q).hersteller) + ")", 108, 102 + 80 * j,
                       herstellerfarbe);
     }
-    la::produktbild(arbeit, bilder, produkt, 240, 150);
+    la::produktbild(arbeit, bilder.surface(), produkt, 240, 150);
     const std::array<std::string, 5> zeilen_text = angaben();
     for (size_t i = 0; i < zeilen_text.size(); ++i)
         la::schreiben(arbeit, zeilen_text[i], 40, 314 + 17 * static_cast<int>(i), hell);

@@ -26,6 +26,7 @@ constexpr Knopf knoepfe[] = {
 constexpr const char* werbezeilen[] = {"Keine Werbung", "Wenig (15.000,- / Monat)", "Mittel (30.000,- / Monat)",
                                        "Viel (45.000,- / Monat)"};
 constexpr int liste_werbung_id = 1021;
+constexpr int picker_blatt = 3;
 constexpr platform::Rect werbeliste_feld{20, 373, 216, 445};
 constexpr int balken_y = 80;
 constexpr uint8_t schwarz = 0;
@@ -60,8 +61,8 @@ constexpr const char* abschnitt = "verkauf";
 FS_VERKAUF::~FS_VERKAUF() {
     platform::script::remove_dump_section(abschnitt);
     werbeliste.reset();
+    produktwahl.reset();
     puffer.freigeben();
-    bilder.freigeben();
     if (sound_verwaltung != nullptr) sound_verwaltung->cd_weiter_stop_2();
 }
 
@@ -76,7 +77,6 @@ void FS_VERKAUF::oeffnen(platform::Window& besitzer, int nummer) {
     const la::Seitenbilder b = la::seitenbilder(ladentyp, 29, 71, 70);
     bilder_laden(b.zeile, b.seite, b.zeile, b.leiste);
     puffer.erzeugen(knopfleiste, seite_breite, seite_hoehe);
-    la::produktbilder_laden(bilder);
     if (Gebaude_basis* g = gebaeude.gebaeude()) {
         produkt = g->produkt();
         werbung = g->werbung();
@@ -88,12 +88,15 @@ void FS_VERKAUF::oeffnen(platform::Window& besitzer, int nummer) {
             "verkauf gebaeude " + std::to_string(gebaeude.nummer()) + " typ " + std::to_string(ladentyp),
             "verkauf produkt " + std::to_string(produkt) + " werbung " + std::to_string(werbung), s,
             "verkauf preis " + std::to_string(verkaufspreis()) + " gewinn " + std::to_string(gewinn()) +
-                " bedarf " + std::to_string(angezeigter_bedarf)};
+                " bedarf " + std::to_string(angezeigter_bedarf),
+            "verkauf " + (produktwahl ? produktwahl->dumpzeile() : std::string("produktwahl fehlt"))};
     });
     fenster_erzeugen(besitzer, Umgebung::kachel_beim_zeichnen);
 }
 
 int FS_VERKAUF::OnCreate() {
+    produktwahl = std::make_unique<POPUP_PRODUKTE>();
+    produktwahl->oeffnen(*this, picker_blatt, knopfleiste.palette);
     Vollbild_seite::OnCreate();
     produkte_fuellen();
     werbeliste = std::make_unique<LISTBOX>();
@@ -108,6 +111,7 @@ int FS_VERKAUF::OnCreate() {
 
 void FS_VERKAUF::produkte_fuellen() {
     preisstufen.fill(0);
+    la::picker_fuellen(*produktwahl, ladentyp);
     const la::Kategorie* k = la::kategorie(ladentyp);
     Gebaude_basis* g = gebaeude.gebaeude();
     if (k == nullptr || g == nullptr) {
@@ -203,7 +207,7 @@ void FS_VERKAUF::werte_schreiben() {
 
 void FS_VERKAUF::inhalt_kopieren(platform::Canvas& c) {
     puffer.surface().copy(seite.surface(), platform::Rect::from_size(0, 0, seite_breite, seite_hoehe), {0, 0});
-    la::produktbild(puffer, bilder, produkt, bild_x, bild_y);
+    la::produktbild(puffer, produktwahl->bilder.surface(), produkt, bild_x, bild_y);
     la::schreiben(puffer, la::produktname(produkt), name_x, name_y, schwarz);
     werte_schreiben();
     wing_kopieren(c, seite_x, seite_y, seite_breite, seite_hoehe, puffer.surface(), 0, 0);
@@ -279,8 +283,20 @@ void FS_VERKAUF::on_statistik() {
     melden(besitzer_, UM_VERKAUF_STATISTIK_OEFFNEN, 0, 0);
 }
 
+void FS_VERKAUF::OnLButtonDown(uint32_t /*flags*/, platform::Point punkt) {
+    if (!produktfeld.contains({punkt.x - seite_x, punkt.y - seite_y}) || produktwahl->anzahl[0] == 0) return;
+    produktwahl->mittig_zeigen(produkt);
+}
+
+void FS_VERKAUF::on_produkt_gewaehlt() {
+    // The field for no product is off: only a product ends the picker.
+    if (produktwahl->wahl >= 0) produkt = produktwahl->wahl;
+    produktwahl->verbergen();
+}
+
 int32_t FS_VERKAUF::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
     if (code == UM_VERKAUF_LISTE_GEWAEHLT) on_liste_gewaehlt();
+    if (code == UM_PRODUKT_GEWAEHLT) on_produkt_gewaehlt();
     return 0;
 }
 

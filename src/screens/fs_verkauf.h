@@ -4,7 +4,8 @@
 // level and its stock column. OK writes the remembered product, the level and all nine steps into the
 // shop; cancel writes nothing. A rival's shop is shown, but its controls do nothing. "Statistik" lays
 // the shop's sales statistics over the page, which keeps its edits meanwhile. Both ways it reports
-// UM_VERKAUF_SCHLIESSEN and the main window deletes it.
+// UM_VERKAUF_SCHLIESSEN and the main window deletes it. A click on the product field shows the
+// product picker with the products the shop offers.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "frontend/fenster_muster.h"
 #include "platform/core/canvas.h"
 #include "screens/gebaeude_griff.h"
+#include "screens/popup_produkte.h"
 
 class FS_VERKAUF : public Vollbild_seite {
 public:
@@ -28,9 +30,11 @@ public:
 
     int OnCreate() override;
     void OnPaint() override;
+    void OnLButtonDown(uint32_t flags, platform::Point punkt) override;
     void on_command(uint32_t id) override;
     int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
     void on_liste_gewaehlt();
+    void on_produkt_gewaehlt();
     void on_preis_up();
     void on_preis_down();
     void on_prod_ok();
@@ -49,6 +53,9 @@ public:
     // The player's own shop that still stands.
     bool eigener_laden() const;
 
+    // Page coordinates of the product field that opens the picker.
+    static constexpr platform::Rect produktfeld{20, 84, 216, 100};
+
     Gebaeude_griff gebaeude;
     int32_t ladentyp = -1;
     int32_t produkt = 0;
@@ -57,7 +64,7 @@ public:
     std::array<int32_t, stufen> preisstufen{};
     int32_t angezeigter_bedarf = 0;  // the demand the page shows now
     Flaeche puffer;
-    Flaeche bilder;  // the product pictures, 64 x 64 per product
+    std::unique_ptr<POPUP_PRODUKTE> produktwahl;  // its pictures are the page's too
     std::unique_ptr<LISTBOX> werbeliste;
 
 protected:

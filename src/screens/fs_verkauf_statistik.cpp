@@ -26,6 +26,7 @@ constexpr Knopf knoepfe[] = {
 };
 
 constexpr int liste_ansicht_id = 1020;
+constexpr int picker_blatt = 3;
 constexpr platform::Rect ansichtsliste_feld{20, 389, 216, 423};
 constexpr int balken_y = 80;
 constexpr uint8_t schwarz = 0;
@@ -44,9 +45,9 @@ constexpr const char* abschnitt = "verkauf_statistik";
 FS_VERKAUF_STATISTIK::~FS_VERKAUF_STATISTIK() {
     platform::script::remove_dump_section(abschnitt);
     ansichtsliste.reset();
+    produktwahl.reset();
     graph.freigeben();
     puffer.freigeben();
-    bilder.freigeben();
 }
 
 std::span<const Knopf> FS_VERKAUF_STATISTIK::knopftabelle() const { return knoepfe; }
@@ -81,7 +82,6 @@ void FS_VERKAUF_STATISTIK::oeffnen(platform::Window& besitzer, int nummer, int p
     bilder_laden(b.zeile, b.seite, b.zeile, b.leiste);
     graph.erzeugen(knopfleiste, chart_breite, chart_hoehe);
     puffer.erzeugen(knopfleiste, seite_breite, seite_hoehe);
-    la::produktbilder_laden(bilder);
     produkt = std::clamp(p, 0, produkt_anzahl - 1);
     platform::script::set_dump_section(abschnitt, [this] {
         std::string a = "verkauf_statistik balken";
@@ -91,12 +91,17 @@ void FS_VERKAUF_STATISTIK::oeffnen(platform::Window& besitzer, int nummer, int p
         return std::vector<std::string>{"verkauf_statistik gebaeude " + std::to_string(gebaeude.nummer()) +
                                             " produkt " + std::to_string(produkt) + " ansicht " +
                                             std::to_string(ansicht) + " obergrenze " + std::to_string(obergrenze),
-                                        a, g};
+                                        a, g,
+                                        "verkauf_statistik " + (produktwahl ? produktwahl->dumpzeile()
+                                                                            : std::string("produktwahl fehlt"))};
     });
     fenster_erzeugen(besitzer, Umgebung::kachel_beim_zeichnen);
 }
 
 int FS_VERKAUF_STATISTIK::OnCreate() {
+    produktwahl = std::make_unique<POPUP_PRODUKTE>();
+    produktwahl->oeffnen(*this, picker_blatt, knopfleiste.palette);
+    la::picker_fuellen(*produktwahl, ladentyp, la::fabrik_baubar(ladentyp));
     Vollbild_seite::OnCreate();
     ansichtsliste = std::make_unique<LISTBOX>();
     ansichtsliste->erzeugen(0, ansichtsliste_feld.offset(seite_x, seite_y), *this, liste_ansicht_id, &seite.surface(),
@@ -174,7 +179,7 @@ void FS_VERKAUF_STATISTIK::chart_zeichnen() {
 void FS_VERKAUF_STATISTIK::seite_zeichnen(platform::Canvas& c) {
     Gebaude_basis& g = *gebaeude.gebaeude();
     puffer.surface().copy(seite.surface(), platform::Rect::from_size(0, 0, seite_breite, seite_hoehe), {0, 0});
-    la::produktbild(puffer, bilder, produkt, 24, 57);
+    la::produktbild(puffer, produktwahl->bilder.surface(), produkt, 24, 57);
     la::schreiben(puffer, la::produktname(produkt), 32, 335, schwarz);
     la::schreiben(puffer, la::produktname(produkt), 24, 126, hell);
     la::schreiben(puffer, zahl_text(g.gewinn_gesamt(), Zahlart::geld), 24, 230, hell);
@@ -226,8 +231,21 @@ void FS_VERKAUF_STATISTIK::on_prod1_abbruch() {
     melden(besitzer_, UM_VERKAUF_STATISTIK_SCHLIESSEN, 0, 1);
 }
 
+void FS_VERKAUF_STATISTIK::OnLButtonDown(uint32_t /*flags*/, platform::Point punkt) {
+    if (!produktfeld.contains({punkt.x - seite_x, punkt.y - seite_y})) return;
+    // Refilled each time: the factory may have become buildable while the page was open.
+    la::picker_fuellen(*produktwahl, ladentyp, la::fabrik_baubar(ladentyp));
+    if (produktwahl->anzahl[0] > 0) produktwahl->mittig_zeigen(produkt);
+}
+
+void FS_VERKAUF_STATISTIK::on_produkt_gewaehlt() {
+    if (produktwahl->wahl >= 0) produkt = produktwahl->wahl;
+    produktwahl->verbergen();
+}
+
 int32_t FS_VERKAUF_STATISTIK::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
     if (code == UM_LISTE_GEWAEHLT) on_liste_gewaehlt();
+    if (code == UM_PRODUKT_GEWAEHLT) on_produkt_gewaehlt();
     return 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The sales statistics of one shop and one of its products, laid over the shop's sales page: the
 // shop's total profit, the product's profit this month and a bar chart of the last twelve months,
-// either the product's monthly profit or its demand beside the units delivered. It changes nothing:
+// either the product's monthly profit or its demand beside the units delivered; the product picker
+// offers the shop's goods once their factory can be built. It changes nothing:
 // OK and cancel act for the sales page underneath (UM_VERKAUF_STATISTIK_SCHLIESSEN, l 0 or 1), and
 // "Zurück" shows that page again while this one waits hidden with its product and view.
 #include <array>
@@ -14,6 +15,7 @@
 #include "frontend/fenster_muster.h"
 #include "platform/core/canvas.h"
 #include "screens/gebaeude_griff.h"
+#include "screens/popup_produkte.h"
 
 class FS_VERKAUF_STATISTIK : public Vollbild_seite {
 public:
@@ -34,9 +36,11 @@ public:
 
     int OnCreate() override;
     void OnPaint() override;
+    void OnLButtonDown(uint32_t flags, platform::Point punkt) override;
     void on_command(uint32_t id) override;
     int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
     void on_liste_gewaehlt();
+    void on_produkt_gewaehlt();
     void on_prod_ok();
     void on_prod1_abbruch();
     void on_statistik();
@@ -50,6 +54,9 @@ public:
     // Palette index of the profit bars for the shop's owner.
     uint8_t besitzerfarbe() const;
 
+    // Page coordinates of the product field that opens the picker.
+    static constexpr platform::Rect produktfeld{20, 335, 216, 352};
+
     Gebaeude_griff gebaeude;
     int32_t ladentyp = -1;
     int32_t produkt = 0;
@@ -60,7 +67,7 @@ public:
     std::array<int, monate> balken_geliefert{};
     Flaeche graph;
     Flaeche puffer;
-    Flaeche bilder;  // the product pictures, 64 x 64 per product
+    std::unique_ptr<POPUP_PRODUKTE> produktwahl;  // its pictures are the page's too
     std::unique_ptr<LISTBOX> ansichtsliste;
 
 protected:

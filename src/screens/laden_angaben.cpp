@@ -8,6 +8,7 @@
 #include "cities/stadt_liste.h"
 #include "gfx/flaeche.h"
 #include "land/karte.h"
+#include "screens/popup_produkte.h"
 #include "state/katalog.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
@@ -43,6 +44,16 @@ bool fabrik_baubar(int typ) {
     const Kategorie* k = kategorie(typ);
     return k != nullptr && katalog::gebaude_typ_im_angebot(spieldaten->gebaeudetypen[static_cast<size_t>(k->fabrik)],
                                                            spieldaten->jahr, spieldaten->monat);
+}
+
+void picker_fuellen(POPUP_PRODUKTE& picker, int typ, bool mit_kategorie) {
+    picker.leeren();
+    picker.ohne_erlaubt = 0;
+    const Kategorie* k = kategorie(typ);
+    if (k == nullptr || !mit_kategorie) return;
+    picker.kategorie_hinzufuegen(0, k->name);
+    for (int p = k->erstes; p < k->erstes + k->anzahl; ++p)
+        if (angeboten(typ, p)) picker.produkt_hinzufuegen(0, p);
 }
 
 int64_t aktueller_preis(const Produkt& p, int jahr) {
@@ -88,10 +99,9 @@ Seitenbilder seitenbilder(int typ, int versatz, int nummer_40, int nummer_41) {
 
 void produktbilder_laden(Flaeche& bilder) { bilder.laden(spieldaten->pfad(ordner_erweiterung, "ps.zbf")); }
 
-void produktbild(Flaeche& ziel, const Flaeche& bilder, int produkt, int x, int y) {
-    if (!bilder.existiert()) return;
-    ziel.surface().copy(bilder.surface(), platform::Rect::from_size(produkt * bild_breite, 0, bild_breite, bild_hoehe),
-                        {x, y});
+void produktbild(Flaeche& ziel, const platform::Surface& bilder, int produkt, int x, int y) {
+    if (bilder.empty()) return;
+    ziel.surface().copy(bilder, platform::Rect::from_size(produkt * bild_breite, 0, bild_breite, bild_hoehe), {x, y});
 }
 
 void schreiben(Flaeche& ziel, std::string_view text, int x, int y, uint8_t farbe) {

@@ -11,6 +11,10 @@
 
 class Flaeche;
 class Gebaude_basis;
+class POPUP_PRODUKTE;
+namespace platform {
+class Surface;
+}
 
 namespace laden_angaben {
 
@@ -38,6 +42,9 @@ const Kategorie* kategorie(int typ);
 bool angeboten(int typ, int produkt);
 // The factory of the category can be built now (July of its type's year on).
 bool fabrik_baubar(int typ);
+// The picker of a shop page: the type's one category with the products offered, or (without
+// `mit_kategorie`) nothing; never the no-product field.
+void picker_fuellen(POPUP_PRODUKTE& picker, int typ, bool mit_kategorie = true);
 
 // The price in `jahr` after the product's two price phases; integer steps, truncated.
 int64_t aktueller_preis(const Produkt& p, int jahr);
@@ -66,7 +73,7 @@ Seitenbilder seitenbilder(int typ, int versatz, int nummer_40, int nummer_41);
 // "ps.zbf" from the expansion row.
 void produktbilder_laden(Flaeche& bilder);
 // The 64 x 64 picture of a product from "ps.zbf"; nothing while the sheet is missing.
-void produktbild(Flaeche& ziel, const Flaeche& bilder, int produkt, int x, int y);
+void produktbild(Flaeche& ziel, const platform::Surface& bilder, int produkt, int x, int y);
 // One line in the game font (font 1); nothing while the font or the widths are missing.
 void schreiben(Flaeche& ziel, std::string_view text, int x, int y, uint8_t farbe);
 // The 32 x 32 icon of a product from the control panel's sheet; nothing without the panel.

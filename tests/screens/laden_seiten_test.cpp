@@ -21,6 +21,7 @@
 #include "screens/fs_verkauf.h"
 #include "screens/fs_verkauf_statistik.h"
 #include "screens/laden_angaben.h"
+#include "screens/popup_produkte.h"
 #include "sites/bauregeln.h"
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
@@ -49,6 +50,7 @@ protected:
         for (const char* n : {"scb_50", "scb_51", "scb_52", "scb_55", "scb_56", "scb_58", "scb_43", "scb_uevk"})
             seitenbilder::ablegen(basis / "install" / (std::string(n) + ".zbf"), seitenbilder::einfarbig(460, 97, 60));
         seitenbilder::ablegen(basis / "install" / "ps.zbf", seitenbilder::einfarbig(64 * produkt_anzahl, 90, 70));
+        seitenbilder::ablegen(basis / "install" / "scp_3.zbf", seitenbilder::einfarbig(304, 350, 80));
     }
     void TearDown() override {
         for (int b = 0; b < static_cast<int>(Bildschirm::anzahl); ++b) fenster->loeschen(static_cast<Bildschirm>(b));
@@ -176,6 +178,85 @@ TEST_F(Ladenseiten, PriceStepsStayWithinFiveAndOkWritesProductLevelAndSteps) {
     EXPECT_EQ(l.produkt(), holzzuege);
     l.bedarf_berechnen();
     EXPECT_EQ(l.bedarf(0), bedarf);
+}
+
+TEST_F(Ladenseiten, PickerOffersTheShopsAvailableGoodsOnly) {
+    for (Produkt& p : spieldaten->produkte) p.verfuegbar = 1;
+    spieldaten->produkte[28].verfuegbar = 0;
+    struct Fall {
+        int typ;
+        std::vector<int> produkte;
+    };
+    const Fall faelle[] = {
+        {moebel, {26, 27}},                                    // three goods, one not yet available
+        {25, {35, 36, 37, 39, 40, 41, 42, 43}},                 // never the components
+        {41, {53, 54, 55, 56, 57}},
+        {5, {}},                                               // no shop: no category
+    };
+    POPUP_PRODUKTE picker;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        laden_angaben::picker_fuellen(picker, f.typ);
+        EXPECT_EQ(picker.kategorien, f.produkte.empty() ? 0 : 1);
+        EXPECT_EQ(picker.ohne_erlaubt, 0);
+        const std::vector<int> angeboten(picker.produkte[0].begin(), picker.produkte[0].begin() + picker.anzahl[0]);
+        EXPECT_EQ(angeboten, f.produkte);
+    }
+    laden_angaben::picker_fuellen(picker, moebel, false);
+    EXPECT_EQ(picker.kategorien, 0) << "the statistics' picker while the factory cannot be built";
+}
+
+TEST_F(Ladenseiten, TheProductFieldOpensThePickerCentredAndItsChoiceIsWritten) {
+    Laden& l = laden(1, spielwaren, 12, 16, 1);
+    FS_VERKAUF& s = verkauf(1);
+    POPUP_PRODUKTE& picker = *s.produktwahl;
+    EXPECT_FALSE(ws().visible(picker.id()));
+    klicken({s.seite_x + 100, s.seite_y + 90});
+    ASSERT_TRUE(ws().visible(picker.id()));
+    const platform::Rect r = ws().window_rect(picker.id());
+    EXPECT_EQ(r, platform::Rect::from_size((640 - 304) / 2, (480 - 350) / 2, 304, 350));
+    EXPECT_EQ(layer.cursor().confinement(), r) << "held inside until a product is chosen";
+    EXPECT_EQ(picker.kategorie, 0);
+    clock.advance(1000);
+    klicken({r.left + 50, r.top + 60});  // where the no-product field would be
+    EXPECT_TRUE(ws().visible(picker.id()));
+    EXPECT_EQ(s.produkt, holzzuege);
+    clock.advance(1000);
+    klicken({r.left + 108 + 64 + 10, r.top + 42 + 10});  // the second of the toys
+    EXPECT_FALSE(ws().visible(picker.id()));
+    EXPECT_FALSE(layer.cursor().confinement());
+    EXPECT_EQ(s.produkt, holzzuege + 1);
+    befehl(Bildschirm::verkauf, ID_PROD_OK);
+    EXPECT_EQ(l.produkt(), holzzuege + 1);
+}
+
+TEST_F(Ladenseiten, StatisticsPickerWaitsForTheFactoryAndLetsTheCursorGoWithThePage) {
+    laden(1, spielwaren, 12, 16, 1);
+    verkauf(1);
+    senden(UM_VERKAUF_STATISTIK_OEFFNEN);
+    abarbeiten();
+    auto& st = *fenster->bildschirm_als<FS_VERKAUF_STATISTIK>(Bildschirm::verkauf_statistik);
+    const platform::Point feld{st.seite_x + 100, st.seite_y + 340};
+    Gebaude_typ& fabrik = spieldaten->gebaeudetypen[18];
+    const int jahr = fabrik.jahr;
+    fabrik.jahr = 1981;
+    klicken(feld);
+    EXPECT_FALSE(ws().visible(st.produktwahl->id())) << "toys cannot be made yet";
+    fabrik.jahr = jahr;
+    clock.advance(1000);
+    klicken(feld);
+    ASSERT_TRUE(ws().visible(st.produktwahl->id()));
+    clock.advance(1000);
+    const platform::Rect r = ws().window_rect(st.produktwahl->id());
+    klicken({r.left + 108 + 128 + 10, r.top + 42 + 10});
+    EXPECT_EQ(st.produkt, holzzuege + 2);
+    // Shown again, and the page closed by Enter under it: the cursor is free afterwards.
+    klicken(feld);
+    ASSERT_TRUE(layer.cursor().confinement());
+    ws().send(st.id(), platform::msg::character, 13);
+    abarbeiten();
+    EXPECT_FALSE(fenster->offen(Bildschirm::verkauf_statistik));
+    EXPECT_FALSE(layer.cursor().confinement());
 }
 
 TEST_F(Ladenseiten, CancelWritesNothingAndADamagedProductShowsTheFirst) {

@@ -1,10 +1,11 @@
 # The shop sales page at 1024 x 768 in a free game on the shop-page map (March 1980; Sternau with the
-# player's toy shop and car dealer and a rival's toy shop, Kieselbach with the player's furniture
-# store): the pointer on the toy shop opens it on its remembered product; three price steps up and
-# "Viel" change the shown price and demand; "Statistik" shows both views of the product's twelve
-# months; "Zurück" comes back with the edits kept; OK writes product, level and steps into the shop and
-# the next delivery sells at the raised price. The rival's toy shop is shown but its controls do
-# nothing, and its OK writes nothing; cancel on the player's shop writes nothing either.
+# player's toy shop and car dealer and a rival's toy shop, Kieselbach with the player's furniture store):
+# the pointer on the toy shop opens it on its remembered product; the product picker (cursor held inside)
+# chooses another and the first again; three price steps up and "Viel" change the shown price and demand;
+# "Statistik" shows both views of the product's twelve months, and its picker another product's; "Zurück"
+# comes back with the edits kept; OK writes product, level and steps into the shop and the next delivery
+# sells at the raised price. The rival's toy shop is shown but its controls do nothing, and its OK writes
+# nothing; cancel on the player's shop writes nothing either.
 screen 1024x768
 wait 100
 click 752 273
@@ -39,6 +40,25 @@ expect-dump-line verkauf gebaeude 1 typ 21
 expect-dump-line verkauf produkt 8 werbung 0
 expect-dump-line verkauf stufen 0 0 0 0 0 0 0 0 0
 screenshot verkauf_1024_seite.png
+# The product field: the picker centred over the page, the cursor held inside it (cancel out of reach
+# does nothing), the shop's goods its only category; dolls chosen, then the toy trains again.
+click 292 236
+wait 50
+expect-dump-line verkauf produktwahl blatt 3 sichtbar 1 zeiger gehalten kategorie 0 wahl -2
+screenshot verkauf_1024_produktwahl.png
+click 762 538
+wait 50
+expect-dump-line verkauf produktwahl blatt 3 sichtbar 1 zeiger gehalten kategorie 0 wahl -2
+click 606 261
+wait 50
+expect-dump-line verkauf produkt 10 werbung 0
+expect-dump-line verkauf produktwahl blatt 3 sichtbar 0 zeiger frei kategorie 0 wahl 10
+screenshot verkauf_1024_produkt.png
+click 292 236
+wait 50
+click 478 261
+wait 50
+expect-dump-line verkauf produkt 8 werbung 0
 # Three steps up: "Richtpreis + 15%"; advertising "Viel".
 move 434 290
 wait 50
@@ -65,6 +85,15 @@ click 292 558
 wait 50
 screenshot verkauf_1024_statistik_bedarf.png
 dump verkauf_1024_statistik.txt
+# The picker on the statistics page: dolls' twelve months.
+click 292 484
+wait 50
+expect-dump-line verkauf_statistik produktwahl blatt 3 sichtbar 1 zeiger gehalten kategorie 0 wahl -2
+screenshot verkauf_1024_statistik_produktwahl.png
+click 606 261
+wait 50
+expect-dump-line verkauf_statistik gebaeude 1 produkt 10 ansicht 1 obergrenze 100
+screenshot verkauf_1024_statistik_puppen.png
 # Back: the edits are still there.
 click 762 588
 wait 100

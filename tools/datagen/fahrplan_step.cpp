@@ -166,10 +166,16 @@ platform::Surface produktbilder(const datagen::Output& out) {
             return w;
         };
         if (breite(name) > 60) {
-            const size_t leer = name.find(' ');
-            size_t teil = leer != std::string::npos ? leer : name.size() / 2;
-            zeile1 = name.substr(0, teil);
-            zeile2 = name.substr(leer != std::string::npos ? teil + 1 : teil);
+            // At the space, else after the most letters that fit with a hyphen.
+            if (const size_t leer = name.find(' '); leer != std::string::npos) {
+                zeile1 = name.substr(0, leer);
+                zeile2 = name.substr(leer + 1);
+            } else {
+                size_t teil = name.size() - 1;
+                while (teil > 1 && breite(name.substr(0, teil) + "-") > 60) --teil;
+                zeile1 = name.substr(0, teil) + "-";
+                zeile2 = name.substr(teil);
+            }
         }
         gfx::text_zeichnen(bild, zeile1, v.breiten_schrift_2, 64 * p + (64 - breite(zeile1)) / 2, 68, schrift2, 8, 8,
                            ueberschrift);
