@@ -42,7 +42,8 @@ bool POPUP_PRODUKTE::oeffnen(platform::Window& host, int n, const platform::Pale
     host_ = host.id();
     const std::string datei = "scp_" + std::to_string(n) + ".zbf";
     seite.laden(spieldaten->pfad(zeile_blaetter, datei));
-    grund.laden(spieldaten->pfad(zeile_blaetter, datei));
+    // A missing sheet brings one box, not two.
+    if (seite.existiert()) grund.laden(spieldaten->pfad(zeile_blaetter, datei));
     bilder.laden(spieldaten->pfad(zeile_bilder, "ps.zbf"));
     return platform::platform().windows().create(
         *this, platform::WindowKind::child, host.id(),
@@ -81,6 +82,8 @@ void POPUP_PRODUKTE::produkt_waehlen(int produkt) {
 }
 
 void POPUP_PRODUKTE::mittig_zeigen(int produkt) {
+    // Without its sheet it would hold the cursor in a single pixel with nothing to choose.
+    if (!seite.existiert()) return;
     produkt_waehlen(produkt);
     platform::WindowSystem& ws = platform::platform().windows();
     const platform::Rect host = ws.window_rect(host_);

@@ -367,19 +367,30 @@ TEST_F(Ladenseiten, TheCarDealerRowAndItsShopsComeInJulyOfItsYear) {
     EXPECT_EQ(FS_KH_UEBER::datumstext(2, 2, 1970), "Stand: 15.M\x1drz 1970 ");
 }
 
-TEST_F(Ladenseiten, AMissingPageBringsTheLoadersBoxAndCancelEndsCleanly) {
-    Bildlader_boxen boxen;
-    boxen.einrichten();
-    std::filesystem::remove(basis / "install" / "scr_50.zbf");
+TEST_F(Ladenseiten, AMissingPageStripOrSheetBringsTheLoadersBoxAndCancelEndsCleanly) {
     laden(1, spielwaren, 12, 16, 1);
-    verkauf(1);
-    ASSERT_EQ(boxen.texte.size(), 1u);
-    EXPECT_NE(boxen.texte[0].find("scr_50.zbf"), std::string::npos);
-    EXPECT_EQ(boxen.beendet, 1);
-    // The page without its picture still answers until the program's end reaches it.
-    befehl(Bildschirm::verkauf, ID_PROD_ABBRUCH);
-    EXPECT_FALSE(fenster->offen(Bildschirm::verkauf));
-    bildlader_dienste_setzen({});
+    for (const char* datei : {"scr_50.zbf", "scb_50.zbf", "scp_3.zbf"}) {
+        SCOPED_TRACE(datei);
+        Bildlader_boxen boxen;
+        boxen.einrichten();
+        const std::filesystem::path pfad = basis / "install" / datei;
+        const std::filesystem::path weg = basis / "weg.zbf";
+        std::filesystem::rename(pfad, weg);
+        verkauf(1);
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_NE(boxen.texte[0].find(datei), std::string::npos);
+        EXPECT_EQ(boxen.beendet, 1);
+        // A picker without its sheet never shows (it would hold the cursor with nothing to choose).
+        klicken({100, 92});
+        EXPECT_EQ(layer.cursor().confinement().has_value(), std::string(datei) != "scp_3.zbf");
+        clock.advance(1000);
+        // The page without its picture still answers until the program's end reaches it.
+        befehl(Bildschirm::verkauf, ID_PROD_ABBRUCH);
+        EXPECT_FALSE(layer.cursor().confinement());
+        EXPECT_FALSE(fenster->offen(Bildschirm::verkauf));
+        bildlader_dienste_setzen({});
+        std::filesystem::rename(weg, pfad);
+    }
 }
 
 TEST(Verkaufsstatistik, BoundCaptionAndBars) {
