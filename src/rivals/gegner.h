@@ -11,8 +11,11 @@
 #include "rivals/knotenstapel.h"
 #include "state/paarliste.h"
 
+class BinaryReader;
+class BinaryWriter;
 class Gegner_aufrufe;
 struct Punkt;
+enum class Pruefung;
 
 // One field of the path the breadth-first route search found.
 struct Wegfeld {
@@ -163,6 +166,19 @@ public:
     // The directions the rival's rail may leave the field in, into Spieldaten::wegmasken.
     void richtungen_berechnen(int x, int y);
     int schienenart() const { return generation + 1; }
+
+    // ---- the record in the level file (gegner_datei.cpp) and the take-over (gegner_uebernahme.cpp) ----
+    // Writes the rival's record; a short write shows in the writer's flag.
+    void speichern(BinaryWriter& aus) const;
+    // Reads a record in place of everything the rival held: lists, stacks, pairs, the cursors by
+    // number, the lines' trains by number (owned by the rival again). zustand -1 afterwards when the
+    // file ended inside the record or a value lay outside its range: the caller replaces the rival.
+    void laden(BinaryReader& ein);
+    // Walks the record of the rival of company `firma` without changing the game.
+    static Pruefung pruefen(BinaryReader& ein, int32_t firma);
+    // Hands the company to the player: ways, buildings with their industries, the lines' trains and the
+    // running statistics; the plans dropped and the rival out of play for good.
+    void uebernehmen();
 
 private:
     void cursor_loeschen();

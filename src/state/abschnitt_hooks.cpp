@@ -13,17 +13,6 @@
 
 namespace {
 
-constexpr int64_t linien_satz = 99;
-constexpr int64_t stapel_knoten = 28;
-
-// A count of records of `satz` bytes, then the records; a negative count stands for none.
-Pruefung liste_ueberspringen(BinaryReader& ein, int64_t kopf, int64_t satz) {
-    const int32_t n = ein.read_i32();
-    if (ein.short_read() || !bytes_ueberspringen(ein, kopf)) return Pruefung::kurz;
-    if (n <= 0) return Pruefung::gut;
-    return bytes_ueberspringen(ein, static_cast<int64_t>(n) * satz) ? Pruefung::gut : Pruefung::kurz;
-}
-
 // ---------------------------------------------------------------- junctions, buildings and cities
 
 // The section of a list the map view owns (the way network, the building list, the city list), through
@@ -53,114 +42,6 @@ void staedte_schreiben(BinaryWriter& aus) {
     }
     aus.write_bytes(std::vector<uint8_t>(Stadt_liste::flaggen * 4, 0));
     aus.write_i32(0);
-}
-
-// ---------------------------------------------------------------- rivals
-
-constexpr int32_t keine_nummer = -1;
-
-// Everything after the eight leading ints of a rival record.
-Pruefung gegner_rest_pruefen(BinaryReader& ein) {
-    auto fest = [&](int64_t n) { return bytes_ueberspringen(ein, n) ? Pruefung::gut : Pruefung::kurz; };
-    if (Pruefung p = liste_ueberspringen(ein, 4, linien_satz); p != Pruefung::gut) return p;  // jobs
-    if (Pruefung p = liste_ueberspringen(ein, 0, stapel_knoten); p != Pruefung::gut) return p;  // route stack 0
-    if (Pruefung p = liste_ueberspringen(ein, 0, stapel_knoten); p != Pruefung::gut) return p;  // route stack 1
-    if (Pruefung p = liste_ueberspringen(ein, 4, linien_satz); p != Pruefung::gut) return p;  // lines
-    if (Pruefung p = fest(12); p != Pruefung::gut) return p;  // step, plan 1, plan 0
-    if (Pruefung p = liste_ueberspringen(ein, 0, stapel_knoten); p != Pruefung::gut) return p;  // dead ends
-    // plan 2, attempt byte, plan 3, candidate count and 63 candidates, city index, 12 reserved bytes
-    if (Pruefung p = fest(4 + 1 + 4 + 4 + 63 + 4 + 12); p != Pruefung::gut) return p;
-    if (Pruefung p = liste_ueberspringen(ein, 0, 8); p != Pruefung::gut) return p;  // pairs
-    // route length, search field, back steps, goal field, last direction, start field, generation,
-    // the four list references
-    return fest(4 + 8 + 4 + 8 + 4 + 8 + 4 + 16);
-}
-
-// zustand, ladencode, stadt, terminal_nr, wartezaehler, spieler, profil, denkpause
-using Gegnerkopf = std::array<int32_t, 8>;
-
-Pruefung gegnerkopf_lesen(BinaryReader& ein, Gegnerkopf& kopf) {
-    for (int32_t& w : kopf) w = ein.read_i32();
-    if (ein.short_read()) return Pruefung::kurz;
-    const bool im_bereich = kopf[5] >= 1 && kopf[5] <= 3 && kopf[6] >= 0 && kopf[6] <= 4;
-    return im_bereich ? Pruefung::gut : Pruefung::kaputt;
-}
-
-Pruefung gegner_pruefen(BinaryReader& ein) {
-    Gegnerkopf kopf;
-    if (Pruefung p = gegnerkopf_lesen(ein, kopf); p != Pruefung::gut) return p;
-    return gegner_rest_pruefen(ein);
-}
-
-// The rival's record with every list written empty: its own values, no jobs, lines, route stacks,
-// dead ends or pairs, and so no list references.
-void gegner_schreiben(BinaryWriter& aus, const Gegner& g) {
-    for (int32_t v : {g.zustand, g.ladencode, g.stadt, g.terminal_nr, g.wartezaehler, g.spieler, g.profil, g.denkpause})
-        aus.write_i32(v);
-    // job list (count, header count), route stacks 0 and 1, line list (count, header count)
-    for (int i = 0; i < 6; ++i) aus.write_i32(0);
-    for (int32_t v : {g.schritt, g.plan[1], g.plan[0]}) aus.write_i32(v);
-    aus.write_i32(0);  // dead-end stack
-    aus.write_i32(g.plan[2]);
-    aus.write_u8(g.versuch);
-    aus.write_i32(g.plan[3]);
-    aus.write_i32(g.kandidaten_anzahl);
-    aus.write_bytes(g.kandidaten);
-    aus.write_i32(g.stadt_index);
-    aus.write_bytes(g.reserviert);
-    aus.write_i32(0);  // pairs
-    for (int32_t v : {g.streckenlaenge, g.such_x, g.such_y, g.rueckschritte, g.ziel_x, g.ziel_y, g.letzte_richtung,
-                      g.start_x, g.start_y, g.generation})
-        aus.write_i32(v);
-    for (int i = 0; i < 4; ++i) aus.write_i32(keine_nummer);
-}
-
-// Reads the rival's own values; the lists in the file are walked over and the rival keeps none, so
-// nothing of the game that ran before the load stays behind.
-void gegner_laden(BinaryReader& ein, Gegner& g) {
-    Gegnerkopf kopf;
-    const Pruefung p = gegnerkopf_lesen(ein, kopf);
-    if (p == Pruefung::kurz) {
-        g.zustand = -1;
-        return;
-    }
-    g.auftraege.leeren();
-    g.linien.leeren();
-    for (Knotenstapel& s : g.strecke) s.leeren();
-    g.sackgassen.leeren();
-    g.paare.leeren();
-    g.auftrag = g.pruef_auftrag = g.vorgaenger = g.linie = nullptr;
-    g.zustand = kopf[0];
-    g.ladencode = kopf[1];
-    g.stadt = kopf[2];
-    g.terminal_nr = kopf[3];
-    g.wartezaehler = kopf[4];
-    if (p == Pruefung::gut) {
-        g.spieler = kopf[5];
-        g.profil = kopf[6];
-    }
-    g.denkpause = kopf[7];
-
-    liste_ueberspringen(ein, 4, linien_satz);
-    liste_ueberspringen(ein, 0, stapel_knoten);
-    liste_ueberspringen(ein, 0, stapel_knoten);
-    liste_ueberspringen(ein, 4, linien_satz);
-    g.schritt = ein.read_i32(g.schritt);
-    g.plan[1] = ein.read_i32(g.plan[1]);
-    g.plan[0] = ein.read_i32(g.plan[0]);
-    liste_ueberspringen(ein, 0, stapel_knoten);
-    g.plan[2] = ein.read_i32(g.plan[2]);
-    g.versuch = ein.read_u8(g.versuch);
-    g.plan[3] = ein.read_i32(g.plan[3]);
-    g.kandidaten_anzahl = ein.read_i32(g.kandidaten_anzahl);
-    ein.read_bytes(g.kandidaten);
-    g.stadt_index = ein.read_i32(g.stadt_index);
-    ein.read_bytes(g.reserviert);
-    liste_ueberspringen(ein, 0, 8);
-    for (int32_t* v : {&g.streckenlaenge, &g.such_x, &g.such_y, &g.rueckschritte, &g.ziel_x, &g.ziel_y, &g.letzte_richtung,
-                       &g.start_x, &g.start_y, &g.generation})
-        *v = ein.read_i32(*v);
-    bytes_ueberspringen(ein, 16);  // the list references: the lists are empty
 }
 
 // ---------------------------------------------------------------- registry
@@ -221,7 +102,11 @@ Fahrzeug_hook fahrzeug_vertreter() {
     return h;
 }
 
-Gegner_hook gegner_vertreter() { return {gegner_schreiben, gegner_laden, gegner_pruefen}; }
+// The rivals' own records.
+Gegner_hook gegner_vertreter() {
+    return {[](BinaryWriter& aus, const Gegner& g) { g.speichern(aus); }, [](BinaryReader& ein, Gegner& g) { g.laden(ein); },
+            Gegner::pruefen};
+}
 
 template <typename F>
 void ergaenzen(F& ziel, const F& vertreter) {

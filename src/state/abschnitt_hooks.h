@@ -4,12 +4,10 @@
 // sections are the way network's, the building list's, the city list's and the vehicle list's own;
 // every other owner registers its reader and writer here, and until it does, a stand-in writes the
 // empty list and, on reading, walks over whatever the file holds without keeping it, so the file
-// layout is complete from the start. The rivals' stand-in writes and reads each rival's own values
-// with every list of the record empty.
+// layout is complete from the start. The rivals' records are the rivals' own.
 //
 // Every section also has a check that walks it without changing the game: a load runs all checks on
-// the whole file before the running game is cleared. The stand-ins' checks know the record sizes of
-// the rival section.
+// the whole file before the running game is cleared.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -67,7 +65,8 @@ struct Gegner_hook {
     std::function<void(BinaryWriter&, const Gegner&)> speichern;
     // Reads one record into the rival; Gegner::zustand -1 afterwards asks for a fresh rival.
     std::function<void(BinaryReader&, Gegner&)> laden;
-    std::function<Pruefung(BinaryReader&)> pruefen;
+    // Walks the record of the rival of company 1..3.
+    std::function<Pruefung(BinaryReader&, int32_t firma)> pruefen;
 };
 
 // Registration. Members left empty keep the stand-in's; abmelden brings the stand-in (for the

@@ -368,7 +368,7 @@ void gegner_schreiben(Schreibkontext& k) {
 }
 P gegner_pruefen(Pruefkontext& k) {
     for (int slot = 0; slot < gegner_anzahl; ++slot)
-        if (const P p = gegner_hook().pruefen(k.ein); p != P::gut) return p;
+        if (const P p = gegner_hook().pruefen(k.ein, slot + 1); p != P::gut) return p;
     return P::gut;
 }
 // A rival record the file ends inside is not read: that rival and the ones after it start afresh.
@@ -377,7 +377,7 @@ void gegner_lesen(Lesekontext& k) {
         platform::File& datei = k.ein.file();
         const int64_t anfang = datei.tell();
         BinaryReader vorschau(datei);
-        const bool ganz = gegner_hook().pruefen(vorschau) == P::gut;
+        const bool ganz = gegner_hook().pruefen(vorschau, slot + 1) == P::gut;
         datei.seek(anfang);
         if (ganz) {
             gegner_hook().laden(k.ein, gegner(k.spiel, slot));
