@@ -152,6 +152,9 @@ public:
 
     // The label of page p, index i ("" where the page has none).
     static std::string_view beschriftung(int p, int i);
+    // The rival-information pop-up's take-over answer for rival 0..2: the company goes to the player,
+    // the map is redrawn, and with no rival left active the company page loses its rival rows.
+    void gegner_uebernommen(int slot);
 
     // --- fields ---
     // Brush size of the terrain tool: 1 (one corner) or 3..6 (a square of 2..5 corners a side).

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/abriss_vorschau.h"
-#include "app/info_dienste.h"
 #include "app/infoblatt.h"
 #include "buildings/gebaude_liste.h"
 #include "cities/stadt_liste.h"

@@ -5,7 +5,6 @@
 #include "app/hauptdialog.h"
 #include "app/popup_dienste.h"
 #include "app/hauptfenster.h"
-#include "app/info_dienste.h"
 #include "app/um_nachrichten.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
@@ -311,29 +310,30 @@ void HAUPTDIALOG::news_schliessen(const Popupzeile& z, int32_t l) {
     tastatur_wenn_frei();
 }
 
-void HAUPTDIALOG::gegner_info_schliessen(const Popupzeile& z, int32_t l) {
+void HAUPTDIALOG::gegner_uebernommen(int slot) {
     Spieldaten& d = *spieldaten;
+    const auto& g = d.gegner[static_cast<size_t>(slot) % d.gegner.size()];
+    if (g) g->uebernehmen();
+    ansicht_neu();
+    bool einer_aktiv = false;
+    for (const auto& r : d.gegner) einer_aktiv |= r && r->zustand != Gegner::zustand_inaktiv;
+    if (einer_aktiv) return;
+    // The company page loses its rival rows: rebuilt while it is shown, else the bar cleared.
+    if (werkzeug() == ohne_werkzeug_firma) {
+        seite_aufbauen(seite);
+    } else {
+        unterleiste_anzahl = 3;
+        const int unten = hintergrund.surface().height();
+        puffer.surface().copy(hintergrund.surface(), {0, panel::unterer_bereich_y, panel::breite, unten},
+                              {0, panel::unterer_bereich_y});
+    }
+}
+
+void HAUPTDIALOG::gegner_info_schliessen(const Popupzeile& z, int32_t l) {
     const Popup_antwort antwort = schliessen_beginnen(z, Newsfolge::gegner_info);
     zeilen_setzen(0, 4, -1);
     unterleiste_zeichnen();
-    if (l == 1) {
-        const auto& g = d.gegner[static_cast<size_t>(antwort.gewaehlt) % d.gegner.size()];
-        if (g) gegnerdienst::uebernehmen(*g);
-        ansicht_neu();
-        bool einer_aktiv = false;
-        for (const auto& r : d.gegner) einer_aktiv |= r && r->zustand != Gegner::zustand_inaktiv;
-        if (!einer_aktiv) {
-            // The company page loses its rival rows: rebuilt while it is shown, else the bar cleared.
-            if (werkzeug() == ohne_werkzeug_firma) {
-                seite_aufbauen(seite);
-            } else {
-                unterleiste_anzahl = 3;
-                const int unten = hintergrund.surface().height();
-                puffer.surface().copy(hintergrund.surface(), {0, panel::unterer_bereich_y, panel::breite, unten},
-                                      {0, panel::unterer_bereich_y});
-            }
-        }
-    }
+    if (l == 1) gegner_uebernommen(antwort.gewaehlt);
     if (werkzeug() == ohne_werkzeug_news) {
         werkzeug_setzen(WERKZEUG_ZEIGER);
         info_loeschen();

@@ -8,6 +8,7 @@
 
 #include "app/popup_umgebung.h"
 #include "app/um_nachrichten.h"
+#include "state/statistik.h"
 #include "view/spiel_feld.h"
 
 namespace {
@@ -205,6 +206,23 @@ TEST_F(Popups, TakingOverTheLastActiveRivalLeavesThreeBlankRowsOrRebuildsTheComp
     senden(UM_GEGNER_INFO_SCHLIESSEN, 0, 1);
     EXPECT_EQ(p->unterleiste_anzahl, zeilen);
     EXPECT_EQ(u.sicht().werkzeug, ohne_werkzeug_firma);
+}
+
+TEST_F(Popups, TheTakeOverAnswerHandsTheChosenRivalToThePlayer) {
+    statistik.uebernommen = {};
+    u.d().gegner[1]->auftraege.hinzufuegen(5, 5);
+    senden(UM_GEGNER_INFO_OEFFNEN);
+    p->gegner_info->antwort.gewaehlt = 1;
+    senden(UM_GEGNER_INFO_SCHLIESSEN, 0, 1);
+    EXPECT_EQ(u.d().gegner[1]->zustand, Gegner::zustand_inaktiv);
+    EXPECT_EQ(u.d().gegner[1]->auftraege.anzahl, 0);
+    EXPECT_EQ(statistik.uebernommen, (std::array<int32_t, 3>{0, 1, 0}));
+    EXPECT_NE(u.d().gegner[0]->zustand, Gegner::zustand_inaktiv);
+    // A plain close takes nothing over.
+    senden(UM_GEGNER_INFO_OEFFNEN);
+    p->gegner_info->antwort.gewaehlt = 2;
+    senden(UM_GEGNER_INFO_SCHLIESSEN, 0, 0);
+    EXPECT_NE(u.d().gegner[2]->zustand, Gegner::zustand_inaktiv);
 }
 
 TEST_F(Popups, RenamingReturnsToTheInfoToolAndAResultClearsTheStage) {
