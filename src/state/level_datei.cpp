@@ -43,9 +43,14 @@ void anzeigeebenen_einschalten(Spieldaten& spiel) {
     spiel.zeige_stadtnamen = spiel.zeige_gebaeudenamen = spiel.zeige_produktion = 1;
 }
 
-// What no section of the file holds starts from its defaults.
+// What no section of the file holds starts from its defaults. The vehicles all go, so no rival record
+// may keep pointing at a train (a career level start keeps the rivals without reading theirs).
 void laufendes_spiel_leeren(Spieldaten& spiel) {
     fahrzeug_hook().alle_loeschen();
+    for (auto& g : spiel.gegner)
+        if (g)
+            for (Linienliste* liste : {&g->auftraege, &g->linien})
+                for (Gegner_linie* l = liste->erster; l != nullptr; l = l->naechste) l->zug = nullptr;
     spiel.industrien.fill(0);
     spiel.fahrplan_gemerkt.feld_x = -1;
     spiel.fahrplan_gemerkt.feld_y = -1;

@@ -172,6 +172,16 @@ TEST_F(GegnerDatei, LoadGivesTheLinesTrainsBackAndDropsTrainsThatAreGone) {
     EXPECT_EQ(g.linien.erster->naechste->zug->besitzer, 1);
 }
 
+// A career level start reads no rival records and keeps the rivals; their lines must let go of the
+// trains the load deleted.
+TEST_F(GegnerDatei, ALevelStartLeavesNoRivalLinePointingAtADeletedTrain) {
+    gegnerfixturen::gegner_mit_je_einem(rivale(0));
+    ASSERT_TRUE(laden(speichern(), Ladeart::level, true));
+    ASSERT_NE(rivale(0).linien.erster, nullptr);
+    EXPECT_EQ(rivale(0).linien.erster->zug, nullptr);
+    EXPECT_EQ(i32_bei(gegnerfixturen::satz_von(rivale(0)), linien_satz + 89), -1);
+}
+
 // A value no game writes makes the record damaged; the same file as a whole is refused with the
 // damaged-file message and the running game stays.
 TEST_F(GegnerDatei, ValuesOutOfRangeMakeTheRecordDamaged) {
