@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/hauptdialog.h"
+#include "app/spielstand_skript.h"
 #include "platform/headless/script.h"
 #include "platform/platform.h"
 #include "sites/markierung.h"
@@ -61,6 +62,10 @@ std::vector<std::string> zeilen(const HAUPTDIALOG& p) {
 
 void panel_skript_anmelden(HAUPTDIALOG& panel) {
     platform::script::set_dump_section(abschnitt, [&panel] { return zeilen(panel); });
+    spielstand_skript_anmelden();
 }
 
-void panel_skript_abmelden() { platform::script::remove_dump_section(abschnitt); }
+void panel_skript_abmelden() {
+    platform::script::remove_dump_section(abschnitt);
+    spielstand_skript_abmelden();
+}

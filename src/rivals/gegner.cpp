@@ -4,6 +4,7 @@
 
 #include "platform/headless/script.h"
 #include "rivals/gegner_aufrufe.h"
+#include "rivals/gegner_linienzeilen.h"
 #include "rivals/gegner_zug.h"
 #include "state/spieldaten.h"
 
@@ -33,6 +34,7 @@ Gegner::Gegner(int slot, int profil_nummer) {
     // The scripted harness's state dump shows the rivals.
     platform::script::set_dump_section("gegner", gegner_dump_zeilen);
     platform::script::set_dump_section("gegnerplan", gegner_planzeilen);
+    platform::script::set_dump_section("gegnerlinien", gegner_linienzeilen);
     aufrufe = &gegner_aufrufe_standard();
     if (spieldaten == nullptr) return;
     const Gegner_profil& p = spieldaten->gegner_profile[static_cast<size_t>(profil)];

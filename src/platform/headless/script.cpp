@@ -347,7 +347,8 @@ ScriptError::ScriptError(int line, const std::string& message)
 const std::vector<std::string_view>& key_names() { return all_key_names; }
 
 const std::vector<std::string_view>& game_command_names() {
-    static const std::vector<std::string_view> names{"view", "map", "halt", "abriss", "geld", "fahrplan", "kaufen", "zeiger", "besitzer", "produkt"};
+    static const std::vector<std::string_view> names{"view", "map", "halt", "abriss", "geld", "fahrplan", "kaufen", "zeiger", "besitzer", "produkt",
+                                                          "speichern", "laden", "uebernahme", "expect-same-file"};
     return names;
 }
 

@@ -40,6 +40,10 @@
 //   map FILE [MORE ...]              load a fixture map in the map lab's text form (relative to the
 //                                    script's folder) into the running game, the lines of further files
 //                                    on it as it stands
+//   speichern N / laden N            the save (slot 0..9) or load (0..10, 10 the autosave) pop-up answered
+//                                    with the slot and OK
+//   uebernahme R                     the rival-information pop-up's take-over answer for rival 0..2
+//   expect-same-file A B             the files of save slots A and B hold the same bytes
 //
 // Numbers are decimal. Words after the numbers may come in any order. TEXT runs to the end of the line.
 // Input takes game time: move, type, key and close 1 ms, click 2 ms, drag 252 ms. Screenshots and
