@@ -1,8 +1,11 @@
 // Saving and loading a whole level whose map has something on every field, whose junction table is
 // full and whose vehicle list holds a large fleet, through the game's writer and reader; the load
 // checks the whole file, the map's, the junctions' and the vehicles' values included, before it reads
-// it. The vehicle section alone each way, and a new vehicle's number among 5,000.
+// it. The vehicle section alone each way, and a new vehicle's number among 5,000. The three rivals are
+// in the middle of their work with long lists; their section alone each way as well.
 #include <benchmark/benchmark.h>
+
+#include "gegner_fuellen.h"
 
 #include <memory>
 #include <utility>
@@ -20,7 +23,14 @@
 
 namespace {
 
-// 1,000 trucks, 100 trains of six wagons with a route, 200 city cars, 50 ships and 50 aircraft.
+// Each rival: 50 lines with their trains, 700 jobs, 1,000 nodes in each route stack, 500 dead ends and
+// 2,000 pairs.
+void gegner_anlegen() {
+    for (const auto& g : spieldaten->gegner) gegner_fuellen(*g, {50, 700, 1000, 500, 2000});
+}
+
+// 1,000 trucks, 100 trains of six wagons with a route, 200 city cars, 50 ships and 50 aircraft; the
+// rivals' lines get trains of their own.
 void flotte_anlegen() {
     fahrzeug_liste.alle_loeschen();
     fahrzeug_zaehler = 0;
@@ -35,6 +45,7 @@ void flotte_anlegen() {
     for (int i = 0; i < 200; ++i) fahrzeug_hinstellen(8, i, 120);
     for (int i = 0; i < 50; ++i) fahrzeug_hinstellen(5, i, 130).route.vorne_einfuegen(i, 131);
     for (int i = 0; i < 50; ++i) fahrzeug_hinstellen(6, i, 140);
+    gegner_anlegen();
 }
 
 Spieldaten& spiel() {
@@ -130,6 +141,38 @@ void fahrzeuge_laden(benchmark::State& state) {
         Lesekontext lk{wieder, spiel(), Ladeart::spielstand, false, false, {}};
         fahrzeugabschnitt().lesen(lk);
     }
+    flotte_anlegen();  // the rivals' lines point at trains of the list again
+}
+
+const Abschnitt& gegnerabschnitt() { return level_abschnitte()[27]; }
+
+void gegner_speichern(benchmark::State& state) {
+    MemoryFile datei;
+    for (auto _ : state) {
+        datei.leeren();
+        BinaryWriter aus(datei);
+        Schreibkontext k{aus, spiel(), 0, {}};
+        gegnerabschnitt().schreiben(k);
+        benchmark::DoNotOptimize(datei.bytes().data());
+    }
+}
+
+// As a load does: the section checked, then each record checked again and read.
+void gegner_laden(benchmark::State& state) {
+    MemoryFile gespeichert;
+    BinaryWriter aus(gespeichert);
+    Schreibkontext sk{aus, spiel(), 0, {}};
+    gegnerabschnitt().schreiben(sk);
+    for (auto _ : state) {
+        MemoryView datei(gespeichert.bytes());
+        BinaryReader ein(datei);
+        Pruefkontext pk{ein, Ladeart::spielstand, false};
+        if (gegnerabschnitt().pruefen(pk) != Pruefung::gut) state.SkipWithError("the rivals were refused");
+        datei.seek(0);
+        BinaryReader wieder(datei);
+        Lesekontext lk{wieder, spiel(), Ladeart::spielstand, false, false, {}};
+        gegnerabschnitt().lesen(lk);
+    }
 }
 
 // A new number among 5,000 vehicles numbered 1..5,000: every number is taken, so the whole range is searched.
@@ -147,5 +190,7 @@ void neue_nummer(benchmark::State& state) {
 BENCHMARK(fahrzeuge_speichern)->Unit(benchmark::kMillisecond);
 BENCHMARK(fahrzeuge_laden)->Unit(benchmark::kMillisecond);
 BENCHMARK(neue_nummer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(gegner_speichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(gegner_laden)->Unit(benchmark::kMillisecond);
 BENCHMARK(level_speichern)->Unit(benchmark::kMillisecond);
 BENCHMARK(level_laden)->Unit(benchmark::kMillisecond);
