@@ -8,7 +8,7 @@ const std::vector<Laborbefehl>& laborbefehle() {
         for (std::span<const Laborbefehl> teil : {kartenbefehle(), gelaendebefehle(), gebaeudebefehle(), fahrzeugbefehle(),
                                                   wegenetzbefehle(), wegebaubefehle(), weltbefehle(), gebaeudelistenbefehle(),
                                                   staedtebefehle(), bauplatzbefehle(), ladenbefehle(),
-                                                  gegnerbefehle(), gegnerroutenbefehle()})
+                                                  gegnerbefehle(), gegnerroutenbefehle(), gegnerlinienbefehle()})
             v.insert(v.end(), teil.begin(), teil.end());
         return v;
     }();

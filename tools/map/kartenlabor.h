@@ -76,6 +76,7 @@ std::span<const Laborbefehl> bauplatzbefehle();
 std::span<const Laborbefehl> ladenbefehle();
 std::span<const Laborbefehl> gegnerbefehle();
 std::span<const Laborbefehl> gegnerroutenbefehle();
+std::span<const Laborbefehl> gegnerlinienbefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
 
