@@ -2,10 +2,22 @@
 // A rival loaded with work: finished lines with trains, a long job list, two long route stacks, dead
 // ends and conversion pairs, for the record and take-over benchmarks.
 #include <cstdint>
+#include <memory>
 
 #include "rivals/gegner.h"
+#include "state/spieldaten.h"
+#include "state/vorgabedaten.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_abschnitt.h"
+
+// A game with its catalogues and the three rivals of profiles 0..2, behind the process-wide pointer.
+inline std::unique_ptr<Spieldaten> spiel_mit_gegnern() {
+    auto d = std::make_unique<Spieldaten>();
+    spieldaten = d.get();
+    const Vorgabedaten vorgaben(*d);
+    for (int slot = 0; slot < gegner_anzahl; ++slot) d->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
+    return d;
+}
 
 struct Gegnerlast {
     int linien = 0;

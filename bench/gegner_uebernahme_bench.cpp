@@ -11,7 +11,6 @@
 #include "gegner_fuellen.h"
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"
-#include "state/vorgabedaten.h"
 #include "vehicles/fahrzeug_liste.h"
 
 namespace {
@@ -25,10 +24,7 @@ Gebaude_liste& gebaeude() {
 
 Spieldaten& spiel() {
     static const auto daten = [] {
-        auto d = std::make_unique<Spieldaten>();
-        spieldaten = d.get();
-        const Vorgabedaten vorgaben(*d);
-        for (int slot = 0; slot < gegner_anzahl; ++slot) d->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
+        auto d = spiel_mit_gegnern();
         for (int n = 1; n <= 1000; ++n) {
             auto& platz = gebaeude().gebaeude[static_cast<size_t>(n)];
             const int code = n % 2 == 0 ? 15 : 22;

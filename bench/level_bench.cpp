@@ -17,7 +17,6 @@
 #include "state/level_abschnitte.h"
 #include "state/level_datei.h"
 #include "state/spieldaten.h"
-#include "state/vorgabedaten.h"
 #include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -50,10 +49,7 @@ void flotte_anlegen() {
 
 Spieldaten& spiel() {
     static const auto daten = [] {
-        auto d = std::make_unique<Spieldaten>();
-        spieldaten = d.get();
-        const Vorgabedaten vorgaben(*d);
-        for (int slot = 0; slot < gegner_anzahl; ++slot) d->gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
+        auto d = spiel_mit_gegnern();
         d->spielart = Spielart::frei;
         // Every field holds something: hills, ways with junctions, forest, bridges, buildings, houses.
         for (int x = 0; x < karten_groesse; ++x)
@@ -106,73 +102,58 @@ void level_laden(benchmark::State& state) {
     }
 }
 
-const Abschnitt& fahrzeugabschnitt() { return level_abschnitte()[8]; }
-
-// Into a buffer the size of the section, as the whole level's writer has one by the time it gets there.
-void fahrzeuge_speichern(benchmark::State& state) {
+// Into a buffer the size of the section (9 vehicles, 28 rivals), as the whole level's writer has one by
+// the time it gets there.
+void abschnitt_speichern(benchmark::State& state, int nummer) {
+    const Abschnitt& abschnitt = level_abschnitte()[static_cast<size_t>(nummer - 1)];
     MemoryFile datei;
     BinaryWriter erstes(datei);
     Schreibkontext vorab{erstes, spiel(), 0, {}};
-    fahrzeugabschnitt().schreiben(vorab);
+    abschnitt.schreiben(vorab);
     for (auto _ : state) {
         datei.seek(0);
         BinaryWriter aus(datei);
         Schreibkontext k{aus, spiel(), 0, {}};
-        fahrzeugabschnitt().schreiben(k);
+        abschnitt.schreiben(k);
         benchmark::DoNotOptimize(datei.bytes().data());
     }
 }
 
-// As a load does: the check, the list emptied, the records read.
-void fahrzeuge_laden(benchmark::State& state) {
+// As a load does: the check, what the load empties before it reads, the records read.
+void abschnitt_laden(benchmark::State& state, int nummer, void (*leeren)()) {
+    const Abschnitt& abschnitt = level_abschnitte()[static_cast<size_t>(nummer - 1)];
     MemoryFile gespeichert;
     BinaryWriter aus(gespeichert);
     Schreibkontext sk{aus, spiel(), 0, {}};
-    fahrzeugabschnitt().schreiben(sk);
-    for (auto _ : state) {
-        MemoryFile datei(gespeichert.bytes());
-        BinaryReader ein(datei);
-        Pruefkontext pk{ein, Ladeart::spielstand, false};
-        if (fahrzeugabschnitt().pruefen(pk) != Pruefung::gut) state.SkipWithError("the vehicles were refused");
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
-        datei.seek(0);
-        BinaryReader wieder(datei);
-        Lesekontext lk{wieder, spiel(), Ladeart::spielstand, false, false, {}};
-        fahrzeugabschnitt().lesen(lk);
-    }
-    flotte_anlegen();  // the rivals' lines point at trains of the list again
-}
-
-const Abschnitt& gegnerabschnitt() { return level_abschnitte()[27]; }
-
-void gegner_speichern(benchmark::State& state) {
-    MemoryFile datei;
-    for (auto _ : state) {
-        datei.leeren();
-        BinaryWriter aus(datei);
-        Schreibkontext k{aus, spiel(), 0, {}};
-        gegnerabschnitt().schreiben(k);
-        benchmark::DoNotOptimize(datei.bytes().data());
-    }
-}
-
-// As a load does: the section checked, then each record checked again and read.
-void gegner_laden(benchmark::State& state) {
-    MemoryFile gespeichert;
-    BinaryWriter aus(gespeichert);
-    Schreibkontext sk{aus, spiel(), 0, {}};
-    gegnerabschnitt().schreiben(sk);
+    abschnitt.schreiben(sk);
     for (auto _ : state) {
         MemoryView datei(gespeichert.bytes());
         BinaryReader ein(datei);
         Pruefkontext pk{ein, Ladeart::spielstand, false};
-        if (gegnerabschnitt().pruefen(pk) != Pruefung::gut) state.SkipWithError("the rivals were refused");
+        if (abschnitt.pruefen(pk) != Pruefung::gut) state.SkipWithError("the section was refused");
+        leeren();
         datei.seek(0);
         BinaryReader wieder(datei);
         Lesekontext lk{wieder, spiel(), Ladeart::spielstand, false, false, {}};
-        gegnerabschnitt().lesen(lk);
+        abschnitt.lesen(lk);
     }
+}
+
+void fahrzeuge_speichern(benchmark::State& state) { abschnitt_speichern(state, 9); }
+
+void fahrzeuge_laden(benchmark::State& state) {
+    abschnitt_laden(state, 9, [] {
+        fahrzeug_liste.alle_loeschen();
+        fahrzeug_zaehler = 0;
+    });
+    flotte_anlegen();  // the rivals' lines point at trains of the list again
+}
+
+void gegner_speichern(benchmark::State& state) { abschnitt_speichern(state, 28); }
+
+// Each record is checked again before it is read.
+void gegner_laden(benchmark::State& state) {
+    abschnitt_laden(state, 28, [] {});
 }
 
 // A new number among 5,000 vehicles numbered 1..5,000: every number is taken, so the whole range is searched.

@@ -34,18 +34,8 @@ Pruefung pruefen(const std::vector<uint8_t>& bytes, int32_t firma) {
     return Gegner::pruefen(ein, firma);
 }
 
-class GegnerDatei : public MitLevel {
+class GegnerDatei : public MitLevelUndFahrzeugen {
 protected:
-    void SetUp() override {
-        MitLevel::SetUp();
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
-    }
-    void TearDown() override {
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
-        MitLevel::TearDown();
-    }
     Gegner& rivale(int slot) { return *spiel().gegner[static_cast<size_t>(slot)]; }
 
     // The rival section of a whole file: its first byte and the first byte after it.

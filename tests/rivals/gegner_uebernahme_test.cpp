@@ -12,12 +12,10 @@ namespace {
 
 Feld& feld(int x, int y) { return spieldaten->felder[static_cast<size_t>(x * karten_groesse + y)]; }
 
-class GegnerUebernahme : public MitLevel {
+class GegnerUebernahme : public MitLevelUndFahrzeugen {
 protected:
     void SetUp() override {
-        MitLevel::SetUp();
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
+        MitLevelUndFahrzeugen::SetUp();
         liste_ = std::make_unique<Gebaude_liste>();
         gebaude_liste = liste_.get();
         statistik = {};
@@ -25,10 +23,8 @@ protected:
     void TearDown() override {
         gebaude_liste = nullptr;
         liste_.reset();
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
         statistik = {};
-        MitLevel::TearDown();
+        MitLevelUndFahrzeugen::TearDown();
     }
     Gegner& rivale(int slot) { return *spiel().gegner[static_cast<size_t>(slot)]; }
     Gebaude_basis& gebaeude(int nummer, int code, uint8_t besitzer) {

@@ -24,6 +24,7 @@
 #include "state/statistik.h"
 #include "state/vorgabedaten.h"
 #include "support/testordner.h"
+#include "vehicles/fahrzeug_liste.h"
 
 class Testordner;
 
@@ -96,6 +97,21 @@ protected:
 private:
     std::unique_ptr<Spieldaten> daten_;
     std::unique_ptr<Vorgabedaten> vorgaben_;
+};
+
+// The same with the vehicle list emptied before and after.
+class MitLevelUndFahrzeugen : public MitLevel {
+protected:
+    void SetUp() override {
+        MitLevel::SetUp();
+        fahrzeug_liste.alle_loeschen();
+        fahrzeug_zaehler = 0;
+    }
+    void TearDown() override {
+        fahrzeug_liste.alle_loeschen();
+        fahrzeug_zaehler = 0;
+        MitLevel::TearDown();
+    }
 };
 
 inline int32_t i32_bei(const std::vector<uint8_t>& b, size_t at) {

@@ -42,18 +42,11 @@ double f64_bei(const std::vector<uint8_t>& b, size_t at) {
     return d;
 }
 
-class FahrzeugSatz : public MitLevel {
+class FahrzeugSatz : public MitLevelUndFahrzeugen {
 protected:
-    void SetUp() override {
-        MitLevel::SetUp();
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
-    }
     void TearDown() override {
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
         gebaude_liste = nullptr;
-        MitLevel::TearDown();
+        MitLevelUndFahrzeugen::TearDown();
     }
 
     Zug& zug_mit_drei_waggons() {
