@@ -176,6 +176,7 @@ bool HAUPTFENSTER::PreTranslateMessage(platform::Message& nachricht) {
 int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     switch (code) {
     case UM_SPIEL_SCHLIESSEN: return on_spiel_schliessen();
+    case UM_PRODUKTION_OEFFNEN: return on_produktion_oeffnen();
     case UM_PRODUKTION_SCHLIESSEN: return on_produktion_schliessen();
     case UM_VERKAUF_OEFFNEN: return on_verkauf_oeffnen();
     case UM_VERKAUF_SCHLIESSEN: return on_verkauf_schliessen();
@@ -183,6 +184,7 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     case UM_VERKAUF_STATISTIK_SCHLIESSEN: return on_verkauf_statistik_schliessen(l);
     case UM_GEBAUDE_KAUF_OEFFNEN: return on_gebaude_kauf_oeffnen();
     case UM_GEBAUDE_KAUF_SCHLIESSEN: return on_gebaude_kauf_schliessen();
+    case UM_LAGERHALLE_OEFFNEN: return on_lagerhalle_oeffnen();
     case UM_LAGERHALLE_SCHLIESSEN: schliessen_gemeinsam(Bildschirm::lagerhalle); return 0;
     case UM_FAHRPLAN_OEFFNEN: return on_fahrplan_oeffnen();
     case UM_FAHRPLAN_SCHLIESSEN: return on_fahrplan_schliessen();
@@ -227,9 +229,10 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     case UM_LOGO_SCHLIESSEN: return on_logo_schliessen();
     case UM_TUTORIAL_SCHLIESSEN: return on_tutorial_schliessen();
     case UM_KH_UEBER_OEFFNEN: return on_kh_ueber_oeffnen();
-    case UM_KH_UEBER_SCHLIESSEN: return on_kh_ueber_schliessen(l);
+    case UM_KH_UEBER_SCHLIESSEN: return on_uebersicht_schliessen(Bildschirm::kh_ueber, l);
     case UM_KH_UEBER_AKTUALISIEREN: return on_kh_ueber_aktualisieren();
     case UM_PRODUKT_HILFE_OEFFNEN: return on_produkt_hilfe_oeffnen();
+    case UM_FA_UEBER_OEFFNEN: return on_fa_ueber_oeffnen();
     case UM_FA_UEBER_SCHLIESSEN:
         fa_ueber_anforderung = 0;
         return on_uebersicht_schliessen(Bildschirm::fa_ueber, l);
@@ -309,12 +312,6 @@ void HAUPTFENSTER::zur_uebersicht_oder_karte(Bildschirm uebersicht, bool naechst
     zur_karte_zurueck(naechsten_titel_planen);
 }
 
-int32_t HAUPTFENSTER::on_produktion_schliessen() {
-    loeschen(Bildschirm::produktion);
-    zur_uebersicht_oder_karte(Bildschirm::fa_ueber, true);
-    return 0;
-}
-
 int32_t HAUPTFENSTER::on_verkauf_statistik_schliessen(int32_t l) {
     // The sales page underneath runs its own OK or cancel, which closes both pages.
     if (platform::Window* verkauf = bildschirm(Bildschirm::verkauf))
@@ -338,9 +335,13 @@ int32_t HAUPTFENSTER::on_fahrzeug_kauf_schliessen(Bildschirm laden, uint32_t w) 
     return 0;
 }
 
-int32_t HAUPTFENSTER::on_uebersicht_schliessen(Bildschirm uebersicht, int32_t /*l*/) {
-    // l = 1 centres the map view on the overview's choice once the view exists.
+int32_t HAUPTFENSTER::on_uebersicht_schliessen(Bildschirm uebersicht, int32_t l) {
     schliessen_gemeinsam(uebersicht);
+    // The map jump: the view centred on the building the overview put into the selected field.
+    if (l == 1 && hauptdialog != nullptr && spiel_feld != nullptr) {
+        spieldaten->zoom_wahl = spiel_feld->zoom == 16 ? 1 : spiel_feld->zoom;
+        hauptdialog->karte_zentrieren();
+    }
     return 0;
 }
 
@@ -361,17 +362,6 @@ int32_t HAUPTFENSTER::on_fortschritt_schliessen() {
     if (platform::Window* fortschritt = bildschirm(Bildschirm::fortschritt)) {
         fenstersystem().send(fortschritt->id(), platform::msg::command, ID_PROD_OK);
         loeschen(Bildschirm::fortschritt);
-    }
-    return 0;
-}
-
-int32_t HAUPTFENSTER::on_fa_ueber_aktualisieren() {
-    if (!offen(Bildschirm::fa_ueber)) return 0;
-    if (fa_ueber_anforderung == 0) {
-        fa_ueber_anforderung = 1;
-    } else if (fa_ueber_anforderung == 2) {
-        // The overview re-reads its stocks here.
-        fa_ueber_anforderung = 0;
     }
     return 0;
 }

@@ -140,10 +140,16 @@ public:
     // The shop pages (hauptfenster_laeden.cpp): the sales page of the overview's shop or of the map's
     // selected field, its statistics, the shop overview and the product help.
     int32_t on_kh_ueber_oeffnen();
-    int32_t on_kh_ueber_schliessen(int32_t l);
     int32_t on_kh_ueber_aktualisieren();
     int32_t on_produkt_hilfe_oeffnen();
     int32_t on_produkt_hilfe_schliessen();
+    // The factory pages (hauptfenster_fabriken.cpp): the production page of the overview's factory or
+    // of the map's selected field, and the factory overview under it.
+    int32_t on_produktion_oeffnen();
+    int32_t on_fa_ueber_oeffnen();
+    int32_t on_lagerhalle_oeffnen();
+    // The building on the map view's selected field; 0 for none.
+    static int gebaeude_am_feld();
     // The vehicle shops (fahrzeugkauf_fenster.cpp): opened over a hidden timetable or from a station of
     // the map.
     int32_t on_fahrzeug_kauf_oeffnen(Bildschirm laden);

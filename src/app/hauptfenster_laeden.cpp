@@ -14,16 +14,11 @@
 #include "state/spieldaten.h"
 #include "view/spiel_feld.h"
 
-namespace {
-
-// The building on the map view's selected field; 0 for none.
-int gebaeude_am_feld() {
+int HAUPTFENSTER::gebaeude_am_feld() {
     if (spiel_feld == nullptr) return 0;
     const Feld* f = karte_feld(spiel_feld->feld_x, spiel_feld->feld_y);
     return f != nullptr && f->gebaude() ? f->geb_num() : 0;
 }
-
-}  // namespace
 
 int32_t HAUPTFENSTER::on_verkauf_oeffnen() {
     if (offen(Bildschirm::verkauf)) {
@@ -71,16 +66,6 @@ int32_t HAUPTFENSTER::on_verkauf_schliessen() {
 int32_t HAUPTFENSTER::on_kh_ueber_oeffnen() {
     if (offen(Bildschirm::kh_ueber) || spiel_feld == nullptr) return 0;
     oeffnen_gemeinsam<FS_KH_UEBER>(Bildschirm::kh_ueber).oeffnen(*spiel_feld, *this);
-    return 0;
-}
-
-int32_t HAUPTFENSTER::on_kh_ueber_schliessen(int32_t l) {
-    schliessen_gemeinsam(Bildschirm::kh_ueber);
-    // The map jump: the view centred on the shop the overview put into the selected field.
-    if (l == 1 && hauptdialog != nullptr && spiel_feld != nullptr) {
-        spieldaten->zoom_wahl = spiel_feld->zoom == 16 ? 1 : spiel_feld->zoom;
-        hauptdialog->karte_zentrieren();
-    }
     return 0;
 }
 

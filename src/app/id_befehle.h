@@ -10,6 +10,9 @@ inline constexpr uint32_t ID_PROD1_ABBRUCH = 40123;
 inline constexpr uint32_t ID_GEBAUDE_OK = 40127;
 inline constexpr uint32_t ID_GEBAUDE_ABBRIUCH = 40128;
 inline constexpr uint32_t ID_LAGER_OK = 40129;
+// The production page's stock list.
+inline constexpr uint32_t ID_LAGER_UP = 40110;
+inline constexpr uint32_t ID_LAGER_DOWN = 40111;
 inline constexpr uint32_t ID_FAHRPLAN_OK = 40132;
 inline constexpr uint32_t ID_FAHRPLAN_ABBRUCH = 40133;
 inline constexpr uint32_t ID_FAHRZEUG_OK = 40140;

@@ -18,6 +18,7 @@
 #include "platform/headless/script.h"
 #include "platform/platform.h"
 #include "screens/fahrzeugkauf_skript.h"
+#include "screens/produktion_skript.h"
 #include "sound/sound_verwaltung.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
@@ -76,6 +77,7 @@ CTheApp::CTheApp() {
     platform::script::set_dump_section(dump_abschnitt, steuerworte_zeilen);
     fahrzeug_skript_anmelden();
     fahrzeugkauf_skript_anmelden();
+    produktion_skript_anmelden();
 }
 
 CTheApp::~CTheApp() {
@@ -93,6 +95,7 @@ CTheApp::~CTheApp() {
     platform::script::remove_dump_section(dump_abschnitt);
     fahrzeug_skript_abmelden();
     fahrzeugkauf_skript_abmelden();
+    produktion_skript_abmelden();
 }
 
 bool CTheApp::InitInstance() {

@@ -112,14 +112,12 @@ void gebaeude_skript_anmelden() {
     skript::set_dump_section(abschnitt, dump);
     skript::set_game_command("halt", spielbefehl<halt_befehl>);
     skript::set_game_command("abriss", spielbefehl<abriss_befehl>);
-    skript::set_game_command("produkt", spielbefehl<produkt_befehl>);
 }
 
 void gebaeude_skript_abmelden() {
     skript::remove_dump_section(abschnitt);
     skript::remove_game_command("halt");
     skript::remove_game_command("abriss");
-    skript::remove_game_command("produkt");
 }
 
 std::vector<std::string> gebaeude_zeilen(const Gebaude_liste& liste) {

@@ -29,6 +29,6 @@ Befehlsergebnis halt_befehl(const std::vector<std::string>& worte);
 // abriss X1 Y1 [X2 Y2]: the bulldozer over the rectangle: the cost preview of the buildings on it,
 // printed, and unless one refuses (-1), each building demolished as the release does.
 Befehlsergebnis abriss_befehl(const std::vector<std::string>& worte);
-// produkt X Y P: the production screen's OK for the player's factory on field (X, Y): the product
-// chosen from its range and the map redrawn.
+// produkt X Y P: the map lab's stand-in for the production page's OK (the game's harness goes through
+// the page): the player's factory on field (X, Y) makes the product of its range, the map redrawn.
 Befehlsergebnis produkt_befehl(const std::vector<std::string>& worte);

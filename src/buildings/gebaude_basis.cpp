@@ -6,6 +6,7 @@
 #include "buildings/einrichtungen.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
+#include "screens/fs_abbau.h"
 #include "sites/bauregeln.h"
 #include "state/spieldaten.h"
 #include "view/spiel_feld.h"
@@ -45,6 +46,7 @@ void einflussring(int stadt, int x, int y, int breite, int hoehe, int abstand, i
 }
 
 void Gebaude_basis::auffrischen(int info_art) const {
+    abbau_aktualisieren(x, y);
     if (hauptdialog == nullptr || spiel_feld == nullptr || spiel_feld->werkzeug != WERKZEUG_INFO) return;
     const Gebaude_basis* g = hauptdialog->gewaehltes_gebaeude;
     if (spieldaten->info_art == info_art && g != nullptr && g->x == x && g->y == y) an_hauptfenster(UM_INFO_ANZEIGEN);

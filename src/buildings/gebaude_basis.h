@@ -104,7 +104,8 @@ public:
     uint8_t besitzer = besitzer_niemand;
 
 protected:
-    // Tells the info panel when it shows this building as the info kind given.
+    // Tells the info panel when it shows this building as the info kind given, and the raw-material
+    // window when it shows this building.
     void auffrischen(int info_art) const;
 };
 

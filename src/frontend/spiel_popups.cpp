@@ -9,6 +9,7 @@
 #include "frontend/popup_search.h"
 #include "frontend/popup_select.h"
 #include "frontend/popup_spieljahr.h"
+#include "screens/fs_abbau.h"
 
 std::unique_ptr<Panel_popup> spiel_popup(Popupart art) {
     switch (art) {
@@ -31,6 +32,7 @@ std::unique_ptr<Panel_popup> spiel_popup(Popupart art) {
     case Popupart::mission_won: return std::make_unique<POPUP_MISSION_WON>();
     case Popupart::karriere_lost: return std::make_unique<POPUP_KARRIERE_LOST>();
     case Popupart::karriere_won: return std::make_unique<POPUP_KARRIERE_WON>();
+    case Popupart::abbau: return std::make_unique<FS_ABBAU>();
     default: return nullptr;
     }
 }

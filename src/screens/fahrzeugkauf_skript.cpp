@@ -20,32 +20,18 @@ constexpr const char* zeiger = "zeiger";
 constexpr Bildschirm laeden[] = {Bildschirm::kauf_lkw, Bildschirm::kauf_zug, Bildschirm::kauf_schiff,
                                  Bildschirm::kauf_flug};  // in Kaufart order
 
-// The pointer tool's click on the building of field (x, y), and what it opens. The click comes from the
-// map: an open timetable page is cancelled first.
-std::string zeigen(int x, int y) {
-    const Feld* f = karte_feld(x, y);
-    if (spiel_feld == nullptr || hauptfenster == nullptr) return "no game is running";
-    if (f == nullptr) return "the field is off the map";
-    fahrplan_vor_kauf();
-    spiel_feld->feld_x = x;
-    spiel_feld->feld_y = y;
-    spiel_feld->stationsklick(*f);
-    platform::platform().windows().dispatch_pending();
-    return {};
-}
-
 std::string zeiger_befehl(const std::vector<std::string>& worte) {
     int z[2] = {};
     bool gut = worte.size() == 2;
     for (size_t i = 0; gut && i < 2; ++i)
         gut = std::from_chars(worte[i].data(), worte[i].data() + worte[i].size(), z[i]).ec == std::errc{};
-    return gut ? zeigen(z[0], z[1]) : "zeiger X Y";
+    return gut ? zeiger_klick(z[0], z[1]) : "zeiger X Y";
 }
 
 std::string kaufen(const std::vector<std::string>& worte) {
     const std::optional<Kaufbefehl> b = kaufen_lesen(worte);
     if (!b) return kaufen_syntax;
-    if (std::string fehler = zeigen(b->x, b->y); !fehler.empty()) return fehler;
+    if (std::string fehler = zeiger_klick(b->x, b->y); !fehler.empty()) return fehler;
     platform::WindowSystem& fenster = platform::platform().windows();
     const Bildschirm laden = laeden[static_cast<size_t>(b->art)];
     auto* shop = hauptfenster->bildschirm_als<Fahrzeugkauf_seite>(laden);
@@ -67,6 +53,18 @@ std::string kaufen(const std::vector<std::string>& worte) {
 }
 
 }  // namespace
+
+std::string zeiger_klick(int x, int y) {
+    const Feld* f = karte_feld(x, y);
+    if (spiel_feld == nullptr || hauptfenster == nullptr) return "no game is running";
+    if (f == nullptr) return "the field is off the map";
+    fahrplan_vor_kauf();
+    spiel_feld->feld_x = x;
+    spiel_feld->feld_y = y;
+    spiel_feld->stationsklick(*f);
+    platform::platform().windows().dispatch_pending();
+    return {};
+}
 
 void fahrzeugkauf_skript_anmelden() {
     platform::script::set_game_command(

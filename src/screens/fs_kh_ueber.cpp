@@ -1,10 +1,8 @@
 #include "screens/fs_kh_ueber.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "app/datum_geld_anzeige.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "buildings/gebaude_liste.h"
@@ -12,9 +10,9 @@
 #include "platform/core/window_system.h"
 #include "platform/headless/script.h"
 #include "screens/laden_angaben.h"
+#include "screens/uebersicht_teile.h"
 #include "state/katalog.h"
 #include "state/spieldaten.h"
-#include "view/spiel_feld.h"
 
 namespace {
 
@@ -49,11 +47,6 @@ int filterindex(int typ) {
     for (size_t k = 0; k < la::typen.size(); ++k)
         if (la::typen[k] == typ) return static_cast<int>(k);
     return -1;
-}
-
-std::string typname(int typ) {
-    const Gebaude_typ& t = spieldaten->gebaeudetypen[static_cast<size_t>(typ)];
-    return {t.name, strnlen(t.name, sizeof t.name)};
 }
 
 }  // namespace
@@ -181,20 +174,14 @@ void FS_KH_UEBER::eintraege_aufbauen() {
         reihenfolge[static_cast<size_t>(anzahl)] = anzahl;
         ++anzahl;
     }
-    // By city, then by type, as a selection sort: at each position the first smallest of the rest.
-    // The keys travel with the positions, so the scans read one flat array.
+    // By city, then by type.
     std::array<int32_t, hoechste_eintraege> schluessel{};
     for (int i = 0; i < anzahl; ++i) {
         const Laden_eintrag& e = eintraege[static_cast<size_t>(i)];
         schluessel[static_cast<size_t>(i)] = (e.stadt + 1) * 256 + e.typ;
     }
-    for (int i = 0; i + 1 < anzahl; ++i) {
-        int beste = i;
-        for (int j = i + 1; j < anzahl; ++j)
-            if (schluessel[static_cast<size_t>(j)] < schluessel[static_cast<size_t>(beste)]) beste = j;
-        std::swap(reihenfolge[static_cast<size_t>(i)], reihenfolge[static_cast<size_t>(beste)]);
-        std::swap(schluessel[static_cast<size_t>(i)], schluessel[static_cast<size_t>(beste)]);
-    }
+    const auto n = static_cast<size_t>(anzahl);
+    uebersicht::sortieren(std::span(reihenfolge).first(n), std::span(schluessel).first(n));
     alle_lesen();
 }
 
@@ -220,12 +207,6 @@ void FS_KH_UEBER::filtern() {
     }
 }
 
-std::string FS_KH_UEBER::datumstext(int woche, int monat, int jahr) {
-    return "Stand: " + std::to_string(woche * 7 + 1) + "." +
-           std::string(monatsnamen_vorgabe[static_cast<size_t>(((monat % 12) + 12) % 12)]) + " " + std::to_string(jahr) +
-           " ";
-}
-
 int FS_KH_UEBER::eintrag_in_spalte(int spalte) const {
     const int i = erste + spalte;
     return i >= 0 && i < hoechste_eintraege ? gefiltert[static_cast<size_t>(i)] : -1;
@@ -238,7 +219,7 @@ void FS_KH_UEBER::eintraege_zeichnen() {
         if (e < 0) continue;
         const Laden_eintrag& l = eintraege[static_cast<size_t>(e)];
         const int x0 = spalte_x + spaltenbreite * r;
-        la::schreiben(puffer, typname(l.typ), x0, -1, hell);
+        la::schreiben(puffer, uebersicht::typname(l.typ), x0, -1, hell);
         la::schreiben(puffer, la::stadtname(l.stadt), x0, -1 + zeilenabstand, hell);
         la::schreiben(puffer, zahl_text(l.kundenstock), x0, -1 + 2 * zeilenabstand, hell);
         la::schreiben(puffer, zahl_text(l.gewinn_gesamt, Zahlart::geld), x0, -1 + 3 * zeilenabstand, hell);
@@ -254,8 +235,7 @@ void FS_KH_UEBER::eintraege_zeichnen() {
             la::schreiben(puffer, std::to_string(l.bestand[i]), x, y + 67, hell);
         }
     }
-    datumszeile.surface().copy(seite.surface(), datumsfeld, {0, 0});
-    la::schreiben(datumszeile, datumstext(spieldaten->woche, spieldaten->monat, spieldaten->jahr), 0, 0, hell);
+    uebersicht::datum_schreiben(datumszeile, seite, datumsfeld);
     if (window_system() == nullptr || !window_system()->alive(id())) return;
     platform::Canvas c = window_system()->canvas(id());
     c.use_palette(knopfleiste.palette);
@@ -318,14 +298,7 @@ void FS_KH_UEBER::on_d(int spalte) {
 
 void FS_KH_UEBER::on_s(int spalte) {
     const int e = eintrag_in_spalte(spalte);
-    const Gebaude_basis* g =
-        e < 0 || gebaude_liste == nullptr ? nullptr : gebaude_liste->bei(eintraege[static_cast<size_t>(e)].gebaeude);
-    if (g == nullptr) return;
-    if (spiel_feld != nullptr) {
-        if (spiel_feld->zoom == 16) spiel_feld->zoom = 1;
-        spiel_feld->feld_x = g->x;
-        spiel_feld->feld_y = g->y;
-    }
+    if (e < 0 || !uebersicht::karte_vorbereiten(eintraege[static_cast<size_t>(e)].gebaeude)) return;
     schwaerzen();
     filter_speichern();
     melden(besitzer_, UM_KH_UEBER_SCHLIESSEN, 0, 1);

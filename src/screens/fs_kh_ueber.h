@@ -58,8 +58,6 @@ public:
     void eintrag_aktualisieren();
     // After every tick: every entry's figures read again (the list is not rebuilt), then drawn.
     void monat_aktualisieren();
-    // "Stand: 15.M\x1drz 1970 " in the third week of March 1970.
-    static std::string datumstext(int woche, int monat, int jahr);
     // The entry shown in column 0..2; -1 for none.
     int eintrag_in_spalte(int spalte) const;
 

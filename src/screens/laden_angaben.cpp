@@ -64,6 +64,8 @@ int64_t aktueller_preis(const Produkt& p, int jahr) {
     return preis;
 }
 
+int64_t spanne(const Produkt& p) { return aktueller_preis(p, spieldaten->jahr) - p.stueckkosten; }
+
 int64_t verkaufspreis(int64_t preis, int stufe) { return preis + preis * stufe * 5 / 100; }
 
 int stadtindex_bei(int x, int y) {

@@ -48,6 +48,8 @@ void picker_fuellen(POPUP_PRODUKTE& picker, int typ, bool mit_kategorie = true);
 
 // The price in `jahr` after the product's two price phases; integer steps, truncated.
 int64_t aktueller_preis(const Produkt& p, int jahr);
+// What a unit earns at this year's price: the current price less the unit cost.
+int64_t spanne(const Produkt& p);
 // The price at step -5..5: 5 % a step, truncated toward zero.
 int64_t verkaufspreis(int64_t preis, int stufe);
 

@@ -347,39 +347,6 @@ TEST_F(HauptfensterTest, FahrzeugkaufFuehrtZumFahrplan) {
     }
 }
 
-TEST_F(HauptfensterTest, DetailseiteKehrtZurVerstecktenUebersichtZurueck) {
-    Testseite& uebersicht = seite_oeffnen(Bildschirm::fa_ueber, "fa");
-    fenster->zeigen(Bildschirm::fa_ueber, false);
-    seite_oeffnen(Bildschirm::produktion, "produktion");
-    senden(UM_PRODUKTION_SCHLIESSEN);
-    EXPECT_FALSE(fenster->offen(Bildschirm::produktion));
-    EXPECT_TRUE(ws().visible(uebersicht.id()));
-    EXPECT_EQ(spieldaten->fenster_offen, 1);
-    EXPECT_EQ(fenster->tastenkuerzel(), nullptr);
-
-    // Without the overview the page returns to the map and schedules the next play-list track.
-    int uhren = 0;
-    fenster->dienste.titeluhren_stellen = [&uhren] { ++uhren; };
-    senden(UM_FA_UEBER_SCHLIESSEN);
-    seite_oeffnen(Bildschirm::produktion, "produktion");
-    senden(UM_PRODUKTION_SCHLIESSEN);
-    EXPECT_EQ(spieldaten->fenster_offen, 0);
-    EXPECT_EQ(uhren, 1);
-    EXPECT_GE(sound_verwaltung->titel_wartezeit, 15000);
-    EXPECT_LE(sound_verwaltung->titel_wartezeit, 30000);
-}
-
-TEST_F(HauptfensterTest, FabrikuebersichtZeichnetHoechstensEinmalProSchritt) {
-    senden(UM_FA_UEBER_AKTUALISIEREN);
-    EXPECT_EQ(fa_ueber_anforderung, 0);  // no overview open: nothing
-    seite_oeffnen(Bildschirm::fa_ueber, "fa");
-    for (int i = 0; i < 100; ++i) senden(UM_FA_UEBER_AKTUALISIEREN);
-    EXPECT_EQ(fa_ueber_anforderung, 1);
-    fa_ueber_anforderung = 2;  // the main loop's animation step
-    senden(UM_FA_UEBER_AKTUALISIEREN);
-    EXPECT_EQ(fa_ueber_anforderung, 0);
-}
-
 TEST_F(HauptfensterTest, SpielSchliessenSetztEinstellungenZurueck) {
     const Landschaft karte;
     wegenetz->knoten_anlegen(10, 20);

@@ -22,6 +22,7 @@
 #include "screens/fs_verkauf_statistik.h"
 #include "screens/laden_angaben.h"
 #include "screens/popup_produkte.h"
+#include "screens/uebersicht_teile.h"
 #include "sites/bauregeln.h"
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
@@ -364,7 +365,7 @@ TEST_F(Ladenseiten, TheCarDealerRowAndItsShopsComeInJulyOfItsYear) {
         EXPECT_EQ(u.gefiltert_anzahl, monat == 6 ? 1 : 0);
         fenster->loeschen(Bildschirm::kh_ueber);
     }
-    EXPECT_EQ(FS_KH_UEBER::datumstext(2, 2, 1970), "Stand: 15.M\x1drz 1970 ");
+    EXPECT_EQ(uebersicht::datumstext(2, 2, 1970), "Stand: 15.M\x1drz 1970 ");
 }
 
 TEST_F(Ladenseiten, AMissingPageStripOrSheetBringsTheLoadersBoxAndCancelEndsCleanly) {

@@ -216,22 +216,24 @@ void kategorie_zeichnen(Stift& s, int seite) {
 // --- the pen ---
 
 void Stift::rechteck(int x0, int y0, int x1, int y1, uint8_t farbe) {
-    kunst::fuellen(ziel_, {x_ + x0, y_ + y0, x_ + x1, y_ + y1}, farbe);
+    kunst::fuellen(ziel_, {x_ + m_ * x0, y_ + m_ * y0, x_ + m_ * x1, y_ + m_ * y1}, farbe);
 }
-void Stift::kreis(double mx, double my, double r, uint8_t farbe) { kunst::kreis(ziel_, x_ + mx, y_ + my, r, farbe); }
+void Stift::kreis(double mx, double my, double r, uint8_t farbe) {
+    kunst::kreis(ziel_, x_ + m_ * mx, y_ + m_ * my, m_ * r, farbe);
+}
 void Stift::ring(double mx, double my, double aussen, double innen, uint8_t farbe) {
-    kunst::ring(ziel_, x_ + mx, y_ + my, aussen, innen, farbe);
+    kunst::ring(ziel_, x_ + m_ * mx, y_ + m_ * my, m_ * aussen, m_ * innen, farbe);
 }
 void Stift::linie(double x0, double y0, double x1, double y1, double dicke, uint8_t farbe) {
-    kunst::linie(ziel_, x_ + x0, y_ + y0, x_ + x1, y_ + y1, dicke, farbe);
+    kunst::linie(ziel_, x_ + m_ * x0, y_ + m_ * y0, x_ + m_ * x1, y_ + m_ * y1, m_ * dicke, farbe);
 }
 void Stift::vieleck(std::initializer_list<platform::Point> punkte, uint8_t farbe) {
     std::vector<platform::Point> p;
-    for (const platform::Point& q : punkte) p.push_back({x_ + q.x, y_ + q.y});
+    for (const platform::Point& q : punkte) p.push_back({x_ + m_ * q.x, y_ + m_ * q.y});
     kunst::polygon(ziel_, p, farbe);
 }
 void Stift::punkt(int x, int y, uint8_t farbe) { rechteck(x, y, x + 1, y + 1, farbe); }
-void Stift::umranden() { kunst::umranden(ziel_, platform::Rect::from_size(x_, y_, kante, kante), rand_farbe); }
+void Stift::umranden() { kunst::umranden(ziel_, platform::Rect::from_size(x_, y_, m_ * kante, m_ * kante), rand_farbe); }
 
 void kategorie(platform::Surface& ziel, int seite, int x, int y) {
     aufsetzen(ziel, x, y, [seite](Stift& s) { kategorie_zeichnen(s, seite); });

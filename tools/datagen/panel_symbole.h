@@ -37,10 +37,11 @@ constexpr uint8_t boden(int n) { return static_cast<uint8_t>(farbe::ground_first
 constexpr uint8_t himmel(int n) { return static_cast<uint8_t>(242 + n); }                   // 0..3
 }  // namespace farben
 
-// Shapes in coordinates of one 32 x 32 cell whose top-left corner lies at (x, y) of the surface.
+// Shapes in coordinates of one 32 x 32 cell whose top-left corner lies at (x, y) of the surface, every
+// length times `massstab` (the large product pictures draw the same shapes at 6 x).
 class Stift {
 public:
-    Stift(platform::Surface& ziel, int x, int y) : ziel_(ziel), x_(x), y_(y) {}
+    Stift(platform::Surface& ziel, int x, int y, int massstab = 1) : ziel_(ziel), x_(x), y_(y), m_(massstab) {}
     void rechteck(int x0, int y0, int x1, int y1, uint8_t farbe);  // x0..x1-1, y0..y1-1
     void kreis(double mx, double my, double r, uint8_t farbe);
     void ring(double mx, double my, double aussen, double innen, uint8_t farbe);
@@ -53,6 +54,7 @@ public:
 private:
     platform::Surface& ziel_;
     int x_, y_;
+    int m_;
 };
 
 // The symbol of category page 0..24 in the cell at (x, y).

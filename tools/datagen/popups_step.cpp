@@ -23,21 +23,8 @@ constexpr uint8_t metall = farbe::chrome_first;
 constexpr uint8_t weiss = 255;
 constexpr uint8_t feldgrund = farbe::grey_first + 2;  // dark, so the light list text reads
 
-platform::Surface popup_seite(int breite, int hoehe, std::string_view titel, const kunst::Schrift& schrift) {
-    platform::Surface s(breite, hoehe);
-    s.colours = gfx::game_palette();
-    kunst::verlauf(s, {0, 0, breite, hoehe}, metall + 4, 6);
-    kunst::relief(s, {0, 0, breite, hoehe}, metall + 14, metall, 3, false);
-    kunst::text(s, schrift, titel, (breite - kunst::textbreite(schrift, titel)) / 2, 18, weiss);
-    kunst::fuellen(s, {16, 38, breite - 16, 39}, metall + 12);
-    return s;
-}
-
-// A sunken field the program draws into: a list, or the light text line.
-void feld(platform::Surface& s, platform::Rect r, uint8_t grund) {
-    kunst::fuellen(s, r, grund);
-    kunst::relief(s, {r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, metall + 12, metall, 2, true);
-}
+using seitenlayout::feld;
+using seitenlayout::popup_seite;
 
 void textzeile(platform::Surface& s, int x, int y, int breite) { feld(s, platform::Rect::from_size(x, y, breite, 17), 10); }
 

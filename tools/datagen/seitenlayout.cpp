@@ -53,4 +53,19 @@ platform::Surface leiste(const kunst::Schrift& schrift, int breite, std::span<co
     return bild;
 }
 
+platform::Surface popup_seite(int breite, int hoehe, std::string_view titel, const kunst::Schrift& schrift) {
+    platform::Surface s(breite, hoehe);
+    s.colours = gfx::game_palette();
+    kunst::verlauf(s, {0, 0, breite, hoehe}, metall + 4, 6);
+    kunst::relief(s, {0, 0, breite, hoehe}, metall + 14, metall, 3, false);
+    kunst::text(s, schrift, titel, (breite - kunst::textbreite(schrift, titel)) / 2, 18, ueberschrift);
+    kunst::fuellen(s, {16, 38, breite - 16, 39}, metall + 12);
+    return s;
+}
+
+void feld(platform::Surface& s, platform::Rect r, uint8_t grund) {
+    kunst::fuellen(s, r, grund);
+    kunst::relief(s, {r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, metall + 12, metall, 2, true);
+}
+
 }  // namespace seitenlayout

@@ -44,6 +44,11 @@ struct Spalte {
 platform::Surface optionsseite(const seiten_kunst::Schrift& schrift, std::string_view titel,
                                std::string_view hinweis, std::span<const Spalte> spalten);
 
+// A pop-up's picture: metal with a raised rim, the title centred at the top and a line under it.
+platform::Surface popup_seite(int breite, int hoehe, std::string_view titel, const seiten_kunst::Schrift& schrift);
+// A sunken field the program draws into: a list, a value, or the light text line.
+void feld(platform::Surface& s, platform::Rect r, uint8_t grund);
+
 inline constexpr int balken_y = 80;
 inline constexpr int balken_hoehe = 17;
 
