@@ -207,6 +207,8 @@ void FS_FA_UEBER::zeichnen() {
                   eintragsfeld.height(), puffer.surface(), 0, 0);
     wing_kopieren(c, seite_x + datumsfeld.left, seite_y + datumsfeld.top, datumsfeld.width(), datumsfeld.height(),
                   datumszeile.surface(), 0, 0);
+    // The row buttons lie on the entry area.
+    knoepfe_zeichnen();
 }
 
 void FS_FA_UEBER::OnPaint() {
