@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr int code_mine = 10;
+constexpr int gold = 5, diamanten = 7;  // the mines' products; silver between them
+
 // The type the build menu offers for a code: the first orientation of a kind that has four.
 int grundtyp(int code) {
     if (ist_lkw_terminal(code)) return 0;
@@ -91,6 +94,8 @@ std::string vorlagengebaeude_setzen(const Vorlagengebaeude& g) {
     if (g.code < 0 || g.code >= gebaude_typ_anzahl) return "building codes are 0..43: " + wo;
     if (gebaeudeklasse(g.code) == nullptr) return "a rail terminal's track rows are no buildings: " + wo;
     if (gebaude_liste == nullptr) return "no building list";
+    // A mine's product picks its kind (gold, silver, diamonds) before it is made.
+    if (g.code == code_mine && g.produkt >= gold && g.produkt <= diamanten) spieldaten->minen_art = g.produkt - gold;
     const int nummer = gebaeude_errichten(g.code, g.x, g.y, g.stadt);
     if (nummer == 0) return "no building of " + wo + ": the list is full";
     for (int s = 1; s < g.spuren; ++s) bahnsteig_anlegen(nummer);

@@ -91,11 +91,12 @@ platform::Surface lagerseite(const kunst::Schrift& schrift) {
 }
 
 // One value row of a raw-material window: its caption right-aligned before the field the program
-// writes into, the unit after it.
-void wertzeile(platform::Surface& b, const kunst::Schrift& schrift, std::string_view text, int x, int y, int breite) {
+// writes into, and the unit after it where the OK button leaves room.
+void wertzeile(platform::Surface& b, const kunst::Schrift& schrift, std::string_view text, int x, int y, int breite,
+               bool einheit) {
     kunst::text(b, schrift, text, x - 8 - kunst::textbreite(schrift, text), y, farbe::text);
     seitenlayout::feld(b, platform::Rect::from_size(x, y, breite, 16), farbe::grey_first + 2);
-    kunst::text(b, schrift, "Einheiten", x + breite + 6, y, farbe::text);
+    if (einheit) kunst::text(b, schrift, "Einheiten", x + breite + 6, y, farbe::text);
 }
 
 struct Rohstoffwerk {
@@ -107,9 +108,9 @@ const Rohstoffwerk werke[] = {{"Goldmine", false},      {"Silbermine", false}, {
 
 platform::Surface rohstoffseite(const kunst::Schrift& schrift, const Rohstoffwerk& w) {
     platform::Surface b = seitenlayout::popup_seite(432, 160, w.name, schrift);
-    wertzeile(b, schrift, "F\x1e" "rderung / Monat", 224, 97, 32);
-    wertzeile(b, schrift, "Lager", 232, 114, 24);
-    if (w.holz) wertzeile(b, schrift, "Holzvorrat", 212, 131, 46);
+    wertzeile(b, schrift, "F\x1e" "rderung / Monat", 224, 97, 32, true);
+    wertzeile(b, schrift, "Lager", 232, 114, 24, false);
+    if (w.holz) wertzeile(b, schrift, "Holzvorrat", 212, 131, 46, false);
     return b;
 }
 
@@ -120,8 +121,8 @@ platform::Surface stahlseite(const kunst::Schrift& schrift) {
         const int y = 104 * i;
         kunst::text(b, schrift, bleche[i], 24, 72 + y, farbe::white);
         kunst::fuellen(b, {24, 89 + y, 408, 90 + y}, farbe::chrome_first + 12);
-        wertzeile(b, schrift, "F\x1e" "rderung / Monat", 224, 97 + y, 32);
-        wertzeile(b, schrift, "Lager", 232, 114 + y, 24);
+        wertzeile(b, schrift, "F\x1e" "rderung / Monat", 224, 97 + y, 32, true);
+        wertzeile(b, schrift, "Lager", 232, 114 + y, 24, i < 2);
     }
     return b;
 }
