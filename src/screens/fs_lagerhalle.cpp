@@ -82,7 +82,7 @@ void FS_LAGERHALLE::liste_zeichnen() {
         const int spalte = static_cast<int>(i) / zeilen_je_spalte;
         const int x = spalten_x[spalte];
         const int y = zeilenhoehe * (static_cast<int>(i) % zeilen_je_spalte);
-        la::produktbild(puffer, bilder, p, x, y);
+        la::produktbild(puffer, bilder.surface(), p, x, y);
         la::schreiben(puffer, la::produktname(p), x + 66, y, hell);
         la::schreiben(puffer, mengentext(a), x + 66, y + 17, hell);
         if (spieldaten->schrift_1.existiert() && vorgaben != nullptr) {

@@ -42,6 +42,17 @@ constexpr int erstes_erweitertes_produkt = 44;
 // Loaded for a factory without production, though not drawn.
 constexpr int bild_ohne_produkt = 9;
 
+constexpr int picker_blatt = 2;
+
+// The picker's category by the factory's building group.
+struct Kategorie {
+    int gruppe;
+    const char* name;
+};
+constexpr Kategorie kategorien[] = {{9, "Autos"},    {10, "Holzindustrie"}, {11, "Elektronik"},
+                                    {12, "Sportartikel"}, {13, "Spielwaren"}, {14, "Schmuck"},
+                                    {20, "Baubedarf"}, {21, "Papier"},        {22, "Druck"}};
+
 constexpr int max_eingangsmarken = 24;
 constexpr int max_lagermarken = 39;
 
@@ -76,6 +87,7 @@ FS_PRODUKTION::~FS_PRODUKTION() {
     platform::script::remove_dump_section(abschnitt);
     kostenliste.reset();
     lagerliste.reset();
+    produktwahl.reset();
     puffer.freigeben();
     produktbild.freigeben();
     if (sound_verwaltung != nullptr) sound_verwaltung->cd_weiter_stop();
@@ -108,12 +120,16 @@ void FS_PRODUKTION::oeffnen(platform::Window& besitzer, int nummer) {
                         std::to_string(lagerliste->erste_zeile));
             for (int i = 0; i < lagerliste->anzahl; ++i) z.push_back("produktion lager " + zeilen_dump(*lagerliste, i));
         }
+        if (produktwahl) z.push_back("produktion " + produktwahl->dumpzeile());
         return z;
     });
     fenster_erzeugen(besitzer, Umgebung::kachel_beim_zeichnen);
 }
 
 int FS_PRODUKTION::OnCreate() {
+    produktwahl = std::make_unique<POPUP_PRODUKTE>();
+    produktwahl->oeffnen(*this, picker_blatt, knopfleiste.palette);
+    produkte_fuellen();
     Vollbild_seite::OnCreate();
     kostenliste = seitenliste(kostenfeld, liste_kosten_id, 0, 0);
     lagerliste = seitenliste(lagerfeld, liste_lager_id, 0, 0);
@@ -135,6 +151,20 @@ std::vector<int> FS_PRODUKTION::angebot() const {
         if (pr.hersteller == gruppe && pr.verfuegbar == 1) p.push_back(k);
     }
     return p;
+}
+
+const char* FS_PRODUKTION::kategoriename(int typ) {
+    const int gruppe = Vorgabedaten::gebaude_gruppe(typ);
+    for (const Kategorie& k : kategorien)
+        if (k.gruppe == gruppe) return k.name;
+    return "";
+}
+
+void FS_PRODUKTION::produkte_fuellen() {
+    produktwahl->leeren();
+    produktwahl->kategorie_hinzufuegen(0, kategoriename(typ));
+    for (int p : angebot()) produktwahl->produkt_hinzufuegen(0, p);
+    produktwahl->ohne_erlaubt = 1;
 }
 
 bool FS_PRODUKTION::eigene_fabrik() const {
@@ -231,8 +261,16 @@ void FS_PRODUKTION::OnPaint() {
 void FS_PRODUKTION::OnLButtonDown(uint32_t /*flags*/, platform::Point punkt) {
     const platform::Point p{punkt.x - seite_x, punkt.y - seite_y};
     if (!produktfeld.contains(p) || !eigene_fabrik()) return;
-    // The picker joins here; until then the field opens nothing.
     seite_zeichnen();
+    produktwahl->mittig_zeigen(produkt);
+}
+
+int32_t FS_PRODUKTION::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
+    if (code != UM_PRODUKT_GEWAEHLT) return 0;
+    const int32_t wahl = produktwahl->wahl;
+    produktwahl->verbergen();
+    if (wahl != POPUP_PRODUKTE::keine_wahl) on_produkt_gewaehlt(wahl);
+    return 0;
 }
 
 void FS_PRODUKTION::on_produkt_gewaehlt(int32_t wahl) {

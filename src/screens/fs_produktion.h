@@ -12,6 +12,7 @@
 #include "controls/listbox.h"
 #include "frontend/fenster_muster.h"
 #include "screens/gebaeude_griff.h"
+#include "screens/popup_produkte.h"
 
 class FS_PRODUKTION : public Vollbild_seite {
 public:
@@ -27,6 +28,7 @@ public:
     void OnPaint() override;
     void OnLButtonDown(uint32_t flags, platform::Point punkt) override;
     void on_command(uint32_t id) override;
+    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
     // The picker's choice (-1 no production): a new one brings its picture and both lists anew.
     void on_produkt_gewaehlt(int32_t wahl);
     void on_prod_ok();
@@ -36,6 +38,8 @@ public:
 
     // The products of the factory's industry the picker offers, in ascending order.
     std::vector<int> angebot() const;
+    // The picker's one category: the industry's name.
+    static const char* kategoriename(int typ);
     // The player's own factory that still stands.
     bool eigene_fabrik() const;
 
@@ -55,12 +59,14 @@ public:
     Flaeche puffer;
     std::unique_ptr<LISTBOX> kostenliste;
     std::unique_ptr<LISTBOX> lagerliste;
+    std::unique_ptr<POPUP_PRODUKTE> produktwahl;
 
 protected:
     std::span<const Knopf> knopftabelle() const override;
     uint32_t standardknopf() const override;
 
 private:
+    void produkte_fuellen();
     void kosten_fuellen();
     void lager_fuellen();
     void produktbild_laden();

@@ -16,6 +16,20 @@ namespace {
 
 constexpr const char* befehl = "produkt";
 
+// The player's way to a product: a click on the page's product field, then on the product's cell of
+// the picker (3 x 3 cells of 64 x 90) or on its field for no product.
+void waehlen(FS_PRODUKTION& seite, int produkt) {
+    seite.OnLButtonDown(0, {seite.seite_x + 100, seite.seite_y + 100});
+    POPUP_PRODUKTE& picker = *seite.produktwahl;
+    platform::Point punkt{(POPUP_PRODUKTE::ohne_rect.left + POPUP_PRODUKTE::ohne_rect.right) / 2,
+                          (POPUP_PRODUKTE::ohne_rect.top + POPUP_PRODUKTE::ohne_rect.bottom) / 2};
+    for (int k = 0; k < picker.anzahl[0] && produkt >= 0; ++k)
+        if (picker.produkte[0][static_cast<size_t>(k)] == produkt)
+            punkt = {POPUP_PRODUKTE::bilder_rect.left + 64 * (k % 3) + 32, POPUP_PRODUKTE::bilder_rect.top + 90 * (k / 3) + 45};
+    picker.OnLButtonDown(0, punkt);
+    platform::platform().windows().dispatch_pending();
+}
+
 std::string produkt(const std::vector<std::string>& worte) {
     int z[3] = {};
     bool gut = worte.size() == 3;
@@ -32,7 +46,7 @@ std::string produkt(const std::vector<std::string>& worte) {
         fehler = "only the player's own factories";
     else if (z[2] != -1 && std::find(angebot.begin(), angebot.end(), z[2]) == angebot.end())
         fehler = "the factory makes none of product " + std::to_string(z[2]);
-    if (fehler.empty()) seite->on_produkt_gewaehlt(z[2]);
+    if (fehler.empty()) waehlen(*seite, z[2]);
     fenster.send(seite->id(), platform::msg::command, fehler.empty() ? ID_PROD_OK : ID_PROD_ABBRUCH);
     fenster.dispatch_pending();
     return fehler;

@@ -54,6 +54,7 @@ protected:
         for (const char* n : {"scb_11", "scb_7", "scb_uefa", "scb_13"})
             seitenbilder::ablegen(basis / "install" / (std::string(n) + ".zbf"), seitenbilder::einfarbig(316, 97, 60));
         seitenbilder::ablegen(basis / "install" / "ps.zbf", seitenbilder::einfarbig(64 * produkt_anzahl, 90, 70));
+        seitenbilder::ablegen(basis / "install" / "scp_2.zbf", seitenbilder::einfarbig(304, 350, 80));
         for (int p = 0; p < produkt_anzahl; ++p)
             seitenbilder::ablegen(basis / "install" / ("fps_" + std::to_string(p + 1) + ".zbf"),
                                   seitenbilder::einfarbig(200, 200, 70));
@@ -177,6 +178,32 @@ TEST_F(Fabrikseiten, OkWritesAChangedProductAndFlagsTheMapCancelWritesNothing) {
     befehl(ID_PROD_OK);
     EXPECT_EQ(f.produkt(), -1);
     EXPECT_EQ(spieldaten->objekte_neu, 1);
+}
+
+TEST_F(Fabrikseiten, TheProductFieldOpensThePickerOfTheIndustryWithItsNoProductArea) {
+    fabrik(1, spielwarenfabrik, autorennbahnen);
+    fabrik(2, spielwarenfabrik, autorennbahnen, 2);
+    FS_PRODUKTION& s = produktion(1);
+    POPUP_PRODUKTE& p = *s.produktwahl;
+    EXPECT_EQ(std::string(p.namen[0].data()), "Spielwaren");
+    EXPECT_EQ(p.anzahl[0], 7);
+    EXPECT_EQ(p.ohne_erlaubt, 1);
+    s.OnLButtonDown(0, {s.seite_x + 20, s.seite_y + 120});  // below the field: nothing
+    EXPECT_FALSE(ws().visible(p.id()));
+    s.OnLButtonDown(0, {s.seite_x + 20, s.seite_y + 100});
+    EXPECT_TRUE(ws().visible(p.id()));
+    // The no-product area: the page shows no production with zero costs.
+    p.OnLButtonDown(0, {60, 70});
+    abarbeiten();
+    EXPECT_FALSE(ws().visible(p.id()));
+    EXPECT_EQ(s.produkt, -1);
+    EXPECT_EQ(s.kostenliste->zeilentext(0), "Kosten / Einheit: 0,-");
+    befehl(ID_PROD_ABBRUCH);
+
+    // A rival's factory: the field opens nothing.
+    FS_PRODUKTION& r = produktion(2);
+    r.OnLButtonDown(0, {r.seite_x + 20, r.seite_y + 100});
+    EXPECT_FALSE(ws().visible(r.produktwahl->id()));
 }
 
 TEST_F(Fabrikseiten, StockArrowsMoveOnlyALongList) {

@@ -1,9 +1,10 @@
 # The production page at 640 x 480 in a free game on the factory map (March 1980): the player's toy
 # factory makes racing tracks beside a truck terminal, a wood factory, a rival's toy factory. Inputs
 # unloaded under seven products leave eight kinds in stock; the pointer opens the page with the cost
-# and input rows and their marks; the stock list pages with its arrows; cancel writes nothing; no
-# production through the page idles the factory and takes the map's product sign away, another product
-# and back; the rival's factory is shown, but its OK writes nothing.
+# and input rows and their marks; the stock list pages with its arrows; the product field opens the
+# picker, whose no-product area shows "Keine Produktion"; cancel writes nothing; no production through
+# the page idles the factory and takes the map's product sign away, another product and back; the
+# rival's factory is shown, but its OK writes nothing.
 screen 640x480
 wait 100
 click 560 129
@@ -70,6 +71,17 @@ screenshot produktion_640_lager.png
 click 378 371
 wait 50
 expect-dump-line produktion lager zeilen 8 erste 1
+# The product field opens the picker of the toy industry; its no-product area shows "Keine Produktion".
+click 100 103
+wait 100
+expect-dump-line produktion produktwahl blatt 2 sichtbar 1 zeiger gehalten kategorie 0 wahl -2
+screenshot produktion_640_picker.png
+click 236 140
+wait 100
+expect-dump-line produktion produktwahl blatt 2 sichtbar 0 zeiger frei kategorie 0 wahl -1
+expect-dump-line produktion gebaeude 1 typ 18 produkt -1
+expect-dump-line produktion kosten Kosten / Einheit: 0,-
+screenshot produktion_640_keine.png
 # Cancel writes nothing.
 click 570 443
 wait 100
