@@ -10,8 +10,6 @@
 #include "buildings/gebaude_liste.h"
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
-#include "gfx/fenster_kopie.h"
-#include "platform/core/window_system.h"
 #include "platform/headless/script.h"
 #include "screens/laden_angaben.h"
 #include "screens/uebersicht_teile.h"
@@ -81,7 +79,7 @@ void FS_FA_UEBER::oeffnen(platform::Window& eltern, platform::Window& besitzer) 
         std::vector<std::string> z{"fa_ueber anzahl " + std::to_string(anzahl) + " sortierung " +
                                        std::to_string(sortierung) + " erste " + std::to_string(erste),
                                    reihe};
-        for (int k = 0; k < zeilen; ++k) {
+        for (int k = 0; k < sichtbar; ++k) {
             const int e = eintrag_in_zeile(k);
             if (e < 0) continue;
             const Fabrik_eintrag& f = eintraege[static_cast<size_t>(e)];
@@ -178,9 +176,9 @@ std::string FS_FA_UEBER::titel(const Fabrik_eintrag& e) const {
     return e.stadt < 0 ? typ : typ + " bei " + la::stadtname(e.stadt);
 }
 
-void FS_FA_UEBER::zeichnen() {
+void FS_FA_UEBER::eintraege_zeichnen() {
     puffer.surface().copy(seite.surface(), eintragsfeld, {0, 0});
-    for (int k = 0; k < zeilen; ++k) {
+    for (int k = 0; k < sichtbar; ++k) {
         const int e = eintrag_in_zeile(k);
         if (e < 0) continue;
         const Fabrik_eintrag& f = eintraege[static_cast<size_t>(e)];
@@ -199,22 +197,13 @@ void FS_FA_UEBER::zeichnen() {
             la::schreiben(puffer, zahl_text(f.menge[i]), symbol_x + lager_abstand * j, y + 97, hell);
         }
     }
-    uebersicht::datum_schreiben(datumszeile, seite, datumsfeld);
-    if (window_system() == nullptr || !window_system()->alive(id())) return;
-    platform::Canvas c = window_system()->canvas(id());
-    c.use_palette(knopfleiste.palette);
-    wing_kopieren(c, seite_x + eintragsfeld.left, seite_y + eintragsfeld.top, eintragsfeld.width(),
-                  eintragsfeld.height(), puffer.surface(), 0, 0);
-    wing_kopieren(c, seite_x + datumsfeld.left, seite_y + datumsfeld.top, datumsfeld.width(), datumsfeld.height(),
-                  datumszeile.surface(), 0, 0);
-    // The row buttons lie on the entry area.
-    knoepfe_zeichnen();
+    bereiche_zeigen(puffer, eintragsfeld, datumszeile, datumsfeld);
 }
 
 void FS_FA_UEBER::OnPaint() {
     Vollbild_seite::OnPaint();
     sortierliste->zeichnen(1);
-    zeichnen();
+    eintraege_zeichnen();
 }
 
 void FS_FA_UEBER::eintrag_aktualisieren() {
@@ -226,7 +215,7 @@ void FS_FA_UEBER::eintrag_aktualisieren() {
 
 void FS_FA_UEBER::bestaende_aktualisieren() {
     for (int i = 0; i < anzahl; ++i) bestaende_lesen(eintraege[static_cast<size_t>(i)]);
-    zeichnen();
+    eintraege_zeichnen();
 }
 
 void FS_FA_UEBER::on_liste_gewaehlt() {
@@ -237,19 +226,7 @@ void FS_FA_UEBER::on_liste_gewaehlt() {
     sortierung = zeile;
     sortierliste->zeichnen(1);
     erste = 0;
-    zeichnen();
-}
-
-void FS_FA_UEBER::on_left() {
-    if (erste <= 0) return;
-    --erste;
-    zeichnen();
-}
-
-void FS_FA_UEBER::on_ri() {
-    if (erste + zeilen >= anzahl) return;
-    ++erste;
-    zeichnen();
+    eintraege_zeichnen();
 }
 
 void FS_FA_UEBER::on_d(int zeile) {
@@ -278,19 +255,4 @@ void FS_FA_UEBER::on_prod_ok() { schliessen(0); }
 int32_t FS_FA_UEBER::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
     if (code == UM_LISTE_GEWAEHLT) on_liste_gewaehlt();
     return 0;
-}
-
-void FS_FA_UEBER::on_command(uint32_t id) {
-    switch (id) {
-    case ID_PROD_OK: on_prod_ok(); break;
-    case ID_LEFT: on_left(); break;
-    case ID_RI: on_ri(); break;
-    case ID_D1: on_d(0); break;
-    case ID_D2: on_d(1); break;
-    case ID_D3: on_d(2); break;
-    case ID_S1: on_s(0); break;
-    case ID_S2: on_s(1); break;
-    case ID_S3: on_s(2); break;
-    default: break;
-    }
 }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "controls/listbox.h"
-#include "frontend/fenster_muster.h"
+#include "screens/uebersicht_seite.h"
 
 struct Fabrik_eintrag {
     static constexpr int plaetze = 12;
@@ -24,10 +24,9 @@ struct Fabrik_eintrag {
     std::array<int32_t, plaetze> bestand_produkt{};
 };
 
-class FS_FA_UEBER : public Vollbild_seite {
+class FS_FA_UEBER : public Uebersicht_seite {
 public:
     static constexpr int hoechste_eintraege = 1024;
-    static constexpr int zeilen = 3;
 
     ~FS_FA_UEBER() override;
 
@@ -36,15 +35,12 @@ public:
 
     int OnCreate() override;
     void OnPaint() override;
-    void on_command(uint32_t id) override;
     int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
     void on_liste_gewaehlt();
-    void on_prod_ok();
-    void on_left();
-    void on_ri();
+    void on_prod_ok() override;
     // Row 0..2: its factory's production page, its factory on the map.
-    void on_d(int zeile);
-    void on_s(int zeile);
+    void on_d(int zeile) override;
+    void on_s(int zeile) override;
 
     // The entries of the player's factories and both orders.
     void eintraege_aufbauen();
@@ -63,7 +59,6 @@ public:
     int32_t anzahl = 0;
     std::array<std::array<int32_t, hoechste_eintraege>, 2> reihenfolge{};
     int32_t sortierung = 0;
-    int32_t erste = 0;
     int32_t offener_eintrag = -1;
     int32_t offenes_gebaeude = 0;
     Flaeche puffer;
@@ -73,10 +68,11 @@ public:
 protected:
     std::span<const Knopf> knopftabelle() const override;
     uint32_t standardknopf() const override;
+    int gelistet() const override { return anzahl; }
+    void eintraege_zeichnen() override;
 
 private:
     static void bestaende_lesen(Fabrik_eintrag& e);
-    void zeichnen();
     void schliessen(int32_t l);
 
     platform::WindowId besitzer_;

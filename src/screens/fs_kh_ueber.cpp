@@ -6,8 +6,6 @@
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "buildings/gebaude_liste.h"
-#include "gfx/fenster_kopie.h"
-#include "platform/core/window_system.h"
 #include "platform/headless/script.h"
 #include "screens/laden_angaben.h"
 #include "screens/uebersicht_teile.h"
@@ -77,7 +75,7 @@ void FS_KH_UEBER::oeffnen(platform::Window& eltern, platform::Window& besitzer) 
         for (int32_t v : filter) f += " " + std::to_string(v);
         std::vector<std::string> z{"kh_ueber anzahl " + std::to_string(anzahl) + " erste " + std::to_string(erste),
                                    reihe, f};
-        for (int s = 0; s < spalten; ++s) {
+        for (int s = 0; s < sichtbar; ++s) {
             const int e = eintrag_in_spalte(s);
             if (e < 0) continue;
             const Laden_eintrag& l = eintraege[static_cast<size_t>(e)];
@@ -214,7 +212,7 @@ int FS_KH_UEBER::eintrag_in_spalte(int spalte) const {
 
 void FS_KH_UEBER::eintraege_zeichnen() {
     puffer.surface().copy(seite.surface(), eintragsfeld, {0, 0});
-    for (int r = 0; r < spalten; ++r) {
+    for (int r = 0; r < sichtbar; ++r) {
         const int e = eintrag_in_spalte(r);
         if (e < 0) continue;
         const Laden_eintrag& l = eintraege[static_cast<size_t>(e)];
@@ -235,14 +233,7 @@ void FS_KH_UEBER::eintraege_zeichnen() {
             la::schreiben(puffer, std::to_string(l.bestand[i]), x, y + 67, hell);
         }
     }
-    uebersicht::datum_schreiben(datumszeile, seite, datumsfeld);
-    if (window_system() == nullptr || !window_system()->alive(id())) return;
-    platform::Canvas c = window_system()->canvas(id());
-    c.use_palette(knopfleiste.palette);
-    wing_kopieren(c, seite_x + eintragsfeld.left, seite_y + eintragsfeld.top, eintragsfeld.width(),
-                  eintragsfeld.height(), puffer.surface(), 0, 0);
-    wing_kopieren(c, seite_x + datumsfeld.left, seite_y + datumsfeld.top, datumsfeld.width(), datumsfeld.height(),
-                  datumszeile.surface(), 0, 0);
+    bereiche_zeigen(puffer, eintragsfeld, datumszeile, datumsfeld);
 }
 
 void FS_KH_UEBER::OnPaint() {
@@ -275,18 +266,6 @@ void FS_KH_UEBER::on_liste_gewaehlt() {
     eintraege_zeichnen();
 }
 
-void FS_KH_UEBER::on_left() {
-    if (erste <= 0) return;
-    --erste;
-    eintraege_zeichnen();
-}
-
-void FS_KH_UEBER::on_ri() {
-    if (erste + spalten >= gefiltert_anzahl) return;
-    ++erste;
-    eintraege_zeichnen();
-}
-
 void FS_KH_UEBER::on_d(int spalte) {
     const int e = eintrag_in_spalte(spalte);
     if (e < 0) return;
@@ -313,19 +292,4 @@ void FS_KH_UEBER::on_prod_ok() {
 int32_t FS_KH_UEBER::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
     if (code == UM_LISTE_GEWAEHLT) on_liste_gewaehlt();
     return 0;
-}
-
-void FS_KH_UEBER::on_command(uint32_t id) {
-    switch (id) {
-    case ID_PROD_OK: on_prod_ok(); break;
-    case ID_LEFT: on_left(); break;
-    case ID_RI: on_ri(); break;
-    case ID_D1: on_d(0); break;
-    case ID_D2: on_d(1); break;
-    case ID_D3: on_d(2); break;
-    case ID_S1: on_s(0); break;
-    case ID_S2: on_s(1); break;
-    case ID_S3: on_s(2); break;
-    default: break;
-    }
 }

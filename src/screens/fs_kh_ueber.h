@@ -12,7 +12,7 @@
 #include <string>
 
 #include "controls/listbox.h"
-#include "frontend/fenster_muster.h"
+#include "screens/uebersicht_seite.h"
 
 struct Laden_eintrag {
     static constexpr int plaetze = 9;
@@ -28,10 +28,9 @@ struct Laden_eintrag {
     std::array<int32_t, plaetze> geliefert{};
 };
 
-class FS_KH_UEBER : public Vollbild_seite {
+class FS_KH_UEBER : public Uebersicht_seite {
 public:
     static constexpr int hoechste_eintraege = 1024;
-    static constexpr int spalten = 3;
     static constexpr int filteranzahl = 8;
 
     ~FS_KH_UEBER() override;
@@ -41,15 +40,12 @@ public:
 
     int OnCreate() override;
     void OnPaint() override;
-    void on_command(uint32_t id) override;
     int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
     void on_liste_gewaehlt();
-    void on_prod_ok();
-    void on_left();
-    void on_ri();
+    void on_prod_ok() override;
     // Column 0..2: its shop's sales page, its shop on the map.
-    void on_d(int spalte);
-    void on_s(int spalte);
+    void on_d(int spalte) override;
+    void on_s(int spalte) override;
 
     // The entries of the player's shops, ordered by city, then type.
     void eintraege_aufbauen();
@@ -68,7 +64,6 @@ public:
     int32_t gefiltert_anzahl = 0;
     std::array<int32_t, filteranzahl> filter{};
     std::array<int32_t, filteranzahl> zeilentyp{};
-    int32_t erste = 0;
     int32_t offener_eintrag = -1;
     int32_t gebaeude = 0;
     Flaeche puffer;
@@ -78,6 +73,8 @@ public:
 protected:
     std::span<const Knopf> knopftabelle() const override;
     uint32_t standardknopf() const override;
+    int gelistet() const override { return gefiltert_anzahl; }
+    void eintraege_zeichnen() override;
 
 private:
     // The figures of entry e from its building, city coverage rebuilt first; `alles` also the profits
@@ -86,7 +83,6 @@ private:
     // Every entry read in display order, so that the shops of one city and type share one coverage.
     void alle_lesen();
     void filterliste_fuellen();
-    void eintraege_zeichnen();
     void filter_speichern();
 
     platform::WindowId besitzer_;

@@ -1,0 +1,45 @@
+#include "screens/uebersicht_seite.h"
+
+#include "app/id_befehle.h"
+#include "gfx/fenster_kopie.h"
+#include "platform/core/window_system.h"
+#include "screens/uebersicht_teile.h"
+
+void Uebersicht_seite::on_left() {
+    if (erste <= 0) return;
+    --erste;
+    eintraege_zeichnen();
+}
+
+void Uebersicht_seite::on_ri() {
+    if (erste + sichtbar >= gelistet()) return;
+    ++erste;
+    eintraege_zeichnen();
+}
+
+void Uebersicht_seite::bereiche_zeigen(const Flaeche& puffer, platform::Rect feld, Flaeche& datumszeile,
+                                       platform::Rect datumsfeld) {
+    uebersicht::datum_schreiben(datumszeile, seite, datumsfeld);
+    if (window_system() == nullptr || !window_system()->alive(id())) return;
+    platform::Canvas c = window_system()->canvas(id());
+    c.use_palette(knopfleiste.palette);
+    wing_kopieren(c, seite_x + feld.left, seite_y + feld.top, feld.width(), feld.height(), puffer.surface(), 0, 0);
+    wing_kopieren(c, seite_x + datumsfeld.left, seite_y + datumsfeld.top, datumsfeld.width(), datumsfeld.height(),
+                  datumszeile.surface(), 0, 0);
+    knoepfe_zeichnen();
+}
+
+void Uebersicht_seite::on_command(uint32_t id) {
+    switch (id) {
+    case ID_PROD_OK: on_prod_ok(); break;
+    case ID_LEFT: on_left(); break;
+    case ID_RI: on_ri(); break;
+    case ID_D1: on_d(0); break;
+    case ID_D2: on_d(1); break;
+    case ID_D3: on_d(2); break;
+    case ID_S1: on_s(0); break;
+    case ID_S2: on_s(1); break;
+    case ID_S3: on_s(2); break;
+    default: break;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What the shop and factory overviews have in common as pages: three entries in view, moved one entry
+// a click by the arrows; under each entry one button to its detail page and one to the map; the
+// entries and the date line drawn into buffers and copied onto the window.
+#include <cstdint>
+
+#include "frontend/fenster_muster.h"
+#include "platform/core/geometry.h"
+
+class Uebersicht_seite : public Vollbild_seite {
+public:
+    static constexpr int sichtbar = 3;
+
+    void on_command(uint32_t id) override;
+    void on_left();
+    void on_ri();
+    virtual void on_prod_ok() = 0;
+    // Place 0..2 in view: its entry's detail page, its entry on the map.
+    virtual void on_d(int platz) = 0;
+    virtual void on_s(int platz) = 0;
+
+    // Position in the list of the first entry in view.
+    int32_t erste = 0;
+
+protected:
+    // The entries in the list the arrows move through.
+    virtual int gelistet() const = 0;
+    virtual void eintraege_zeichnen() = 0;
+    // The entry buffer to `feld` and the date line, written anew, to `datumsfeld` of the window; the
+    // buttons again over them.
+    void bereiche_zeigen(const Flaeche& puffer, platform::Rect feld, Flaeche& datumszeile, platform::Rect datumsfeld);
+};
