@@ -85,7 +85,7 @@ void FS_FA_UEBER::oeffnen(platform::Window& eltern, platform::Window& besitzer) 
             const Fabrik_eintrag& f = eintraege[static_cast<size_t>(e)];
             std::string zeile = "fa_ueber zeile " + std::to_string(k) + " gebaeude " + std::to_string(f.gebaeude) +
                                 " stadt " + std::to_string(f.stadt) + " produkt " + std::to_string(f.produkt) +
-                                " lager";
+                                " spanne " + std::to_string(spanne(f)) + " lager";
             for (int j = 0; j < Fabrik_eintrag::plaetze && f.bestand_produkt[static_cast<size_t>(j)] >= 0; ++j)
                 zeile += " " + std::to_string(f.bestand_produkt[static_cast<size_t>(j)]) + ":" +
                          std::to_string(f.menge[static_cast<size_t>(j)]);
@@ -171,6 +171,11 @@ int FS_FA_UEBER::eintrag_in_zeile(int zeile) const {
     return i >= 0 && i < anzahl ? reihenfolge[static_cast<size_t>(sortierung)][static_cast<size_t>(i)] : -1;
 }
 
+int64_t FS_FA_UEBER::spanne(const Fabrik_eintrag& e) {
+    return e.produkt >= 0 && e.produkt < produkt_anzahl ? la::spanne(spieldaten->produkte[static_cast<size_t>(e.produkt)])
+                                                        : 0;
+}
+
 std::string FS_FA_UEBER::titel(const Fabrik_eintrag& e) const {
     const std::string typ = uebersicht::typname(e.typ);
     return e.stadt < 0 ? typ : typ + " bei " + la::stadtname(e.stadt);
@@ -187,7 +192,7 @@ void FS_FA_UEBER::eintraege_zeichnen() {
         if (f.produkt >= 0 && f.produkt < produkt_anzahl) {
             const Produkt& p = spieldaten->produkte[static_cast<size_t>(f.produkt)];
             la::schreiben(puffer, zahl_text(p.herstellkosten, Zahlart::geld), 228, y + 21, hell);
-            la::schreiben(puffer, zahl_text(la::spanne(p), Zahlart::geld), 264, y + 37, hell);
+            la::schreiben(puffer, zahl_text(spanne(f), Zahlart::geld), 264, y + 37, hell);
         }
         la::symbol_zeichnen(puffer, f.produkt, symbol_x, y + 24);
         for (int j = 0; j < Fabrik_eintrag::plaetze; ++j) {

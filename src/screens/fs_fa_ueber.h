@@ -54,6 +54,9 @@ public:
     int eintrag_in_zeile(int zeile) const;
     // "Autoindustrie bei Sternau"; the type name alone without a city.
     std::string titel(const Fabrik_eintrag& e) const;
+    // What a unit of the entry's product earns at this year's price, read at each drawing (so that a
+    // market event shows at once); 0 without a product.
+    static int64_t spanne(const Fabrik_eintrag& e);
 
     std::array<Fabrik_eintrag, hoechste_eintraege> eintraege{};
     int32_t anzahl = 0;

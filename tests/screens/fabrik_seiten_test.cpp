@@ -310,6 +310,15 @@ TEST_F(Fabrikseiten, OverviewListsThePlayersFactoriesInBothOrdersAndMovesOneEntr
     EXPECT_EQ(e.menge[0], 1);
     EXPECT_EQ(e.bestand_produkt[11], 32);
 
+    // Margins by the price phases of the year, and a market event's price at once.
+    EXPECT_EQ(FS_FA_UEBER::spanne(u.eintraege[0]), 2150);
+    spieldaten->jahr = 1990;
+    EXPECT_EQ(FS_FA_UEBER::spanne(u.eintraege[0]), 355);
+    spieldaten->produkte[autorennbahnen].preis = 9000;
+    EXPECT_EQ(FS_FA_UEBER::spanne(u.eintraege[0]), 9000 * 70 / 100 - 3833);
+    EXPECT_EQ(FS_FA_UEBER::spanne(u.eintraege[3]), 0);  // no product
+    spieldaten->jahr = 1980;
+
     befehl_an(Bildschirm::fa_ueber, ID_RI);
     befehl_an(Bildschirm::fa_ueber, ID_RI);
     EXPECT_EQ(u.erste, 1);

@@ -30,8 +30,8 @@ key E
 wait 100
 expect-dump-line fa_ueber anzahl 4 sortierung 0 erste 0
 expect-dump-line fa_ueber reihenfolge 1 3 6 5
-expect-dump-line fa_ueber zeile 0 gebaeude 1 stadt 0 produkt 13 lager 1:5 13:5
-expect-dump-line fa_ueber zeile 2 gebaeude 6 stadt 1 produkt 29 lager
+expect-dump-line fa_ueber zeile 0 gebaeude 1 stadt 0 produkt 13 spanne 2150 lager 1:5 13:5
+expect-dump-line fa_ueber zeile 2 gebaeude 6 stadt 1 produkt 29 spanne 4593 lager
 screenshot fabrikuebersicht_640.png
 # "Standort".
 click 200 446
@@ -45,7 +45,7 @@ wait 50
 click 610 237
 wait 50
 expect-dump-line fa_ueber anzahl 4 sortierung 1 erste 1
-expect-dump-line fa_ueber zeile 2 gebaeude 6 stadt 1 produkt 29 lager
+expect-dump-line fa_ueber zeile 2 gebaeude 6 stadt 1 produkt 29 spanne 4593 lager
 click 610 212
 wait 50
 expect-dump-line fa_ueber anzahl 4 sortierung 1 erste 0
@@ -55,13 +55,13 @@ wait 100
 expect-dump-line produktion gebaeude 1 typ 18 produkt 13
 produkt 110 120 14
 wait 100
-expect-dump-line fa_ueber zeile 0 gebaeude 1 stadt 0 produkt 14 lager 1:5 13:5
+expect-dump-line fa_ueber zeile 0 gebaeude 1 stadt 0 produkt 14 spanne 2278 lager 1:5 13:5
 screenshot fabrikuebersicht_640_details.png
 # Two racing tracks loaded at the terminal: the next step shows three.
 halt 108 122 laden 13 2
 expect-dump-line halt antwort 2
 wait 200
-expect-dump-line fa_ueber zeile 0 gebaeude 1 stadt 0 produkt 14 lager 1:5 13:3
+expect-dump-line fa_ueber zeile 0 gebaeude 1 stadt 0 produkt 14 spanne 2278 lager 1:5 13:3
 # "Karte" under the electronics factory.
 click 534 326
 wait 100
