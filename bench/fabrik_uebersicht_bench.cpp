@@ -65,6 +65,9 @@ void BM_FabrikuebersichtAufbauen(benchmark::State& state) {
     if (welt.gebaut != fabriken) state.SkipWithError("not 1,000 factories");
     for (auto _ : state) welt.seite->eintraege_aufbauen();
     state.counters["eintraege"] = welt.seite->anzahl;
+    int staedte = 0;
+    for (const auto& s : welt.w.staedte().staedte) staedte += s != nullptr;
+    state.counters["staedte"] = staedte;
 }
 BENCHMARK(BM_FabrikuebersichtAufbauen)->Unit(benchmark::kMillisecond);
 
