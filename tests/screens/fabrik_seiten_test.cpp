@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "app/hauptfenster_umgebung.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "buildings/fabrik.h"
@@ -26,6 +25,7 @@
 #include "screens/fs_fa_ueber.h"
 #include "screens/fs_lagerhalle.h"
 #include "screens/fs_produktion.h"
+#include "screens/seiten_umgebung.h"
 #include "screens/uebersicht_teile.h"
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
@@ -39,33 +39,14 @@ const std::string marke(1, FS_PRODUKTION::marke);
 
 std::string marken(int n) { return std::string(static_cast<size_t>(n), FS_PRODUKTION::marke); }
 
-class Fabrikseiten : public HauptfensterUmgebung {
+class Fabrikseiten : public Seitenumgebung {
 protected:
     void SetUp() override {
-        HauptfensterUmgebung::SetUp();
-        katalog::fuer_neues_spiel_anlegen(*vorgaben, *spieldaten);
-        spieldaten->jahr = 1980;
-        spieldaten->monat = 2;
-        katalog::produkte_freigeben(*spieldaten, true);
-        gebaude_liste = &liste;
-        stadt_liste = &staedte;
-        for (const char* n : {"scr_11", "scr_7", "scr_uefa", "scr_13"})
-            seitenbilder::ablegen(basis / "install" / (std::string(n) + ".zbf"), seitenbilder::einfarbig(640, 480, 50));
-        for (const char* n : {"scb_11", "scb_7", "scb_uefa", "scb_13"})
-            seitenbilder::ablegen(basis / "install" / (std::string(n) + ".zbf"), seitenbilder::einfarbig(316, 97, 60));
-        seitenbilder::ablegen(basis / "install" / "ps.zbf", seitenbilder::einfarbig(64 * produkt_anzahl, 90, 70));
-        seitenbilder::ablegen(basis / "install" / "scp_2.zbf", seitenbilder::einfarbig(304, 350, 80));
-        for (int p = 0; p < produkt_anzahl; ++p)
-            seitenbilder::ablegen(basis / "install" / ("fps_" + std::to_string(p + 1) + ".zbf"),
-                                  seitenbilder::einfarbig(200, 200, 70));
-    }
-    void TearDown() override {
-        for (int b = 0; b < static_cast<int>(Bildschirm::anzahl); ++b) fenster->loeschen(static_cast<Bildschirm>(b));
-        liste.alle_loeschen();
-        staedte.alle_loeschen();
-        gebaude_liste = nullptr;
-        stadt_liste = nullptr;
-        HauptfensterUmgebung::TearDown();
+        Seitenumgebung::SetUp();
+        bilder_ablegen({"scr_11", "scr_7", "scr_uefa", "scr_13"}, 640, 480, 50);
+        bilder_ablegen({"scb_11", "scb_7", "scb_uefa", "scb_13"}, 316, 97, 60);
+        bilder_ablegen({"scp_2"}, 304, 350, 80);
+        for (int p = 0; p < produkt_anzahl; ++p) bilder_ablegen({"fps_" + std::to_string(p + 1)}, 200, 200, 70);
     }
 
     Fabrik& fabrik(int nummer, int code, int produkt, uint8_t besitzer = besitzer_spieler, int x = 20, int y = 20) {
@@ -107,8 +88,6 @@ protected:
         abarbeiten();
     }
 
-    Gebaude_liste liste;
-    Stadt_liste staedte;
 };
 
 TEST_F(Fabrikseiten, MarksAreCappedAndTheirAdvanceShrinksWithTheAmount) {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/hauptfenster_umgebung.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "buildings/gebaude_liste.h"
@@ -22,6 +21,7 @@
 #include "screens/fs_verkauf_statistik.h"
 #include "screens/laden_angaben.h"
 #include "screens/popup_produkte.h"
+#include "screens/seiten_umgebung.h"
 #include "screens/uebersicht_teile.h"
 #include "sites/bauregeln.h"
 #include "state/katalog.h"
@@ -33,34 +33,20 @@ namespace {
 constexpr int spielwaren = 21, moebel = 23, autohaus = 26;
 constexpr int holzzuege = 8, puppen = 10;
 
-class Ladenseiten : public HauptfensterUmgebung {
+class Ladenseiten : public Seitenumgebung {
 protected:
     void SetUp() override {
-        HauptfensterUmgebung::SetUp();
-        katalog::fuer_neues_spiel_anlegen(*vorgaben, *spieldaten);
-        spieldaten->jahr = 1980;
-        spieldaten->monat = 2;
-        katalog::produkte_freigeben(*spieldaten, true);
-        gebaude_liste = &liste;
-        stadt_liste = &staedte;
+        Seitenumgebung::SetUp();
         bauregeln = &regeln;
         stadt(0, 10, 10);
         stadt(1, 60, 10);
-        for (const char* n : {"scr_50", "scr_51", "scr_52", "scr_55", "scr_56", "scr_58", "scr_43", "scr_uevk"})
-            seitenbilder::ablegen(basis / "install" / (std::string(n) + ".zbf"), seitenbilder::einfarbig(640, 480, 50));
-        for (const char* n : {"scb_50", "scb_51", "scb_52", "scb_55", "scb_56", "scb_58", "scb_43", "scb_uevk"})
-            seitenbilder::ablegen(basis / "install" / (std::string(n) + ".zbf"), seitenbilder::einfarbig(460, 97, 60));
-        seitenbilder::ablegen(basis / "install" / "ps.zbf", seitenbilder::einfarbig(64 * produkt_anzahl, 90, 70));
-        seitenbilder::ablegen(basis / "install" / "scp_3.zbf", seitenbilder::einfarbig(304, 350, 80));
+        bilder_ablegen({"scr_50", "scr_51", "scr_52", "scr_55", "scr_56", "scr_58", "scr_43", "scr_uevk"}, 640, 480, 50);
+        bilder_ablegen({"scb_50", "scb_51", "scb_52", "scb_55", "scb_56", "scb_58", "scb_43", "scb_uevk"}, 460, 97, 60);
+        bilder_ablegen({"scp_3"}, 304, 350, 80);
     }
     void TearDown() override {
-        for (int b = 0; b < static_cast<int>(Bildschirm::anzahl); ++b) fenster->loeschen(static_cast<Bildschirm>(b));
-        liste.alle_loeschen();
-        staedte.alle_loeschen();
-        gebaude_liste = nullptr;
-        stadt_liste = nullptr;
+        Seitenumgebung::TearDown();
         bauregeln = nullptr;
-        HauptfensterUmgebung::TearDown();
     }
 
     // City `index` with a block of 8 x 4 houses at its area's corner + 2.
@@ -101,8 +87,6 @@ protected:
         abarbeiten();
     }
 
-    Gebaude_liste liste;
-    Stadt_liste staedte;
     Bauregeln regeln;
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+// The management pages on the headless main window: a new game's catalogue in February 1980 with the
+// products of that date out, the building and city lists of the test, and its page pictures as plain
+// fills in the install folder. Pages still open are deleted before the lists go.
+#include <initializer_list>
+#include <string>
+
+#include "app/hauptfenster_umgebung.h"
+#include "buildings/gebaude_liste.h"
+#include "cities/stadt_liste.h"
+#include "frontend/seitenbilder.h"
+#include "state/katalog.h"
+#include "state/vorgabedaten.h"
+
+class Seitenumgebung : public HauptfensterUmgebung {
+protected:
+    void SetUp() override {
+        HauptfensterUmgebung::SetUp();
+        katalog::fuer_neues_spiel_anlegen(*vorgaben, *spieldaten);
+        spieldaten->jahr = 1980;
+        spieldaten->monat = 2;
+        katalog::produkte_freigeben(*spieldaten, true);
+        gebaude_liste = &liste;
+        stadt_liste = &staedte;
+        bilder_ablegen({"ps"}, 64 * produkt_anzahl, 90, 70);
+    }
+    void TearDown() override {
+        for (int b = 0; b < static_cast<int>(Bildschirm::anzahl); ++b) fenster->loeschen(static_cast<Bildschirm>(b));
+        liste.alle_loeschen();
+        staedte.alle_loeschen();
+        gebaude_liste = nullptr;
+        stadt_liste = nullptr;
+        HauptfensterUmgebung::TearDown();
+    }
+
+    // "NAME.zbf" of breite x hoehe in one colour, for every name.
+    void bilder_ablegen(std::initializer_list<std::string> namen, int breite, int hoehe, uint8_t farbe) {
+        for (const std::string& n : namen)
+            seitenbilder::ablegen(basis / "install" / (n + ".zbf"), seitenbilder::einfarbig(breite, hoehe, farbe));
+    }
+
+    Gebaude_liste liste;
+    Stadt_liste staedte;
+};
