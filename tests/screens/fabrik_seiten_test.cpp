@@ -224,16 +224,24 @@ TEST_F(Fabrikseiten, ARivalsFactoryIsInertAndOneDemolishedUnderThePageEndsAsCanc
     EXPECT_FALSE(fenster->offen(Bildschirm::produktion));
 }
 
-TEST_F(Fabrikseiten, AMissingPageBringsTheLoadersBoxAndCancelEndsCleanly) {
-    Bildlader_boxen boxen;
-    boxen.einrichten();
-    std::filesystem::remove(basis / "install" / "scr_11.zbf");
+TEST_F(Fabrikseiten, AMissingPageStripOrPictureBringsTheLoadersBoxAndCancelEndsCleanly) {
     fabrik(1, spielwarenfabrik, autorennbahnen);
-    produktion(1);
-    ASSERT_EQ(boxen.texte.size(), 1u);
-    EXPECT_NE(boxen.texte[0].find("scr_11.zbf"), std::string::npos);
-    befehl(ID_PROD_ABBRUCH);
-    EXPECT_FALSE(fenster->offen(Bildschirm::produktion));
+    for (const char* datei : {"scr_11.zbf", "scb_11.zbf", "fps_14.zbf"}) {
+        SCOPED_TRACE(datei);
+        Bildlader_boxen boxen;
+        boxen.einrichten();
+        const std::filesystem::path pfad = basis / "install" / datei;
+        const std::filesystem::path weg = basis / "weg.zbf";
+        std::filesystem::rename(pfad, weg);
+        produktion(1);
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_NE(boxen.texte[0].find(datei), std::string::npos);
+        EXPECT_EQ(boxen.beendet, 1);
+        befehl(ID_PROD_ABBRUCH);
+        EXPECT_FALSE(fenster->offen(Bildschirm::produktion));
+        bildlader_dienste_setzen({});
+        std::filesystem::rename(weg, pfad);
+    }
 }
 
 TEST_F(Fabrikseiten, NearestCityTruncatesTheDistanceAndTakesTheLowerSlotOnTies) {
