@@ -101,13 +101,22 @@ void wertzeile(platform::Surface& b, const kunst::Schrift& schrift, std::string_
 
 struct Rohstoffwerk {
     const char* name;
+    int produkt;
     bool holz;  // the sawmill's wood in its area
 };
-const Rohstoffwerk werke[] = {{"Goldmine", false},      {"Silbermine", false}, {"Diamantenmine", false},
-                              {"S\x1d" "gewerk", true},   {"Chemiewerk", false}};
+const Rohstoffwerk werke[] = {{"Goldmine", 5, false},      {"Silbermine", 6, false}, {"Diamantenmine", 7, false},
+                              {"S\x1d" "gewerk", 0, true},   {"Chemiewerk", 1, false}};
+
+// The product's drawing at `massstab` x on the window, with its rim.
+void produktbild_klein(platform::Surface& b, int produkt, int x, int y, int massstab) {
+    panel_symbole::Stift stift(b, x, y, massstab);
+    panel_symbole::produkt_zeichnen(stift, produkt);
+    stift.umranden();
+}
 
 platform::Surface rohstoffseite(const kunst::Schrift& schrift, const Rohstoffwerk& w) {
     platform::Surface b = seitenlayout::popup_seite(432, 160, w.name, schrift);
+    produktbild_klein(b, w.produkt, 12, 52, 2);
     wertzeile(b, schrift, "F\x1e" "rderung / Monat", 224, 97, 32, true);
     wertzeile(b, schrift, "Lager", 232, 114, 24, false);
     if (w.holz) wertzeile(b, schrift, "Holzvorrat", 212, 131, 46, false);
@@ -119,6 +128,7 @@ platform::Surface stahlseite(const kunst::Schrift& schrift) {
     const char* bleche[] = {"Aluminium", "Kupferblech", "Stahlblech"};
     for (int i = 0; i < 3; ++i) {
         const int y = 104 * i;
+        produktbild_klein(b, 2 + i, 24, 96 + y, 1);
         kunst::text(b, schrift, bleche[i], 24, 72 + y, farbe::white);
         kunst::fuellen(b, {24, 89 + y, 408, 90 + y}, farbe::chrome_first + 12);
         wertzeile(b, schrift, "F\x1e" "rderung / Monat", 224, 97 + y, 32, true);
