@@ -11,7 +11,6 @@
 
 namespace {
 
-
 Level_dienste& dienste_eintrag() {
     static Level_dienste dienste;
     return dienste;
@@ -115,7 +114,9 @@ void werkzeuge_zuruecksetzen(Spieldaten& spiel) {
     for (size_t i = 0; i < 3; ++i) spiel.kauf_wahl[i] = 0;
 }
 
-bool level_schreiben(BinaryWriter& aus, Spieldaten& spiel) {
+namespace {
+
+bool abschnitte_schreiben(BinaryWriter& aus, Spieldaten& spiel, Ladeart art) {
     gegner_sicherstellen(spiel);
     int32_t artwort = spiel.spielart;
     if (spiel.spielart == Spielart::editor) {
@@ -126,11 +127,20 @@ bool level_schreiben(BinaryWriter& aus, Spieldaten& spiel) {
     const Level_dienste& d = level_dienste();
     Schreibkontext k{aus, spiel, artwort, d.ansicht_lesen ? d.ansicht_lesen() : levelansicht()};
     for (const Abschnitt& a : level_abschnitte()) {
+        if (!abschnitt_gelesen(a.nummer, art, false)) continue;
         // No field may be saved in the middle of a house construction.
         if (a.nummer == 4) abschnitt_hook(Abschnitt_eigner::staedte).vor_dem_speichern();
         a.schreiben(k);
     }
     return !aus.failed();
+}
+
+}  // namespace
+
+bool level_schreiben(BinaryWriter& aus, Spieldaten& spiel) { return abschnitte_schreiben(aus, spiel, Ladeart::spielstand); }
+
+bool missionslevel_schreiben(BinaryWriter& aus, Spieldaten& spiel) {
+    return abschnitte_schreiben(aus, spiel, Ladeart::mission);
 }
 
 Levelpruefung level_pruefen(std::span<const uint8_t> datei, Ladeart art, bool levelstart) {

@@ -43,6 +43,9 @@ Levelansicht& levelansicht();
 // empty statistics, fresh rivals and events, kind 2 with the extended set), and stays so.
 // False when a write came up short.
 bool level_schreiben(BinaryWriter& aus, Spieldaten& spiel);
+// A mission level: the same sections without 30 to 33, which a mission load never reads. The game
+// itself writes none (its saves keep every section); the level builder does.
+bool missionslevel_schreiben(BinaryWriter& aus, Spieldaten& spiel);
 
 struct Levelpruefung {
     bool lesbar = false;

@@ -288,6 +288,11 @@ TEST_F(LevelDatei, MissionFileWithoutTakeOverBookmarksAndLayersLoadsAsMission) {
     zusatzindustrien.erscheinen_baubedarf = 1981;
     const std::vector<uint8_t> voll = speichern();
     const std::vector<uint8_t> mission = ohne(voll, bei_uebernahme, bei_statistik_zusatz);
+    MemoryFile geschrieben;
+    BinaryWriter aus(geschrieben);
+    ASSERT_TRUE(missionslevel_schreiben(aus, s));
+    EXPECT_EQ(geschrieben.bytes(), mission) << "the mission writer leaves out exactly sections 30 to 33";
+    EXPECT_TRUE(level_pruefen(mission, Ladeart::mission, false).lesbar);
     s.statistik_loeschen();
     s.spielart = 2;
     s.erweitert = 1;

@@ -42,6 +42,7 @@ exists, so not every folder below is here yet.
   mission/      missions m<g>_<n>.lvl with .dir titles and .txt briefings
   scenario/     scenarios s<g>_<n>.lvl with .dir titles
   karriere/     careers k<c>_<n>.lvl with .txt briefings
+                (these three built by zarnovek-levelbau from the sources' content/levels)
   cursor/       mouse cursors cursor_<n>.zbf (32 x 32, entry 0 transparent), pfeil.zbf and
                 warten.zbf; cursor.txt gives each one's hot spot as "name x y"
   save/         not shipped: saves live in the user folder

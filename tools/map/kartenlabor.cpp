@@ -1,6 +1,7 @@
 #include "kartenlabor.h"
 
 #include <charconv>
+#include <sstream>
 
 const std::vector<Laborbefehl>& laborbefehle() {
     static const std::vector<Laborbefehl> alle = [] {
@@ -13,6 +14,21 @@ const std::vector<Laborbefehl>& laborbefehle() {
         return v;
     }();
     return alle;
+}
+
+void befehl_ausfuehren(Labor& l, const std::string& zeile) {
+    std::istringstream ein(zeile);
+    std::string name;
+    ein >> name;
+    std::vector<std::string> woerter;
+    for (std::string s; ein >> s;) woerter.push_back(s);
+    for (const Laborbefehl& b : laborbefehle())
+        if (b.name == name) {
+            Argumente a(std::move(woerter));
+            b.ausfuehren(l, a);
+            return;
+        }
+    throw Laborfehler("unknown command " + name);
 }
 
 Feld& Labor::feld(int x, int y) {

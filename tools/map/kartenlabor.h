@@ -79,6 +79,8 @@ std::span<const Laborbefehl> gegnerroutenbefehle();
 std::span<const Laborbefehl> gegnerlinienbefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
+// Runs one command line (the command's name, then its words); an unknown name is a fault.
+void befehl_ausfuehren(Labor& l, const std::string& zeile);
 
 // The game as the level writer writes it.
 std::vector<uint8_t> level_bytes(Labor& l);

@@ -62,27 +62,11 @@ std::vector<Zeile> zerlegen(const std::string& text) {
     return zeilen;
 }
 
-std::vector<std::string> woerter(const std::string& zeile) {
-    std::istringstream ein(zeile);
-    std::vector<std::string> w;
-    for (std::string s; ein >> s;) w.push_back(s);
-    return w;
-}
-
 void ausfuehren(Labor& labor, const std::string& zeile) {
-    std::vector<std::string> w = woerter(zeile);
-    const std::string name = w.front();
-    w.erase(w.begin());
-    for (const Laborbefehl& b : laborbefehle())
-        if (b.name == name) {
-            Argumente a(std::move(w));
-            b.ausfuehren(labor, a);
-            // Every effect the command asked to play, after its own output.
-            for (const auto& [effekt, kanal] : labor.welt.klaenge_abholen())
-                labor.drucken("klang " + std::to_string(effekt) + " kanal " + std::to_string(kanal));
-            return;
-        }
-    throw Laborfehler("unknown command " + name);
+    befehl_ausfuehren(labor, zeile);
+    // Every effect the command asked to play, after its own output.
+    for (const auto& [effekt, kanal] : labor.welt.klaenge_abholen())
+        labor.drucken("klang " + std::to_string(effekt) + " kanal " + std::to_string(kanal));
 }
 
 std::string als_block(const std::vector<std::string>& zeilen) {

@@ -1,0 +1,175 @@
+// The level builder run as the build runs it: a refused description names file, line and reason,
+// exits 1 and writes nothing; a good one gives the same bytes every time, readable by its kind's reader.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "state/level_datei.h"
+#include "state/vorgabedaten.h"
+#include "support/testordner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Lauf {
+    int code = -1;
+    std::string ausgabe;
+};
+
+void ablegen(const fs::path& pfad, const std::string& inhalt) {
+    fs::create_directories(pfad.parent_path());
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+}
+
+std::string lesen(const fs::path& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    std::stringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+class Levelbau : public ::testing::Test {
+protected:
+    testhilfe::Testordner ordner{"levelbau"};
+    fs::path quelle = ordner.pfad() / "quelle";
+    fs::path aus = ordner.pfad() / "aus";
+
+    void SetUp() override { ablegen(quelle / "ebene.karte", "alle hoehe 4\n"); }
+
+    Lauf bauen(const std::string& zusatz = {}) {
+        const std::string befehl = std::string("\"") + ZARNOVEK_LEVELBAU_EXE + "\" --data \"" + ZARNOVEK_DATA_DIR +
+                                   "\" --out \"" + aus.string() + "\" " + zusatz + " \"" + quelle.string() + "\" 2>&1";
+        Lauf lauf;
+        FILE* rohr = ::popen(befehl.c_str(), "r");
+        if (rohr == nullptr) return lauf;
+        char puffer[4096];
+        for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) lauf.ausgabe.append(puffer, n);
+        const int status = ::pclose(rohr);
+        lauf.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return lauf;
+    }
+};
+
+constexpr const char* karriere = "art karriere 0 0\n"
+                                 "welt karte ebene.karte\n"
+                                 "startjahr 1960\n"
+                                 "startkapital 600000\n"
+                                 "endjahr 1964\n"
+                                 "gewinn 100000\n"
+                                 "stimmen 10\n"
+                                 "briefing texte/k0_0_text.txt\n";
+constexpr const char* briefing = "Bis Ende {endjahr}: {gewinn} DM.\nSch\xc3\xb6n.\n";
+
+constexpr const char* mission = "art mission 0 1\n"
+                                "titel Die gr\xc3\xbcne Insel\n"
+                                "welt karte ebene.karte\n"
+                                "endjahr 1965\n"
+                                "ziel holz 1\n"
+                                "briefing texte/m0_1_text.txt\n";
+
+// A row of exactly `breite` pixels in font 1, of letters by the game's own advances.
+std::string reihe_von(int breite) {
+    const Vorgabedaten v;
+    std::vector<std::string> weg(static_cast<size_t>(breite) + 1);
+    std::vector<bool> erreicht(static_cast<size_t>(breite) + 1, false);
+    erreicht[0] = true;
+    for (int w = 0; w < breite; ++w) {
+        if (!erreicht[static_cast<size_t>(w)]) continue;
+        for (char c = 'a'; c <= 'z'; ++c) {
+            const int n = w + v.zeichenbreite_1(static_cast<uint8_t>(c));
+            if (n > w && n <= breite && !erreicht[static_cast<size_t>(n)]) {
+                erreicht[static_cast<size_t>(n)] = true;
+                weg[static_cast<size_t>(n)] = weg[static_cast<size_t>(w)] + c;
+            }
+        }
+    }
+    return weg[static_cast<size_t>(breite)];
+}
+
+struct Fehlerfall {
+    const char* name;
+    std::string beschreibung;
+    std::string text;      // the briefing
+    const char* meldung;   // what the output must hold
+    const char* zusatz = "";
+};
+
+std::string ersetzt(std::string s, const std::string& alt, const std::string& neu) {
+    s.replace(s.find(alt), alt.size(), neu);
+    return s;
+}
+
+TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
+    const std::string zu_breit = reihe_von(357);
+    ASSERT_EQ(Vorgabedaten().textbreite_1(zu_breit), 357);
+    std::string fuenfzehn;
+    for (int i = 0; i < 15; ++i) fuenfzehn += "Zeile\n";
+    const std::string k = karriere;
+    const std::vector<Fehlerfall> faelle = {
+        {"unknown word", k + "farbe rot\n", briefing, "k0_0.txt:9: unknown word farbe"},
+        {"field off the map", k + "bau gruenden 300 12 1\n", briefing, "k0_0.txt:9: field 300 12 lies off the map"},
+        {"factory after the end year", k + "ziel holz 1 ab 1964\n", briefing,
+         "k0_0.txt:9: the holz factory comes in 1964, not before the end year"},
+        {"end year not after the start", ersetzt(k, "endjahr 1964", "endjahr 1960"), briefing,
+         "is not after the start year 1960"},
+        {"fifteen rows", k, fuenfzehn, "k0_0_text.txt: 15 rows, the briefing holds 14"},
+        {"357 pixels", k, zu_breit + "\n", "k0_0_text.txt: row 1 is 357 pixels wide, the briefing 356"},
+        {"sharp s", k, "Gro\xc3\x9f\n", "k0_0_text.txt:1: the font has no \xc3\x9f: write ss"},
+        {"unknown placeholder", k, "{zinsen}\n", "k0_0_text.txt:1: the level has no value for {zinsen}"},
+        {"won at start", ersetzt(k, "gewinn 100000", "gewinn 0"), briefing, "k0_0.txt: the level is won at its start"},
+        {"votes out of range", ersetzt(k, "stimmen 10", "stimmen 26"), briefing, "the votes 26 lie outside 1..25"},
+        {"a career missing a level", k, briefing, "career 0 misses level 1", "--karrieren"},
+        {"title too wide", ersetzt(mission, "Die gr\xc3\xbcne Insel", std::string(40, 'W')), briefing,
+         "m0_1.txt:2: the title is"},
+        {"empty event slot", k + "ereignis 30\n", briefing, "the market event slot 30 holds no event"},
+    };
+    for (const Fehlerfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const bool ist_mission = f.beschreibung.starts_with("art mission");
+        fs::remove_all(quelle / "k0_0.txt");
+        fs::remove_all(quelle / "m0_1.txt");
+        ablegen(quelle / (ist_mission ? "m0_1.txt" : "k0_0.txt"), f.beschreibung);
+        ablegen(quelle / (ist_mission ? "texte/m0_1_text.txt" : "texte/k0_0_text.txt"), f.text);
+        const Lauf lauf = bauen(f.zusatz);
+        EXPECT_EQ(lauf.code, 1);
+        EXPECT_NE(lauf.ausgabe.find(f.meldung), std::string::npos) << lauf.ausgabe;
+        EXPECT_FALSE(fs::exists(aus)) << "nothing written";
+        fs::remove(quelle / "texte/k0_0_text.txt");
+        fs::remove(quelle / "texte/m0_1_text.txt");
+    }
+}
+
+TEST_F(Levelbau, TheSameDescriptionGivesTheSameBytesReadableByItsKindsReader) {
+    ablegen(quelle / "k0_0.txt", karriere);
+    ablegen(quelle / "texte/k0_0_text.txt", briefing);
+    ablegen(quelle / "m0_1.txt", mission);
+    ablegen(quelle / "texte/m0_1_text.txt", "Bauen Sie {ziel holz} Holzindustrie.\n");
+    ASSERT_EQ(bauen().code, 0);
+    const std::string level = lesen(aus / "karriere/k0_0.lvl");
+    const std::string missionslevel = lesen(aus / "mission/m0_1.lvl");
+    fs::remove_all(aus);
+    ASSERT_EQ(bauen().code, 0);
+    EXPECT_EQ(lesen(aus / "karriere/k0_0.lvl"), level);
+    EXPECT_EQ(lesen(aus / "mission/m0_1.lvl"), missionslevel);
+
+    const std::vector<uint8_t> k(level.begin(), level.end());
+    EXPECT_TRUE(level_pruefen(k, Ladeart::spielstand, true).lesbar);
+    EXPECT_EQ(k[0], 3) << "a career without the extended set";
+    const std::vector<uint8_t> m(missionslevel.begin(), missionslevel.end());
+    EXPECT_TRUE(level_pruefen(m, Ladeart::mission, false).lesbar);
+    EXPECT_EQ(m[0], 4);
+    EXPECT_EQ(m.size() + 12 + 12 + 80 + 24, k.size()) << "the mission form lacks sections 30 to 33";
+
+    // The texts as the game reads them: the code page, CR LF, the placeholders filled by the number rule.
+    EXPECT_EQ(lesen(aus / "karriere/k0_0.txt"), "Bis Ende 1964: 100.000 DM.\r\nSch\xf6n.\r\n");
+    EXPECT_EQ(lesen(aus / "mission/m0_1.txt"), "Bauen Sie 1 Holzindustrie.\r\n");
+    EXPECT_EQ(lesen(aus / "mission/m0_1.dir"), "Die gr\x1f" "ne Insel") << "umlauts as the font's codes, no line end";
+}
+
+}  // namespace

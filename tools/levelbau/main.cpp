@@ -1,0 +1,147 @@
+// The level builder: builds the career, mission and scenario levels of the data set from their
+// descriptions (README.md in this folder), checks each, and writes them with their briefings and titles.
+//
+//   zarnovek-levelbau [--data DIR] [--out DIR] [--karrieren] DESCRIPTION_OR_FOLDER...
+//
+// --data: the generated data set the worlds read (mountain libraries, city names); --out: where the
+// kind folders go (default: the data set). --karrieren: every career among the descriptions must be
+// whole. A folder stands for its *.txt files. Nothing is written unless every level passed.
+// Exit codes: 0 written, 1 a description was refused (file, line and reason on stderr), 2 bad usage.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+
+#include "../map/kartenlabor.h"
+#include "bauen.h"
+#include "land/generator_dienste.h"
+#include "platform/core/game_files.h"
+#include "state/level_datei.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* aufruf = "usage: zarnovek-levelbau [--data DIR] [--out DIR] [--karrieren] DESCRIPTION_OR_FOLDER...\n";
+
+std::vector<fs::path> beschreibungen(const std::vector<fs::path>& angaben) {
+    std::vector<fs::path> dateien;
+    for (const fs::path& p : angaben) {
+        if (!fs::is_directory(p)) {
+            dateien.push_back(p);
+            continue;
+        }
+        std::vector<fs::path> im_ordner;
+        for (const auto& e : fs::directory_iterator(p))
+            if (e.is_regular_file() && e.path().extension() == ".txt") im_ordner.push_back(e.path());
+        std::sort(im_ordner.begin(), im_ordner.end());
+        dateien.insert(dateien.end(), im_ordner.begin(), im_ordner.end());
+    }
+    return dateien;
+}
+
+std::string fehlertext(const fs::path& beschreibung, const Baufehler& e) {
+    const fs::path& datei = e.datei.empty() ? beschreibung : e.datei;
+    return datei.string() + (e.zeile > 0 ? ":" + std::to_string(e.zeile) : "") + ": " + e.what();
+}
+
+bool schreiben(const fs::path& pfad, const std::string& inhalt) {
+    std::error_code ec;
+    fs::create_directories(pfad.parent_path(), ec);
+    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
+    aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    return static_cast<bool>(aus.flush());
+}
+
+struct Fertig {
+    Levelbeschreibung beschreibung;
+    Gebautes_level level;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path daten = ZARNOVEK_DATA_DIR;
+    std::optional<fs::path> aus;
+    bool karrieren = false;
+    std::vector<fs::path> angaben;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if ((arg == "--data" || arg == "--out") && i + 1 < argc) {
+            (arg == "--data" ? daten : aus.emplace()) = argv[++i];
+        } else if (arg == "--karrieren") {
+            karrieren = true;
+        } else if (!arg.starts_with("--")) {
+            angaben.emplace_back(arg);
+        } else {
+            std::fputs(aufruf, stderr);
+            return 2;
+        }
+    }
+    if (angaben.empty()) {
+        std::fputs(aufruf, stderr);
+        return 2;
+    }
+    const fs::path ziel = aus.value_or(daten);
+
+    platform::install_game_files(std::make_unique<platform::GameFiles>(platform::FileRoots{daten, daten, std::nullopt, daten}));
+    // A box while building or reading back is a fault of the level.
+    Level_dienste dienste;
+    dienste.meldung = [](std::string_view text, platform::BoxButtons) -> platform::BoxResult {
+        throw Baufehler(0, "the game shows a box: " + std::string(text));
+    };
+    level_dienste_setzen(std::move(dienste));
+    Generator_dienste generator;
+    generator.meldung = [](std::string_view text) { throw Baufehler(0, "the generator reports: " + std::string(text)); };
+    generator_dienste_setzen(std::move(generator));
+
+    std::vector<Fertig> fertig;
+    int ergebnis = 0;
+    for (const fs::path& datei : beschreibungen(angaben)) {
+        try {
+            std::ifstream ein(datei, std::ios::binary);
+            if (!ein) throw Baufehler(0, "cannot read the description");
+            Levelbeschreibung b =
+                beschreibung_lesen(std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()), datei);
+            Labor labor{{}, datei.parent_path(), ziel, {}};
+            Gebautes_level level = level_bauen(b, labor);
+            fertig.push_back({std::move(b), std::move(level)});
+        } catch (const Baufehler& e) {
+            std::cerr << fehlertext(datei, e) << "\n";
+            ergebnis = 1;
+        } catch (const std::exception& e) {
+            std::cerr << datei.string() << ": " << e.what() << "\n";
+            ergebnis = 1;
+        }
+    }
+    if (ergebnis == 0 && karrieren) {
+        std::vector<Levelbeschreibung> alle;
+        for (const Fertig& f : fertig) alle.push_back(f.beschreibung);
+        try {
+            karrieren_pruefen(alle);
+        } catch (const Baufehler& e) {
+            std::cerr << e.what() << "\n";
+            ergebnis = 1;
+        }
+    }
+    level_dienste_setzen({});
+    generator_dienste_setzen({});
+    platform::install_game_files(nullptr);
+    if (ergebnis != 0) return ergebnis;
+
+    for (const Fertig& f : fertig) {
+        const fs::path basis = ziel / f.beschreibung.ordner() / f.beschreibung.name();
+        const std::string level(f.level.level.begin(), f.level.level.end());
+        bool gut = schreiben(fs::path(basis).replace_extension(".lvl"), level);
+        if (!f.level.briefing.empty()) gut = gut && schreiben(fs::path(basis).replace_extension(".txt"), f.level.briefing);
+        if (!f.level.titel.empty()) gut = gut && schreiben(fs::path(basis).replace_extension(".dir"), f.level.titel);
+        if (!gut) {
+            std::cerr << "cannot write " << basis.string() << "\n";
+            return 1;
+        }
+    }
+    std::printf("%zu levels written\n", fertig.size());
+    return 0;
+}
