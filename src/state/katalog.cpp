@@ -6,23 +6,8 @@
 
 namespace {
 
-// Per industry kind of the level parameters: its factory, the shop that sells its goods and the
-// range of those goods.
-struct Industrie {
-    int fabrik;
-    int laden;
-    int erstes_produkt;
-    int letztes_produkt;
-};
-// In the order of the level's targets: wood, sport, toys, jewellery, electronics, cars.
-constexpr Industrie industrien[ziel_industrien] = {
-    {15, 23, 26, 28},  // wood industry, furniture store
-    {17, 22, 17, 25},  // sports industry, sports shop
-    {18, 21, 8, 16},   // toy factory, toy shop
-    {19, 24, 29, 31},  // jewellery industry, jeweller
-    {16, 25, 35, 43},  // electronics industry, electronics store
-    {14, 26, 32, 34},  // car industry, car dealer
-};
+using katalog::zielindustrien;
+static_assert(zielindustrien.size() == ziel_industrien);
 constexpr int baubedarf_fabrik = 37, baumarkt = 40, papierfabrik = 38, druckerei = 39, papierladen = 41;
 
 void produkte_sperren(Spieldaten& spiel, int erstes, int letztes) {
@@ -54,7 +39,7 @@ void erweiterung_sperren(Spieldaten& spiel) {
 void levelparameter_anwenden(Spieldaten& spiel, const Levelparameter& level, const Zusatzindustrien& zusatz) {
     auto& typen = spiel.gebaeudetypen;
     for (int i = 0; i < ziel_industrien; ++i)
-        typen[industrien[i].fabrik].jahr = static_cast<int16_t>(level.erscheinen[i]);
+        typen[zielindustrien[i].fabrik].jahr = static_cast<int16_t>(level.erscheinen[i]);
     typen[baubedarf_fabrik].jahr = static_cast<int16_t>(zusatz.erscheinen_baubedarf);
     typen[papierfabrik].jahr = static_cast<int16_t>(zusatz.erscheinen_papierfabrik);
     typen[druckerei].jahr = static_cast<int16_t>(zusatz.erscheinen_papierfabrik);
@@ -62,8 +47,8 @@ void levelparameter_anwenden(Spieldaten& spiel, const Levelparameter& level, con
     // An industry the level leaves out takes its goods and its shop with it.
     for (int i = 0; i < ziel_industrien; ++i) {
         if (level.anzahl[i] >= 0) continue;
-        produkte_sperren(spiel, industrien[i].erstes_produkt, industrien[i].letztes_produkt);
-        typen[industrien[i].laden].jahr = jahr_nie;
+        produkte_sperren(spiel, zielindustrien[i].erstes_produkt, zielindustrien[i].letztes_produkt);
+        typen[zielindustrien[i].laden].jahr = jahr_nie;
     }
     if (zusatz.anzahl_baubedarf < 0) {
         produkte_sperren(spiel, 44, 52);

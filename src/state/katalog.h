@@ -1,6 +1,7 @@
 #pragma once
 // The four catalogues: their built-in fills, when an entry is on offer, and the rule that rebuilds
 // them from the built-in data and then applies the level.
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <span>
@@ -17,6 +18,23 @@ struct Zusatzindustrien;
 class Vorgabedaten;
 
 namespace katalog {
+
+// Per industry kind of the level parameters (wood, sport, toys, jewellery, electronics, cars): its
+// factory, the shop that sells its goods and the range of those goods.
+struct Zielindustrie {
+    int fabrik;
+    int laden;
+    int erstes_produkt;
+    int letztes_produkt;
+};
+inline constexpr std::array<Zielindustrie, 6> zielindustrien{{
+    {15, 23, 26, 28},  // wood industry, furniture store
+    {17, 22, 17, 25},  // sports industry, sports shop
+    {18, 21, 8, 16},   // toy factory, toy shop
+    {19, 24, 29, 31},  // jewellery industry, jeweller
+    {16, 25, 35, 43},  // electronics industry, electronics store
+    {14, 26, 32, 34},  // car industry, car dealer
+}};
 
 // Each fill writes every field of every record.
 void produkte_anlegen(std::span<Produkt, produkt_anzahl> produkte);

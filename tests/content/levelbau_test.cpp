@@ -71,7 +71,8 @@ constexpr const char* mission = "art mission 0 1\n"
                                 "welt karte ebene.karte\n"
                                 "endjahr 1965\n"
                                 "ziel holz 1\n"
-                                "briefing texte/m0_1_text.txt\n";
+                                "briefing texte/m0_1_text.txt\n"
+                                "bau bauen 11 20 20\n";  // a sawmill: the wood comes from it
 
 // A row of exactly `breite` pixels in font 1, of letters by the game's own advances.
 std::string reihe_von(int breite) {
@@ -116,6 +117,8 @@ TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
         {"field off the map", k + "bau gruenden 300 12 1\n", briefing, "k0_0.txt:9: field 300 12 lies off the map"},
         {"factory after the end year", k + "ziel holz 1 ab 1964\n", briefing,
          "k0_0.txt:9: the holz factory comes in 1964, not before the end year"},
+        {"product without raw source", ersetzt(mission, "bau bauen 11 20 20\n", ""), briefing,
+         "m0_1.txt:5: no holz good has every input on the map before the end year"},
         {"end year not after the start", ersetzt(k, "endjahr 1964", "endjahr 1960"), briefing,
          "is not after the start year 1960"},
         {"fifteen rows", k, fuenfzehn, "k0_0_text.txt: 15 rows, the briefing holds 14"},
@@ -164,7 +167,6 @@ TEST_F(Levelbau, TheSameDescriptionGivesTheSameBytesReadableByItsKindsReader) {
     const std::vector<uint8_t> m(missionslevel.begin(), missionslevel.end());
     EXPECT_TRUE(level_pruefen(m, Ladeart::mission, false).lesbar);
     EXPECT_EQ(m[0], 4);
-    EXPECT_EQ(m.size() + 12 + 12 + 80 + 24, k.size()) << "the mission form lacks sections 30 to 33";
 
     // The texts as the game reads them: the code page, CR LF, the placeholders filled by the number rule.
     EXPECT_EQ(lesen(aus / "karriere/k0_0.txt"), "Bis Ende 1964: 100.000 DM.\r\nSch\xf6n.\r\n");

@@ -14,6 +14,7 @@
 #include "state/level_datei.h"
 #include "state/levelparameter.h"
 #include "state/statistik.h"
+#include "erreichbar.h"
 #include "texte.h"
 
 namespace {
@@ -112,7 +113,8 @@ std::vector<uint8_t> schreiben(const Levelbeschreibung& b, Spieldaten& d) {
     return datei.bytes();
 }
 
-// Read back as the game reads the kind, and checked on the state that reader leaves.
+// Read back as the game reads the kind, and checked on the state that reader leaves: the calendar and
+// the market event as the game has them.
 void zurueckgelesen_pruefen(const Levelbeschreibung& b, const std::vector<uint8_t>& level, Spieldaten& d) {
     const Ladeart art = b.art == Levelart::mission ? Ladeart::mission : b.art == Levelart::szenario ? Ladeart::level
                                                                                                     : Ladeart::spielstand;
@@ -130,10 +132,6 @@ void zurueckgelesen_pruefen(const Levelbeschreibung& b, const std::vector<uint8_
     if (b.art != Levelart::szenario && level_gewonnen(d)) throw Baufehler(0, "the level is won at its start");
     if (levelparameter.scenarionummer > 0 && !ereignis_gueltig(d, levelparameter.scenarionummer))
         throw Baufehler(0, "the market event slot " + std::to_string(levelparameter.scenarionummer) + " holds no event");
-    for (size_t i = 0; i < b.ziele.size(); ++i)
-        if (b.ziele[i].anzahl > 0 && levelparameter.erscheinen[i] >= levelparameter.endjahr)
-            throw Baufehler(b.ziele[i].zeile, std::string("the ") + zielnamen[i] + " factory comes in " +
-                                                  std::to_string(levelparameter.erscheinen[i]) + ", not before the end year");
 }
 
 }  // namespace
@@ -154,6 +152,7 @@ Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& l) {
     if (b.briefing) ergebnis.briefing = briefing_bauen(datei_lesen(*b.briefing), b, l.welt.vorgaben());
     if (!b.titel.empty()) ergebnis.titel = titel_bauen(b, l.welt.vorgaben());
     zurueckgelesen_pruefen(b, ergebnis.level, d);
+    ziele_erreichbar(b, d, l.welt.gebaeude());
     return ergebnis;
 }
 

@@ -1,0 +1,60 @@
+#include "erreichbar.h"
+
+#include "buildings/gebaude_basis.h"
+#include "buildings/gebaude_liste.h"
+#include "state/katalog.h"
+#include "state/levelparameter.h"
+#include "state/spieldaten.h"
+
+namespace {
+
+// The producer group of a raw-material producer's code; -1 for any other building.
+int rohstoffgruppe(int code) {
+    switch (code) {
+        case 10: return 5;  // gold mine
+        case 11: return 6;  // sawmill
+        case 12: return 8;  // chemical works
+        case 13: return 7;  // steel works
+        default: return -1;
+    }
+}
+
+bool vor_dem_ende(int jahr) { return jahr < levelparameter.endjahr; }
+
+bool eingang_da(const Spieldaten& d, const Gebaude_liste& liste, int produkt) {
+    const int gruppe = d.produkte[static_cast<size_t>(produkt)].hersteller;
+    for (const auto& g : liste.gebaeude)
+        if (g && rohstoffgruppe(g->typ) == gruppe) return true;
+    for (const katalog::Zielindustrie& z : katalog::zielindustrien)
+        if (produkt >= z.erstes_produkt && produkt <= z.letztes_produkt) return vor_dem_ende(d.gebaeudetypen[z.fabrik].jahr);
+    return false;
+}
+
+bool herstellbar(const Spieldaten& d, const Gebaude_liste& liste, const katalog::Zielindustrie& z) {
+    for (int p = z.erstes_produkt; p <= z.letztes_produkt; ++p) {
+        const Produkt& produkt = d.produkte[static_cast<size_t>(p)];
+        if (!vor_dem_ende(produkt.jahr)) continue;
+        bool alle = true;
+        for (uint8_t e : produkt.eingaenge)
+            if (e != kein_produkt && !eingang_da(d, liste, e)) alle = false;
+        if (alle) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ziele_erreichbar(const Levelbeschreibung& b, const Spieldaten& d, const Gebaude_liste& liste) {
+    for (size_t i = 0; i < b.ziele.size(); ++i) {
+        if (b.ziele[i].anzahl <= 0) continue;
+        const katalog::Zielindustrie& z = katalog::zielindustrien[i];
+        const std::string art = zielnamen[i];
+        const int zeile = b.ziele[i].zeile;
+        if (const int jahr = d.gebaeudetypen[static_cast<size_t>(z.fabrik)].jahr; !vor_dem_ende(jahr))
+            throw Baufehler(zeile, "the " + art + " factory comes in " + std::to_string(jahr) + ", not before the end year");
+        if (!vor_dem_ende(d.gebaeudetypen[static_cast<size_t>(z.laden)].jahr))
+            throw Baufehler(zeile, "no shop sells the " + art + " goods before the end year");
+        if (!herstellbar(d, liste, z))
+            throw Baufehler(zeile, "no " + art + " good has every input on the map before the end year");
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Whether a level's targets can be reached at all: checked on the state the game's reader left.
+#include "beschreibung.h"
+
+class Gebaude_liste;
+struct Spieldaten;
+
+// For each kind with a positive target: its factory type is buildable before the end year, a shop
+// selling its goods is too, and one of its goods on offer by then has every input from a raw-material
+// producer on the map or from a factory type the level offers. Faults are thrown as Baufehler.
+void ziele_erreichbar(const Levelbeschreibung& b, const Spieldaten& d, const Gebaude_liste& liste);
