@@ -119,6 +119,9 @@ TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
          "k0_0.txt:9: the holz factory comes in 1964, not before the end year"},
         {"product without raw source", ersetzt(mission, "bau bauen 11 20 20\n", ""), briefing,
          "m0_1.txt:5: no holz good has every input on the map before the end year"},
+        {"targets beyond the money", ersetzt(mission, "ziel holz 1", "ziel holz 9"), briefing,
+         "m0_1.txt: the targets' factories, shops, stations and trucks cost 1332400, the start money and the loan still "
+         "open give 1300000"},
         {"end year not after the start", ersetzt(k, "endjahr 1964", "endjahr 1960"), briefing,
          "is not after the start year 1960"},
         {"fifteen rows", k, fuenfzehn, "k0_0_text.txt: 15 rows, the briefing holds 14"},

@@ -5,8 +5,12 @@
 #include "state/katalog.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
+#include "state/statistik.h"
 
 namespace {
+
+constexpr int64_t kredit_hoechstens = 1'000'000;  // the balance sheet lends up to this
+constexpr int lkw_terminal = 0, erstes_lkw_modell = 0;
 
 // The producer group of a raw-material producer's code; -1 for any other building.
 int rohstoffgruppe(int code) {
@@ -45,6 +49,8 @@ bool herstellbar(const Spieldaten& d, const Gebaude_liste& liste, const katalog:
 }  // namespace
 
 void ziele_erreichbar(const Levelbeschreibung& b, const Spieldaten& d, const Gebaude_liste& liste) {
+    const auto preis = [&d](int code) { return static_cast<int64_t>(d.gebaeudetypen[static_cast<size_t>(code)].preis); };
+    int64_t kosten = 0;
     for (size_t i = 0; i < b.ziele.size(); ++i) {
         if (b.ziele[i].anzahl <= 0) continue;
         const katalog::Zielindustrie& z = katalog::zielindustrien[i];
@@ -56,5 +62,13 @@ void ziele_erreichbar(const Levelbeschreibung& b, const Spieldaten& d, const Geb
             throw Baufehler(zeile, "no shop sells the " + art + " goods before the end year");
         if (!herstellbar(d, liste, z))
             throw Baufehler(zeile, "no " + art + " good has every input on the map before the end year");
+        kosten += preis(z.fabrik) * b.ziele[i].anzahl + preis(z.laden) + d.fahrzeugtypen[erstes_lkw_modell].preis;
     }
+    if (kosten == 0) return;
+    // Two stations and a road between them; the way's price is left to the money's margin.
+    kosten += 2 * preis(lkw_terminal);
+    const int64_t mittel = d.geld[0] + kredit_hoechstens - statistik.kredit;
+    if (kosten > mittel)
+        throw Baufehler(0, "the targets' factories, shops, stations and trucks cost " + std::to_string(kosten) +
+                               ", the start money and the loan still open give " + std::to_string(mittel));
 }
