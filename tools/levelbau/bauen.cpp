@@ -60,14 +60,12 @@ void parameter_setzen(const Levelbeschreibung& b, Spieldaten& d) {
     p.vorstandsstimmen = b.stimmen;
     p.scenarionummer = b.ereignis;
     if (b.art != Levelart::szenario) p.karriere = static_cast<uint16_t>(b.gruppe * 256 + b.nummer);
+    const auto ab = [&b](const Zielvorgabe& z) { return z.ab != 0 ? z.ab : b.startjahr; };
     for (size_t i = 0; i < b.ziele.size(); ++i) {
         p.anzahl[i] = b.ziele[i].anzahl;
-        p.erscheinen[i] = b.ziele[i].ab != 0 ? b.ziele[i].ab : b.startjahr;
+        p.erscheinen[i] = ab(b.ziele[i]);
     }
-    zusatzindustrien.anzahl_baubedarf = b.zusatz[0].anzahl;
-    zusatzindustrien.erscheinen_baubedarf = b.zusatz[0].ab != 0 ? b.zusatz[0].ab : b.startjahr;
-    zusatzindustrien.anzahl_papierfabrik = b.zusatz[1].anzahl;
-    zusatzindustrien.erscheinen_papierfabrik = b.zusatz[1].ab != 0 ? b.zusatz[1].ab : b.startjahr;
+    zusatzindustrien = {b.zusatz[0].anzahl, b.zusatz[1].anzahl, ab(b.zusatz[0]), ab(b.zusatz[1])};
 }
 
 // The state a level starts from: its calendar and money, fresh rivals and events, clear statistics
