@@ -156,6 +156,7 @@ TEST_F(Levelbau, TheSameDescriptionGivesTheSameBytesReadableByItsKindsReader) {
     ablegen(quelle / "texte/k0_0_text.txt", briefing);
     ablegen(quelle / "m0_1.txt", mission);
     ablegen(quelle / "texte/m0_1_text.txt", "Bauen Sie {ziel holz} Holzindustrie.\n");
+    ablegen(quelle / "s1_0.txt", "art szenario 1 0\ntitel Flachland\nwelt karte ebene.karte\nendjahr 1999\n");
     ASSERT_EQ(bauen().code, 0);
     const std::string level = lesen(aus / "karriere/k0_0.lvl");
     const std::string missionslevel = lesen(aus / "mission/m0_1.lvl");
@@ -170,6 +171,12 @@ TEST_F(Levelbau, TheSameDescriptionGivesTheSameBytesReadableByItsKindsReader) {
     const std::vector<uint8_t> m(missionslevel.begin(), missionslevel.end());
     EXPECT_TRUE(level_pruefen(m, Ladeart::mission, false).lesbar);
     EXPECT_EQ(m[0], 4);
+    const std::string szenario = lesen(aus / "scenario/s1_0.lvl");
+    const std::vector<uint8_t> sz(szenario.begin(), szenario.end());
+    EXPECT_TRUE(level_pruefen(sz, Ladeart::level, false).lesbar);
+    EXPECT_EQ(sz[0], 12) << "a free game with the extended set";
+    EXPECT_EQ(lesen(aus / "scenario/s1_0.dir"), "Flachland");
+    EXPECT_FALSE(fs::exists(aus / "scenario/s1_0.txt")) << "scenarios have no briefing";
 
     // The texts as the game reads them: the code page, CR LF, the placeholders filled by the number rule.
     EXPECT_EQ(lesen(aus / "karriere/k0_0.txt"), "Bis Ende 1964: 100.000 DM.\r\nSch\xf6n.\r\n");
