@@ -8,6 +8,7 @@
 #include "platform/headless/script.h"
 #include "sound/sound_verwaltung.h"
 #include "state/binary_stream.h"
+#include "state/level_skript.h"
 #include "state/statistik.h"
 #include "state/statistik_skript.h"
 
@@ -62,6 +63,7 @@ Spieldaten::Spieldaten() {
         return spieldaten != nullptr ? spieldaten->dump_zeilen() : std::vector<std::string>{};
     });
     statistik_skript_anmelden();
+    level_skript_anmelden();
 }
 
 Spieldaten::~Spieldaten() {

@@ -1,6 +1,6 @@
 # Each career from the start menu on the generated data: "Neue Karriere", the difficulty, the name
-# pop-up, then the level's briefing, then the running game with the level's money and year, the
-# career word and the difficulty. Ending the game returns to the menu for the next one; the page's
+# pop-up, then the level's briefing, then the running game with the level's money and year as the level builder
+# wrote them, the career word and the difficulty. Ending the game returns to the menu for the next one; the page's
 # cancel returns to the menu too.
 screen 640x480
 wait 100
@@ -30,6 +30,9 @@ expect-no-box
 expect-dump-line ergebnis_gemeldet 0
 expect-dump-line jahr 1960
 expect-dump-line geld 0 600000
+expect-dump-line level art 3 karriere 0
+expect-dump-line level start 1960 kapital 600000 kredit 0 ende 1964 gewinn 100000 stimmen 10 ereignis -1
+expect-dump-line level ziel 0 0 ab 1960
 screenshot karriere_leicht_laeuft.png
 click 17 56
 wait 20
