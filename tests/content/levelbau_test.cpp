@@ -72,7 +72,8 @@ constexpr const char* mission = "art mission 0 1\n"
                                 "endjahr 1965\n"
                                 "ziel holz 1\n"
                                 "briefing texte/m0_1_text.txt\n"
-                                "bau bauen 11 20 20\n";  // a sawmill: the wood comes from it
+                                "bau bauen 11 20 20\n"  // a sawmill: the wood comes from it
+                                "bau gruenden 60 60 3 seed 5\n";  // a town for the furniture store
 
 // A row of exactly `breite` pixels in font 1, of letters by the game's own advances.
 std::string reihe_von(int breite) {
@@ -119,6 +120,8 @@ TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
          "k0_0.txt:9: the holz factory comes in 1964, not before the end year"},
         {"product without raw source", ersetzt(mission, "bau bauen 11 20 20\n", ""), briefing,
          "m0_1.txt:5: no holz good has every input on the map before the end year"},
+        {"no site for the shop", ersetzt(mission, "bau gruenden 60 60 3 seed 5\n", ""), briefing,
+         "m0_1.txt:5: no city has a site for the holz shop"},
         {"targets beyond the money", ersetzt(mission, "ziel holz 1", "ziel holz 9"), briefing,
          "m0_1.txt: the targets' factories, shops, stations and trucks cost 1332400, the start money and the loan still "
          "open give 1300000"},

@@ -150,7 +150,7 @@ Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& l) {
     if (b.briefing) ergebnis.briefing = briefing_bauen(datei_lesen(*b.briefing), b, l.welt.vorgaben());
     if (!b.titel.empty()) ergebnis.titel = titel_bauen(b, l.welt.vorgaben());
     zurueckgelesen_pruefen(b, ergebnis.level, d);
-    ziele_erreichbar(b, d, l.welt.gebaeude());
+    ziele_erreichbar(b, d, l.welt.gebaeude(), l.welt.staedte());
     return ergebnis;
 }
 

@@ -1,7 +1,12 @@
 #include "erreichbar.h"
 
+#include <limits>
+
 #include "buildings/gebaude_basis.h"
 #include "buildings/gebaude_liste.h"
+#include "cities/stadt.h"
+#include "cities/stadt_liste.h"
+#include "sites/bauregeln.h"
 #include "state/katalog.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
@@ -46,9 +51,35 @@ bool herstellbar(const Spieldaten& d, const Gebaude_liste& liste, const katalog:
     return false;
 }
 
+// Some city has a site for the shop by the map view's own check; the player's money is set aside for
+// it, as the price is held against the money on its own.
+bool ladenplatz_da(Spieldaten& d, const Stadt_liste& staedte, int laden) {
+    if (bauregeln == nullptr) return false;
+    const int32_t bau_typ = d.bau_typ, bau_drehung = d.bau_drehung;
+    const int64_t geld = d.geld[0];
+    d.bau_typ = laden;
+    d.bau_drehung = 0;
+    d.geld[0] = std::numeric_limits<int32_t>::max();
+    const Gebaude_typ& t = d.gebaeudetypen[static_cast<size_t>(laden)];
+    bool da = false;
+    for (const auto& stadt : staedte.staedte) {
+        if (!stadt) continue;
+        for (int dx = 0; dx < Stadt::seite && !da; ++dx)
+            for (int dy = 0; dy < Stadt::seite && !da; ++dy) {
+                const int x = stadt->ursprung_x + dx, y = stadt->ursprung_y + dy;
+                da = auf_der_karte(x, y) && bauregeln->bauplatz_pruefen(x, y, t.breite, t.hoehe) == 1;
+            }
+        if (da) break;
+    }
+    d.bau_typ = bau_typ;
+    d.bau_drehung = bau_drehung;
+    d.geld[0] = geld;
+    return da;
+}
+
 }  // namespace
 
-void ziele_erreichbar(const Levelbeschreibung& b, const Spieldaten& d, const Gebaude_liste& liste) {
+void ziele_erreichbar(const Levelbeschreibung& b, Spieldaten& d, const Gebaude_liste& liste, const Stadt_liste& staedte) {
     const auto preis = [&d](int code) { return static_cast<int64_t>(d.gebaeudetypen[static_cast<size_t>(code)].preis); };
     int64_t kosten = 0;
     for (size_t i = 0; i < b.ziele.size(); ++i) {
@@ -60,6 +91,7 @@ void ziele_erreichbar(const Levelbeschreibung& b, const Spieldaten& d, const Geb
             throw Baufehler(zeile, "the " + art + " factory comes in " + std::to_string(jahr) + ", not before the end year");
         if (!vor_dem_ende(d.gebaeudetypen[static_cast<size_t>(z.laden)].jahr))
             throw Baufehler(zeile, "no shop sells the " + art + " goods before the end year");
+        if (!ladenplatz_da(d, staedte, z.laden)) throw Baufehler(zeile, "no city has a site for the " + art + " shop");
         if (!herstellbar(d, liste, z))
             throw Baufehler(zeile, "no " + art + " good has every input on the map before the end year");
         kosten += preis(z.fabrik) * b.ziele[i].anzahl + preis(z.laden) + d.fahrzeugtypen[erstes_lkw_modell].preis;
