@@ -31,7 +31,7 @@ struct Popup_antwort {
     int32_t slot = 0;      // load and save: 0..9, 10 the autosave
     int32_t gruppe = 0;    // mission and scenario choice: the tab
     int32_t nummer = 0;    // and the entry
-    int32_t gewaehlt = 0;  // rival information: rival 0..2
+    int32_t gewaehlt = 0;  // rival information: the rival shown (0..2), the one taken over on a close with 1
     std::string text;      // a typed name or save title, with the cursor mark after `laenge`
     int32_t laenge = 0;
 };

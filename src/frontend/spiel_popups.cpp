@@ -3,8 +3,10 @@
 #include "frontend/popup_briefing.h"
 #include "frontend/popup_ergebnis.h"
 #include "frontend/popup_fragen.h"
+#include "frontend/popup_gegner_info.h"
 #include "frontend/popup_laden_speichern.h"
 #include "frontend/popup_namen.h"
+#include "frontend/popup_neue_gegner_linie.h"
 #include "frontend/popup_optionen.h"
 #include "frontend/popup_search.h"
 #include "frontend/popup_select.h"
@@ -24,6 +26,8 @@ std::unique_ptr<Panel_popup> spiel_popup(Popupart art) {
     case Popupart::terminalname: return std::make_unique<POPUP_TERMINALNAME>();
     case Popupart::stadtname: return std::make_unique<POPUP_STADTNAME>();
     case Popupart::search: return std::make_unique<POPUP_SEARCH>();
+    case Popupart::gegner_info: return std::make_unique<POPUP_GEGNER_INFO>();
+    case Popupart::neue_gegner_linie: return std::make_unique<POPUP_NEUE_GEGNER_LINIE>();
     case Popupart::select_mission: return std::make_unique<POPUP_SELECT_MISSION>();
     case Popupart::select_scenario: return std::make_unique<POPUP_SELECT_SCENARIO>();
     case Popupart::mission_text: return std::make_unique<POPUP_MISSION_TEXT>();

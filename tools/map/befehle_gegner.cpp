@@ -36,7 +36,7 @@ Gegner& rivale(Labor& l, Argumente& a) {
 
 // The record fields a script may set, by name.
 int32_t* feld_von(Gegner& g, const std::string& name) {
-    const std::array<std::pair<const char*, int32_t*>, 20> felder{{
+    const std::array<std::pair<const char*, int32_t*>, 22> felder{{
         {"zustand", &g.zustand},       {"stadt", &g.stadt},           {"ladencode", &g.ladencode},
         {"fehlversuche", &g.fehlversuche}, {"wartezaehler", &g.wartezaehler}, {"denkpause", &g.denkpause},
         {"schritt", &g.schritt},       {"stadt_index", &g.stadt_index}, {"terminal_nr", &g.terminal_nr},
@@ -44,6 +44,7 @@ int32_t* feld_von(Gegner& g, const std::string& name) {
         {"plan3", &g.plan[3]},         {"such_x", &g.such_x},         {"such_y", &g.such_y},
         {"ziel_x", &g.ziel_x},         {"ziel_y", &g.ziel_y},         {"streckenlaenge", &g.streckenlaenge},
         {"kandidaten_anzahl", &g.kandidaten_anzahl}, {"generation", &g.generation},
+        {"uebernahme_jahr", &g.uebernahme_jahr}, {"uebernahme_prozent", &g.uebernahme_prozent},
     }};
     for (const auto& [n, f] : felder)
         if (name == n) return f;

@@ -1,0 +1,84 @@
+// The rival pop-ups. The information (scr_47.zbf): three sunken portrait places, a dark field for each
+// status line and its label ending left of it; its strip (scb_47.zbf) with take over and close. The
+// line news (scr_46.zbf): a portrait place and a dark report area the program writes on; its strip
+// (scb_46.zbf) with go to site and OK.
+#include <array>
+#include <string_view>
+
+#include "datagen.h"
+#include "gfx/dib_writer.h"
+#include "gfx/palette_entries.h"
+#include "seiten_kunst.h"
+
+namespace {
+
+namespace kunst = seiten_kunst;
+namespace farbe = gfx::palette_index;
+
+constexpr uint8_t metall = farbe::chrome_first;
+constexpr uint8_t weiss = 255;
+constexpr int breite = 360;
+constexpr int hoehe = 320;
+
+struct Zeile {
+    std::string_view beschriftung;
+    int x, y;
+};
+// The value rectangles start at x and reach the right edge; the company line has no label.
+constexpr std::array<Zeile, 8> zeilen{{
+    {"", 24, 123}, {"Kapital:", 76, 147}, {"Vorjahresgewinn:", 140, 164}, {"Fahrzeuge:", 96, 181},
+    {"Streckennetz:", 156, 198}, {"Firmenwert:", 104, 215}, {"Punkte:", 76, 232},
+    {"\x1c" "bernahmepreis:", 192, 249},
+}};
+
+void versenkt(platform::Surface& s, platform::Rect r, uint8_t grund) {
+    kunst::fuellen(s, r, grund);
+    kunst::relief(s, {r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, metall + 12, metall, 2, true);
+}
+
+platform::Surface grund(const kunst::Schrift& schrift, int b, int h, std::string_view titel) {
+    platform::Surface s(b, h);
+    s.colours = gfx::game_palette();
+    kunst::verlauf(s, {0, 0, b, h}, metall + 4, 6);
+    kunst::relief(s, {0, 0, b, h}, metall + 14, metall, 3, false);
+    kunst::text(s, schrift, titel, (b - kunst::textbreite(schrift, titel)) / 2, 12, weiss);
+    return s;
+}
+
+platform::Surface seite_zeichnen(const kunst::Schrift& schrift) {
+    platform::Surface s = grund(schrift, breite, hoehe, "Die Konkurrenz");
+    for (int k = 0; k < 3; ++k) versenkt(s, platform::Rect::from_size(68 + 80 * k, 44, 60, 70), farbe::grey_first + 2);
+    for (const Zeile& z : zeilen) {
+        versenkt(s, {z.x, z.y, breite - 6, z.y + 16}, metall + 1);
+        if (!z.beschriftung.empty())
+            kunst::text(s, schrift, z.beschriftung, z.x - 6 - kunst::textbreite(schrift, z.beschriftung), z.y,
+                        farbe::text);
+    }
+    return s;
+}
+
+platform::Surface leiste_zeichnen(const kunst::Schrift& schrift, std::string_view links, std::string_view rechts) {
+    platform::Surface s(216, 80);
+    s.colours = gfx::game_palette();
+    kunst::knopf(s, schrift, 0, links);
+    kunst::knopf(s, schrift, 108, rechts);
+    return s;
+}
+
+// Texts at x 96 from y 55 to 207; the portrait at (16, 58).
+platform::Surface news_zeichnen(const kunst::Schrift& schrift) {
+    platform::Surface s = grund(schrift, 364, 270, "Neue Produktion");
+    versenkt(s, platform::Rect::from_size(16, 58, 60, 70), farbe::grey_first + 2);
+    versenkt(s, {92, 53, 356, 209}, metall + 1);
+    return s;
+}
+
+}  // namespace
+
+DATAGEN_STEP("gegner_info") {
+    const kunst::Schrift schrift = kunst::schrift_laden(out);
+    out.write("scr_47.zbf", gfx::encode_dib(seite_zeichnen(schrift)));
+    out.write("scb_47.zbf", gfx::encode_dib(leiste_zeichnen(schrift, "\x1c" "bernehmen", "Zur\x1f" "ck")));
+    out.write("scr_46.zbf", gfx::encode_dib(news_zeichnen(schrift)));
+    out.write("scb_46.zbf", gfx::encode_dib(leiste_zeichnen(schrift, "Hinfahren", "OK")));
+}
