@@ -1,7 +1,7 @@
-// The rival pop-ups. The information (scr_47.zbf): three sunken portrait places, a dark field for each
-// status line and its label ending left of it; its strip (scb_47.zbf) with take over and close. The
-// line news (scr_46.zbf): a portrait place and a dark report area the program writes on; its strip
-// (scb_46.zbf) with go to site and OK.
+// The rival pop-ups. The information (scr_47.zbf): three sunken portrait places, a dark report area
+// with each status line's label ending left of its value; its strip (scb_47.zbf) with take over and
+// close. The line news (scr_46.zbf): a portrait place and a dark report area the program writes on; its
+// strip (scb_46.zbf) with go to site and OK.
 #include <array>
 #include <string_view>
 
@@ -48,8 +48,9 @@ platform::Surface grund(const kunst::Schrift& schrift, int b, int h, std::string
 platform::Surface seite_zeichnen(const kunst::Schrift& schrift) {
     platform::Surface s = grund(schrift, breite, hoehe, "Die Konkurrenz");
     for (int k = 0; k < 3; ++k) versenkt(s, platform::Rect::from_size(68 + 80 * k, 44, 60, 70), farbe::grey_first + 2);
+    // One dark report area under all lines, so the values' ragged left edges read as one table.
+    versenkt(s, {14, 120, breite - 14, 267}, metall + 1);
     for (const Zeile& z : zeilen) {
-        versenkt(s, {z.x, z.y, breite - 6, z.y + 16}, metall + 1);
         if (!z.beschriftung.empty())
             kunst::text(s, schrift, z.beschriftung, z.x - 6 - kunst::textbreite(schrift, z.beschriftung), z.y,
                         farbe::text);
