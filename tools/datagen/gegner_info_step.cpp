@@ -68,9 +68,10 @@ platform::Surface leiste_zeichnen(const kunst::Schrift& schrift, std::string_vie
 
 // Texts at x 96 from y 55 to 207; the portrait at (16, 58).
 platform::Surface news_zeichnen(const kunst::Schrift& schrift) {
-    platform::Surface s = grund(schrift, 364, 270, "Neue Produktion");
+    // Wide enough for the longest line, the price not yet possible, from x 96.
+    platform::Surface s = grund(schrift, 380, 270, "Neue Produktion");
     versenkt(s, platform::Rect::from_size(16, 58, 60, 70), farbe::grey_first + 2);
-    versenkt(s, {92, 53, 356, 209}, metall + 1);
+    versenkt(s, {92, 53, 372, 209}, metall + 1);
     return s;
 }
 
