@@ -17,6 +17,9 @@ inline constexpr uint32_t ID_FAHRPLAN_OK = 40132;
 inline constexpr uint32_t ID_FAHRPLAN_ABBRUCH = 40133;
 inline constexpr uint32_t ID_FAHRZEUG_OK = 40140;
 inline constexpr uint32_t ID_FAHRZEUG_ABBRUCH = 40141;
+// The balance sheet's loan steps.
+inline constexpr uint32_t ID_KREDIT_AUFNEHMEN = 40411;
+inline constexpr uint32_t ID_KREDIT_ZURUECKZAHLEN = 40412;
 // The shop pages: price steps, the sales statistics and back, the overview's arrows and its per-shop
 // buttons (sales page, map jump) under columns 1..3.
 inline constexpr uint32_t ID_PREIS_UP = 40114;

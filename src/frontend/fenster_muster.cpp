@@ -42,8 +42,8 @@ void Fenster_muster::knoepfe_erzeugen(std::span<const Knopf> knoepfe, platform::
                                       const Grafik_flaeche& quelle) {
     for (const Knopf& k : knoepfe) {
         auto knopf = std::make_unique<BUTTONS>();
-        knopf->erzeugen(0, {versatz.x + k.x, versatz.y + k.y}, *this, k.befehl, k.breite, k.hoehe, k.u, 0, k.u,
-                        unten_y, quelle);
+        knopf->erzeugen(0, {versatz.x + k.x, versatz.y + k.y}, *this, k.befehl, k.breite, k.hoehe, k.u, k.v, k.u,
+                        k.v_unten < 0 ? unten_y : k.v_unten, quelle);
         knoepfe_.push_back(std::move(knopf));
     }
 }
@@ -52,8 +52,8 @@ void Fenster_muster::knoepfe_erzeugen_flaeche(std::span<const Knopf> knoepfe, in
                                               const platform::Palette& palette) {
     for (const Knopf& k : knoepfe) {
         auto knopf = std::make_unique<BUTTONS>();
-        knopf->erzeugen_flaeche(0, {k.x, k.y}, *this, k.befehl, k.breite, k.hoehe, k.u, 0, k.u, unten_y, quelle,
-                                palette);
+        knopf->erzeugen_flaeche(0, {k.x, k.y}, *this, k.befehl, k.breite, k.hoehe, k.u, k.v, k.u,
+                                k.v_unten < 0 ? unten_y : k.v_unten, quelle, palette);
         knoepfe_.push_back(std::move(knopf));
     }
 }

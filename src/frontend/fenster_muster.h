@@ -18,7 +18,7 @@
 #include "platform/core/window.h"
 
 // One bitmap button: command id, place on the page picture, size, and the strip x of its images
-// (up image at strip y 0, down image below it at the window's down-image row).
+// (up image at strip y `v`, down image below it at the window's down-image row unless `v_unten` says).
 struct Knopf {
     uint32_t befehl = 0;
     int x = 0;
@@ -26,6 +26,8 @@ struct Knopf {
     int breite = 0;
     int hoehe = 0;
     int u = 0;
+    int v = 0;
+    int v_unten = -1;
 };
 
 // Shared by pages and pop-ups: the pictures, the buttons, Enter, the report to the owner.

@@ -1,5 +1,6 @@
 // The game's own pop-up classes by kind; kinds without a class yet open nothing.
 #include "app/popup_protokoll.h"
+#include "frontend/popup_bilanz.h"
 #include "frontend/popup_briefing.h"
 #include "frontend/popup_ergebnis.h"
 #include "frontend/popup_fragen.h"
@@ -8,9 +9,11 @@
 #include "frontend/popup_namen.h"
 #include "frontend/popup_neue_gegner_linie.h"
 #include "frontend/popup_optionen.h"
+#include "frontend/popup_scenario.h"
 #include "frontend/popup_search.h"
 #include "frontend/popup_select.h"
 #include "frontend/popup_spieljahr.h"
+#include "frontend/popup_spielziel.h"
 #include "screens/fs_abbau.h"
 
 std::unique_ptr<Panel_popup> spiel_popup(Popupart art) {
@@ -22,6 +25,9 @@ std::unique_ptr<Panel_popup> spiel_popup(Popupart art) {
     case Popupart::ende: return std::make_unique<POPUP_ENDE>();
     case Popupart::spieljahr: return std::make_unique<POPUP_SPIELJAHR>();
     case Popupart::optionen: return std::make_unique<POPUP_OPTIONEN>();
+    case Popupart::bilanz: return std::make_unique<POPUP_BILANZ>();
+    case Popupart::spielziel: return std::make_unique<POPUP_SPIELZIEL>();
+    case Popupart::scenario: return std::make_unique<POPUP_SCENARIO>();
     case Popupart::spielername: return std::make_unique<POPUP_SPIELERNAME>();
     case Popupart::terminalname: return std::make_unique<POPUP_TERMINALNAME>();
     case Popupart::stadtname: return std::make_unique<POPUP_STADTNAME>();

@@ -238,19 +238,25 @@ void knopf(platform::Surface& leiste, const Schrift& schrift, int u, std::string
 
 void knopf(platform::Surface& leiste, const Schrift& schrift, int u, int breite, int hoehe,
            std::string_view beschriftung, int pfeil) {
+    knopf_bei(leiste, schrift, u, 0, 40, breite, hoehe, beschriftung, pfeil);
+}
+
+void knopf_bei(platform::Surface& leiste, const Schrift& schrift, int u, int v, int v_unten, int breite, int hoehe,
+               std::string_view beschriftung, int pfeil) {
     constexpr uint8_t metall = gfx::palette_index::chrome_first;
     for (int unten = 0; unten < 2; ++unten) {
-        const platform::Rect r = platform::Rect::from_size(u, 40 * unten, breite, hoehe);
+        const int oben = unten ? v_unten : v;
+        const platform::Rect r = platform::Rect::from_size(u, oben, breite, hoehe);
         verlauf(leiste, r, static_cast<uint8_t>(metall + (unten ? 3 : 6)), 6);
         relief(leiste, r, metall + 14, metall, 2, unten != 0);
         const int d = unten;
         if (!beschriftung.empty()) {
             const int w = textbreite(schrift, beschriftung);
-            text(leiste, schrift, beschriftung, u + (breite - w) / 2 + d, 40 * unten + (hoehe - 16) / 2 + d,
+            text(leiste, schrift, beschriftung, u + (breite - w) / 2 + d, oben + (hoehe - 16) / 2 + d,
                  gfx::palette_index::text);
         }
         if (pfeil < 0) continue;
-        const int mx = u + breite / 2 + d, my = 40 * unten + hoehe / 2 + d;
+        const int mx = u + breite / 2 + d, my = oben + hoehe / 2 + d;
         platform::Point p[3];
         switch (pfeil) {
         case 0: p[0] = {mx, my - 6}, p[1] = {mx + 7, my + 5}, p[2] = {mx - 7, my + 5}; break;

@@ -48,6 +48,9 @@ void knopf(platform::Surface& leiste, const Schrift& schrift, int u, std::string
 // an arrow (pfeil 0 up, 1 down, 2 left, 3 right; -1 none).
 void knopf(platform::Surface& leiste, const Schrift& schrift, int u, int breite, int hoehe,
            std::string_view beschriftung, int pfeil = -1);
+// The same with the up image at strip y `v` and the pressed one at `v_unten`.
+void knopf_bei(platform::Surface& leiste, const Schrift& schrift, int u, int v, int v_unten, int breite, int hoehe,
+               std::string_view beschriftung, int pfeil = -1);
 // The 16 x 16 tick that pages draw as their mark, at (x, y) on a transparent ground.
 void haken(platform::Surface& leiste, int x, int y, uint8_t farbe);
 // An option field: an empty sunken 16 x 16 box at (x, y), on which the program draws its mark, and its
