@@ -133,6 +133,7 @@ void level(Labor& l, Argumente& a) {
     if (const auto w = a.wert("jahr")) d.jahr = *w;
     if (const auto w = a.wert("ziele")) levelparameter.anzahl.fill(*w);
     if (const auto w = a.wert("vorjahresgewinn")) statistik.gewinn_summe[0].letztes_jahr = *w;
+    if (const auto w = a.wert("ereignis")) levelparameter.scenarionummer = *w;
     a.fertig();
 }
 
@@ -293,7 +294,7 @@ constexpr Laborbefehl befehle[] = {
     {"load", "FILE [level|mission]", load},
     {"save", "FILE", save},
     {"save-seed", "FILE MODE", save_seed},
-    {"level", "[spielart N] [karriere W] [endjahr Y] [endkapital K] [stimmen V] [gesamtstimmen V] [jahr Y] [ziele N] [vorjahresgewinn G]", level},
+    {"level", "[spielart N] [karriere W] [endjahr Y] [endkapital K] [stimmen V] [gesamtstimmen V] [jahr Y] [ziele N] [vorjahresgewinn G] [ereignis K]", level},
     {"text", "FILE TEXT", text},
     {"set", "X Y NAME=VALUE ...", set},
     {"set-all", "NAME VALUE", set_all},
