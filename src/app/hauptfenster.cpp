@@ -221,6 +221,7 @@ int32_t HAUPTFENSTER::on_message(uint32_t code, uint32_t w, int32_t l) {
     case UM_FORTSCHRITT_SCHLIESSEN: return on_fortschritt_schliessen();
     case UM_NEUE_WELT_OEFFNEN: return on_neue_welt_oeffnen();
     case UM_NEUE_WELT: return on_neue_welt_schliessen(l);
+    case UM_FZ_UEBER_OEFFNEN: return on_fz_ueber_oeffnen();
     case UM_PRODUKT_HILFE_SCHLIESSEN: return on_produkt_hilfe_schliessen();
     case UM_SELECT_GEGNER_SCHLIESSEN: return on_select_gegner_schliessen();
     case UM_BESTENLISTE_SCHLIESSEN: return on_bestenliste_schliessen();

@@ -175,6 +175,8 @@ public:
     int32_t on_verkauf_schliessen();
     int32_t on_verkauf_statistik_schliessen(int32_t l);
     int32_t on_fahrplan_schliessen();
+    // The vehicle overview over the map view (hauptfenster_fahrplan.cpp); an open one stays.
+    int32_t on_fz_ueber_oeffnen();
     int32_t on_fahrzeug_kauf_schliessen(Bildschirm laden, uint32_t w);
     int32_t on_uebersicht_schliessen(Bildschirm uebersicht, int32_t l);
     int32_t on_select_gegner_schliessen();

@@ -1,5 +1,5 @@
 // The main window's part of the timetable page: opening it for the right vehicle, showing it again
-// after a vehicle shop, and its close.
+// after a vehicle shop, and its close; and the vehicle overview it can be opened from.
 #include "app/hauptfenster.h"
 #include "platform/core/window_system.h"
 #include "platform/platform.h"
@@ -32,6 +32,12 @@ void HAUPTFENSTER::fahrplan_oeffnen(Fahrzeug& v) {
     FS_FAHRPLAN_NEU& seite = oeffnen_gemeinsam<FS_FAHRPLAN_NEU>(Bildschirm::fahrplan);
     fahrplan_fenster = &seite;
     seite.fahrzeug_setzen(*this, &v);
+}
+
+int32_t HAUPTFENSTER::on_fz_ueber_oeffnen() {
+    if (offen(Bildschirm::fz_ueber) || spiel_feld == nullptr) return 0;
+    oeffnen_gemeinsam<FS_FZ_UEBER>(Bildschirm::fz_ueber).oeffnen(*spiel_feld, *this);
+    return 0;
 }
 
 int32_t HAUPTFENSTER::on_fahrplan_schliessen() {

@@ -1,6 +1,7 @@
 #include "frontend/firmen_popup.h"
 
 #include "gfx/flaeche.h"
+#include "screens/laden_angaben.h"
 #include "sound/sound_verwaltung.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
@@ -25,8 +26,7 @@ void musik_fortsetzen(bool sperre_beachten) {
 }
 
 void text_links(Flaeche& ziel, std::string_view text, int links, int y) {
-    if (!schrift_da(ziel)) return;
-    ziel.text(text, vorgaben->breiten_schrift_1, links, y, spieldaten->schrift_1, 16, 16, textfarbe);
+    if (ziel.existiert()) laden_angaben::schreiben(ziel, text, links, y, textfarbe);
 }
 
 void text_rechts(Flaeche& ziel, std::string_view text, int rechts, int y) {

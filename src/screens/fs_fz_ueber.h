@@ -1,16 +1,81 @@
 #pragma once
-// The vehicle overview screen, held in `fz_ueber_fenster` while open. Its page comes with the
-// management screens; until then it offers what the main loop calls.
-#include "platform/core/window.h"
+// The overview of the player's vehicles by kind (trucks, trains, aircraft, ships; the tabs of aircraft
+// and ships only where airfields and harbours exist from the start): two vehicles side by side with
+// picture, model, number, running cost and their first six stops with station names and load symbols.
+// Under each one button opens its timetable, one closes the overview and centres the map on it; the
+// arrows move through the list one vehicle at a time. The lists are built once when the screen opens;
+// vehicles that cease to exist leave them.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "controls/listbox.h"
+#include "frontend/fenster_muster.h"
 
 class Fahrzeug;
 
-class FS_FZ_UEBER : public platform::Window {
+class FS_FZ_UEBER : public Vollbild_seite {
 public:
-    // A vehicle that is being deleted leaves the overview's list.
+    static constexpr int arten = 4;  // 0 trucks, 1 trains, 2 aircraft, 3 ships
+    static constexpr int plaetze = 4096;
+    static constexpr int spalten = 2;
+    static constexpr int halte_gezeigt = 6;
+
+    ~FS_FZ_UEBER() override;
+
+    // A window over `eltern` (the map view) that reports to `besitzer` (the main window).
+    void oeffnen(platform::Window& eltern, platform::Window& besitzer);
+
+    int OnCreate() override;
+    void OnPaint() override;
+    void on_command(uint32_t id) override;
+    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
+    void on_liste_gewaehlt();
+    void on_prod_ok();
+    void on_left();
+    void on_ri();
+    // Column 0 or 1: its vehicle's timetable, its vehicle on the map.
+    void on_d(int spalte);
+    void on_s(int spalte);
+
+    // A vehicle that is being deleted leaves its list; the shown position stays.
     void fahrzeug_entfernen(const Fahrzeug* fahrzeug);
-    // The vehicle chosen in the list, whose timetable the overview opens; null while none is.
+    // The player's vehicles of the vehicle list by kind, newest first; a rival's train is left out.
+    void listen_aufbauen();
+    // The list a vehicle of kind `art` belongs to (-1: none, city cars).
+    static int liste_der_art(int art);
+    // Picture 0..18 of a model in the sheet: the truck models share one by threes.
+    static int bild_des_modells(int modell);
+    // "Fahrtkosten: 999.-", "Fahrtkosten: 1.234.-": thousands and the rest.
+    static std::string kostentext(int32_t kosten);
+    // The vehicle in column 0 or 1; null for none.
+    Fahrzeug* in_spalte(int spalte) const;
+
+    std::array<std::array<Fahrzeug*, plaetze>, arten> listen{};
+    std::array<int32_t, arten> anzahl{};
+    int32_t erster = 0;
+    int32_t reiter = 0;
+    // The vehicle whose timetable was asked for; read by the main window. Null while none is.
     Fahrzeug* gewaehlt = nullptr;
+    Flaeche arbeit;
+    Flaeche fahrzeugbilder;
+    std::unique_ptr<LISTBOX> reiterliste;
+
+protected:
+    std::span<const Knopf> knopftabelle() const override;
+    uint32_t standardknopf() const override;
+    int unten_y() const override { return 37; }
+
+private:
+    void reiterliste_fuellen();
+    void eintraege_zeichnen();
+    void spalte_zeichnen(const Fahrzeug& f, int x0);
+    void schliessen(int32_t l);
+
+    std::array<int, arten> zeilenliste{};  // the list of each tab row; -1 none
+    platform::WindowId besitzer_;
 };
 
 // Null while the overview is not open.

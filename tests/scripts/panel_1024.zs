@@ -89,6 +89,11 @@ expect-dump-line panel seite 7
 expect-dump-line panel werkzeug -8
 expect-dump-line panel leiste 0
 screenshot panel_1024_seite7.png
+# The balance page opens the balance sheet, which holds the cursor until Enter closes it.
+expect-dump-line panel popup 12 visible
+key Enter
+wait 20
+expect-dump-line fenster_offen 0
 click 113 88
 wait 20
 expect-dump-line panel seite 8

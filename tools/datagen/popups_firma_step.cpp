@@ -1,6 +1,6 @@
 // The company pop-ups: the balance sheet (jahr.zbf, its labels and ruling around the places where the
 // program draws the figures), the board's vote (scr_24, the frames of both bars) and the market news
-// (wisz_N, one per event of the built-in table), with their strips.
+// (wisz_N, one per event of the built-in table), with their strips; and the vehicle overview's page.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -131,6 +131,29 @@ void marktnews(const datagen::Output& out, const kunst::Schrift& schrift) {
     out.write("scb_wisz.zbf", gfx::encode_dib(leiste));
 }
 
+// --- vehicle overview ---
+
+// The entries area (116, 50)-(624, 440) holds two columns the program draws; the kind list at
+// (12, 78)-(100, 146); the arrows, OK and each column's two buttons come from the strip.
+void fahrzeuguebersicht(const datagen::Output& out, const kunst::Schrift& schrift) {
+    seitenlayout::Seite s;
+    s.titel = "Fahrzeuge";
+    s.rahmen = {{4, 52, 108, 156}, {4, 236, 108, 292}};
+    s.felder = {{116, 50, 624, 440}, {12, 78, 100, 146}};
+    s.texte = {{"Art", 12, 56}};
+    platform::Surface bild = seitenlayout::seite(schrift, s);
+    kunst::fuellen(bild, {116 + 257, 54, 116 + 258, 436}, farbe::grey_first + 6);
+    out.write("expand/scr_uefz.zbf", gfx::encode_dib(bild));
+    platform::Surface leiste = leere_leiste(308, 74 + seitenlayout::balken_hoehe);
+    kunst::knopf_bei(leiste, schrift, 0, 0, 37, 40, 37, "", 2);
+    kunst::knopf_bei(leiste, schrift, 40, 0, 37, 40, 37, "", 3);
+    kunst::knopf_bei(leiste, schrift, 80, 0, 37, 92, 37, "OK");
+    kunst::knopf_bei(leiste, schrift, 172, 0, 37, 68, 20, "Fahrplan");
+    kunst::knopf_bei(leiste, schrift, 240, 0, 37, 68, 20, "Karte");
+    seitenlayout::listenbalken(leiste, 74);
+    out.write("expand/scb_uefz.zbf", gfx::encode_dib(leiste));
+}
+
 }  // namespace
 
 DATAGEN_STEP("popups_firma") {
@@ -138,4 +161,5 @@ DATAGEN_STEP("popups_firma") {
     bilanz(out, schrift);
     spielziel(out, schrift);
     marktnews(out, schrift);
+    fahrzeuguebersicht(out, schrift);
 }

@@ -47,9 +47,7 @@ platform::Surface leiste(const kunst::Schrift& schrift, int breite, std::span<co
     platform::Surface bild(breite, balken_y + balken_hoehe);
     bild.colours = gfx::game_palette();
     for (const Zelle& z : zellen) kunst::knopf(bild, schrift, z.u, z.text);
-    const platform::Rect balken{0, balken_y, breite, balken_y + balken_hoehe};
-    kunst::verlauf(bild, balken, farbe::grey_first + 11, 4);
-    kunst::fuellen(bild, {0, balken_y, breite, balken_y + 1}, farbe::grey_last);
+    listenbalken(bild, balken_y);
     return bild;
 }
 
@@ -66,6 +64,12 @@ platform::Surface popup_seite(int breite, int hoehe, std::string_view titel, con
 void feld(platform::Surface& s, platform::Rect r, uint8_t grund) {
     kunst::fuellen(s, r, grund);
     kunst::relief(s, {r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, metall + 12, metall, 2, true);
+}
+
+void listenbalken(platform::Surface& leiste, int y) {
+    const platform::Rect balken{0, y, leiste.width(), y + balken_hoehe};
+    kunst::verlauf(leiste, balken, farbe::grey_first + 11, 4);
+    kunst::fuellen(leiste, {0, y, leiste.width(), y + 1}, farbe::grey_last);
 }
 
 }  // namespace seitenlayout

@@ -52,4 +52,7 @@ void feld(platform::Surface& s, platform::Rect r, uint8_t grund);
 inline constexpr int balken_y = 80;
 inline constexpr int balken_hoehe = 17;
 
+// The light bar under a list's marked row, across the strip at y.
+void listenbalken(platform::Surface& leiste, int y);
+
 }  // namespace seitenlayout
