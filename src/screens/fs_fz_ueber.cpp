@@ -108,7 +108,7 @@ void FS_FZ_UEBER::oeffnen(platform::Window& eltern, platform::Window& besitzer) 
         for (int s = 0; s < spalten; ++s)
             if (const Fahrzeug* f = in_spalte(s))
                 z.push_back("fz_ueber spalte " + std::to_string(s) + " nummer " + std::to_string(f->nummer) +
-                            " modell " + std::to_string(f->modell) + " halt0 " + stationsname(f->halte[0]));
+                            " modell " + std::to_string(f->modell) + " halt0 \"" + stationsname(f->halte[0]) + "\"");
         return z;
     });
     fenster_erzeugen(eltern, Umgebung::kachel_beim_zeichnen);
