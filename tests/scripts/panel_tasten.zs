@@ -70,12 +70,22 @@ wait 10
 key B
 wait 10
 expect-dump-line panel seite 7
+# The balance sheet holds the keys until Enter closes it.
+expect-dump-line panel popup 12 visible
+key Enter
+wait 10
 # The company page's overview keys release the row again once the overview is asked for.
 key Z
 wait 10
 expect-dump-line panel seite 6
 expect-dump-line panel zeile 4 40386 0 Fahrzeuge
 screenshot tasten_firma.png
+# The vehicle overview came up; Enter closes it, and a click on the panel's empty foot takes the keys.
+expect-dump-line window FS_FZ_UEBER overlay 0 0 800 600 visible active
+key Enter
+wait 10
+click 81 560
+wait 10
 
 # Shift+F1 stores the view's corner; 4 shows the overview on the zoom page, where I and G do nothing;
 # F1 jumps back at 1:1 and shows "1:1-Ansicht" pressed.
