@@ -11,7 +11,6 @@
 #include "land/karte.h"
 #include "platform/core/game_random.h"
 #include "rivals/gegner.h"
-#include "rivals/gegner_zug.h"
 
 namespace {
 
@@ -48,9 +47,7 @@ struct Volle_welt : Flache_welt {
         gebaeude_errichten(11, 2, 38, -1);
         for (int n = 2; n < Gebaude_liste::hoechste_nummer; ++n)
             if (gebaeude_errichten(11, 2 + (n % 40) * 6, 196 + (n / 40) % 9 * 6, -1) == 0) break;
-        gegner_maschine_an = true;
     }
-    ~Volle_welt() { gegner_maschine_an = false; }
     Gegner& g() { return *spiel().gegner[0]; }
 };
 

@@ -89,6 +89,20 @@ public:
     // Removes the rival's own building standing on (x, y) and takes its price back.
     void abreissen(int x, int y);
 
+    // ---- trains and line upkeep (gegner_zuege.cpp, gegner_ausbau.cpp) ----
+    // The locomotive a rival buys for rail kind 4..6: the newest model on sale, the first of the kind
+    // when none is yet; -1 for another kind.
+    static int lokmodell(int wegart);
+    // One train of the current generation for the line: stops at terminals 1, 2 and 0, raw material
+    // loaded at the first, the product at the second; paid whatever the balance.
+    void zug_kaufen(Gegner_linie& l);
+    // A newer model of the same kind for the line's train, in place; true when bought (the turn ended).
+    bool lok_erneuern();
+    // Every field of the network of that way kind reached from (x, y), each once, into paare.
+    void netz_erfassen(int x, int y, int wegart);
+    // Upkeep goes on with the line after the cursor; past the last the turn ends.
+    void naechste_linie();
+
     // Erection, trains and line upkeep (own files). gebaude_errichten answers whether it built.
     bool gebaude_errichten(int typ);
     void zuege_kaufen();

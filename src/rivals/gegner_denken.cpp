@@ -5,7 +5,6 @@
 #include "platform/core/game_random.h"
 #include "rivals/gegner.h"
 #include "rivals/gegner_aufrufe.h"
-#include "rivals/gegner_zug.h"
 #include "state/spieldaten.h"
 
 namespace {
@@ -47,11 +46,6 @@ int jahr_des_typs(int code) { return spieldaten->gebaeudetypen[static_cast<size_
 void Gegner::denken() {
     if (zustand == zustand_inaktiv) {
         inaktiv_schritt();
-        return;
-    }
-    // Until the rivals play in the running game an active rival only hands its turn back.
-    if (!gegner_maschine_an) {
-        zug_abgeben();
         return;
     }
     Gegner_aufrufe& a = *aufrufe;

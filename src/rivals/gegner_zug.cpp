@@ -4,8 +4,6 @@
 
 #include "state/spieldaten.h"
 
-bool gegner_maschine_an = false;
-
 namespace {
 
 constexpr int32_t prozent_je_monat = 2;

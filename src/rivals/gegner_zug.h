@@ -7,10 +7,6 @@
 
 class Gegner;
 
-// Whether an active rival's step runs its state machine. Off in the running game until the rivals erect
-// buildings and buy trains: there a rival only hands its turn back. The map lab and the tests switch it on.
-extern bool gegner_maschine_an;
-
 // Whether a rival step may be considered now: not in the editor, the game running, no blocking pop-up,
 // not paused. The main loop also waits more than 10 ms between considered steps and renews its stamp
 // whenever this held.

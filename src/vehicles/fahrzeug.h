@@ -127,6 +127,7 @@ public:
     // marked); only then does its destructor release one, so a blank record check touches nothing.
     bool haelt_marke = false;
     int32_t entfernen = 0;  // 1: delete after this step
+    int32_t ladeplan_neu = 0;  // a rival's train: its load orders were set afresh
     double flughoehe = 0.0;
     int32_t ausgewaehlt = 0;  // 1 while the info panel shows it
     int32_t im_tunnel = 0;

@@ -80,14 +80,18 @@ Fahrzeug& fahrzeug_kaufen(Kaufart art, Gebaude_basis& station, int x, int y, int
     return *neu;
 }
 
-void fahrzeug_ersetzen(Fahrzeug& f, int modell) {
+void modell_wechseln(Fahrzeug& f, int modell, int firma) {
     const int64_t preis = typ(modell).preis;
     const int64_t alt = modell_passt(f.art, f.modell) ? typ(f.modell).preis : 0;
     f.modell = modell;
     f.tempo_modell = f.art == Fahrzeug::art_lkw ? modell : typ(modell).tempo;
+    ausgabe_buchen(firma, preis, Bilanzzeile::fahrzeuge);
+    firmenwert_buchen(firma, preis - alt);
+}
+
+void fahrzeug_ersetzen(Fahrzeug& f, int modell) {
+    modell_wechseln(f, modell, 0);
     f.aktiv = 0;
-    ausgabe_buchen(0, preis, Bilanzzeile::fahrzeuge);
-    firmenwert_buchen(0, preis - alt);
 }
 
 std::string verkaufen(const Verkauf& v) {

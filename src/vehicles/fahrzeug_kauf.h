@@ -36,6 +36,11 @@ std::pair<int, int> zug_startfeld(const Gebaude_basis& t, int x, int y);
 // station's reservation themselves.
 Fahrzeug& fahrzeug_kaufen(Kaufart art, Gebaude_basis& station, int x, int y, int modell, int wegart);
 
+// The vehicle takes the model (the movement code's copy with it: a truck's model, the others' top
+// speed code) and `firma` pays its price; the company's value changes by the difference to the old
+// model's price, the vehicle count stays. Nothing is paid back for the old model.
+void modell_wechseln(Fahrzeug& f, int modell, int firma);
+
 // The replacement: the vehicle takes the model (the movement code's copy with it: a truck's model, the
 // others' top speed code), is stopped, and the price is paid; the company's value changes by the
 // difference to the old model's price, the vehicle count stays.

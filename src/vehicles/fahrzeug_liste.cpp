@@ -3,6 +3,7 @@
 #include "app/hauptdialog.h"
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
+#include "rivals/gegner_zuege.h"
 #include "screens/fs_fz_ueber.h"
 #include "state/spieldaten.h"
 #include "vehicles/feldmarken.h"
@@ -24,6 +25,7 @@ void Fahrzeug_liste::abmelden(const Fahrzeug& fahrzeug) {
     if (hauptdialog != nullptr) hauptdialog->fahrzeug_entfernt(fahrzeug);
     if (fz_ueber_fenster != nullptr) fz_ueber_fenster->fahrzeug_entfernen(&fahrzeug);
     if (angehalten.fahrzeug == &fahrzeug) angehalten = {};
+    gegner_zug_vergessen(fahrzeug);
 }
 
 namespace {

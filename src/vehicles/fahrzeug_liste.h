@@ -23,7 +23,7 @@ public:
     // Deletes every vehicle; the list ends empty.
     void alle_loeschen();
     // What holds a vehicle lets go of it before it leaves the list (the info area, the vehicle
-    // overview); every deleter calls it.
+    // overview, the rivals' lines); every deleter calls it.
     static void abmelden(const Fahrzeug& fahrzeug);
     bool leer() const { return fahrzeuge.empty(); }
 

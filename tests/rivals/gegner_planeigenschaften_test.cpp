@@ -22,15 +22,6 @@ struct Flaeche {
 
 class Gegner_plaene : public MitWelt {
 protected:
-    void SetUp() override {
-        MitWelt::SetUp();
-        gegner_maschine_an = true;
-    }
-    void TearDown() override {
-        gegner_maschine_an = false;
-        MitWelt::TearDown();
-    }
-
     // The rival of the profile plans from the decision until a plan is whole (state 30), starting over
     // whenever it gives up; the plan as text, empty without one in the steps given.
     std::string planen(int profil, uint32_t saat) {

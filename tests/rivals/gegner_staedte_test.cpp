@@ -4,7 +4,6 @@
 
 #include "land/landschaft.h"
 #include "rivals/gegner.h"
-#include "rivals/gegner_zug.h"
 #include "sites/bauplatz_umgebung.h"
 
 namespace {
@@ -13,12 +12,7 @@ class Gegner_staedte : public MitBauplatz {
 protected:
     void SetUp() override {
         MitBauplatz::SetUp();
-        gegner_maschine_an = true;
         g().ladencode = 21;
-    }
-    void TearDown() override {
-        gegner_maschine_an = false;
-        MitBauplatz::TearDown();
     }
     Gegner& g() { return *spiel().gegner[0]; }
     // City slot `index` (number index + 1) at (x, y) with inhabitants, its 27 x 27 fields its own.

@@ -87,6 +87,9 @@ TEST_F(Gegner_test, TheHolderKeepsTheTurnWhateverTheOthersCountdowns) {
 
 TEST_F(Gegner_test, APickedRivalStepsInTheSamePass) {
     countdowns({3, 5, -2});
+    // Too poor for a new line, the city search ends the turn at once.
+    rivale(2)->zustand = Gegner::zustand_stadtsuche;
+    daten().geld[3] = 0;
     gegner_schritt();
     // Rival 2 took the turn and its step ended it, reloading its countdown.
     EXPECT_EQ(rivale(2)->denkpause, 6);

@@ -9,7 +9,6 @@
 #include "platform/core/game_random.h"
 #include "rivals/gegner.h"
 #include "rivals/gegner_aufzeichnung.h"
-#include "rivals/gegner_zug.h"
 #include "state/test_spieldaten.h"
 
 namespace {
@@ -20,14 +19,12 @@ class Gegner_zustaende : public MitSpieldaten {
 protected:
     void SetUp() override {
         MitSpieldaten::SetUp();
-        gegner_maschine_an = true;
         doppel = Gegner_aufzeichnung{};
         g = std::make_unique<Gegner>(0, 0);
         g->aufrufe = &doppel;
         daten().gegner_am_zug = 0;
     }
     void TearDown() override {
-        gegner_maschine_an = false;
         g.reset();
         MitSpieldaten::TearDown();
     }
@@ -444,15 +441,6 @@ TEST_F(Gegner_zustaende, WithoutLinesTheDecisionIsAlwaysANewLine) {
         EXPECT_EQ(g->kandidaten_anzahl, 0);
         EXPECT_EQ(g->stadt_index, 0);
     }
-}
-
-TEST_F(Gegner_zustaende, InTheRunningGameTheMachineStaysOffAndTheTurnGoesBack) {
-    gegner_maschine_an = false;
-    plan();
-    schritt(40);
-    EXPECT_EQ(g->zustand, 1000);
-    EXPECT_EQ(daten().gegner_am_zug, -1);
-    EXPECT_TRUE(doppel.protokoll.empty());
 }
 
 }  // namespace

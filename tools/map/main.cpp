@@ -17,7 +17,6 @@
 #include <sstream>
 
 #include "kartenlabor.h"
-#include "rivals/gegner_zug.h"
 #include "land/generator_dienste.h"
 #include "platform/core/game_files.h"
 #include "platform/core/game_random.h"
@@ -115,8 +114,6 @@ int main(int argc, char** argv) {
 
     platform::zufall_start(saat);
     Labor labor{{}, std::filesystem::absolute(*skript).parent_path(), aus, {}};
-    // The lab runs the rivals' state machine, which the running game keeps off for now.
-    gegner_maschine_an = true;
     platform::install_game_files(std::make_unique<platform::GameFiles>(platform::FileRoots{labor.skriptordner, aus, std::nullopt, ZARNOVEK_DATA_DIR}));
     // Boxes are printed as the lines of their text; the first answer of each box is taken.
     const auto box_drucken = [&labor](std::string_view text) {
