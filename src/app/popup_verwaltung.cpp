@@ -134,12 +134,14 @@ void HAUPTDIALOG::karte_zentrieren() {
 
 int32_t HAUPTDIALOG::popup_oeffnen(const Popupzeile& z, uint32_t w, int32_t l) {
     std::unique_ptr<Panel_popup> neu = popup_erzeugen(z.art);
+    Spieldaten& d = *spieldaten;
+    // The news is remembered even where no pop-up of its kind can show it.
+    if (z.news_eintrag >= 0) d.letzte_news[static_cast<size_t>(z.news_eintrag)] = static_cast<int32_t>(w);
     if (!neu) return 0;
     if (z.art == P::bilanz) {
         bilanz_oeffnen(std::move(neu));
         return 0;
     }
-    Spieldaten& d = *spieldaten;
     if (ist_frage(z)) {
         d.dialog_offen = 1;
         if (z.cd_pause && sound_verwaltung != nullptr) sound_verwaltung->cd_pause();
@@ -149,7 +151,6 @@ int32_t HAUPTDIALOG::popup_oeffnen(const Popupzeile& z, uint32_t w, int32_t l) {
     if (z.maus) maus(0);
     if (z.wegzug_abbrechen) wegzug_abbrechen();
     if (z.art == P::karriere_won && !karriere_won_oeffnen()) return 0;
-    if (z.news_eintrag >= 0) d.letzte_news[static_cast<size_t>(z.news_eintrag)] = static_cast<int32_t>(w);
 
     std::unique_ptr<Panel_popup>& zeiger = popup(z.art);
     const bool ersetzen = z.wie == Oeffnen::ersetzen || z.wie == Oeffnen::frage_neu || z.wie == Oeffnen::ergebnis;

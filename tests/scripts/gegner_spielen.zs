@@ -1,0 +1,35 @@
+# The rivals play in the running game: a free game from the start menu with the three rivals of the
+# rival choice. Over six game months their steps come at the loop's cadence, they build, and the
+# first finished line reaches the panel, which keeps it as the last rival news.
+screen 640x480
+wait 100
+click 560 129
+wait 50
+key Enter
+wait 50
+key Enter
+wait 50
+expect-dump-line window FS_SELECT_GEGNER overlay 0 0 640 480 visible active
+# The first three portraits: profiles 0, 1 and 2.
+click 420 80
+click 420 160
+click 420 240
+wait 20
+key Enter
+wait 50
+key Enter
+wait 50
+expect-dump-line spielart 2
+expect-dump-line jahr 1960
+wait 360000
+expect-dump-line monat 6
+# Dr. Ivo Santel (slot 2) finished a line: the panel keeps it as the last rival news, and its train runs
+# from the raw-material terminal with sheet steel for the factory, which makes bicycles for the sports shop.
+expect-dump-line panel letzte_news -1 -1 -1 -1 2
+expect-dump-line gegnerplan 2 stadt -1 auftraege 1 linien 1 auftrag -1 pruef -1 vorgaenger -1 linie -1 schritt 0 stadt_index 0
+expect-dump-line fahrzeug 3 halt 0 197/153 4 4 4 4 4 4
+expect-dump-line fahrzeug 3 halt 1 195/149 18 18 18 18 18 18
+expect-dump-line fahrzeug 3 halt 2 195/153 - - - - - -
+# The others are at work on theirs.
+expect-dump-line gegner 0 zustand 1000 profil 0 denkpause 1 uebernahme 1975 88 name Dr. Kai Morand
+expect-dump-line gegner 1 zustand 1 profil 1 denkpause 0 uebernahme 1977 88 name Marisol Pell
