@@ -3,13 +3,13 @@
 
 #include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
+#include "app/spielschritt.h"
 #include "app/the_app.h"
 #include "app/um_nachrichten.h"
 #include "app/umgebungsgeraeusche.h"
 #include "cities/stadt_liste.h"
 #include "platform/core/message.h"
 #include "platform/platform.h"
-#include "rivals/gegner_zug.h"
 #include "sound/sound_verwaltung.h"
 #include "state/katalog.h"
 #include "state/levelparameter.h"
@@ -78,12 +78,9 @@ int CTheApp::OnIdle(long /*idle_zaehler*/) {
     const uint32_t t = jetzt();
     s.uhr.takt.jetzt = t;
     s.uhr.takt.vergangen = t - s.uhr.takt.letzter;
-    s.uhr.gegner.jetzt = t;
-    s.uhr.gegner.vergangen = t - s.uhr.gegner.letzter;
-    gegnerschritt(t);
+    gegner_schritt_faellig(s, t);
     schnelltakt();
-    if (s.uhr.takt.vergangen > taktlaenge && spiel_laeuft(s) && nicht_angehalten(s) && s.ergebnis_gemeldet == 0)
-        takt(s.uhr.takt.jetzt);
+    if (takt_faellig(s, s.uhr.takt.jetzt)) takt(s.uhr.takt.jetzt);
     return 1;
 }
 
@@ -122,13 +119,6 @@ void CTheApp::mausbewegung() {
     mausbewegung_offen = 0;
 }
 
-void CTheApp::gegnerschritt(uint32_t jetzt_gegner) {
-    Spieldaten& s = *spieldaten;
-    if (s.uhr.gegner.vergangen <= gegner_intervall || !gegner_schritt_moeglich()) return;
-    gegner_schritt();
-    s.uhr.gegner.letzter = jetzt_gegner;
-}
-
 void CTheApp::schnelltakt() {
     Spieldaten& s = *spieldaten;
     const uint32_t t = jetzt();
@@ -145,7 +135,7 @@ void CTheApp::schnelltakt() {
             an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
         }
     }
-    if (s.uhr.fahrzeuge.vergangen > fahrzeug_intervall && s.spiel_beendet == 0) {
+    if (fahrzeugschritt_faellig(s, t)) {
         geldanzeigen();
         fahrzeuge_bewegen();
         s.uhr.fahrzeuge.letzter = s.uhr.fahrzeuge.jetzt;
@@ -177,13 +167,8 @@ void CTheApp::geldanzeigen() {
 
 void CTheApp::fahrzeuge_bewegen() {
     Spieldaten& s = *spieldaten;
-    Fahrzeug_liste::Liste& liste = fahrzeug_liste.fahrzeuge;
-    if (nicht_angehalten(s) && s.ergebnis_gemeldet == 0) {
-        if (fahrzeug_liste.alle_takten() && spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-    } else {
-        for (const auto& f : liste) f->sichtbar = s.feld_sichtbar(f->feld_x, f->feld_y);
-    }
-    if (spiel_feld != nullptr && (!liste.empty() || spiel_feld->animationen_vorhanden()))
+    if (fahrzeugschritt(s) && spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    if (spiel_feld != nullptr && (!fahrzeug_liste.leer() || spiel_feld->animationen_vorhanden()))
         spiel_feld->fahrzeuge_zeichnen(1);
 }
 

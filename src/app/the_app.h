@@ -51,7 +51,6 @@ private:
     void stadtvorlauf();
     void cd_musik();
     void mausbewegung();
-    void gegnerschritt(uint32_t jetzt);
     // One tick of game time with the view update and the panel's refresh in it.
     void takt(uint32_t jetzt);
     void geldanzeigen();

@@ -383,6 +383,11 @@ TEST_F(Hauptschleife, TheRivalWithTheSmallestCountdownTakesItsStep) {
     g[0]->denkpause = 0;
     g[1]->denkpause = -1;
     g[2]->denkpause = -1;
+    // Too poor for a new line: each one's city search ends its turn in its first step.
+    for (int slot : {1, 2}) {
+        g[static_cast<size_t>(slot)]->zustand = Gegner::zustand_stadtsuche;
+        daten().geld[static_cast<size_t>(slot + 1)] = 0;
+    }
     laufen(11);
     // Rival 1 had its step (ties go to the lower slot) and took its profile's interval again.
     EXPECT_EQ(g[1]->denkpause, daten().gegner_profile[1].denkpause);

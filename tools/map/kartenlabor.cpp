@@ -9,7 +9,8 @@ const std::vector<Laborbefehl>& laborbefehle() {
         for (std::span<const Laborbefehl> teil : {kartenbefehle(), gelaendebefehle(), gebaeudebefehle(), fahrzeugbefehle(),
                                                   wegenetzbefehle(), wegebaubefehle(), weltbefehle(), gebaeudelistenbefehle(),
                                                   staedtebefehle(), bauplatzbefehle(), ladenbefehle(),
-                                                  gegnerbefehle(), gegnerroutenbefehle(), gegnerlinienbefehle()})
+                                                  gegnerbefehle(), gegnerroutenbefehle(), gegnerlinienbefehle(),
+                                                  jahresbefehle()})
             v.insert(v.end(), teil.begin(), teil.end());
         return v;
     }();

@@ -77,6 +77,7 @@ std::span<const Laborbefehl> ladenbefehle();
 std::span<const Laborbefehl> gegnerbefehle();
 std::span<const Laborbefehl> gegnerroutenbefehle();
 std::span<const Laborbefehl> gegnerlinienbefehle();
+std::span<const Laborbefehl> jahresbefehle();
 // Every command, in the order of the lists above.
 const std::vector<Laborbefehl>& laborbefehle();
 // Runs one command line (the command's name, then its words); an unknown name is a fault.
