@@ -82,6 +82,7 @@ void jahre(Labor& l, Argumente& a) {
     const int anzahl = a.zahl("the number of years");
     a.fertig();
     Spieldaten& s = l.welt.spiel();
+    s.spiel_beendet = 0;  // the years of a running game
     int am_zug = -1, zugschritte = 0;
     for (int erlebt = 0; erlebt < anzahl;) {
         const int jahr = s.jahr;
