@@ -69,7 +69,10 @@ TEST_F(Spieldaten_test, RivalProfilesAndRivalConstruction) {
     EXPECT_EQ(g.uebernahme_prozent, 100);
     EXPECT_NE(g.zustand, Gegner::zustand_inaktiv);
 
+    // Too poor for a new line: its city search ends the turn in its first step.
     daten().gegner_am_zug = 2;
+    daten().gegner[2]->zustand = Gegner::zustand_stadtsuche;
+    daten().geld[3] = 0;
     daten().gegner[2]->denkpause = -4;
     daten().gegner[2]->denken();
     EXPECT_EQ(daten().gegner_am_zug, -1);
