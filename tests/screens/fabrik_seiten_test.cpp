@@ -29,7 +29,6 @@
 #include "screens/uebersicht_teile.h"
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
-#include "support/bildlader_boxen.h"
 
 namespace {
 
@@ -228,19 +227,11 @@ TEST_F(Fabrikseiten, AMissingPageStripOrPictureBringsTheLoadersBoxAndCancelEndsC
     fabrik(1, spielwarenfabrik, autorennbahnen);
     for (const char* datei : {"scr_11.zbf", "scb_11.zbf", "fps_14.zbf"}) {
         SCOPED_TRACE(datei);
-        Bildlader_boxen boxen;
-        boxen.einrichten();
-        const std::filesystem::path pfad = basis / "install" / datei;
-        const std::filesystem::path weg = basis / "weg.zbf";
-        std::filesystem::rename(pfad, weg);
+        const Fehlendes_bild fehlt(basis, datei);
         produktion(1);
-        ASSERT_EQ(boxen.texte.size(), 1u);
-        EXPECT_NE(boxen.texte[0].find(datei), std::string::npos);
-        EXPECT_EQ(boxen.beendet, 1);
+        fehlt.box_pruefen();
         befehl(ID_PROD_ABBRUCH);
         EXPECT_FALSE(fenster->offen(Bildschirm::produktion));
-        bildlader_dienste_setzen({});
-        std::filesystem::rename(weg, pfad);
     }
 }
 

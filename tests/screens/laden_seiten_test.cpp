@@ -26,7 +26,6 @@
 #include "sites/bauregeln.h"
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
-#include "support/bildlader_boxen.h"
 
 namespace {
 
@@ -356,15 +355,9 @@ TEST_F(Ladenseiten, AMissingPageStripOrSheetBringsTheLoadersBoxAndCancelEndsClea
     laden(1, spielwaren, 12, 16, 1);
     for (const char* datei : {"scr_50.zbf", "scb_50.zbf", "scp_3.zbf"}) {
         SCOPED_TRACE(datei);
-        Bildlader_boxen boxen;
-        boxen.einrichten();
-        const std::filesystem::path pfad = basis / "install" / datei;
-        const std::filesystem::path weg = basis / "weg.zbf";
-        std::filesystem::rename(pfad, weg);
+        const Fehlendes_bild fehlt(basis, datei);
         verkauf(1);
-        ASSERT_EQ(boxen.texte.size(), 1u);
-        EXPECT_NE(boxen.texte[0].find(datei), std::string::npos);
-        EXPECT_EQ(boxen.beendet, 1);
+        fehlt.box_pruefen();
         // A picker without its sheet never shows (it would hold the cursor with nothing to choose).
         klicken({100, 92});
         EXPECT_EQ(layer.cursor().confinement().has_value(), std::string(datei) != "scp_3.zbf");
@@ -373,8 +366,6 @@ TEST_F(Ladenseiten, AMissingPageStripOrSheetBringsTheLoadersBoxAndCancelEndsClea
         befehl(Bildschirm::verkauf, ID_PROD_ABBRUCH);
         EXPECT_FALSE(layer.cursor().confinement());
         EXPECT_FALSE(fenster->offen(Bildschirm::verkauf));
-        bildlader_dienste_setzen({});
-        std::filesystem::rename(weg, pfad);
     }
 }
 

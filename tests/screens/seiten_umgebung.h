@@ -2,6 +2,7 @@
 // The management pages on the headless main window: a new game's catalogue in February 1980 with the
 // products of that date out, the building and city lists of the test, and its page pictures as plain
 // fills in the install folder. Pages still open are deleted before the lists go.
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "frontend/seitenbilder.h"
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
+#include "support/bildlader_boxen.h"
 
 class Seitenumgebung : public HauptfensterUmgebung {
 protected:
@@ -38,6 +40,28 @@ protected:
         for (const std::string& n : namen)
             seitenbilder::ablegen(basis / "install" / (n + ".zbf"), seitenbilder::einfarbig(breite, hoehe, farbe));
     }
+
+    // One install picture moved away while a page opens, the loader's box recorded; put back on leaving.
+    struct Fehlendes_bild {
+        Fehlendes_bild(const std::filesystem::path& basis, const std::string& datei)
+            : datei(datei), pfad(basis / "install" / datei), weg(basis / "weg.zbf") {
+            boxen.einrichten();
+            std::filesystem::rename(pfad, weg);
+        }
+        ~Fehlendes_bild() {
+            bildlader_dienste_setzen({});
+            std::filesystem::rename(weg, pfad);
+        }
+        // One box naming the file, and its Cancel ended the program.
+        void box_pruefen() const {
+            ASSERT_EQ(boxen.texte.size(), 1u);
+            EXPECT_NE(boxen.texte[0].find(datei), std::string::npos);
+            EXPECT_EQ(boxen.beendet, 1);
+        }
+        Bildlader_boxen boxen;
+        std::string datei;
+        std::filesystem::path pfad, weg;
+    };
 
     Gebaude_liste liste;
     Stadt_liste staedte;
