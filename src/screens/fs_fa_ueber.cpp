@@ -55,8 +55,6 @@ int wurzel(int64_t q) {
 FS_FA_UEBER::~FS_FA_UEBER() {
     platform::script::remove_dump_section(abschnitt);
     sortierliste.reset();
-    puffer.freigeben();
-    datumszeile.freigeben();
 }
 
 std::span<const Knopf> FS_FA_UEBER::knopftabelle() const { return knoepfe; }
@@ -66,9 +64,7 @@ uint32_t FS_FA_UEBER::standardknopf() const { return ID_PROD_OK; }
 void FS_FA_UEBER::oeffnen(platform::Window& eltern, platform::Window& besitzer) {
     besitzer_ = besitzer.id();
     bilder_laden(ordner_erweiterung, "scr_uefa.zbf", ordner_erweiterung, "scb_uefa.zbf");
-    puffer.erzeugen(knopfleiste, eintragsfeld.width(), eintragsfeld.height());
-    datumszeile.erzeugen(knopfleiste, datumsfeld.width(), datumsfeld.height());
-    erste = 0;
+    bereiche_anlegen(eintragsfeld, datumsfeld);
     eintraege_aufbauen();
     sortierung = spieldaten->fa_sortierung == 1 ? 1 : 0;
     platform::script::set_dump_section(abschnitt, [this] {
@@ -182,7 +178,7 @@ std::string FS_FA_UEBER::titel(const Fabrik_eintrag& e) const {
 }
 
 void FS_FA_UEBER::eintraege_zeichnen() {
-    puffer.surface().copy(seite.surface(), eintragsfeld, {0, 0});
+    puffer_leeren();
     for (int k = 0; k < sichtbar; ++k) {
         const int e = eintrag_in_zeile(k);
         if (e < 0) continue;
@@ -202,7 +198,7 @@ void FS_FA_UEBER::eintraege_zeichnen() {
             la::schreiben(puffer, zahl_text(f.menge[i]), symbol_x + lager_abstand * j, y + 97, hell);
         }
     }
-    bereiche_zeigen(puffer, eintragsfeld, datumszeile, datumsfeld);
+    bereiche_zeigen();
 }
 
 void FS_FA_UEBER::OnPaint() {

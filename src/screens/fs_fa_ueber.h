@@ -64,8 +64,6 @@ public:
     int32_t sortierung = 0;
     int32_t offener_eintrag = -1;
     int32_t offenes_gebaeude = 0;
-    Flaeche puffer;
-    Flaeche datumszeile;
     std::unique_ptr<LISTBOX> sortierliste;
 
 protected:

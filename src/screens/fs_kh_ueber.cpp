@@ -52,8 +52,6 @@ int filterindex(int typ) {
 FS_KH_UEBER::~FS_KH_UEBER() {
     platform::script::remove_dump_section(abschnitt);
     filterliste.reset();
-    puffer.freigeben();
-    datumszeile.freigeben();
 }
 
 std::span<const Knopf> FS_KH_UEBER::knopftabelle() const { return knoepfe; }
@@ -63,9 +61,7 @@ uint32_t FS_KH_UEBER::standardknopf() const { return ID_PROD_OK; }
 void FS_KH_UEBER::oeffnen(platform::Window& eltern, platform::Window& besitzer) {
     besitzer_ = besitzer.id();
     bilder_laden(ordner_erweiterung, "scr_uevk.zbf", ordner_erweiterung, "scb_uevk.zbf");
-    puffer.erzeugen(knopfleiste, eintragsfeld.width(), eintragsfeld.height());
-    datumszeile.erzeugen(knopfleiste, datumsfeld.width(), datumsfeld.height());
-    erste = 0;
+    bereiche_anlegen(eintragsfeld, datumsfeld);
     for (int k = 0; k < filteranzahl; ++k) filter[static_cast<size_t>(k)] = spieldaten->laden_filter[static_cast<size_t>(k)];
     platform::script::set_dump_section(abschnitt, [this] {
         std::string reihe = "kh_ueber gefiltert";
@@ -211,7 +207,7 @@ int FS_KH_UEBER::eintrag_in_spalte(int spalte) const {
 }
 
 void FS_KH_UEBER::eintraege_zeichnen() {
-    puffer.surface().copy(seite.surface(), eintragsfeld, {0, 0});
+    puffer_leeren();
     for (int r = 0; r < sichtbar; ++r) {
         const int e = eintrag_in_spalte(r);
         if (e < 0) continue;
@@ -233,7 +229,7 @@ void FS_KH_UEBER::eintraege_zeichnen() {
             la::schreiben(puffer, std::to_string(l.bestand[i]), x, y + 67, hell);
         }
     }
-    bereiche_zeigen(puffer, eintragsfeld, datumszeile, datumsfeld);
+    bereiche_zeigen();
 }
 
 void FS_KH_UEBER::OnPaint() {

@@ -66,8 +66,6 @@ public:
     std::array<int32_t, filteranzahl> zeilentyp{};
     int32_t offener_eintrag = -1;
     int32_t gebaeude = 0;
-    Flaeche puffer;
-    Flaeche datumszeile;
     std::unique_ptr<LISTBOX> filterliste;
 
 protected:

@@ -17,15 +17,25 @@ void Uebersicht_seite::on_ri() {
     eintraege_zeichnen();
 }
 
-void Uebersicht_seite::bereiche_zeigen(const Flaeche& puffer, platform::Rect feld, Flaeche& datumszeile,
-                                       platform::Rect datumsfeld) {
-    uebersicht::datum_schreiben(datumszeile, seite, datumsfeld);
+void Uebersicht_seite::bereiche_anlegen(platform::Rect feld, platform::Rect datum) {
+    eintragsbereich = feld;
+    datumsbereich = datum;
+    puffer.erzeugen(knopfleiste, feld.width(), feld.height());
+    datumszeile.erzeugen(knopfleiste, datum.width(), datum.height());
+    erste = 0;
+}
+
+void Uebersicht_seite::puffer_leeren() { puffer.surface().copy(seite.surface(), eintragsbereich, {0, 0}); }
+
+void Uebersicht_seite::bereiche_zeigen() {
+    uebersicht::datum_schreiben(datumszeile, seite, datumsbereich);
     if (window_system() == nullptr || !window_system()->alive(id())) return;
     platform::Canvas c = window_system()->canvas(id());
     c.use_palette(knopfleiste.palette);
-    wing_kopieren(c, seite_x + feld.left, seite_y + feld.top, feld.width(), feld.height(), puffer.surface(), 0, 0);
-    wing_kopieren(c, seite_x + datumsfeld.left, seite_y + datumsfeld.top, datumsfeld.width(), datumsfeld.height(),
-                  datumszeile.surface(), 0, 0);
+    wing_kopieren(c, seite_x + eintragsbereich.left, seite_y + eintragsbereich.top, eintragsbereich.width(),
+                  eintragsbereich.height(), puffer.surface(), 0, 0);
+    wing_kopieren(c, seite_x + datumsbereich.left, seite_y + datumsbereich.top, datumsbereich.width(),
+                  datumsbereich.height(), datumszeile.surface(), 0, 0);
     knoepfe_zeichnen();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frontend/fenster_muster.h"
+#include "gfx/flaeche.h"
 #include "platform/core/geometry.h"
 
 class Uebersicht_seite : public Vollbild_seite {
@@ -26,7 +27,17 @@ protected:
     // The entries in the list the arrows move through.
     virtual int gelistet() const = 0;
     virtual void eintraege_zeichnen() = 0;
-    // The entry buffer to `feld` and the date line, written anew, to `datumsfeld` of the window; the
-    // buttons again over them.
-    void bereiche_zeigen(const Flaeche& puffer, platform::Rect feld, Flaeche& datumszeile, platform::Rect datumsfeld);
+    // The buffers of the entry area `feld` and the date line `datum` (page coordinates), at the top of the list.
+    void bereiche_anlegen(platform::Rect feld, platform::Rect datum);
+    // The entry buffer cleared to the page's own background.
+    void puffer_leeren();
+    // The entry buffer and the date line, written anew, onto the window; the buttons again over them.
+    void bereiche_zeigen();
+
+    Flaeche puffer;
+
+private:
+    Flaeche datumszeile;
+    platform::Rect eintragsbereich;
+    platform::Rect datumsbereich;
 };
