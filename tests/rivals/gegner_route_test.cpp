@@ -27,9 +27,10 @@ protected:
                 if (f(x, y).wegteil() != 0 && f(x, y).spieler() == 1 && f(x, y).geb_num() == 0) ++n;
         return n;
     }
+    // The route's set-up state, one step of the state machine.
     void vorbereiten(int route) {
         rivale().zustand = route == 0 ? lauf::route0_vorbereiten : lauf::route1_vorbereiten;
-        rivale().route_vorbereiten(route);
+        lauf::schritt(rivale());
     }
 };
 
@@ -70,7 +71,7 @@ TEST_F(GegnerRoute, AVehicleOnTheShortPathSendsTheSetUpOnToTheSlices) {
     terminal(2, 28, 20, 0);
     f(25, 20).belegt_setzen(1);
     vorbereiten(0);
-    EXPECT_EQ(rivale().zustand, lauf::route0_vorbereiten);
+    EXPECT_EQ(rivale().zustand, lauf::route0_suchen);
     EXPECT_TRUE(rivale().strecke[0].ist_leer());
     EXPECT_EQ(rivale().such_x, 24);
     EXPECT_EQ(rivale().ziel_x, 27);
@@ -82,7 +83,7 @@ TEST_F(GegnerRoute, SetUpLaysTheEndsAndSetsWalkerTargetAndFirstDirection) {
     terminal(2, 60, 20, 0);
     const int64_t vorher = geld();
     vorbereiten(0);
-    EXPECT_EQ(rivale().zustand, lauf::route0_vorbereiten);
+    EXPECT_EQ(rivale().zustand, lauf::route0_suchen);
     EXPECT_EQ(rivale().such_x, 24);
     EXPECT_EQ(rivale().start_x, 24);
     EXPECT_EQ(rivale().ziel_x, 59);
@@ -192,7 +193,6 @@ TEST_F(GegnerRoute, AWanderingRouteFailsIsTornDownFieldByFieldAndRetriedFromTheO
     terminal(1, 44, 90, 0);
     for (int y = 10; y <= 200; ++y) f(31, y).teile_art_setzen(0);
     vorbereiten(0);
-    rivale().zustand = lauf::route0_suchen;
     int abbau = 0, zweiter = 0;
     for (int n = 0; n < 3000 && rivale().zustand == lauf::route0_suchen; ++n) {
         const int schienen = rivalenschienen();

@@ -1,7 +1,8 @@
 // Rival lines on many random maps with hills, lakes, roads, houses and another company's rail, run
-// from the first route set-up to the linking state or the failure: every slice ends, a finished line
-// is the rival's rail from terminal to terminal, a failed one leaves none, nobody else's way goes,
-// and the money the rival lost is what its way, terrain and demolition rows booked.
+// through the rival's state machine from the first route set-up to the train state or the failure:
+// every slice ends, a finished line is the rival's rail from terminal to terminal and its terminals
+// are joined in the junction graph, a failed one leaves no rail, nobody else's way goes, and the money
+// the rival lost is what its way, terrain and demolition rows booked.
 #include <random>
 #include <set>
 #include <utility>
@@ -95,6 +96,28 @@ protected:
         return n;
     }
 
+    // The junctions on terminal i's footprint.
+    std::vector<int> terminalknoten(int i) {
+        const Gegner_linie& j = *rivale().auftrag;
+        const auto k = static_cast<size_t>(i);
+        const bool quer = j.terminal_richtung[k] % 2 == 0;
+        std::vector<int> n;
+        for (int dx = 0; dx < (quer ? 4 : 2); ++dx)
+            for (int dy = 0; dy < (quer ? 2 : 4); ++dy)
+                if (const int nr = f(j.terminal_x[k] + dx, j.terminal_y[k] + dy).knotennummer(); nr != 0) n.push_back(nr);
+        return n;
+    }
+
+    // The junction graph gives a distance from terminal a to terminal b.
+    bool verbunden(int a, int b) {
+        for (const int von : terminalknoten(a)) {
+            netz().entfernungen_berechnen(von);
+            for (const int nach : terminalknoten(b))
+                if (netz().zustand[static_cast<size_t>(nach)].entfernung >= 0) return true;
+        }
+        return false;
+    }
+
     // The route's stack runs field by field (or over a bridge) over the rival's rail, each pair joined
     // in the rail masks.
     void strecke_pruefen(const Knotenstapel& s, int seed, int route) {
@@ -126,12 +149,23 @@ TEST_F(GegnerRouteZufall, LinesOnRandomMapsEndBuiltWholeOrLeaveNothing) {
         const int64_t geld_vorher = geld(), zeilen_vorher = zeilen(1);
         rivale().zustand = lauf::route0_vorbereiten;
         int schritte = 0;
-        while (schritte < 20000 && lauf::schritt(rivale())) ++schritte;
+        bool gelegt = false;
+        while (schritte < 20000 && lauf::schritt(rivale())) {
+            ++schritte;
+            // Both routes laid (a short join of route 1 goes straight to the train state); the linking
+            // that follows takes their stacks down.
+            if ((rivale().zustand == lauf::route0_verbinden || rivale().zustand == lauf::verbinden) && !gelegt) {
+                gelegt = true;
+                strecke_pruefen(rivale().strecke[0], seed, 0);
+                strecke_pruefen(rivale().strecke[1], seed, 1);
+            }
+        }
         ASSERT_LT(schritte, 20000) << seed;
         if (rivale().zustand == lauf::verbinden) {
             ++fertig;
-            strecke_pruefen(rivale().strecke[0], seed, 0);
-            strecke_pruefen(rivale().strecke[1], seed, 1);
+            EXPECT_TRUE(gelegt) << seed;
+            EXPECT_TRUE(verbunden(0, 2)) << seed;
+            EXPECT_TRUE(verbunden(2, 1)) << seed;
         } else {
             ASSERT_EQ(rivale().zustand, lauf::fehlschlag) << seed;
             ++gescheitert;

@@ -1,7 +1,8 @@
 // A rival's rail routes run by hand: the line's terminals placed as the rival's, the route set-up and
-// its slices traced, the states from 160 to the train state or 230 driven as the state machine
-// drives them, and the route code's single operations. Every command ends with the rival's money and
+// its slices traced, the states from 160 to the train state or 230 run by the rival's state machine,
+// and the route code's single operations. Every command ends with the rival's money and
 // its way-building, terrain and demolition rows.
+#include <optional>
 #include <string>
 
 #include "gegner_routenlauf.h"
@@ -83,16 +84,18 @@ void route_suchen(Labor& l, Argumente& a) {
     konto(l, g);
 }
 
-// From state 160 to the linking state 220 or the failure 230; each step's line and trace unless
+// On from the route state the rival is in (from 160 when in none) through the rival's state machine to
+// the train state 220, the failure 230 or the state `bis`; each working step's line and trace unless
 // `leise`.
 void gegner_lauf(Labor& l, Argumente& a) {
     Gegner& g = rivale(l, a);
     const int grenze = a.wert("max").value_or(10000);
+    const std::optional<int> bis = a.wert("bis");
     const bool leise = a.schalter("leise");
     a.fertig();
-    g.zustand = gegner_routenlauf::route0_vorbereiten;
+    if (!gegner_routenlauf::routenzustand(g.zustand)) g.zustand = gegner_routenlauf::route0_vorbereiten;
     int schritte = 0;
-    for (; schritte < grenze; ++schritte) {
+    for (; schritte < grenze && g.zustand != bis; ++schritte) {
         bool weiter = false;
         if (leise)
             weiter = gegner_routenlauf::schritt(g);
@@ -191,7 +194,7 @@ constexpr Laborbefehl befehle[] = {
     {"gegner_generation", "SLOT N", generation},
     {"route_vorbereiten", "SLOT ROUTE", route_vorbereiten},
     {"route_suchen", "SLOT ROUTE [mal N]", route_suchen},
-    {"gegner_lauf", "SLOT [max N] [leise]", gegner_lauf},
+    {"gegner_lauf", "SLOT [bis STATE] [max N] [leise]", gegner_lauf},
     {"gegner_stapel", "SLOT", gegner_stapel},
     {"gegner_weg_suchen", "SLOT X1 Y1 X2 Y2 [legen]", weg_suchen},
     {"richtungen_berechnen", "SLOT X Y", richtungen_berechnen},
