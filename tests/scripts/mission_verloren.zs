@@ -6,8 +6,10 @@ wait 100
 click 560 219
 wait 50
 expect-dump-line window POPUP_SELECT_MISSION overlay 223 60 581 422 visible active
-expect-dump-line popup select_mission reiter 0 zeile 0 anzahl 1
+expect-dump-line popup select_mission reiter 0 zeile 0 anzahl 3
 expect-dump-line popup select_mission level 0 Erste Schritte
+expect-dump-line popup select_mission level 1 Holzspielzeug
+expect-dump-line popup select_mission level 2 Rahmen am See
 click 486 326
 wait 50
 expect-dump-line popup select_mission reiter 3 zeile 0 anzahl 1
