@@ -62,8 +62,8 @@ screenshot popup_ende.png
 key Enter
 wait 100
 expect-dump-line window FS_SPIELSTART overlay 0 0 640 480 visible active
-# A new game from there; end, then a new mission: its choice comes over the running game, and OK on
-# an empty tab closes the game and returns to the menu.
+# A new game from there; end, then a new mission: its choice comes over the running game, and its
+# cancel closes the game and returns to the menu (every mission tab holds levels now).
 key Enter
 wait 50
 key Enter
@@ -81,10 +81,8 @@ key Enter
 wait 50
 expect-dump-line window SPIEL_FELD overlay 162 0 640 480 visible
 expect-dump-line window POPUP_SELECT_MISSION overlay 223 60 581 422 visible active
-click 326 326
-wait 50
-expect-dump-line popup select_mission reiter 1 zeile 0 anzahl 0
-key Enter
+expect-dump-line popup select_mission reiter 0 zeile 0 anzahl 3
+click 318 392
 wait 100
 expect-dump-line window FS_START overlay 0 0 640 480 visible active
 # A new game, ended for a new scenario: its choice's cancel returns to the menu.
