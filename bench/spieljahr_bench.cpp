@@ -1,0 +1,139 @@
+// A game year of a mid-sized economy with three rivals at play: the generated world of seed 7 (landscape
+// set 1, most cities and producers, some 40 cities), the player's rail line the lab adds (two terminals
+// 26 fields apart, two trains between them), five years played; then each run plays the next year as the main
+// loop does, one pass per game millisecond, nothing drawn. Reports the rivals' share of the year's time,
+// their slowest step (with the state it ran in), which must stay within 1 ms (the loop takes a rival
+// step at most every 10 ms), and how many steps took longer.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/spielschritt.h"
+#include "kartenlabor.h"
+#include "land/karte.h"
+#include "platform/core/game_files.h"
+#include "rivals/gegner.h"
+#include "vehicles/fahrzeug_liste.h"
+
+namespace {
+
+// Wall time: the thread's CPU clock is a system call here and would weigh on every pass; on a busy
+// machine a step's time may include a wait.
+using Uhr = std::chrono::steady_clock;
+
+constexpr int linienlaenge = 30;
+
+// The first strip of flat, dry land without ways, buildings or city, 30 fields long and 3 deep, west to
+// east; false if none.
+bool freier_streifen(int& sx, int& sy) {
+    for (int y = 20; y < karten_groesse - 20; ++y)
+        for (int x = 20; x < karten_groesse - 20 - linienlaenge; ++x) {
+            const int hoehe = karte_feld(x, y)->hoehe();
+            bool frei = true;
+            for (int dx = 0; dx < linienlaenge && frei; ++dx)
+                for (int dy = -1; dy <= 1 && frei; ++dy) {
+                    const Feld& f = *karte_feld(x + dx, y + dy);
+                    frei = f.hoehe() == hoehe && f.teile_diff() == 0 && f.teile_art() != 0 && f.wegteil() == 0 &&
+                           f.gebaude() == 0 && f.stadtnum() == 0;
+                }
+            if (frei) {
+                sx = x;
+                sy = y;
+                return true;
+            }
+        }
+    return false;
+}
+
+struct Wirtschaft {
+    Labor l;
+    uint32_t jetzt = 0;
+    bool fertig = false;
+
+    Wirtschaft() {
+        // The generator reads the data set's mountain libraries where the game finds the CD.
+        platform::install_game_files(std::make_unique<platform::GameFiles>(
+            platform::FileRoots{ZARNOVEK_DATA_DIR, ZARNOVEK_DATA_DIR, std::nullopt, ZARNOVEK_DATA_DIR}));
+        befehle({"seed 7", "generate 1 staedte 4 industrie 4", "datum 1960 0", "stadtverkehr on", "gegner 0 0", "gegner 1 1", "gegner 2 2"});
+        int x = 0, y = 0;
+        if (!freier_streifen(x, y)) return;
+        const std::string a = std::to_string(x) + " " + std::to_string(y);
+        const std::string b = std::to_string(x + linienlaenge - 4) + " " + std::to_string(y);
+        befehle({"money set 0 100000000", "bauart_setzen 3",
+                 "ziehen schiene " + a + " " + std::to_string(x + linienlaenge - 1) + " " + std::to_string(y), "bauen 6 " + a,
+                 "bauen 6 " + b, "kaufen zug " + std::to_string(x + 1) + " " + std::to_string(y) + " 10", "fahrplan 1 " + a + " " + b,
+                 "kaufen zug " + std::to_string(x + linienlaenge - 3) + " " + std::to_string(y) + " 10", "fahrplan 1 " + b + " " + a,
+                 "jahre 5"});
+        const auto& uhr = l.welt.spiel().uhr;
+        jetzt = std::max({uhr.gegner.letzter, uhr.fahrzeuge.letzter, uhr.takt.letzter});
+        fertig = true;
+    }
+    void befehle(std::initializer_list<std::string> zeilen) {
+        for (const std::string& z : zeilen) befehl_ausfuehren(l, z);
+        l.ausgabe.clear();
+    }
+};
+
+// Built once for all runs, and kept to the end of the process.
+Wirtschaft& wirtschaft() {
+    static Wirtschaft* w = new Wirtschaft;
+    return *w;
+}
+
+void BM_Spieljahr(benchmark::State& state) {
+    Wirtschaft& w = wirtschaft();
+    if (!w.fertig) {
+        state.SkipWithError("no free land for the player's line");
+        return;
+    }
+    Spieldaten& s = w.l.welt.spiel();
+    Uhr::duration gegner{}, langsamster{}, jahr_dauer{};
+    int32_t langsamster_zustand = 0;
+    int ueber_1ms = 0;
+    for (auto _ : state) {
+        gegner = langsamster = {};
+        ueber_1ms = 0;
+        const Uhr::time_point anfang = Uhr::now();
+        const int32_t jahr = s.jahr;
+        while (s.jahr == jahr) {
+            ++w.jetzt;
+            // The rival step first and timed alone; the pass then finds it not due again.
+            std::array<int32_t, gegner_anzahl> vorher{};
+            for (size_t i = 0; i < vorher.size(); ++i) vorher[i] = s.gegner[i] != nullptr ? s.gegner[i]->zustand : 0;
+            const Uhr::time_point t0 = Uhr::now();
+            const bool gezogen = gegner_schritt_faellig(s, w.jetzt);
+            const Uhr::duration d = Uhr::now() - t0;
+            if (gezogen) {
+                gegner += d;
+                ueber_1ms += d > std::chrono::milliseconds(1) ? 1 : 0;
+                if (d > langsamster && s.gegner_am_zug >= 0) langsamster_zustand = vorher[static_cast<size_t>(s.gegner_am_zug)];
+                langsamster = std::max(langsamster, d);
+            }
+            simulation_schritt(w.jetzt);
+        }
+        jahr_dauer = Uhr::now() - anfang;
+    }
+    int linien = 0, gebaeude = 0, staedte = 0, fahrzeuge = 0;
+    for (const auto& c : w.l.welt.staedte().staedte) staedte += c != nullptr ? 1 : 0;
+    for (const auto& g : s.gegner) linien += g != nullptr ? g->linien.anzahl : 0;
+    for (const auto& b : w.l.welt.gebaeude().gebaeude) gebaeude += b != nullptr ? 1 : 0;
+    for ([[maybe_unused]] const auto& f : fahrzeug_liste.fahrzeuge) ++fahrzeuge;
+    state.counters["gegner_anteil_prozent"] = 100.0 * std::chrono::duration<double>(gegner).count() /
+                                              std::max(1e-9, std::chrono::duration<double>(jahr_dauer).count());
+    state.counters["langsamster_gegnerschritt_ms"] = std::chrono::duration<double, std::milli>(langsamster).count();
+    state.counters["langsamster_zustand"] = langsamster_zustand;
+    state.counters["gegnerschritte_ueber_1ms"] = ueber_1ms;
+    state.counters["gegnerlinien"] = linien;
+    state.counters["gebaeude"] = gebaeude;
+    state.counters["staedte"] = staedte;
+    state.counters["fahrzeuge"] = fahrzeuge;
+    state.counters["jahr"] = s.jahr;
+}
+BENCHMARK(BM_Spieljahr)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+}  // namespace
