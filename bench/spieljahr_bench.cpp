@@ -1,6 +1,6 @@
 // A game year of a mid-sized economy with three rivals at play: the generated world of seed 7 (landscape
 // set 1, most cities and producers, some 40 cities), the player's rail line the lab adds (two terminals
-// 26 fields apart, two trains between them), five years played; then each run plays the next year as the main
+// 26 fields apart, a train between them), five years played; then each run plays the next year as the main
 // loop does, one pass per game millisecond, nothing drawn. Reports the rivals' share of the year's time,
 // their slowest step (with the state it ran in), which must stay within 1 ms (the loop takes a rival
 // step at most every 10 ms), and how many steps took longer.
@@ -64,18 +64,21 @@ struct Wirtschaft {
         if (!freier_streifen(x, y)) return;
         const std::string a = std::to_string(x) + " " + std::to_string(y);
         const std::string b = std::to_string(x + linienlaenge - 4) + " " + std::to_string(y);
-        befehle({"money set 0 100000000", "bauart_setzen 3",
-                 "ziehen schiene " + a + " " + std::to_string(x + linienlaenge - 1) + " " + std::to_string(y), "bauen 6 " + a,
-                 "bauen 6 " + b, "kaufen zug " + std::to_string(x + 1) + " " + std::to_string(y) + " 10", "fahrplan 1 " + a + " " + b,
-                 "kaufen zug " + std::to_string(x + linienlaenge - 3) + " " + std::to_string(y) + " 10", "fahrplan 1 " + b + " " + a,
-                 "jahre 5"});
+        if (!befehle({"money set 0 100000000", "bauart_setzen 3",
+                      "ziehen schiene " + a + " " + std::to_string(x + linienlaenge - 1) + " " + std::to_string(y),
+                      "bauen 6 " + a, "bauen 6 " + b, "kaufen zug " + std::to_string(x + 1) + " " + std::to_string(y) + " 10",
+                      "fahrplan 1 " + a + " " + b, "jahre 5"}))
+            return;
         const auto& uhr = l.welt.spiel().uhr;
         jetzt = std::max({uhr.gegner.letzter, uhr.fahrzeuge.letzter, uhr.takt.letzter});
         fertig = true;
     }
-    void befehle(std::initializer_list<std::string> zeilen) {
+    // Runs the lab commands; false when a purchase was refused.
+    bool befehle(std::initializer_list<std::string> zeilen) {
         for (const std::string& z : zeilen) befehl_ausfuehren(l, z);
+        const bool abgelehnt = std::ranges::any_of(l.ausgabe, [](const std::string& z) { return z.starts_with("abgelehnt"); });
         l.ausgabe.clear();
+        return !abgelehnt;
     }
 };
 
@@ -88,7 +91,7 @@ Wirtschaft& wirtschaft() {
 void BM_Spieljahr(benchmark::State& state) {
     Wirtschaft& w = wirtschaft();
     if (!w.fertig) {
-        state.SkipWithError("no free land for the player's line");
+        state.SkipWithError("no free land for the player's line, or its train was refused");
         return;
     }
     Spieldaten& s = w.l.welt.spiel();
@@ -122,7 +125,11 @@ void BM_Spieljahr(benchmark::State& state) {
     for (const auto& c : w.l.welt.staedte().staedte) staedte += c != nullptr ? 1 : 0;
     for (const auto& g : s.gegner) linien += g != nullptr ? g->linien.anzahl : 0;
     for (const auto& b : w.l.welt.gebaeude().gebaeude) gebaeude += b != nullptr ? 1 : 0;
-    for ([[maybe_unused]] const auto& f : fahrzeug_liste.fahrzeuge) ++fahrzeuge;
+    int spielerzuege = 0;
+    for (const auto& f : fahrzeug_liste.fahrzeuge) {
+        ++fahrzeuge;
+        spielerzuege += f->besitzer == 0 && f->art != Fahrzeug::art_stadtauto ? 1 : 0;
+    }
     state.counters["gegner_anteil_prozent"] = 100.0 * std::chrono::duration<double>(gegner).count() /
                                               std::max(1e-9, std::chrono::duration<double>(jahr_dauer).count());
     state.counters["langsamster_gegnerschritt_ms"] = std::chrono::duration<double, std::milli>(langsamster).count();
@@ -132,6 +139,7 @@ void BM_Spieljahr(benchmark::State& state) {
     state.counters["gebaeude"] = gebaeude;
     state.counters["staedte"] = staedte;
     state.counters["fahrzeuge"] = fahrzeuge;
+    state.counters["spielerzuege"] = spielerzuege;
     state.counters["jahr"] = s.jahr;
 }
 BENCHMARK(BM_Spieljahr)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
