@@ -3,12 +3,13 @@
 // 26 fields apart, a train between them), five years played; then each run plays the next year as the main
 // loop does, one pass per game millisecond, nothing drawn. Reports the rivals' share of the year's time,
 // their slowest step (with the state it ran in), which must stay within 1 ms (the loop takes a rival
-// step at most every 10 ms), and how many steps took longer.
+// step at most every 10 ms), how many steps took longer, and the CPU time of the slowest site check.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,16 @@ namespace {
 // Wall time: the thread's CPU clock is a system call here and would weigh on every pass; on a busy
 // machine a step's time may include a wait.
 using Uhr = std::chrono::steady_clock;
+
+// The thread's CPU time in ms, for the few site-preparation steps alone.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The states that check and level a site: shop, terminals 0..2, factory.
+bool bauplatzzustand(int32_t z) { return z == 30 || z == 50 || z == 80 || z == 110 || z == 140; }
 
 constexpr int linienlaenge = 30;
 
@@ -98,9 +109,11 @@ void BM_Spieljahr(benchmark::State& state) {
     Uhr::duration gegner{}, langsamster{}, jahr_dauer{};
     int32_t langsamster_zustand = 0;
     int ueber_1ms = 0;
+    double bauplatz_cpu = 0;
     for (auto _ : state) {
         gegner = langsamster = {};
         ueber_1ms = 0;
+        bauplatz_cpu = 0;
         const Uhr::time_point anfang = Uhr::now();
         const int32_t jahr = s.jahr;
         while (s.jahr == jahr) {
@@ -108,9 +121,12 @@ void BM_Spieljahr(benchmark::State& state) {
             // The rival step first and timed alone; the pass then finds it not due again.
             std::array<int32_t, gegner_anzahl> vorher{};
             for (size_t i = 0; i < vorher.size(); ++i) vorher[i] = s.gegner[i] != nullptr ? s.gegner[i]->zustand : 0;
+            const bool bauplatz = s.gegner_am_zug >= 0 && bauplatzzustand(vorher[static_cast<size_t>(s.gegner_am_zug)]);
+            const double c0 = bauplatz ? cpu_ms() : 0;
             const Uhr::time_point t0 = Uhr::now();
             const bool gezogen = gegner_schritt_faellig(s, w.jetzt);
             const Uhr::duration d = Uhr::now() - t0;
+            if (bauplatz && gezogen) bauplatz_cpu = std::max(bauplatz_cpu, cpu_ms() - c0);
             if (gezogen) {
                 gegner += d;
                 ueber_1ms += d > std::chrono::milliseconds(1) ? 1 : 0;
@@ -135,6 +151,7 @@ void BM_Spieljahr(benchmark::State& state) {
     state.counters["langsamster_gegnerschritt_ms"] = std::chrono::duration<double, std::milli>(langsamster).count();
     state.counters["langsamster_zustand"] = langsamster_zustand;
     state.counters["gegnerschritte_ueber_1ms"] = ueber_1ms;
+    state.counters["langsamster_bauplatzschritt_cpu_ms"] = bauplatz_cpu;
     state.counters["gegnerlinien"] = linien;
     state.counters["gebaeude"] = gebaeude;
     state.counters["staedte"] = staedte;
