@@ -110,6 +110,7 @@ void BM_Spieljahr(benchmark::State& state) {
     int32_t langsamster_zustand = 0;
     int ueber_1ms = 0;
     double bauplatz_cpu = 0;
+    int32_t bauplatz_zustand = 0;
     for (auto _ : state) {
         gegner = langsamster = {};
         ueber_1ms = 0;
@@ -126,7 +127,10 @@ void BM_Spieljahr(benchmark::State& state) {
             const Uhr::time_point t0 = Uhr::now();
             const bool gezogen = gegner_schritt_faellig(s, w.jetzt);
             const Uhr::duration d = Uhr::now() - t0;
-            if (bauplatz && gezogen) bauplatz_cpu = std::max(bauplatz_cpu, cpu_ms() - c0);
+            if (const double c = bauplatz && gezogen ? cpu_ms() - c0 : 0; c > bauplatz_cpu) {
+                bauplatz_cpu = c;
+                bauplatz_zustand = vorher[static_cast<size_t>(s.gegner_am_zug)];
+            }
             if (gezogen) {
                 gegner += d;
                 ueber_1ms += d > std::chrono::milliseconds(1) ? 1 : 0;
@@ -152,6 +156,7 @@ void BM_Spieljahr(benchmark::State& state) {
     state.counters["langsamster_zustand"] = langsamster_zustand;
     state.counters["gegnerschritte_ueber_1ms"] = ueber_1ms;
     state.counters["langsamster_bauplatzschritt_cpu_ms"] = bauplatz_cpu;
+    state.counters["langsamster_bauplatzzustand"] = bauplatz_zustand;
     state.counters["gegnerlinien"] = linien;
     state.counters["gebaeude"] = gebaeude;
     state.counters["staedte"] = staedte;
