@@ -122,19 +122,23 @@ void BM_Spieljahr(benchmark::State& state) {
             // The rival step first and timed alone; the pass then finds it not due again.
             std::array<int32_t, gegner_anzahl> vorher{};
             for (size_t i = 0; i < vorher.size(); ++i) vorher[i] = s.gegner[i] != nullptr ? s.gegner[i]->zustand : 0;
-            const bool bauplatz = s.gegner_am_zug >= 0 && bauplatzzustand(vorher[static_cast<size_t>(s.gegner_am_zug)]);
+            const int vor_zug = s.gegner_am_zug;
+            const bool bauplatz = vor_zug >= 0 && bauplatzzustand(vorher[static_cast<size_t>(vor_zug)]);
             const double c0 = bauplatz ? cpu_ms() : 0;
             const Uhr::time_point t0 = Uhr::now();
             const bool gezogen = gegner_schritt_faellig(s, w.jetzt);
             const Uhr::duration d = Uhr::now() - t0;
+            // The rival that stepped: the holder of the turn, else the one the step gave it to.
+            const int am_zug = vor_zug >= 0 ? vor_zug : s.gegner_am_zug;
+            const int32_t zustand = am_zug >= 0 ? vorher[static_cast<size_t>(am_zug)] : 0;
             if (const double c = bauplatz && gezogen ? cpu_ms() - c0 : 0; c > bauplatz_cpu) {
                 bauplatz_cpu = c;
-                bauplatz_zustand = vorher[static_cast<size_t>(s.gegner_am_zug)];
+                bauplatz_zustand = zustand;
             }
             if (gezogen) {
                 gegner += d;
                 ueber_1ms += d > std::chrono::milliseconds(1) ? 1 : 0;
-                if (d > langsamster && s.gegner_am_zug >= 0) langsamster_zustand = vorher[static_cast<size_t>(s.gegner_am_zug)];
+                if (d > langsamster) langsamster_zustand = zustand;
                 langsamster = std::max(langsamster, d);
             }
             simulation_schritt(w.jetzt);
