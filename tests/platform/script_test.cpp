@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "gfx/dib_datei.h"
 #include "gfx/palette_entries.h"
 #include "platform/core/clock.h"
 #include "platform/core/message_box.h"
@@ -226,6 +227,47 @@ TEST_F(ScriptRunner, ClicksWaitsScreenshotsAndChecksPixels) {
     std::string first;
     std::getline(dump, first);
     EXPECT_EQ(first, "clock 25");
+}
+
+// The slide maker's pictures: the rectangle as read back by the game's picture reader, at its exact width
+// (638 is no multiple of 4), in the game palette; a screen in other colours or a rectangle past the screen
+// is refused.
+TEST_F(ScriptRunner, ZbfScreenshotsCutTheRectangleInTheGamePalette) {
+    EXPECT_FALSE(play("wait 1\nclick 320 10\nwait 20\nscreenshot-zbf folien/a.zbf 2 1 638 478\n"));
+    std::ifstream datei(out_ / "folien" / "a.zbf", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    const std::optional<Dib> bild = dib_lesen(bytes);
+    ASSERT_TRUE(bild);
+    EXPECT_EQ(std::tie(bild->breite, bild->hoehe), std::make_tuple(638, 478));
+    EXPECT_TRUE(bild->farben == gfx::game_palette());
+    const auto at = [&](int x, int y) { return bild->pixel[static_cast<size_t>(y * 638 + x)]; };
+    EXPECT_EQ(at(0, 0), gfx::palette_index::red);
+    // The click's mark covers screen 318..322 x 8..12.
+    EXPECT_EQ(at(315, 9), gfx::palette_index::red);   // screen 317 10
+    EXPECT_EQ(at(316, 9), gfx::palette_index::text);  // screen 318 10
+    EXPECT_EQ(at(637, 477), gfx::palette_index::green);
+
+    for (const char* falsch : {"screenshot-zbf a.png 0 0 8 8\n", "screenshot-zbf a.zbf 0 0 8\n", "screenshot-zbf a.zbf 0 0 0 8\n"})
+        EXPECT_THROW(parse(falsch), ScriptError) << falsch;
+    const auto vorbei = play("wait 1\nscreenshot-zbf b.zbf 8 0 633 480\n");
+    ASSERT_TRUE(vorbei);
+    EXPECT_NE(std::string(vorbei->what()).find("reaches past the screen"), std::string::npos) << vorbei->what();
+}
+
+TEST(ScriptZbf, AScreenInOtherColoursIsRefused) {
+    DrivenClock clock;
+    HeadlessDevice device(clock, Rect::from_size(0, 0, 640, 480));
+    Platform layer(device, clock, {640, 480});
+    Driver driver(layer, device);
+    testhilfe::Testordner ordner{"zbf"};
+    Session session{layer, device, driver, [] {}, ordner.pfad()};
+    try {
+        run(parse("screenshot-zbf a.zbf 0 0 8 8\n"), session);
+        ADD_FAILURE() << "no error";
+    } catch (const ScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("not in the game palette"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(ordner.pfad() / "a.zbf"));
 }
 
 TEST_F(ScriptRunner, FailedExpectationsNameTheirLine) {

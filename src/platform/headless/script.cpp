@@ -10,6 +10,8 @@
 #include <limits>
 #include <typeinfo>
 
+#include "gfx/dib_writer.h"
+#include "gfx/palette_entries.h"
 #include "platform/core/text_codes.h"
 #include "platform/core/window_system.h"
 #include "platform/headless/png_writer.h"
@@ -283,6 +285,16 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
         const std::string_view name = r.word("FILE.png");
         r.end();
         return ScreenshotAt{ms, output_file(r, command, name, ".png")};
+    }
+    if (command == "screenshot-zbf") {
+        ScreenshotZbf z;
+        z.file = output_file(r, command, r.word("FILE.zbf"), ".zbf");
+        z.x = r.coordinate("X");
+        z.y = r.coordinate("Y");
+        z.w = static_cast<int>(r.number("W", 1, max_coordinate));
+        z.h = static_cast<int>(r.number("H", 1, max_coordinate));
+        r.end();
+        return z;
     }
     if (command == "filmstrip") {
         Filmstrip f;
@@ -589,16 +601,32 @@ public:
         const Screen& screen = s_.platform.screen();
         const int w = c.w > 0 ? c.w : screen.surface().width();
         const int h = c.h > 0 ? c.h : screen.surface().height();
-        if (c.x + w > screen.surface().width() || c.y + h > screen.surface().height())
-            fail("filmstrip: the rectangle reaches past the screen");
+        on_screen_rectangle("filmstrip", c.x, c.y, w, h);
         Surface streifen(w * c.frames, h);
         for (int i = 0; i < c.frames; ++i) {
             if (i > 0) advance(c.ms);
-            for (int y = 0; y < h; ++y)
-                std::copy_n(screen.surface().row(c.y + y) + c.x, w, streifen.row(y) + i * w);
+            cut(screen.surface(), c.x, c.y, w, streifen, i * w);
         }
         const std::filesystem::path path = prepare(c.file);
         if (!write_png(path, streifen, screen.palette())) fail("filmstrip: cannot write " + path.string());
+    }
+    // The slide maker's pictures: only a frame in the shared colour table keeps its colours in the game.
+    void operator()(const ScreenshotZbf& c) {
+        const Screen& screen = s_.platform.screen();
+        on_screen_rectangle("screenshot-zbf", c.x, c.y, c.w, c.h);
+        if (screen.palette() != gfx::game_palette()) fail("screenshot-zbf: the screen is not in the game palette");
+        Surface bild(c.w, c.h);
+        bild.colours = screen.palette();
+        cut(screen.surface(), c.x, c.y, c.w, bild, 0);
+        // Slides keep the sizes the show lays them at, 638 wide too: the reader pads rows.
+        gfx::DibOptions form;
+        form.require_width_multiple_of_4 = false;
+        const std::vector<uint8_t> bytes = gfx::encode_dib(bild, form);
+        const std::filesystem::path path = prepare(c.file);
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        file.close();
+        if (!file) fail("screenshot-zbf: cannot write " + path.string());
     }
     void operator()(const Dump& c) {
         const std::filesystem::path path = prepare(c.file);
@@ -689,6 +717,16 @@ private:
             fail(std::string(command) + ": " + std::to_string(p.x) + " " + std::to_string(p.y) + " lies outside the " +
                  std::to_string(size.width) + "x" + std::to_string(size.height) + " screen");
         return p;
+    }
+
+    void on_screen_rectangle(const char* command, int x, int y, int w, int h) {
+        const Surface& screen = s_.platform.screen().surface();
+        if (x + w > screen.width() || y + h > screen.height())
+            fail(std::string(command) + ": the rectangle reaches past the screen");
+    }
+    // W columns of `from` from (x, y) down into all of `to`'s rows, from column to_x on.
+    static void cut(const Surface& from, int x, int y, int w, Surface& to, int to_x) {
+        for (int r = 0; r < to.height(); ++r) std::copy_n(from.row(y + r) + x, w, to.row(r) + to_x);
     }
 
     std::filesystem::path prepare(const std::string& file) const {

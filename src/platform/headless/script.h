@@ -18,6 +18,8 @@
 //   screenshot FILE.png              write the screen (relative to the output folder)
 //   screenshot-at MS FILE.png        write what the screen showed at game time MS (ms since the start;
 //                                    not later than now), start-up included: the logo during its wait
+//   screenshot-zbf FILE.zbf X Y W H  write the screen's rectangle as an 8-bit picture of the game's own
+//                                    format; refused when the screen is not in the game palette
 //   dump FILE                        write the text dump of the game state (relative to the output folder)
 //   expect-pixel X Y INDEX           the screen pixel at X Y holds palette index INDEX
 //   expect-dump-line TEXT            the game-state dump has a line equal to TEXT
@@ -100,6 +102,10 @@ struct ScreenshotAt {
     uint32_t ms = 0;
     std::string file;
 };
+struct ScreenshotZbf {
+    std::string file;
+    int x = 0, y = 0, w = 0, h = 0;
+};
 // N frames MS apart side by side, each cut to the rectangle (the whole screen when W is 0).
 struct Filmstrip {
     std::string file;
@@ -134,7 +140,7 @@ struct GameCommand {
 
 using Action = std::variant<Wait, Move, Click, Drag, Key, Type, Answer, Close, Screenshot, Dump, ExpectPixel,
                             ExpectDumpLine, ExpectBox, ExpectNoBox, ExpectExit, UseScreen, ScreenshotAt, GameCommand,
-                            Filmstrip>;
+                            Filmstrip, ScreenshotZbf>;
 
 struct Command {
     int line = 0;
