@@ -14,6 +14,10 @@ foreach(line IN LISTS lines)
     add_test("${suite}" "${ZARNOVEK_TESTS_EXE}" "--gtest_filter=${suite}.*")
     set_tests_properties("${suite}" PROPERTIES ENVIRONMENT "TMPDIR=${ZARNOVEK_TEST_TMP}"
                          FIXTURES_REQUIRED temp_folder TIMEOUT 600)
+    # The checks of the generated content: `ctest -L inhalt`.
+    if(suite MATCHES "^Inhalt")
+      set_tests_properties("${suite}" PROPERTIES LABELS inhalt)
+    endif()
     if(suite MATCHES "^(${ZARNOVEK_SLOW_SUITES})")
       set_tests_properties("${suite}" PROPERTIES COST 1000)
     endif()

@@ -63,9 +63,14 @@ expect-dump-line window FS_START overlay 0 0 640 480 visible active
 expect-pixel 480 23 210
 expect-no-box
 
-# Tutorial: the generated data has no slides yet, so the loader's box asks for the first; its Cancel
-# ends the program cleanly.
+# Tutorial: the show opens on its first view; Escape brings the menu back.
 click 560 399
 wait 50
-expect-box tutorial\tut001.zbf
+expect-dump-line tutorial folie 2
+key Escape
+wait 50
+expect-dump-line window FS_START overlay 0 0 640 480 visible active
+expect-no-box
+close
+wait 10
 expect-exit 0

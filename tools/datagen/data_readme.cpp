@@ -36,7 +36,9 @@ exists, so not every folder below is here yet.
                 one folder per landscape set: terrain and tree sheets, house and
                 building sheets, the mountain library
   expand/       pictures of the extended building set
-  tutorial/     tutorial slides
+  tutorial/     tutorial slides tut001.zbf .. tut073.zbf at the show's sizes (the full
+                slides 638 x 478), made by zarnovek-tutorial from the sources'
+                content/tutorial: pictures of the game played headless, and text boxes
   fx/           sound effects fx_<n>_1.wav (8-bit mono 11,025 Hz)
   music/        music track02.wav .. track16.wav in place of the CD tracks
   mission/      missions m<g>_<n>.lvl with .dir titles and .txt briefings
@@ -51,7 +53,7 @@ exists, so not every folder below is here yet.
                 data step
 
 Pictures (.zbf) are 8-bit uncompressed Windows DIBs with the "BM" file header, widths
-a multiple of 4, all with the same 256-colour table (palette.zbf shows it; entry 0 is
+a multiple of 4 (but the tutorial slides, whose rows the reader pads), all with the same 256-colour table (palette.zbf shows it; entry 0 is
 the transparent key, so opaque black in the art uses entry 12). test.zbf is a test
 picture (frame, corner squares, colour bars) for checking how a display shows the colours.
 
