@@ -10,8 +10,10 @@ namespace tc = platform::text_codes;
 namespace pi = gfx::palette_index;
 
 constexpr int rand_breite = 3;  // black line and the two-pixel bevel
-constexpr int innen_x = 8;
-constexpr int innen_y = 5;
+// A whole page reads as a page: wide margins; a box keeps its text close to the frame.
+constexpr int seite_ab = 600;
+int innen_x(int w) { return w >= seite_ab ? 56 : 8; }
+int innen_y(int w) { return w >= seite_ab ? 36 : 5; }
 constexpr uint8_t grund = pi::chrome_first + 3;
 constexpr uint8_t kante_hell = pi::chrome_first + 9;
 constexpr uint8_t kante_dunkel = pi::chrome_first + 1;
@@ -73,9 +75,9 @@ std::vector<std::string> kasten_zeilen(const Folienangabe& f, std::span<const ui
 }
 
 platform::Surface kasten_zeichnen(const Folienangabe& f, int w, int h, const Kastenschrift& schrift) {
-    const int textbreite = w - 2 * (rand_breite + innen_x);
+    const int textbreite = w - 2 * (rand_breite + innen_x(w));
     const std::vector<std::string> zeilen = kasten_zeilen(f, schrift.breiten, textbreite);
-    const int platz = (h - 2 * (rand_breite + innen_y) - titelhoehe(f)) / kasten_zeilenhoehe;
+    const int platz = (h - 2 * (rand_breite + innen_y(w)) - titelhoehe(f)) / kasten_zeilenhoehe;
     if (static_cast<int>(zeilen.size()) > platz)
         throw Folienfehler(f.zeile, std::to_string(zeilen.size()) + " rows of text, the box holds " +
                                         std::to_string(platz));
@@ -86,8 +88,8 @@ platform::Surface kasten_zeichnen(const Folienangabe& f, int w, int h, const Kas
     k.fill(platform::Rect::from_size(1, 1, w - 2, h - 2), kante_dunkel);
     k.fill(platform::Rect::from_size(1, 1, w - 3, h - 3), kante_hell);
     k.fill(platform::Rect::from_size(3, 3, w - 6, h - 6), grund);
-    int y = rand_breite + innen_y;
-    const int x = rand_breite + innen_x;
+    int y = rand_breite + innen_y(w);
+    const int x = rand_breite + innen_x(w);
     if (!f.titel.empty()) {
         const std::string titel = fontcodes(f.titel, schrift.breiten, f.zeile);
         if (breite_von(titel, schrift.breiten) > textbreite) throw Folienfehler(f.zeile, "the title is wider than the box");
