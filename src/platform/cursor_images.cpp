@@ -6,24 +6,13 @@
 #include "gfx/palette_entries.h"
 #include "platform/core/game_files.h"
 #include "platform/core/text_codes.h"
+#include "platform/core/words.h"
 
 namespace platform {
 
 namespace {
 
 std::string cursor_folder() { return join_path(GameFiles::program_directory(), "cursor"); }
-
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        const size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) out.push_back(line.substr(start, i - start));
-    }
-    return out;
-}
 
 std::optional<int> whole_number(std::string_view text) {
     int value = 0;
@@ -62,7 +51,7 @@ std::map<std::string, Point> parse_cursor_hot_spots(std::string_view text) {
         std::string_view line = text.substr(start, last ? std::string_view::npos : end - start);
         start = last ? text.size() : end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const auto parts = words(line);
+        const auto parts = split_words(line);
         if (parts.size() != 3) continue;
         const auto x = whole_number(parts[1]);
         const auto y = whole_number(parts[2]);

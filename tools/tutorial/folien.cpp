@@ -2,19 +2,9 @@
 
 #include <charconv>
 
-namespace {
+#include "platform/core/words.h"
 
-std::vector<std::string_view> worte(std::string_view zeile) {
-    std::vector<std::string_view> w;
-    size_t i = 0;
-    while (i < zeile.size()) {
-        while (i < zeile.size() && (zeile[i] == ' ' || zeile[i] == '\t')) ++i;
-        const size_t anfang = i;
-        while (i < zeile.size() && zeile[i] != ' ' && zeile[i] != '\t') ++i;
-        if (i > anfang) w.push_back(zeile.substr(anfang, i - anfang));
-    }
-    return w;
-}
+namespace {
 
 int zahl(std::string_view wort, int zeile, int von, int bis) {
     int z = 0;
@@ -71,7 +61,7 @@ Folienplan folien_lesen(std::string_view text) {
             plan[static_cast<size_t>(naechste - 2)].absaetze.emplace_back(zeile);
             continue;
         }
-        const std::vector<std::string_view> w = worte(zeile);
+        const std::vector<std::string_view> w = platform::split_words(zeile);
         if (w.empty() || w[0].starts_with('#')) continue;
         if (w[0] != "folie" || w.size() < 3) throw Folienfehler(nummer, "expected: folie N bild|text ...");
         if (naechste > FS_TUTORIAL::folienzahl) throw Folienfehler(nummer, "more slides than the show has");

@@ -13,6 +13,7 @@
 #include "gfx/dib_writer.h"
 #include "gfx/palette_entries.h"
 #include "platform/core/text_codes.h"
+#include "platform/core/words.h"
 #include "platform/core/window_system.h"
 #include "platform/headless/png_writer.h"
 
@@ -42,20 +43,6 @@ std::string hex(char32_t c) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%04X", static_cast<unsigned>(c));
     return buffer;
-}
-
-std::vector<std::string_view> split_words(std::string_view s) {
-    std::vector<std::string_view> words;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && blank(s[i])) ++i;
-        if (i >= s.size()) break;
-        size_t j = i;
-        while (j < s.size() && !blank(s[j])) ++j;
-        words.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return words;
 }
 
 // A '#' at the start of the line or after a blank starts a comment; one inside a word does not.
