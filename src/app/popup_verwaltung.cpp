@@ -269,7 +269,8 @@ int32_t HAUPTDIALOG::popup_schliessen(const Popupzeile& z, uint32_t w, int32_t l
         tastatur_wenn_frei();
         break;
     case P::optionen:
-        schliessen_beginnen(z, std::nullopt);
+        // News that came while the options were open waited hidden: they come up now, not never.
+        schliessen_beginnen(z, Newsfolge::zweite);
         seite = leere_spielseite;
         kategorien_zeichnen();
         werkzeug_setzen(WERKZEUG_ZEIGER);

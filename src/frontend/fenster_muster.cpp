@@ -135,8 +135,13 @@ platform::Point Popup_fenster::platz(platform::Rect kartenansicht, int breite, i
 }
 
 void Popup_fenster::bilder_laden(int zeile, std::string_view seite_datei, std::string_view leiste_datei) {
-    seite.laden(spieldaten->pfad(zeile, seite_datei));
-    knopfleiste.laden(spieldaten->pfad(zeile, leiste_datei));
+    bilder_laden(zeile, seite_datei, zeile, leiste_datei);
+}
+
+void Popup_fenster::bilder_laden(int seite_zeile, std::string_view seite_datei, int leiste_zeile,
+                                 std::string_view leiste_datei) {
+    seite.laden(spieldaten->pfad(seite_zeile, seite_datei));
+    knopfleiste.laden(spieldaten->pfad(leiste_zeile, leiste_datei));
     breite = seite.breite();
     hoehe = -seite.hoehe();
 }

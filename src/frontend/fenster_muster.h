@@ -131,6 +131,7 @@ public:
 
 protected:
     void bilder_laden(int zeile, std::string_view seite_datei, std::string_view leiste_datei);
+    void bilder_laden(int seite_zeile, std::string_view seite_datei, int leiste_zeile, std::string_view leiste_datei);
     // Creates the window over the map view, hidden when `versteckt`, then the buttons.
     bool fenster_erzeugen(platform::Window& besitzer, platform::Rect kartenansicht, bool versteckt);
     // Releases the cursor (before the close message).

@@ -8,6 +8,9 @@
 #include "frontend/popup_laden_speichern.h"
 #include "frontend/popup_namen.h"
 #include "frontend/popup_neue_gegner_linie.h"
+#include "frontend/popup_neues_fahrzeug.h"
+#include "frontend/popup_neues_gebaude.h"
+#include "frontend/popup_neues_produkt.h"
 #include "frontend/popup_optionen.h"
 #include "frontend/popup_scenario.h"
 #include "frontend/popup_search.h"
@@ -34,6 +37,9 @@ std::unique_ptr<Panel_popup> spiel_popup(Popupart art) {
     case Popupart::search: return std::make_unique<POPUP_SEARCH>();
     case Popupart::gegner_info: return std::make_unique<POPUP_GEGNER_INFO>();
     case Popupart::neue_gegner_linie: return std::make_unique<POPUP_NEUE_GEGNER_LINIE>();
+    case Popupart::neues_produkt: return std::make_unique<POPUP_NEUES_PRODUKT>();
+    case Popupart::neues_fahrzeug: return std::make_unique<POPUP_NEUES_FAHRZEUG>();
+    case Popupart::neues_gebaude: return std::make_unique<POPUP_NEUES_GEBAUDE>();
     case Popupart::select_mission: return std::make_unique<POPUP_SELECT_MISSION>();
     case Popupart::select_scenario: return std::make_unique<POPUP_SELECT_SCENARIO>();
     case Popupart::mission_text: return std::make_unique<POPUP_MISSION_TEXT>();

@@ -92,8 +92,9 @@ std::string Fahrzeugkauf_seite::bildname(int nummer, int farbe) {
     return "fks_" + std::to_string(nummer) + std::to_string(farbe) + ".zbf";
 }
 
-std::vector<std::string> Fahrzeugkauf_seite::angaben(Kaufart art, int modell) {
-    const Fahrzeug_typ& t = typ(modell);
+std::vector<std::string> Fahrzeugkauf_seite::angaben(Kaufart art, int modell) { return angaben(art, modell, typ(modell)); }
+
+std::vector<std::string> Fahrzeugkauf_seite::angaben(Kaufart art, int modell, const Fahrzeug_typ& t) {
     std::vector<std::string> z;
     if (art != Kaufart::lkw) z.push_back(text(t.name, sizeof t.name));
     z.push_back(text(t.art, sizeof t.art));

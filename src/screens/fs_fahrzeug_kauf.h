@@ -18,6 +18,7 @@
 
 class Fahrzeug;
 class Gebaude_basis;
+struct Fahrzeug_typ;
 
 class Fahrzeugkauf_seite : public Vollbild_seite {
 public:
@@ -28,8 +29,9 @@ public:
     static std::vector<int> angebot(Kaufart art, int wegart, bool mit_hybrid);
     // "fks_NC.zbf": picture number N, colour digit C.
     static std::string bildname(int nummer, int farbe);
-    // The facts rows of a model.
+    // The facts rows of a model (of the game's records, or of the given one).
     static std::vector<std::string> angaben(Kaufart art, int modell);
+    static std::vector<std::string> angaben(Kaufart art, int modell, const Fahrzeug_typ& t);
 
     // What a shop is opened on: the map view's selected field, the rail type (4..6) for locomotives, and
     // the vehicle an open timetable edits (none: the field's station is reserved).

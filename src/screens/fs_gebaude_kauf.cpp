@@ -159,20 +159,20 @@ void FS_GEBAUDE_KAUF::liste_fuellen(bool neu) {
     typliste->waehlen(zeile);
 }
 
+std::vector<std::string> FS_GEBAUDE_KAUF::angabenzeilen(int code, const Gebaude_typ& t) {
+    std::vector<std::string> z{zahl_text(t.preis, Zahlart::preis, "Kaufpreis : "), "",
+                               "Grundfl\x1d" "che : " + std::to_string(t.breite) + " x " + std::to_string(t.hoehe)};
+    if (t.einzugsbereich != 0)
+        z.push_back("Einzugsbereich : " + std::to_string(t.einzugsbereich) + " x " + std::to_string(t.einzugsbereich));
+    if (reiter_von(code) != 0) z.emplace_back(attraktivitaet(code));
+    return z;
+}
+
 void FS_GEBAUDE_KAUF::angaben_zeigen() {
     angabenliste->leeren();
     const int code = gewaehlter_code();
-    if (code >= 0) {
-        const Gebaude_typ& t = typ(code);
-        angabenliste->zeile_anhaengen(zahl_text(t.preis, Zahlart::preis, "Kaufpreis : "));
-        angabenliste->zeile_anhaengen("");
-        angabenliste->zeile_anhaengen("Grundfl\x1d" "che : " + std::to_string(t.breite) + " x " +
-                                      std::to_string(t.hoehe));
-        if (t.einzugsbereich != 0)
-            angabenliste->zeile_anhaengen("Einzugsbereich : " + std::to_string(t.einzugsbereich) + " x " +
-                                          std::to_string(t.einzugsbereich));
-        if (reiter != 0) angabenliste->zeile_anhaengen(attraktivitaet(code));
-    }
+    if (code >= 0)
+        for (const std::string& z : angabenzeilen(code, typ(code))) angabenliste->zeile_anhaengen(z);
     angabenliste->erste_zeile_setzen(0);
 }
 

@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "controls/listbox.h"
 #include "frontend/fenster_muster.h"
 #include "screens/kaufliste.h"
+
+struct Gebaude_typ;
 
 class FS_GEBAUDE_KAUF : public Vollbild_seite {
 public:
@@ -27,6 +30,8 @@ public:
     // (empty for the terminals).
     static int bildnummer(int code);
     static const char* attraktivitaet(int code);
+    // The facts rows of a type: price, footprint, catchment, and a city building's attractiveness.
+    static std::vector<std::string> angabenzeilen(int code, const Gebaude_typ& t);
     // The codes of a tab on offer now, in list order.
     static std::vector<int> angebot(int reiter);
 

@@ -35,6 +35,10 @@ Modellreihe lokreihe(int wegart) {
     }
 }
 
+Kaufart kaufart(int modell) {
+    return modell < 10 ? Kaufart::lkw : modell < 19 ? Kaufart::zug : modell < 22 ? Kaufart::schiff : Kaufart::flugzeug;
+}
+
 bool modell_angeboten(int modell) {
     const Spieldaten& d = *spieldaten;
     const int jahr = typ(modell).jahr;

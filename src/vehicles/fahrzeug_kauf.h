@@ -20,6 +20,8 @@ struct Modellreihe {
 };
 // The locomotives of a rail type 4, 5, 6; none for any other way kind.
 Modellreihe lokreihe(int wegart);
+// The shop of model 0..24: trucks 0..9, locomotives 10..18, ships 19..21, aircraft 22..24.
+Kaufart kaufart(int modell);
 // A model is sold from July of its year on.
 bool modell_angeboten(int modell);
 

@@ -1,6 +1,5 @@
 // The factory pages: per factory type its production page (scr_7..12, expand/scr_67..69) with the
-// strip, the 200 x 200 product pictures (fps_1..44, expand/fps_45..58) from the same drawings as the
-// product icons, the factory overview (expand/scr_uefa, scb_uefa), the warehouse page (scr_13, scb_13)
+// strip, the 200 x 200 product pictures (fps_1..44, expand/fps_45..58), the factory overview (expand/scr_uefa, scb_uefa), the warehouse page (scr_13, scb_13)
 // and the raw-material windows (scr_1..6, scb_1..6).
 #include <iterator>
 #include <string>
@@ -10,6 +9,7 @@
 #include "datagen.h"
 #include "gfx/dib_writer.h"
 #include "gfx/palette_entries.h"
+#include "kaufbilder.h"
 #include "panel_symbole.h"
 #include "seiten_kunst.h"
 #include "seitenlayout.h"
@@ -31,8 +31,6 @@ const Fabrik fabriken[] = {
 
 constexpr int produkte = 58;
 constexpr int erstes_erweitertes = 44;
-constexpr int bild = 200;
-constexpr int massstab = 6;
 
 std::string leistenname(std::string seite) {
     seite.replace(seite.find("scr_"), 4, "scb_");
@@ -49,19 +47,6 @@ platform::Surface produktionsseite(const kunst::Schrift& schrift, const char* na
     // The light field on which the program writes the product's name in black.
     kunst::fuellen(b, {16, 95, 260, 112}, farbe::text);
     kunst::relief(b, {14, 93, 262, 114}, farbe::chrome_first + 12, farbe::chrome_first, 2, true);
-    return b;
-}
-
-platform::Surface produktbild(int p) {
-    platform::Surface b(bild, bild);
-    b.colours = gfx::game_palette();
-    kunst::verlauf(b, {0, 0, bild, bild}, 242, 4);
-    kunst::fuellen(b, {0, bild * 3 / 4, bild, bild}, farbe::grey_first + 9);
-    const int rand = (bild - 32 * massstab) / 2;
-    panel_symbole::Stift stift(b, rand, rand, massstab);
-    panel_symbole::produkt_zeichnen(stift, p);
-    stift.umranden();
-    kunst::relief(b, {0, 0, bild, bild}, farbe::chrome_first + 12, farbe::chrome_first, 2, true);
     return b;
 }
 
@@ -167,6 +152,6 @@ DATAGEN_STEP("seiten_fabriken") {
     out.write("scb_6.zbf", gfx::encode_dib(ok));
     for (int p = 0; p < produkte; ++p) {
         const std::string datei = "fps_" + std::to_string(p + 1) + ".zbf";
-        out.write(p < erstes_erweitertes ? datei : "expand/" + datei, gfx::encode_dib(produktbild(p)));
+        out.write(p < erstes_erweitertes ? datei : "expand/" + datei, gfx::encode_dib(kaufbilder::produkt(p)));
     }
 }

@@ -1,13 +1,11 @@
 // The building shop: its page (scr_gebk.zbf), its strip (scb_gebk.zbf: OK, cancel, the list bar) and the
 // type pictures gks_N.zbf, each the building as the map shows it, drawn large from the model of its
 // map sheets in company colour 0 (N from 34 on with the extension set in expand/).
-#include <algorithm>
 #include <string>
 
 #include "datagen.h"
-#include "gebaeudeblatt.h"
 #include "gfx/dib_writer.h"
-#include "gfx/palette_entries.h"
+#include "kaufbilder.h"
 #include "screens/fs_gebaude_kauf.h"
 #include "seiten_kunst.h"
 #include "seitenlayout.h"
@@ -16,7 +14,6 @@
 namespace {
 
 namespace kunst = seiten_kunst;
-namespace farbe = gfx::palette_index;
 
 constexpr int bild_breite = 320;
 constexpr int bild_hoehe = 240;
@@ -30,25 +27,6 @@ platform::Surface seite_zeichnen(const kunst::Schrift& schrift) {
     return seitenlayout::seite(schrift, s);
 }
 
-// The model as one picture, blown up by the largest whole factor that fits, standing on a patch of
-// meadow under a sky.
-platform::Surface typbild(int code) {
-    platform::Surface s(bild_breite, bild_hoehe);
-    s.colours = gfx::game_palette();
-    kunst::verlauf(s, {0, 0, bild_breite, 150}, 242, 4);
-    kunst::verlauf(s, {0, 150, bild_breite, bild_hoehe}, farbe::ground_first + 16 + 4, 6);
-    const platform::Surface modell = gebaeudeblatt::ansicht(code);
-    const int faktor = std::max(1, std::min((bild_breite - 20) / modell.width(), (bild_hoehe - 16) / modell.height()));
-    const int x0 = (bild_breite - modell.width() * faktor) / 2;
-    const int y0 = bild_hoehe - 8 - modell.height() * faktor;
-    for (int y = 0; y < modell.height() * faktor; ++y)
-        for (int x = 0; x < modell.width() * faktor; ++x) {
-            const uint8_t p = modell.at(x / faktor, y / faktor);
-            if (p != farbe::transparent) s.row(y0 + y)[x0 + x] = p;
-        }
-    return s;
-}
-
 }  // namespace
 
 DATAGEN_STEP("seite_gebaeudekauf") {
@@ -60,6 +38,6 @@ DATAGEN_STEP("seite_gebaeudekauf") {
         const int n = FS_GEBAUDE_KAUF::bildnummer(code);
         if (n < 0) continue;
         const std::string datei = "gks_" + std::to_string(n) + ".zbf";
-        out.write(n < 34 ? datei : "expand/" + datei, gfx::encode_dib(typbild(code)));
+        out.write(n < 34 ? datei : "expand/" + datei, gfx::encode_dib(kaufbilder::gebaeude(code, bild_breite, bild_hoehe)));
     }
 }
