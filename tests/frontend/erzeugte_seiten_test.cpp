@@ -1,14 +1,20 @@
-// The generated pictures of the new-game setup, the rival choice, the end pages and the high-score list:
+// The generated pictures of the new-game setup, the rival choice, the end pages, the high-score list and
+// the company pop-ups:
 // loadable, as large as the places and strip cells the pages take from them, in the game's colours.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "frontend/popup_neues_fahrzeug.h"
+#include "frontend/popup_neues_gebaude.h"
+#include "frontend/popup_neues_produkt.h"
 #include "gfx/flaeche.h"
 #include "gfx/palette_entries.h"
 #include "screens/fs_gebaude_kauf.h"
+#include "state/fahrzeug_typ.h"
 #include "state/gebaude_typ.h"
+#include "state/produkt.h"
 #include "support/erzeugte_daten.h"
 
 namespace {
@@ -40,6 +46,15 @@ TEST_F(ErzeugteSeiten, PagesAndStripsCoverEveryPlaceThePagesUse) {
         {"scr_gebk.zbf", 640, 480},       {"scb_gebk.zbf", 216, 97},
         {"scr_stat.zbf", 640, 480},       {"scb_stat.zbf", 196, 97},
         {"expand\\scr_0b.zbf", 640, 480}, {"scb_0b.zbf", 312, 80},
+        // Company pop-ups: the pictures' sizes are ours, the strips' cells as the pop-ups place them.
+        {"jahr.zbf", 364, 320},           {"scb_jahr.zbf", 300, 80},
+        {"scr_24.zbf", 364, 360},         {"scb_24.zbf", 108, 80},
+        {"wisz_0.zbf", 364, 320},         {"scb_wisz.zbf", 108, 80},
+        {"scr_46.zbf", 380, 270},         {"scb_46.zbf", 216, 80},
+        {"scr_47.zbf", 360, 320},         {"scb_47.zbf", 216, 80},
+        {"expand\\scr_uefz.zbf", 640, 480}, {"expand\\scb_uefz.zbf", 308, 91},
+        {"scb_newp.zbf", 108, 80},        {"scb_newf.zbf", 108, 80},
+        {"scb_newg.zbf", 108, 80},
     };
     for (const Bild& b : bilder) {
         SCOPED_TRACE(b.name);
@@ -75,6 +90,27 @@ TEST_F(ErzeugteSeiten, EveryShopTypeHasItsPictureInItsFolder) {
             for (int x = 0; x < 320; ++x) farben.insert(f.surface().at(x, y));
         EXPECT_GT(farben.size(), 12u) << n;
     }
+}
+
+TEST_F(ErzeugteSeiten, EveryNewsPictureThePopupsReadIsInItsFolderAndHoldsTheOkButton) {
+    struct Art {
+        Neuheit_popup::Bild (*bild)(int32_t);
+        int von, bis;
+        const Neuheit& art;
+    };
+    // The products and models of the catalogues; the factories the main loop announces.
+    const Art arten[] = {{POPUP_NEUES_PRODUKT::bild, 0, produkt_anzahl - 1, POPUP_NEUES_PRODUKT::art},
+                         {POPUP_NEUES_FAHRZEUG::bild, 0, fahrzeug_typ_anzahl - 1, POPUP_NEUES_FAHRZEUG::art},
+                         {POPUP_NEUES_GEBAUDE::bild, 9, 9, POPUP_NEUES_GEBAUDE::art},
+                         {POPUP_NEUES_GEBAUDE::bild, 11, 11, POPUP_NEUES_GEBAUDE::art}};
+    for (const Art& a : arten)
+        for (int n = a.von; n <= a.bis; ++n) {
+            const Neuheit_popup::Bild b = a.bild(n);
+            const Flaeche f = laden((b.ordner == Neuheit_popup::ordner_erweiterung ? "expand\\" : "") + b.datei);
+            ASSERT_TRUE(f.existiert()) << b.datei;
+            EXPECT_GE(f.breite(), 128 + 108) << b.datei;
+            EXPECT_GE(-f.hoehe(), a.art.ok_y + 40) << b.datei;
+        }
 }
 
 TEST_F(ErzeugteSeiten, TheEditorStripsOptionImagesAreOpaqueAndDiffer) {

@@ -9,6 +9,7 @@
 #include "gfx/dib_writer.h"
 #include "gfx/palette_entries.h"
 #include "seiten_kunst.h"
+#include "seitenlayout.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ namespace kunst = seiten_kunst;
 namespace farbe = gfx::palette_index;
 
 constexpr uint8_t metall = farbe::chrome_first;
-constexpr uint8_t weiss = 255;
 constexpr int breite = 360;
 constexpr int hoehe = 320;
 
@@ -31,25 +31,11 @@ constexpr std::array<Zeile, 8> zeilen{{
     {"\x1c" "bernahmepreis:", 192, 249},
 }};
 
-void versenkt(platform::Surface& s, platform::Rect r, uint8_t grund) {
-    kunst::fuellen(s, r, grund);
-    kunst::relief(s, {r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, metall + 12, metall, 2, true);
-}
-
-platform::Surface grund(const kunst::Schrift& schrift, int b, int h, std::string_view titel) {
-    platform::Surface s(b, h);
-    s.colours = gfx::game_palette();
-    kunst::verlauf(s, {0, 0, b, h}, metall + 4, 6);
-    kunst::relief(s, {0, 0, b, h}, metall + 14, metall, 3, false);
-    kunst::text(s, schrift, titel, (b - kunst::textbreite(schrift, titel)) / 2, 12, weiss);
-    return s;
-}
-
 platform::Surface seite_zeichnen(const kunst::Schrift& schrift) {
-    platform::Surface s = grund(schrift, breite, hoehe, "Die Konkurrenz");
-    for (int k = 0; k < 3; ++k) versenkt(s, platform::Rect::from_size(68 + 80 * k, 44, 60, 70), farbe::grey_first + 2);
+    platform::Surface s = seitenlayout::popup_seite(breite, hoehe, "Die Konkurrenz", schrift);
+    for (int k = 0; k < 3; ++k) seitenlayout::feld(s, platform::Rect::from_size(68 + 80 * k, 44, 60, 70), farbe::grey_first + 2);
     // One dark report area under all lines, so the values' ragged left edges read as one table.
-    versenkt(s, {14, 120, breite - 14, 267}, metall + 1);
+    seitenlayout::feld(s, {14, 120, breite - 14, 267}, metall + 1);
     for (const Zeile& z : zeilen) {
         if (!z.beschriftung.empty())
             kunst::text(s, schrift, z.beschriftung, z.x - 6 - kunst::textbreite(schrift, z.beschriftung), z.y,
@@ -69,9 +55,9 @@ platform::Surface leiste_zeichnen(const kunst::Schrift& schrift, std::string_vie
 // Texts at x 96 from y 55 to 207; the portrait at (16, 58).
 platform::Surface news_zeichnen(const kunst::Schrift& schrift) {
     // Wide enough for the longest line, the price not yet possible, from x 96.
-    platform::Surface s = grund(schrift, 380, 270, "Neue Produktion");
-    versenkt(s, platform::Rect::from_size(16, 58, 60, 70), farbe::grey_first + 2);
-    versenkt(s, {92, 53, 372, 209}, metall + 1);
+    platform::Surface s = seitenlayout::popup_seite(380, 270, "Neue Produktion", schrift);
+    seitenlayout::feld(s, platform::Rect::from_size(16, 58, 60, 70), farbe::grey_first + 2);
+    seitenlayout::feld(s, {92, 53, 372, 209}, metall + 1);
     return s;
 }
 
