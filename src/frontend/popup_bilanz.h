@@ -13,6 +13,8 @@ public:
     static constexpr int zeilen = 11;  // the year line and ten amount lines; the loan comes below
     static constexpr int32_t kreditschritt = 50'000;
     static constexpr int32_t kredit_grenze = 999'999;  // above it no further step
+    // The most a loan grows to in whole steps from none.
+    static constexpr int32_t kredit_hoechstens = (kredit_grenze / kreditschritt + 1) * kreditschritt;
 
     // Each line's last-year and this-year value, for company 0: the years, the eight balance rows (rows 4
     // and 5 as one sum), sales, the year's profit, the running total.

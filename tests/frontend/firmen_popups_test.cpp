@@ -73,6 +73,7 @@ TEST(Bilanz, LoanStepsOfFiftyThousandUpToAMillionAndRepaymentOnlyAboveFiftyThous
     while (POPUP_BILANZ::kredit_aufnehmen(kredit, geld)) ++schritte;
     EXPECT_EQ(schritte, 20);
     EXPECT_EQ(kredit, 1'000'000);
+    EXPECT_EQ(kredit, POPUP_BILANZ::kredit_hoechstens);
 }
 
 TEST(Spielziel, BarsStandOnY270TwoPixelsAVoteWithOutOfRangeVotesClamped) {

@@ -6,6 +6,7 @@
 #include "buildings/gebaude_liste.h"
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
+#include "frontend/popup_bilanz.h"
 #include "sites/bauregeln.h"
 #include "state/katalog.h"
 #include "state/levelparameter.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int64_t kredit_hoechstens = 1'000'000;  // the balance sheet lends up to this
+constexpr int64_t kredit_hoechstens = POPUP_BILANZ::kredit_hoechstens;
 constexpr int lkw_terminal = 0, erstes_lkw_modell = 0;
 
 // The producer group of a raw-material producer's code; -1 for any other building.
