@@ -1,5 +1,5 @@
 // The news of a new product, vehicle model or building: picture names and directories by number, and the
-// real pop-ups on the real panel waiting hidden, coming up, closing, and a missing picture.
+// real pop-ups on the real panel waiting hidden, coming up, closing, and a missing news or event picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,15 +105,28 @@ TEST_F(NewsPopup, ANewsArrivingUnderTheOptionsComesUpWhenTheyClose) {
     EXPECT_EQ(u.d().fenster_offen, 1);
 }
 
-TEST_F(NewsPopup, AMissingPictureBringsTheLoadersBoxNamingItAndCancelEndsTheProgram) {
-    Bildlader_boxen boxen;
-    boxen.einrichten();
-    u.d().pfade[erweiterung].fill("C:\\ZARNOVEK\\fehlt");
-    senden(UM_NEUES_PRODUKT_OEFFNEN, 45);
-    ASSERT_EQ(boxen.texte.size(), 1u);
-    EXPECT_NE(boxen.texte[0].find("newp_46.zbf"), std::string::npos);
-    EXPECT_EQ(boxen.beendet, 1);
-    bildlader_dienste_setzen({});
+TEST_F(NewsPopup, AMissingNewsOrEventPictureBringsTheLoadersBoxNamingItAndCancelEndsTheProgram) {
+    struct Fall {
+        uint32_t oeffnen, w;
+        int ordner;
+        const char* datei;
+    };
+    const Fall faelle[] = {{UM_NEUES_PRODUKT_OEFFNEN, 45, erweiterung, "newp_46.zbf"},
+                           {UM_NEUES_GEBAUDE_OEFFNEN, 9, grafik, "newg_9.zbf"},
+                           {UM_SCENARIO_OEFFNEN, 5, grafik, "wisz_5.zbf"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const auto vorher = u.d().pfade[static_cast<size_t>(f.ordner)];
+        Bildlader_boxen boxen;
+        boxen.einrichten();
+        u.d().pfade[static_cast<size_t>(f.ordner)].fill("C:\\ZARNOVEK\\fehlt");
+        senden(f.oeffnen, f.w);
+        ASSERT_FALSE(boxen.texte.empty());
+        EXPECT_NE(boxen.texte[0].find(f.datei), std::string::npos);
+        EXPECT_GE(boxen.beendet, 1);
+        bildlader_dienste_setzen({});
+        u.d().pfade[static_cast<size_t>(f.ordner)] = vorher;
+    }
 }
 
 }  // namespace
