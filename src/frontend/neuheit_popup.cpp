@@ -32,5 +32,6 @@ void Neuheit_popup::on_prod_ok() { schliessen_melden(art_.schliessen, 0); }
 
 std::vector<std::string> Neuheit_popup::skriptzeilen() const {
     const Bild b = bild(art_, nummer);
-    return {std::string(art_.name) + " nummer " + std::to_string(nummer) + " bild " + std::to_string(b.ordner) + " " + b.datei};
+    return {std::string(art_.name) + " nummer " + std::to_string(nummer) + " bild " + std::to_string(b.ordner) + " " +
+            b.datei};
 }

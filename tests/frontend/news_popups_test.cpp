@@ -64,9 +64,12 @@ TEST_F(NewsPopup, WaitsHiddenBehindTheBalanceSheetThenComesUpPictureSizedWithOkI
         int breite, hoehe, ok_y;
     };
     const Fall faelle[] = {
-        {UM_NEUES_PRODUKT_OEFFNEN, 45, &HAUPTDIALOG::neues_produkt, "neues_produkt nummer 45 bild 9 newp_46.zbf", 364, 400, 351},
-        {UM_NEUES_FAHRZEUG_OEFFNEN, 20, &HAUPTDIALOG::neues_fahrzeug, "neues_fahrzeug nummer 20 bild 9 newf_20.zbf", 364, 270, 220},
-        {UM_NEUES_GEBAUDE_OEFFNEN, 11, &HAUPTDIALOG::neues_gebaude, "neues_gebaude nummer 11 bild 0 newg_11.zbf", 364, 270, 220},
+        {UM_NEUES_PRODUKT_OEFFNEN, 45, &HAUPTDIALOG::neues_produkt, "neues_produkt nummer 45 bild 9 newp_46.zbf",
+         364, 400, 351},
+        {UM_NEUES_FAHRZEUG_OEFFNEN, 20, &HAUPTDIALOG::neues_fahrzeug, "neues_fahrzeug nummer 20 bild 9 newf_20.zbf",
+         364, 270, 220},
+        {UM_NEUES_GEBAUDE_OEFFNEN, 11, &HAUPTDIALOG::neues_gebaude, "neues_gebaude nummer 11 bild 0 newg_11.zbf",
+         364, 270, 220},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);

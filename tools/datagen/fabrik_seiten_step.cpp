@@ -1,6 +1,7 @@
 // The factory pages: per factory type its production page (scr_7..12, expand/scr_67..69) with the
-// strip, the 200 x 200 product pictures (fps_1..44, expand/fps_45..58), the factory overview (expand/scr_uefa, scb_uefa), the warehouse page (scr_13, scb_13)
-// and the raw-material windows (scr_1..6, scb_1..6).
+// strip, the 200 x 200 product pictures (fps_1..44, expand/fps_45..58), the factory overview
+// (expand/scr_uefa, scb_uefa), the warehouse page (scr_13, scb_13) and the raw-material windows (scr_1..6,
+// scb_1..6).
 #include <iterator>
 #include <string>
 #include <string_view>

@@ -37,7 +37,8 @@ platform::Surface hintergrund(Element e, int breite, int hoehe, int boden_y) {
     kunst::verlauf(s, {0, 0, breite, boden_y - 20}, 242, 4);
     if (e == Element::wasser) kunst::verlauf(s, {0, boden_y - 20, breite, hoehe}, farbe::water_first, farbe::water_count);
     else kunst::verlauf(s, {0, boden_y - 20, breite, hoehe}, farbe::ground_first + 16 + 4, 6);
-    if (e == Element::strasse || e == Element::luft) kunst::fuellen(s, {0, boden_y - 6, breite, boden_y + 14}, farbe::grey_first + 5);
+    if (e == Element::strasse || e == Element::luft)
+        kunst::fuellen(s, {0, boden_y - 6, breite, boden_y + 14}, farbe::grey_first + 5);
     if (e == Element::luft)
         for (int x = 10; x < breite; x += 40) kunst::fuellen(s, {x, boden_y + 3, x + 20, boden_y + 5}, farbe::white);
     if (e == Element::schiene) {

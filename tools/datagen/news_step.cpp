@@ -101,8 +101,8 @@ void fahrzeuge(const datagen::Output& out, const kunst::Schrift& schrift) {
         const int aufbau = art == Kaufart::lkw ? m % 3 : 0;
         std::vector<std::string> angaben = Fahrzeugkauf_seite::angaben(art, m, t);
         if (art != Kaufart::lkw) angaben.erase(angaben.begin());  // the name stands above them all
-        const platform::Surface s = seite_mit_angaben(schrift, "Neues Fahrzeug", kaufbilder::fahrzeug(modell, aufbau, 0, 160, 120),
-                                                      text_von(t.name), angaben);
+        const platform::Surface bild = kaufbilder::fahrzeug(modell, aufbau, 0, 160, 120);
+        const platform::Surface s = seite_mit_angaben(schrift, "Neues Fahrzeug", bild, text_von(t.name), angaben);
         schreiben(out, POPUP_NEUES_FAHRZEUG::bild(m), s);
     }
 }
