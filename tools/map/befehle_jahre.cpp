@@ -1,5 +1,7 @@
 // Years of the running game with the rivals at play: the main loop's simulation pass by pass, one per
 // game millisecond, nothing drawn, and a report at each year's end.
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "kartenlabor.h"
 #include "land/karte.h"
 #include "rivals/gegner.h"
+#include "state/produkt.h"
 #include "state/spieldaten.h"
 #include "vehicles/fahrzeug_liste.h"
 
@@ -16,16 +19,25 @@ namespace {
 constexpr int hoechste_zugschritte = 500'000;  // a rival holding the turn this long is stuck
 constexpr int monate_im_verlauf = 12;
 
-// The lab's game clock, kept over commands as the loop's clock runs on.
-uint32_t laborzeit = 0;
-
 std::string z(int64_t n) { return std::to_string(n); }
 
-// Where each train stood at the last report, to tell whether it moved since.
-std::map<const Fahrzeug*, std::pair<int, int>>& letzte_orte() {
-    static std::map<const Fahrzeug*, std::pair<int, int>> orte;
-    return orte;
-}
+// Fields each vehicle (by number) moved since the last report, counted at every vehicle step.
+struct Fahrwege {
+    std::map<int, std::pair<int, int>> orte;
+    std::map<int, int> felder;
+
+    void zaehlen() {
+        for (const auto& f : fahrzeug_liste.fahrzeuge) {
+            if (f->art == Fahrzeug::art_stadtauto) continue;
+            const std::pair<int, int> ort{f->feld_x, f->feld_y};
+            const auto [alt, neu] = orte.try_emplace(f->nummer, ort);
+            if (!neu && alt->second != ort) {
+                felder[f->nummer] += std::abs(ort.first - alt->second.first) + std::abs(ort.second - alt->second.second);
+                alt->second = ort;
+            }
+        }
+    }
+};
 
 void rivale_melden(Labor& l, int slot, const Gegner& g) {
     const Spieldaten& s = l.welt.spiel();
@@ -38,7 +50,7 @@ void rivale_melden(Labor& l, int slot, const Gegner& g) {
               " linien " + z(g.linien.anzahl) + " gebaeude " + z(gebaeude) + " fahrzeuge " + z(fahrzeuge) + " schienen " + z(schienen));
 }
 
-void linie_melden(Labor& l, int slot, const Gegner_linie& li) {
+void linie_melden(Labor& l, int slot, const Gegner_linie& li, const Fahrwege& wege) {
     const Feld* f = karte_feld(li.laden_x, li.laden_y);
     std::string zeile = "linie " + z(slot) + " laden " + z(li.laden_x) + " " + z(li.laden_y) + " stadt " +
                         z(f != nullptr ? f->stadtnum() : 0) + " produkt " + z(li.produkt) + " fabrik " + z(li.fabrik_x) +
@@ -47,32 +59,32 @@ void linie_melden(Labor& l, int slot, const Gegner_linie& li) {
         zeile += " zug -";
     } else {
         const Fahrzeug& zug = *li.zug;
-        auto& orte = letzte_orte();
-        const std::pair<int, int> ort{zug.feld_x, zug.feld_y};
-        const auto alt = orte.find(&zug);
-        const bool bewegt = alt == orte.end() || alt->second != ort;
-        orte[&zug] = ort;
-        zeile += " zug " + z(zug.nummer) + " modell " + z(zug.modell) + " wegart " + z(zug.wegart) + " bewegt " + z(bewegt ? 1 : 0);
+        const auto bewegt = wege.felder.find(zug.nummer);
+        zeile += " zug " + z(zug.nummer) + " modell " + z(zug.modell) + " wegart " + z(zug.wegart) + " bewegt " +
+                 z(bewegt == wege.felder.end() ? 0 : bewegt->second);
     }
     Gebaude_basis* laden = f != nullptr ? l.welt.gebaeude().bei(f->geb_num()) : nullptr;
-    int geliefert = 0, umsatz = 0;
-    if (laden != nullptr)
+    // All the shop's goods: an extension changes the line's product, and the old one sold this year too.
+    int geliefert = 0, verkauft = 0, umsatz = 0;
+    for (int p = 0; laden != nullptr && p < produkt_anzahl; ++p) {
+        verkauft += laden->verkauft(p);
         for (int m = 0; m < monate_im_verlauf; ++m) {
-            geliefert += laden->geliefert_verlauf(m, li.produkt);
-            umsatz += laden->gewinn_verlauf(m, li.produkt);
+            geliefert += laden->geliefert_verlauf(m, p);
+            umsatz += laden->gewinn_verlauf(m, p);
         }
-    zeile += " geliefert " + z(geliefert) + " verkauft " + z(laden != nullptr ? laden->verkauft(li.produkt) : 0) + " umsatz " + z(umsatz);
+    }
+    zeile += " geliefert " + z(geliefert) + " verkauft " + z(verkauft) + " umsatz " + z(umsatz);
     l.drucken(zeile);
 }
 
-void jahresbericht(Labor& l, int jahr) {
+void jahresbericht(Labor& l, int jahr, const Fahrwege& wege) {
     l.drucken("jahr " + z(jahr));
     const Spieldaten& s = l.welt.spiel();
     for (int slot = 0; slot < gegner_anzahl; ++slot) {
         const Gegner* g = s.gegner[static_cast<size_t>(slot)].get();
         if (g == nullptr) continue;
         rivale_melden(l, slot, *g);
-        for (const Gegner_linie* li = g->linien.erster; li != nullptr; li = li->naechste) linie_melden(l, slot, *li);
+        for (const Gegner_linie* li = g->linien.erster; li != nullptr; li = li->naechste) linie_melden(l, slot, *li, wege);
     }
 }
 
@@ -83,10 +95,15 @@ void jahre(Labor& l, Argumente& a) {
     a.fertig();
     Spieldaten& s = l.welt.spiel();
     s.spiel_beendet = 0;  // the years of a running game
+    // The clock goes on from the last step the loop's clocks saw: every step falls due as if it had run on.
+    uint32_t uhr = std::max({s.uhr.gegner.letzter, s.uhr.fahrzeuge.letzter, s.uhr.takt.letzter});
+    Fahrwege wege;
+    wege.zaehlen();
     int am_zug = -1, zugschritte = 0;
     for (int erlebt = 0; erlebt < anzahl;) {
         const int jahr = s.jahr;
-        const bool schritt = simulation_schritt(++laborzeit);
+        const bool schritt = simulation_schritt(++uhr);
+        if (s.uhr.fahrzeuge.letzter == uhr) wege.zaehlen();
         if (schritt && s.gegner_am_zug >= 0 && s.gegner_am_zug == am_zug) {
             if (++zugschritte > hoechste_zugschritte)
                 throw Laborfehler("rival " + z(am_zug) + " held the turn for more than 500000 steps in state " +
@@ -96,7 +113,8 @@ void jahre(Labor& l, Argumente& a) {
             zugschritte = 0;
         }
         if (s.jahr != jahr) {
-            jahresbericht(l, jahr);
+            jahresbericht(l, jahr, wege);
+            wege.felder.clear();
             ++erlebt;
         }
     }

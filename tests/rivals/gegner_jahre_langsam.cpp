@@ -1,0 +1,217 @@
+// Years of free play with three rivals and the player idle, on generated worlds, through the map lab's
+// `jahre`: every rival finishes lines that deliver, keeps no rail or building apart from its lines, gives
+// each train its three stops, and the same world plays the same way twice.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "buildings/gebaude_liste.h"
+#include "kartenlabor.h"
+#include "land/generator_dienste.h"
+#include "land/karte.h"
+#include "platform/core/game_files.h"
+#include "platform/core/game_random.h"
+#include "rivals/gegner.h"
+#include "state/level_datei.h"
+#include "support/testordner.h"
+#include "vehicles/fahrzeug.h"
+
+namespace {
+
+// A map lab with the generated data set as its game CD, boxes collected as lab output.
+struct Jahreslabor {
+    testhilfe::Testordner ordner{"jahre"};
+    Labor labor{{}, ordner.pfad(), ordner.pfad(), {}};
+
+    explicit Jahreslabor(int saat) {
+        platform::zufall_start(1);
+        platform::install_game_files(std::make_unique<platform::GameFiles>(
+            platform::FileRoots{ordner.pfad(), ordner.pfad(), std::nullopt, ZARNOVEK_DATA_DIR}));
+        Level_dienste dienste;
+        dienste.meldung = [this](std::string_view text, platform::BoxButtons) {
+            labor.drucken("box: " + std::string(text));
+            return platform::BoxResult::ok;
+        };
+        level_dienste_setzen(std::move(dienste));
+        Generator_dienste generator;
+        generator.meldung = [this](std::string_view text) { labor.drucken("box: " + std::string(text)); };
+        generator_dienste_setzen(std::move(generator));
+        befehl("seed " + std::to_string(saat));
+        befehl("generate 1");
+    }
+    ~Jahreslabor() {
+        level_dienste_setzen({});
+        generator_dienste_setzen({});
+    }
+
+    std::vector<std::string> befehl(const std::string& zeile) {
+        labor.ausgabe.clear();
+        befehl_ausfuehren(labor, zeile);
+        return labor.ausgabe;
+    }
+    // From January of `jahr`, rivals of profiles 0, 1 and 2.
+    void spiel_ab(int jahr) {
+        befehl("datum " + std::to_string(jahr) + " 0");
+        for (int slot = 0; slot < gegner_anzahl; ++slot) befehl("gegner " + std::to_string(slot) + " " + std::to_string(slot));
+    }
+};
+
+// A report line's words after its first NAME VALUE pairs, by name.
+std::map<std::string, std::string> felder(const std::string& zeile) {
+    std::istringstream ein(zeile);
+    std::vector<std::string> w;
+    for (std::string s; ein >> s;) w.push_back(s);
+    std::map<std::string, std::string> f;
+    for (size_t i = 0; i + 1 < w.size(); ++i)
+        if (!w[i].empty() && std::isalpha(static_cast<unsigned char>(w[i][0])) != 0) f[w[i]] = w[i + 1];
+    return f;
+}
+
+// One report line of a line: which rival, which shop, and the year's figures.
+struct Linienzeile {
+    std::string schluessel;  // "SLOT X Y"
+    int modell = -1, wegart = -1, bewegt = 0, geliefert = 0, umsatz = 0;
+    bool zug = false;
+};
+
+std::vector<Linienzeile> linienzeilen(const std::vector<std::string>& bericht) {
+    std::vector<Linienzeile> zeilen;
+    for (const std::string& z : bericht) {
+        if (!z.starts_with("linie ")) continue;
+        std::istringstream ein(z);
+        std::string wort, slot, x, y;
+        ein >> wort >> slot >> wort >> x >> y;
+        auto f = felder(z);
+        Linienzeile l;
+        l.schluessel = slot + " " + x + " " + y;
+        l.zug = f["zug"] != "-";
+        if (l.zug) {
+            l.modell = std::stoi(f["modell"]);
+            l.wegart = std::stoi(f["wegart"]);
+            l.bewegt = std::stoi(f["bewegt"]);
+        }
+        l.geliefert = std::stoi(f["geliefert"]);
+        l.umsatz = std::stoi(f["umsatz"]);
+        zeilen.push_back(l);
+    }
+    return zeilen;
+}
+
+bool eigene_schiene(const Feld& f, int spieler) {
+    return f.wegart() >= Wegart::schiene && f.wegteil() != 0 && f.spieler() == spieler;
+}
+
+bool eigenes_gebaeude(Labor& l, const Feld& f, int spieler) {
+    if (f.gebaude() == 0) return false;
+    const Gebaude_basis* b = l.welt.gebaeude().bei(f.geb_num());
+    return b != nullptr && b->besitzer == spieler;
+}
+
+// The faults of a rival's holdings: rail or buildings of its own not joined (over its own rail and
+// buildings, side by side) to a finished line or the job being built, and trains without three stops.
+std::vector<std::string> streuner(Labor& l, int slot) {
+    const Gegner& g = *l.welt.spiel().gegner[static_cast<size_t>(slot)];
+    std::vector<std::string> fehler;
+    const auto eigen = [&](int x, int y) {
+        const Feld* f = karte_feld(x, y);
+        return f != nullptr && (eigene_schiene(*f, g.spieler) || eigenes_gebaeude(l, *f, g.spieler));
+    };
+    // The fields the lines stand on: shops, factories, terminal entrances and their neighbours.
+    std::vector<std::pair<int, int>> offen;
+    std::set<std::pair<int, int>> erreicht;
+    const auto anker = [&](int x, int y) {
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (eigen(x + dx, y + dy) && erreicht.insert({x + dx, y + dy}).second) offen.push_back({x + dx, y + dy});
+    };
+    const auto linie_verankern = [&](const Gegner_linie& li) {
+        anker(li.laden_x, li.laden_y);
+        anker(li.fabrik_x, li.fabrik_y);
+        for (size_t i = 0; i < li.terminal_x.size(); ++i) anker(li.terminal_x[i], li.terminal_y[i]);
+    };
+    for (const Gegner_linie* li = g.linien.erster; li != nullptr; li = li->naechste) {
+        linie_verankern(*li);
+        if (li->zug != nullptr && li->zug->halteanzahl != 3)
+            fehler.push_back("line at " + std::to_string(li->laden_x) + " " + std::to_string(li->laden_y) + ": train with " +
+                             std::to_string(li->zug->halteanzahl) + " stops");
+    }
+    if (g.auftrag != nullptr) linie_verankern(*g.auftrag);
+    while (!offen.empty()) {
+        const auto [x, y] = offen.back();
+        offen.pop_back();
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (eigen(x + dx, y + dy) && erreicht.insert({x + dx, y + dy}).second) offen.push_back({x + dx, y + dy});
+    }
+    for (int y = 0; y < karten_groesse; ++y)
+        for (int x = 0; x < karten_groesse; ++x)
+            if (eigen(x, y) && !erreicht.contains({x, y}))
+                fehler.push_back("stray " + std::string(eigene_schiene(*karte_feld(x, y), g.spieler) ? "rail" : "building") +
+                                 " at " + std::to_string(x) + " " + std::to_string(y) + " in state " + std::to_string(g.zustand));
+    return fehler;
+}
+
+struct Lauf {
+    std::vector<std::string> bericht;                  // every year's report
+    std::vector<std::vector<Linienzeile>> linien;      // per year
+    std::vector<std::string> fehler;                   // holdings' faults, with their year
+};
+
+// `jahre` years from January of `ab`, one report per year, the holdings checked at each year's end.
+Lauf spielen(int saat, int ab, int jahre) {
+    Jahreslabor j(saat);
+    j.spiel_ab(ab);
+    Lauf lauf;
+    for (int i = 0; i < jahre; ++i) {
+        const auto bericht = j.befehl("jahre 1");
+        lauf.bericht.insert(lauf.bericht.end(), bericht.begin(), bericht.end());
+        lauf.linien.push_back(linienzeilen(bericht));
+        for (int slot = 0; slot < gegner_anzahl; ++slot)
+            for (const std::string& f : streuner(j.labor, slot))
+                lauf.fehler.push_back(std::to_string(ab + i) + " rival " + std::to_string(slot) + ": " + f);
+    }
+    return lauf;
+}
+
+std::string alles(const std::vector<std::string>& zeilen) {
+    std::string s;
+    for (const std::string& z : zeilen) s += z + "\n";
+    return s;
+}
+
+class GegnerZehnJahre : public ::testing::TestWithParam<int> {};
+
+TEST_P(GegnerZehnJahre, JederRivaleLiefertUndHaeltSeineLinienBeisammen) {
+    const Lauf lauf = spielen(GetParam(), 1960, 10);
+    EXPECT_TRUE(lauf.fehler.empty()) << alles(lauf.fehler);
+    // Every rival finished a line.
+    std::set<std::string> rivalen;
+    for (const Linienzeile& l : lauf.linien.back()) rivalen.insert(l.schluessel.substr(0, 1));
+    EXPECT_EQ(rivalen.size(), 3u) << alles(lauf.bericht);
+    // A line in last year's report is over a year old by this year's end: its train moved and its shop
+    // got and sold the goods.
+    for (size_t jahr = 1; jahr < lauf.linien.size(); ++jahr) {
+        std::set<std::string> alt;
+        for (const Linienzeile& l : lauf.linien[jahr - 1]) alt.insert(l.schluessel);
+        for (const Linienzeile& l : lauf.linien[jahr]) {
+            if (!alt.contains(l.schluessel)) continue;
+            SCOPED_TRACE("year " + std::to_string(1960 + jahr) + ", line " + l.schluessel);
+            EXPECT_TRUE(l.zug);
+            EXPECT_GT(l.bewegt, 0);
+            EXPECT_GT(l.geliefert, 0);
+            EXPECT_GT(l.umsatz, 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Welten, GegnerZehnJahre, ::testing::Values(1, 2));
+
+TEST(GegnerJahreGleich, DieselbeWeltSpieltZweimalGleich) {
+    const Lauf eins = spielen(2, 1960, 4);
+    const Lauf zwei = spielen(2, 1960, 4);
+    EXPECT_EQ(alles(eins.bericht), alles(zwei.bericht));
+}
+
+}  // namespace
