@@ -14,7 +14,6 @@
 #include "land/generator_dienste.h"
 #include "land/karte.h"
 #include "platform/core/game_files.h"
-#include "platform/core/game_random.h"
 #include "rivals/gegner.h"
 #include "state/level_datei.h"
 #include "support/testordner.h"
@@ -28,7 +27,6 @@ struct Jahreslabor {
     Labor labor{{}, ordner.pfad(), ordner.pfad(), {}};
 
     explicit Jahreslabor(int saat) {
-        platform::zufall_start(1);
         platform::install_game_files(std::make_unique<platform::GameFiles>(
             platform::FileRoots{ordner.pfad(), ordner.pfad(), std::nullopt, ZARNOVEK_DATA_DIR}));
         Level_dienste dienste;
@@ -181,15 +179,19 @@ std::string alles(const std::vector<std::string>& zeilen) {
     return s;
 }
 
-class GegnerZehnJahre : public ::testing::TestWithParam<int> {};
+struct Welt {
+    int saat;
+    size_t rivalen_mit_linie;
+};
+
+class GegnerZehnJahre : public ::testing::TestWithParam<Welt> {};
 
 TEST_P(GegnerZehnJahre, JederRivaleLiefertUndHaeltSeineLinienBeisammen) {
-    const Lauf lauf = spielen(GetParam(), 1960, 10);
+    const Lauf lauf = spielen(GetParam().saat, 1960, 10);
     EXPECT_TRUE(lauf.fehler.empty()) << alles(lauf.fehler);
-    // Every rival finished a line.
     std::set<std::string> rivalen;
     for (const Linienzeile& l : lauf.linien.back()) rivalen.insert(l.schluessel.substr(0, 1));
-    EXPECT_EQ(rivalen.size(), 3u) << alles(lauf.bericht);
+    EXPECT_EQ(rivalen.size(), GetParam().rivalen_mit_linie) << alles(lauf.bericht);
     // A line in last year's report is over a year old by this year's end: its train moved and its shop
     // got and sold the goods.
     for (size_t jahr = 1; jahr < lauf.linien.size(); ++jahr) {
@@ -198,19 +200,44 @@ TEST_P(GegnerZehnJahre, JederRivaleLiefertUndHaeltSeineLinienBeisammen) {
         for (const Linienzeile& l : lauf.linien[jahr]) {
             if (!alt.contains(l.schluessel)) continue;
             SCOPED_TRACE("year " + std::to_string(1960 + jahr) + ", line " + l.schluessel);
-            EXPECT_TRUE(l.zug);
-            EXPECT_GT(l.bewegt, 0);
+            if (l.zug) EXPECT_GT(l.bewegt, 0);  // none: its new train is on order
+
             EXPECT_GT(l.geliefert, 0);
             EXPECT_GT(l.umsatz, 0);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Welten, GegnerZehnJahre, ::testing::Values(1, 2));
+// Every rival finishes a line on worlds 1, 2 and 4. On world 3 only rival 0, which starts with more than
+// 1,000,000, does: the two poorer ones take no plot that costs anything to clear, and the only two free
+// plots of that world's cities find no room for the factory; rival 0's two lines about break even.
+INSTANTIATE_TEST_SUITE_P(Welten, GegnerZehnJahre,
+                         ::testing::Values(Welt{1, 3}, Welt{2, 3}, Welt{3, 1}, Welt{4, 3}),
+                         [](const auto& info) { return "Welt" + std::to_string(info.param.saat); });
+
+// From 1985 over fifteen years: from July 1990 new lines and modernised ones run on monorail, so some
+// line's train changes to the newer rail kind, and some train gets a newer locomotive of its own kind.
+TEST(GegnerFuenfzehnJahre, LinienZiehenAufNeueSchienenUndLokomotivenWerdenErneuert) {
+    const Lauf lauf = spielen(1, 1985, 15);
+    EXPECT_TRUE(lauf.fehler.empty()) << alles(lauf.fehler);
+    std::map<std::string, Linienzeile> zuletzt;
+    bool umgestellt = false, erneuert = false;
+    for (const auto& jahr : lauf.linien)
+        for (const Linienzeile& l : jahr) {
+            if (!l.zug) continue;
+            if (const auto alt = zuletzt.find(l.schluessel); alt != zuletzt.end()) {
+                umgestellt = umgestellt || l.wegart > alt->second.wegart;
+                erneuert = erneuert || (l.wegart == alt->second.wegart && l.modell != alt->second.modell);
+            }
+            zuletzt[l.schluessel] = l;
+        }
+    EXPECT_TRUE(umgestellt) << alles(lauf.bericht);
+    EXPECT_TRUE(erneuert) << alles(lauf.bericht);
+}
 
 TEST(GegnerJahreGleich, DieselbeWeltSpieltZweimalGleich) {
-    const Lauf eins = spielen(2, 1960, 4);
-    const Lauf zwei = spielen(2, 1960, 4);
+    const Lauf eins = spielen(2, 1960, 10);
+    const Lauf zwei = spielen(2, 1960, 10);
     EXPECT_EQ(alles(eins.bericht), alles(zwei.bericht));
 }
 
