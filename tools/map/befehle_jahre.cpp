@@ -88,11 +88,10 @@ void jahresbericht(Labor& l, int jahr, const Fahrwege& wege) {
     }
 }
 
-// jahre N: the game runs N years on; at each year's end the report. A rival holding the turn for more
-// than 500,000 steps stops the run.
-void jahre(Labor& l, Argumente& a) {
-    const int anzahl = a.zahl("the number of years");
-    a.fertig();
+// The running game pass by pass until `weiter` answers false after a pass; `weiter` sees the fields
+// moved so far. A rival holding the turn for more than 500,000 steps stops the run.
+template <typename Weiter>
+void laufen(Labor& l, Weiter&& weiter) {
     Spieldaten& s = l.welt.spiel();
     s.spiel_beendet = 0;  // the years of a running game
     // The clock goes on from the last step the loop's clocks saw: every step falls due as if it had run on.
@@ -100,8 +99,7 @@ void jahre(Labor& l, Argumente& a) {
     Fahrwege wege;
     wege.zaehlen();
     int am_zug = -1, zugschritte = 0;
-    for (int erlebt = 0; erlebt < anzahl;) {
-        const int jahr = s.jahr;
+    do {
         const bool schritt = simulation_schritt(++uhr);
         if (s.uhr.fahrzeuge.letzter == uhr) wege.zaehlen();
         if (schritt && s.gegner_am_zug >= 0 && s.gegner_am_zug == am_zug) {
@@ -112,16 +110,45 @@ void jahre(Labor& l, Argumente& a) {
             am_zug = s.gegner_am_zug;
             zugschritte = 0;
         }
-        if (s.jahr != jahr) {
-            jahresbericht(l, jahr, wege);
-            wege.felder.clear();
-            ++erlebt;
-        }
-    }
+    } while (weiter(wege));
+}
+
+// jahre N: the game runs N years on; at each year's end the report.
+void jahre(Labor& l, Argumente& a) {
+    const int anzahl = a.zahl("the number of years");
+    a.fertig();
+    const Spieldaten& s = l.welt.spiel();
+    int jahr = s.jahr, erlebt = 0;
+    laufen(l, [&](Fahrwege& wege) {
+        if (s.jahr == jahr) return true;
+        jahresbericht(l, jahr, wege);
+        wege.felder.clear();
+        jahr = s.jahr;
+        return ++erlebt < anzahl;
+    });
+}
+
+// bis_linie SLOT: the game runs on until the rival in the slot finishes a line (at most two years);
+// prints the date and the new line as `jahre` reports it.
+void bis_linie(Labor& l, Argumente& a) {
+    const int slot = a.zahl("the rival slot");
+    a.fertig();
+    const Spieldaten& s = l.welt.spiel();
+    if (slot < 0 || slot >= gegner_anzahl || s.gegner[static_cast<size_t>(slot)] == nullptr) throw Laborfehler("no rival in slot " + z(slot));
+    const Gegner& g = *s.gegner[static_cast<size_t>(slot)];
+    const int vorher = g.linien.anzahl, bis = s.jahr + 2;
+    laufen(l, [&](Fahrwege& wege) {
+        if (s.jahr >= bis) throw Laborfehler("rival " + z(slot) + " finished no line in two years");
+        if (g.linien.anzahl == vorher || g.linien.erster->zug == nullptr) return true;
+        l.drucken("datum " + z(s.jahr) + " " + z(s.monat));
+        linie_melden(l, slot, *g.linien.erster, wege);
+        return false;
+    });
 }
 
 constexpr Laborbefehl befehle[] = {
     {"jahre", "N", jahre},
+    {"bis_linie", "SLOT", bis_linie},
 };
 
 }  // namespace
