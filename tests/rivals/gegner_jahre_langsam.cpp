@@ -3,6 +3,8 @@
 // each train its three stops, and the same world plays the same way twice.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -239,6 +241,52 @@ TEST(GegnerJahreGleich, DieselbeWeltSpieltZweimalGleich) {
     const Lauf eins = spielen(2, 1960, 10);
     const Lauf zwei = spielen(2, 1960, 10);
     EXPECT_EQ(alles(eins.bericht), alles(zwei.bericht));
+}
+
+std::set<std::pair<int, int>> schienen(int spieler) {
+    std::set<std::pair<int, int>> felder;
+    for (int y = 0; y < karten_groesse; ++y)
+        for (int x = 0; x < karten_groesse; ++x)
+            if (eigene_schiene(*karte_feld(x, y), spieler)) felder.insert({x, y});
+    return felder;
+}
+
+// The rival's line as `gegner_zeigen` prints it, without the failed city count, which the level file
+// does not hold (a loaded rival starts it again at 0).
+std::vector<std::string> ohne_fehlversuche(std::vector<std::string> zeilen) {
+    for (std::string& z : zeilen)
+        if (const size_t i = z.find(" fehlversuche "); i != std::string::npos) z.erase(i);
+    return zeilen;
+}
+
+// A rival saved between its two routes and loaded into a new world ends that line's work (here: the
+// second route fails and the rails are taken up again) on the same fields, with the same money and
+// plans, as the game that went on.
+TEST(GegnerJahreLaden, ZwischenDenStreckenGespeichertEndetAufDenselbenFeldern) {
+    std::vector<char> datei;
+    std::vector<std::string> danach;
+    std::set<std::pair<int, int>> felder;
+    {
+        Jahreslabor j(1);
+        j.spiel_ab(1960);
+        j.befehl("bis_zustand 0 190");
+        j.befehl("save mitte.lvl");
+        std::ifstream ein(j.ordner.pfad() / "mitte.lvl", std::ios::binary);
+        datei.assign(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+        danach = j.befehl("bis_zustand 0 1000");
+        felder = schienen(1);
+        const auto zeigen = j.befehl("gegner_zeigen 0");
+        danach.insert(danach.end(), zeigen.begin(), zeigen.end());
+    }
+    ASSERT_FALSE(datei.empty());
+    Jahreslabor j(1);
+    std::ofstream(j.ordner.pfad() / "mitte.lvl", std::ios::binary).write(datei.data(), static_cast<std::streamsize>(datei.size()));
+    EXPECT_EQ(j.befehl("load mitte.lvl"), std::vector<std::string>{"geladen"});
+    auto geladen = j.befehl("bis_zustand 0 1000");
+    EXPECT_EQ(schienen(1), felder);
+    const auto zeigen = j.befehl("gegner_zeigen 0");
+    geladen.insert(geladen.end(), zeigen.begin(), zeigen.end());
+    EXPECT_EQ(ohne_fehlversuche(geladen), ohne_fehlversuche(danach));
 }
 
 }  // namespace

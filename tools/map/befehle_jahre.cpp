@@ -128,27 +128,48 @@ void jahre(Labor& l, Argumente& a) {
     });
 }
 
-// bis_linie SLOT: the game runs on until the rival in the slot finishes a line (at most two years);
-// prints the date and the new line as `jahre` reports it.
+const Gegner& rivale(Labor& l, int slot) {
+    const Spieldaten& s = l.welt.spiel();
+    if (slot < 0 || slot >= gegner_anzahl || s.gegner[static_cast<size_t>(slot)] == nullptr) throw Laborfehler("no rival in slot " + z(slot));
+    return *s.gegner[static_cast<size_t>(slot)];
+}
+
+// The game runs on until `erreicht` holds after a pass, for at most two years.
+template <typename Erreicht>
+void bis(Labor& l, const std::string& was, Erreicht&& erreicht) {
+    const Spieldaten& s = l.welt.spiel();
+    const int ende = s.jahr + 2;
+    laufen(l, [&](Fahrwege&) {
+        if (s.jahr >= ende) throw Laborfehler(was + " not reached in two years");
+        if (!erreicht()) return true;
+        l.drucken("datum " + z(s.jahr) + " " + z(s.monat));
+        return false;
+    });
+}
+
+// bis_linie SLOT: the game runs on until the rival in the slot finishes a line with its train; prints
+// the date and the new line as `jahre` reports it (moved: 0, no report lies between).
 void bis_linie(Labor& l, Argumente& a) {
     const int slot = a.zahl("the rival slot");
     a.fertig();
-    const Spieldaten& s = l.welt.spiel();
-    if (slot < 0 || slot >= gegner_anzahl || s.gegner[static_cast<size_t>(slot)] == nullptr) throw Laborfehler("no rival in slot " + z(slot));
-    const Gegner& g = *s.gegner[static_cast<size_t>(slot)];
-    const int vorher = g.linien.anzahl, bis = s.jahr + 2;
-    laufen(l, [&](Fahrwege& wege) {
-        if (s.jahr >= bis) throw Laborfehler("rival " + z(slot) + " finished no line in two years");
-        if (g.linien.anzahl == vorher || g.linien.erster->zug == nullptr) return true;
-        l.drucken("datum " + z(s.jahr) + " " + z(s.monat));
-        linie_melden(l, slot, *g.linien.erster, wege);
-        return false;
-    });
+    const Gegner& g = rivale(l, slot);
+    const int vorher = g.linien.anzahl;
+    bis(l, "a new line of rival " + z(slot), [&] { return g.linien.anzahl != vorher && g.linien.erster->zug != nullptr; });
+    linie_melden(l, slot, *g.linien.erster, Fahrwege{});
+}
+
+// bis_zustand SLOT STATE: the game runs on until the rival in the slot is in the state; prints the date.
+void bis_zustand(Labor& l, Argumente& a) {
+    const int slot = a.zahl("the rival slot"), zustand = a.zahl("the state");
+    a.fertig();
+    const Gegner& g = rivale(l, slot);
+    bis(l, "state " + z(zustand) + " of rival " + z(slot), [&] { return g.zustand == zustand; });
 }
 
 constexpr Laborbefehl befehle[] = {
     {"jahre", "N", jahre},
     {"bis_linie", "SLOT", bis_linie},
+    {"bis_zustand", "SLOT STATE", bis_zustand},
 };
 
 }  // namespace
