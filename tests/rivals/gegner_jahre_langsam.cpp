@@ -1,6 +1,8 @@
 // Years of free play with three rivals and the player idle, on generated worlds, through the map lab's
 // `jahre`: every rival finishes lines that deliver, keeps no rail or building apart from its lines, gives
-// each train its three stops, and the same world plays the same way twice.
+// each train its three stops; the same world plays the same way twice; from 1985 lines move to the newer
+// rail and locomotives are renewed; a rival saved mid-line and loaded ends the line as the game that went
+// on. Minutes under the sanitizers, seconds optimised: the Release part of the suite runs them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -60,7 +62,7 @@ struct Jahreslabor {
     }
 };
 
-// A report line's words after its first NAME VALUE pairs, by name.
+// A report line's values by the word before each.
 std::map<std::string, std::string> felder(const std::string& zeile) {
     std::istringstream ein(zeile);
     std::vector<std::string> w;
