@@ -115,6 +115,7 @@ int Gebaude_liste::bauen(int x, int y) {
         gebaeudezahl_buchen(0, +1);
         firmenwert_buchen(0, preis);
     }
+    if (const int e = industrie_element(code); e >= 0) ++s.industrien[static_cast<size_t>(e)];
     if (klasse->neu != nullptr) klasse->neu(*g);
     gebaeude_animation_anmelden(code, x, y);
     ausgabe_buchen(0, preis, Bilanzzeile::gebaeude);

@@ -120,6 +120,15 @@ TEST_F(GebaudeListe, ProducersGoWithoutBookingAmenitiesStay) {
     EXPECT_EQ(feld(40, 40).geb_num(), 8);
 }
 
+TEST_F(GebaudeListe, BuildingAFactoryCountsItAsAnOwnIndustryOfItsKind) {
+    // Cars count in element 5, wood goods in element 0: a level's targets are met by building.
+    bauen(14, 60, 60);
+    bauen(15, 70, 70);
+    bauen(15, 80, 80);
+    bauen(23, 90, 90);
+    EXPECT_EQ(spiel().industrien, (std::array<int32_t, 6>{2, 0, 0, 0, 0, 1}));
+}
+
 TEST_F(GebaudeListe, FactoryDemolitionLowersTheOwnIndustriesAndPays) {
     test(3, 15, 30, 30, 4, 4);
     spiel().industrien[0] = 2;

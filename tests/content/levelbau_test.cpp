@@ -40,7 +40,16 @@ protected:
     fs::path quelle = ordner.pfad() / "quelle";
     fs::path aus = ordner.pfad() / "aus";
 
-    void SetUp() override { ablegen(quelle / "ebene.karte", "alle hoehe 4\n"); }
+    void SetUp() override {
+        ablegen(quelle / "ebene.karte", "alle hoehe 4\n");
+        // The same land with a sea of 45 x 45 fields in its corner, a 5 x 5 island in the middle of it.
+        std::string insel = "alle hoehe 4\nbereich 0 0 45 45\nebene hoehe\n";
+        for (int y = 0; y < 45; ++y) {
+            for (int x = 0; x < 45; ++x) insel += x >= 19 && x <= 23 && y >= 19 && y <= 23 ? '4' : '0';
+            insel += '\n';
+        }
+        ablegen(quelle / "insel.karte", insel);
+    }
 
     Lauf bauen(const std::string& zusatz = {}) {
         const std::string befehl = std::string("\"") + ZARNOVEK_LEVELBAU_EXE + "\" --data \"" + ZARNOVEK_DATA_DIR +
@@ -66,6 +75,30 @@ constexpr const char* karriere = "art karriere 0 0\n"
                                  "briefing texte/k0_0_text.txt\n";
 constexpr const char* briefing = "Bis Ende {endjahr}: {gewinn} DM.\nSch\xc3\xb6n.\n";
 
+// The career's world and its proof: a town and a forest; a sawmill, a factory making frames (27) and a
+// furniture shop with a truck station each, a road between them and six trucks bought a week apart
+// in pairs, the frames at the highest price. It wins in its second year.
+std::string karriere_loesung(int lkw_paare = 3) {
+    std::string s = "bau gruenden 60 60 3 seed 5\n"
+                    "bau wald_setzen 20 45 35 54 dichte 3\n"
+                    "bau wald_setzen 20 55 31 70 dichte 3\n"
+                    "loesung bauen 11 32 56\n"
+                    "loesung bauen 15 44 56\n"
+                    "loesung produkt 44 56 27\n"
+                    "loesung bauen 23 58 62\n"
+                    "loesung ziehen strasse 36 55 48 55\n"
+                    "loesung ziehen strasse 48 55 48 64\n"
+                    "loesung ziehen strasse 48 64 57 64\n"
+                    "loesung bauen 0 36 56\n"
+                    "loesung bauen 0 43 56\n"
+                    "loesung bauen 3 58 64\n"
+                    "loesung preisstufe 3 27 5\n";
+    const std::string fahrplan = "loesung fahrplan 1 36 56 laden 0 43 56 laden 27 58 64\n";
+    for (int i = 0; i < lkw_paare; ++i)
+        s += "loesung kaufen lkw 36 56 0\n" + fahrplan + "loesung kaufen lkw 58 64 0\n" + fahrplan + "loesung wochen 1\n";
+    return s;
+}
+
 constexpr const char* mission = "art mission 0 1\n"
                                 "titel Die gr\xc3\xbcne Insel\n"
                                 "welt karte ebene.karte\n"
@@ -73,7 +106,8 @@ constexpr const char* mission = "art mission 0 1\n"
                                 "ziel holz 1\n"
                                 "briefing texte/m0_1_text.txt\n"
                                 "bau bauen 11 20 20\n"  // a sawmill: the wood comes from it
-                                "bau gruenden 60 60 3 seed 5\n";  // a town for the furniture store
+                                "bau gruenden 60 60 3 seed 5\n"  // a town for the furniture store
+                                "loesung bauen 15 30 30\n";       // the factory: won once a year's profit is not negative
 
 // A row of exactly `breite` pixels in font 1, of letters by the game's own advances.
 std::string reihe_von(int breite) {
@@ -120,6 +154,8 @@ TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
          "k0_0.txt:9: the holz factory comes in 1964, not before the end year"},
         {"product without raw source", ersetzt(mission, "bau bauen 11 20 20\n", ""), briefing,
          "m0_1.txt:5: no holz good has every input on the map before the end year"},
+        {"the producer out of the factory's reach", ersetzt(mission, "ebene.karte", "insel.karte"), briefing,
+         "m0_1.txt:5: no site for the holz factory within 20 fields of a producer of its input"},
         {"no site for the shop", ersetzt(mission, "bau gruenden 60 60 3 seed 5\n", ""), briefing,
          "m0_1.txt:5: no city has a site for the holz shop"},
         {"targets beyond the money", ersetzt(mission, "ziel holz 1", "ziel holz 9"), briefing,
@@ -133,17 +169,28 @@ TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
         {"unknown placeholder", k, "{zinsen}\n", "k0_0_text.txt:1: the level has no value for {zinsen}"},
         {"won at start", ersetzt(k, "gewinn 100000", "gewinn 0"), briefing, "k0_0.txt: the level is won at its start"},
         {"votes out of range", ersetzt(k, "stimmen 10", "stimmen 26"), briefing, "the votes 26 lie outside 1..25"},
-        {"a career missing a level", k, briefing, "career 0 misses level 1", "--karrieren"},
+        {"a career missing a level", k + karriere_loesung(), briefing, "career 0 misses level 1", "--karrieren"},
         {"title too wide", ersetzt(mission, "Die gr\xc3\xbcne Insel", std::string(40, 'W')), briefing,
          "m0_1.txt:2: the title is"},
         {"empty event slot", k + "ereignis 30\n", briefing, "the market event slot 30 holds no event"},
+        {"no proof", k, briefing, "k0_0.txt: missing the proof: loesung lines that win the level", "--beweis"},
+        {"a proof too weak", k + karriere_loesung(1), briefing,
+         "k0_0.txt: the proof does not win before the end year passes: verloren 1/1965, bester Jahresgewinn"},
+        {"a command none of the player's", k + "loesung money set 0 9000000\n", briefing,
+         "k0_0.txt:9: money is none of the player's tools"},
+        {"a company not the player's", k + "loesung anheben 10 10 1\n", briefing, "k0_0.txt:9: the player is company 0"},
+        {"a site the check refuses", k + "loesung bauen 15 254 254\n", briefing,
+         "k0_0.txt:9: the site check refuses building 15 at 254 254"},
+        {"a purchase refused", k + "loesung kaufen lkw 10 10 0\n", briefing, "k0_0.txt:9: refused: abgelehnt: "},
+        {"a scenario's proof", "art szenario 1 0\ntitel Flach\nwelt karte ebene.karte\nendjahr 1999\nloesung bauen 11 20 20\n",
+         briefing, "s1_0.txt:5: a scenario has no goal to prove"},
     };
     for (const Fehlerfall& f : faelle) {
         SCOPED_TRACE(f.name);
         const bool ist_mission = f.beschreibung.starts_with("art mission");
-        fs::remove_all(quelle / "k0_0.txt");
-        fs::remove_all(quelle / "m0_1.txt");
-        ablegen(quelle / (ist_mission ? "m0_1.txt" : "k0_0.txt"), f.beschreibung);
+        const bool ist_szenario = f.beschreibung.starts_with("art szenario");
+        for (const char* name : {"k0_0.txt", "m0_1.txt", "s1_0.txt"}) fs::remove_all(quelle / name);
+        ablegen(quelle / (ist_mission ? "m0_1.txt" : ist_szenario ? "s1_0.txt" : "k0_0.txt"), f.beschreibung);
         ablegen(quelle / (ist_mission ? "texte/m0_1_text.txt" : "texte/k0_0_text.txt"), f.text);
         const Lauf lauf = bauen(f.zusatz);
         EXPECT_EQ(lauf.code, 1);
@@ -155,12 +202,18 @@ TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
 }
 
 TEST_F(Levelbau, TheSameDescriptionGivesTheSameBytesReadableByItsKindsReader) {
-    ablegen(quelle / "k0_0.txt", karriere);
+    ablegen(quelle / "k0_0.txt", karriere + karriere_loesung());
     ablegen(quelle / "texte/k0_0_text.txt", briefing);
     ablegen(quelle / "m0_1.txt", mission);
     ablegen(quelle / "texte/m0_1_text.txt", "Bauen Sie {ziel holz} Holzindustrie.\n");
     ablegen(quelle / "s1_0.txt", "art szenario 1 0\ntitel Flachland\nwelt karte ebene.karte\nendjahr 1999\n");
-    ASSERT_EQ(bauen().code, 0);
+    const Lauf erster = bauen("--beweis");
+    ASSERT_EQ(erster.code, 0) << erster.ausgabe;
+    // The proofs as played: the career in its second year, the mission at the turn of its first.
+    EXPECT_NE(erster.ausgabe.find("k0_0: gewonnen "), std::string::npos) << erster.ausgabe;
+    EXPECT_NE(erster.ausgabe.find("/1961, bester Jahresgewinn "), std::string::npos) << erster.ausgabe;
+    EXPECT_NE(erster.ausgabe.find("(gefordert 100000 DM)"), std::string::npos) << erster.ausgabe;
+    EXPECT_NE(erster.ausgabe.find("m0_1: gewonnen "), std::string::npos) << erster.ausgabe;
     const std::string level = lesen(aus / "karriere/k0_0.lvl");
     const std::string missionslevel = lesen(aus / "mission/m0_1.lvl");
     fs::remove_all(aus);

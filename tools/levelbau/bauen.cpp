@@ -69,7 +69,7 @@ void parameter_setzen(const Levelbeschreibung& b, Spieldaten& d) {
 }
 
 // The state a level starts from: its calendar and money, fresh rivals and events, clear statistics
-// but for the loan, and no news remembered.
+// but for the loan, and no news remembered; the player's factories the additions built count.
 void startzustand(const Levelbeschreibung& b, Spieldaten& d) {
     d.spielart = spielart_von(b.art);
     d.erweitert = b.art == Levelart::szenario || b.erweitert ? 1 : 0;
@@ -80,7 +80,6 @@ void startzustand(const Levelbeschreibung& b, Spieldaten& d) {
     d.ereignis_aktiv = kein_ereignis;
     d.ereignis_pause = ereignis_sperrmonate;
     d.vorstandsstimmen = 0;
-    d.industrien.fill(0);
     d.statistik_loeschen();
     statistik.kredit = b.startkredit;
     katalog::ereignisse_anlegen(d.ereignisse);
@@ -134,7 +133,7 @@ void zurueckgelesen_pruefen(const Levelbeschreibung& b, const std::vector<uint8_
 
 }  // namespace
 
-Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& l) {
+Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& l, bool beweis_verlangt) {
     Spieldaten& d = l.welt.spiel();
     if (b.art == Levelart::karriere && (b.stimmen < 1 || b.stimmen > stimmen_hoechstens))
         throw Baufehler(0, "the votes " + std::to_string(b.stimmen) + " lie outside 1.." + std::to_string(stimmen_hoechstens));
@@ -151,6 +150,9 @@ Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& l) {
     if (!b.titel.empty()) ergebnis.titel = titel_bauen(b, l.welt.vorgaben());
     zurueckgelesen_pruefen(b, ergebnis.level, d);
     ziele_erreichbar(b, d, l.welt.gebaeude(), l.welt.staedte());
+    if (b.art != Levelart::szenario && b.loesung.empty() && beweis_verlangt)
+        throw Baufehler(0, "missing the proof: loesung lines that win the level");
+    if (!b.loesung.empty()) ergebnis.beweis = beweis_spielen(b, l);
     return ergebnis;
 }
 

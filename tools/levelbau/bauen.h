@@ -2,11 +2,13 @@
 // A level built from its description on the map lab's world of game objects, written through the
 // game's own section table and read back through its kind's reader before it may ship.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "beschreibung.h"
+#include "beweis.h"
 
 struct Labor;
 
@@ -14,11 +16,13 @@ struct Gebautes_level {
     std::vector<uint8_t> level;
     std::string briefing;  // empty for scenarios
     std::string titel;     // empty for careers
+    std::optional<Beweis> beweis;  // careers and missions: how their proof won
 };
 
-// Builds the world, the additions and the parameters, writes the file and checks it. The same
-// description gives the same bytes. Faults are thrown as Baufehler.
-Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& labor);
+// Builds the world, the additions and the parameters, writes the file and checks it, a career level
+// or mission also by playing its proof. The same description gives the same bytes. Faults are thrown as Baufehler.
+// With `beweis_verlangt` a career level or mission without a proof is refused too.
+Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& labor, bool beweis_verlangt);
 
 inline constexpr int karriere_level = 10;
 inline constexpr int karriere_stimmen_sieg = 75;  // the total at which a career ends won

@@ -170,9 +170,9 @@ Levelbeschreibung beschreibung_lesen(const std::string& text, const std::filesys
             if (z.rest_nach_wort.empty()) throw Baufehler(nummer, "missing the title");
             b.titel = z.rest_nach_wort;
             b.titelzeile = nummer;
-        } else if (wort == "bau") {
+        } else if (wort == "bau" || wort == "loesung") {
             if (z.woerter.size() < 2) throw Baufehler(nummer, "missing the command");
-            b.anweisungen.push_back({nummer, z.rest_nach_wort});
+            (wort == "bau" ? b.anweisungen : b.loesung).push_back({nummer, z.rest_nach_wort});
         } else {
             throw Baufehler(nummer, "unknown word " + wort);
         }
@@ -182,5 +182,7 @@ Levelbeschreibung beschreibung_lesen(const std::string& text, const std::filesys
     if (b.endjahr == 0) throw Baufehler(0, "missing the line endjahr");
     if (b.art != Levelart::szenario && !b.briefing) throw Baufehler(0, "missing the line briefing");
     if (b.art != Levelart::karriere && b.titel.empty()) throw Baufehler(0, "missing the line titel");
+    if (b.art == Levelart::szenario && !b.loesung.empty())
+        throw Baufehler(b.loesung.front().zeile, "a scenario has no goal to prove");
     return b;
 }

@@ -57,6 +57,7 @@ struct Levelbeschreibung {
     std::optional<std::array<int, 3>> ansicht;  // field x, y and zoom the view opens on
 
     std::vector<Anweisung> anweisungen;
+    std::vector<Anweisung> loesung;  // the proof: the player's actions, in order
     std::optional<std::filesystem::path> briefing;
     std::string titel;  // UTF-8 as written
     int titelzeile = 0;

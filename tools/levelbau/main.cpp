@@ -1,11 +1,12 @@
 // The level builder: builds the career, mission and scenario levels of the data set from their
 // descriptions (README.md in this folder), checks each, and writes them with their briefings and titles.
 //
-//   zarnovek-levelbau [--data DIR] [--out DIR] [--karrieren] DESCRIPTION_OR_FOLDER...
+//   zarnovek-levelbau [--data DIR] [--out DIR] [--karrieren] [--beweis] DESCRIPTION_OR_FOLDER...
 //
 // --data: the generated data set the worlds read (mountain libraries, city names); --out: where the
 // kind folders go (default: the data set). --karrieren: every career among the descriptions must be
-// whole. A folder stands for its *.txt files. Nothing is written unless every level passed.
+// whole. --beweis: every career level and mission must carry a proof; print how each won (month, best
+// year's profit, the profit asked for). Proofs present are played either way. A folder stands for its *.txt files. Nothing is written unless every level passed.
 // Exit codes: 0 written, 1 a description was refused (file, line and reason on stderr), 2 bad usage.
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+
+#include <unistd.h>
 
 #include "../map/kartenlabor.h"
 #include "bauen.h"
@@ -24,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* aufruf = "usage: zarnovek-levelbau [--data DIR] [--out DIR] [--karrieren] DESCRIPTION_OR_FOLDER...\n";
+constexpr const char* aufruf = "usage: zarnovek-levelbau [--data DIR] [--out DIR] [--karrieren] [--beweis] DESCRIPTION_OR_FOLDER...\n";
 
 std::vector<fs::path> beschreibungen(const std::vector<fs::path>& angaben) {
     std::vector<fs::path> dateien;
@@ -65,14 +68,14 @@ struct Fertig {
 int main(int argc, char** argv) {
     fs::path daten = ZARNOVEK_DATA_DIR;
     std::optional<fs::path> aus;
-    bool karrieren = false;
+    bool karrieren = false, beweis = false;
     std::vector<fs::path> angaben;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if ((arg == "--data" || arg == "--out") && i + 1 < argc) {
             (arg == "--data" ? daten : aus.emplace()) = argv[++i];
-        } else if (arg == "--karrieren") {
-            karrieren = true;
+        } else if (arg == "--karrieren" || arg == "--beweis") {
+            (arg == "--beweis" ? beweis : karrieren) = true;
         } else if (!arg.starts_with("--")) {
             angaben.emplace_back(arg);
         } else {
@@ -86,7 +89,11 @@ int main(int argc, char** argv) {
     }
     const fs::path ziel = aus.value_or(daten);
 
-    platform::install_game_files(std::make_unique<platform::GameFiles>(platform::FileRoots{daten, daten, std::nullopt, daten}));
+    // The proofs' New Year autosaves go to a scratch folder, never into the data set.
+    const fs::path kladde = fs::temp_directory_path() / ("zarnovek-levelbau-" + std::to_string(::getpid()));
+    std::error_code angelegt;
+    fs::create_directories(kladde, angelegt);
+    platform::install_game_files(std::make_unique<platform::GameFiles>(platform::FileRoots{daten, kladde, std::nullopt, daten}));
     // A box while building or reading back is a fault of the level.
     Level_dienste dienste;
     dienste.meldung = [](std::string_view text, platform::BoxButtons) -> platform::BoxResult {
@@ -106,7 +113,8 @@ int main(int argc, char** argv) {
             Levelbeschreibung b =
                 beschreibung_lesen(std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()), datei);
             Labor labor{{}, datei.parent_path(), ziel, {}};
-            Gebautes_level level = level_bauen(b, labor);
+            Gebautes_level level = level_bauen(b, labor, beweis);
+            if (beweis && level.beweis) std::printf("%s: %s\n", b.name().c_str(), level.beweis->text().c_str());
             fertig.push_back({std::move(b), std::move(level)});
         } catch (const Baufehler& e) {
             std::cerr << fehlertext(datei, e) << "\n";
@@ -129,6 +137,8 @@ int main(int argc, char** argv) {
     level_dienste_setzen({});
     generator_dienste_setzen({});
     platform::install_game_files(nullptr);
+    std::error_code weg;
+    fs::remove_all(kladde, weg);
     if (ergebnis != 0) return ergebnis;
 
     for (const Fertig& f : fertig) {

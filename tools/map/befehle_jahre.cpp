@@ -2,6 +2,7 @@
 // game millisecond, nothing drawn, and a report at each year's end.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -166,12 +167,30 @@ void bis_zustand(Labor& l, Argumente& a) {
     bis(l, "state " + z(zustand) + " of rival " + z(slot), [&] { return g.zustand == zustand; });
 }
 
+// wochen N: the game runs N ticks on, without a report.
+void wochen(Labor& l, Argumente& a) {
+    const int anzahl = a.zahl("the number of weeks");
+    a.fertig();
+    const Spieldaten& s = l.welt.spiel();
+    int woche = s.woche, erlebt = 0;
+    laufen(l, [&](Fahrwege&) {
+        if (s.woche == woche) return true;
+        woche = s.woche;
+        return ++erlebt < anzahl;
+    });
+}
+
 constexpr Laborbefehl befehle[] = {
     {"jahre", "N", jahre},
     {"bis_linie", "SLOT", bis_linie},
     {"bis_zustand", "SLOT STATE", bis_zustand},
+    {"wochen", "N", wochen},
 };
 
 }  // namespace
+
+void spiel_laufen(Labor& l, const std::function<bool()>& weiter) {
+    laufen(l, [&](Fahrwege&) { return weiter(); });
+}
 
 std::span<const Laborbefehl> jahresbefehle() { return befehle; }

@@ -6,6 +6,7 @@
 
 #include "buildings/laden.h"
 #include "cities/stadt_liste.h"
+#include "frontend/popup_bilanz.h"
 #include "kartenlabor.h"
 #include "state/statistik.h"
 
@@ -162,9 +163,18 @@ void kredit(Labor&, Argumente& a) {
     statistik.kredit = betrag;
 }
 
+// The balance sheet's loan buttons, a step each; a step the sheet refuses changes nothing.
+template <bool (*schritt)(int32_t&, int64_t&)>
+void kreditschritt(Labor& l, Argumente& a) {
+    a.fertig();
+    if (!schritt(statistik.kredit, l.welt.spiel().geld[0])) l.drucken("abgelehnt: kredit " + std::to_string(statistik.kredit));
+}
+
 constexpr Laborbefehl befehle[] = {
     {"protokoll", "an|aus", protokoll},
     {"kredit", "AMOUNT", kredit},
+    {"kredit_aufnehmen", "", kreditschritt<&POPUP_BILANZ::kredit_aufnehmen>},
+    {"kredit_zurueckzahlen", "", kreditschritt<&POPUP_BILANZ::kredit_zurueckzahlen>},
     {"werbung", "NUMBER LEVEL", werbung},
     {"preisstufe", "NUMBER PRODUCT STEP", preisstufe},
     {"bedarf", "NUMBER", bedarf},

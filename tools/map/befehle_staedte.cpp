@@ -116,7 +116,7 @@ void namen_laden(Labor& l, Argumente& a) {
     const int satz = a.zahl("the name set 1..5");
     a.fertig();
     if (satz < 1 || satz > 5) throw Laborfehler("name sets are 1..5");
-    for (auto& zeile : l.welt.spiel().pfade) zeile.fill("D:\\zarnovek");
+    l.welt.daten_von_cd();
     l.welt.staedte().namen_laden(satz - 1);
 }
 

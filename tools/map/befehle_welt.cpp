@@ -21,8 +21,7 @@ void einstellen(Labor& l, Argumente& a) {
         d.*feld = wert;
     }
     a.fertig();
-    // The data set lies where the game finds the CD.
-    for (auto& zeile : d.pfade) zeile.fill("D:\\zarnovek");
+    l.welt.daten_von_cd();
 }
 
 void generate(Labor& l, Argumente& a) {

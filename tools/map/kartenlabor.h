@@ -4,6 +4,7 @@
 // files by theme, and laborbefehle() joins them.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -82,6 +83,11 @@ std::span<const Laborbefehl> jahresbefehle();
 const std::vector<Laborbefehl>& laborbefehle();
 // Runs one command line (the command's name, then its words); an unknown name is a fault.
 void befehl_ausfuehren(Labor& l, const std::string& zeile);
+
+// The running game pass by pass, one game millisecond each, as the main loop runs it (befehle_jahre.cpp),
+// until `weiter` answers false after a pass; a rival holding the turn for more than 500,000 steps is a
+// fault.
+void spiel_laufen(Labor& l, const std::function<bool()>& weiter);
 
 // The game as the level writer writes it.
 std::vector<uint8_t> level_bytes(Labor& l);

@@ -6,6 +6,15 @@
 #include "state/statistik.h"
 #include "vehicles/fahrzeug_liste.h"
 
+namespace {
+constexpr const char* spielstandordner = "C:\\ZARNOVEK\\save";
+}  // namespace
+
+void Kartenwelt::daten_von_cd() {
+    for (auto& zeile : spiel_->pfade) zeile.fill("D:\\zarnovek");
+    spiel_->pfade[ordner_spielstaende].fill(spielstandordner);
+}
+
 Kartenwelt::Kartenwelt() : spiel_(std::make_unique<Spieldaten>()) {
     spieldaten = spiel_.get();
     vorgaben_ = std::make_unique<Vorgabedaten>(*spiel_);
@@ -16,7 +25,7 @@ Kartenwelt::Kartenwelt() : spiel_(std::make_unique<Spieldaten>()) {
     spiel_->spielart = Spielart::frei;
     // Saved games (the New Year's autosave too) go to the output folder's save/, as the game's go to
     // its program folder's.
-    spiel_->pfade[ordner_spielstaende].fill("C:\\ZARNOVEK\\save");
+    spiel_->pfade[ordner_spielstaende].fill(spielstandordner);
     // Cities grow without cars unless a script switches their traffic on.
     spiel_->opt_stadtverkehr = 0;
     fahrzeug_liste.alle_loeschen();

@@ -31,6 +31,9 @@ public:
     Gebaude_liste& gebaeude() { return gebaeude_; }
     Stadt_liste& staedte() { return staedte_; }
     HAUPTDIALOG& panel() { return panel_; }
+    // Every folder the game reads lies where it finds the CD (the generated data set); saved games stay
+    // in the output folder.
+    void daten_von_cd();
     // The effects played since the last call, each with its channel, in effect order.
     std::vector<std::pair<int, int>> klaenge_abholen();
 
