@@ -5,8 +5,8 @@
 //
 // --data: the generated data set the worlds read (mountain libraries, city names); --out: where the
 // kind folders go (default: the data set). --karrieren: every career among the descriptions must be
-// whole. --beweis: every career level and mission must carry a proof; print how each won (month, best
-// year's profit, the profit asked for). Proofs present are played either way. A folder stands for its *.txt files. Nothing is written unless every level passed.
+// whole. --beweis: every career level and mission must carry a proof. Each proof present is played, and
+// how it won is printed (month, best year's profit, the profit asked for). A folder stands for its *.txt files. Nothing is written unless every level passed.
 // Exit codes: 0 written, 1 a description was refused (file, line and reason on stderr), 2 bad usage.
 #include <algorithm>
 #include <cstdio>
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
                 beschreibung_lesen(std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()), datei);
             Labor labor{{}, datei.parent_path(), ziel, {}};
             Gebautes_level level = level_bauen(b, labor, beweis);
-            if (beweis && level.beweis) std::printf("%s: %s\n", b.name().c_str(), level.beweis->text().c_str());
+            if (level.beweis) std::printf("%s: %s\n", b.name().c_str(), level.beweis->text().c_str());
             fertig.push_back({std::move(b), std::move(level)});
         } catch (const Baufehler& e) {
             std::cerr << fehlertext(datei, e) << "\n";
