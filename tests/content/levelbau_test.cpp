@@ -142,8 +142,8 @@ std::string ersetzt(std::string s, const std::string& alt, const std::string& ne
 }
 
 TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
-    const std::string zu_breit = reihe_von(357);
-    ASSERT_EQ(Vorgabedaten().textbreite_1(zu_breit), 357);
+    const std::string zu_breit = reihe_von(345);
+    ASSERT_EQ(Vorgabedaten().textbreite_1(zu_breit), 345);
     std::string fuenfzehn;
     for (int i = 0; i < 15; ++i) fuenfzehn += "Zeile\n";
     const std::string k = karriere;
@@ -164,7 +164,7 @@ TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
         {"end year not after the start", ersetzt(k, "endjahr 1964", "endjahr 1960"), briefing,
          "is not after the start year 1960"},
         {"fifteen rows", k, fuenfzehn, "k0_0_text.txt: 15 rows, the briefing holds 14"},
-        {"357 pixels", k, zu_breit + "\n", "k0_0_text.txt: row 1 is 357 pixels wide, the briefing 356"},
+        {"345 pixels", k, zu_breit + "\n", "k0_0_text.txt: row 1 is 345 pixels wide, the briefing 344"},
         {"sharp s", k, "Gro\xc3\x9f\n", "k0_0_text.txt:1: the font has no \xc3\x9f: write ss"},
         {"unknown placeholder", k, "{zinsen}\n", "k0_0_text.txt:1: the level has no value for {zinsen}"},
         {"won at start", ersetzt(k, "gewinn 100000", "gewinn 0"), briefing, "k0_0.txt: the level is won at its start"},

@@ -16,6 +16,7 @@ std::string briefing_bauen(const std::string& utf8, const Levelbeschreibung& b, 
 std::string titel_bauen(const Levelbeschreibung& b, const Vorgabedaten& vorgaben);
 
 inline constexpr int briefing_zeilen_hoechstens = 14;
-inline constexpr int briefing_breite = 356;  // pixels of font 1
+// The briefing pop-up's list is 356 pixels wide and writes its rows from column 12.
+inline constexpr int briefing_breite = 356 - 12;  // pixels of font 1
 inline constexpr int titel_breite = 328;
 inline constexpr size_t titel_laenge = 99;
