@@ -49,16 +49,16 @@ std::vector<std::string> ausfuehren(Labor& l, int zeile, const std::string& text
 }
 
 // The building click: the site check (which also asks for the money), then the building with the city
-// the check recorded.
+// the check recorded, whatever city the line names.
 std::string klick(Labor& l, const Anweisung& a, const std::vector<std::string>& w) {
-    if (w.size() != 4) throw Baufehler(a.zeile, "a building is bauen CODE X Y: the site check names the city");
+    if (w.size() != 4 && !(w.size() == 6 && w[4] == "city")) throw Baufehler(a.zeile, "a building is bauen CODE X Y [city N]");
     const std::vector<std::string> pruefung = ausfuehren(l, a.zeile, "bauplatz_pruefen " + w[1] + " " + w[2] + " " + w[3]);
     const std::vector<std::string> antwort = woerter(pruefung.empty() ? std::string() : pruefung.front());
     if (antwort.size() < 3 || antwort[0] != "1")
         throw Baufehler(a.zeile, "the site check refuses building " + w[1] + " at " + w[2] + " " + w[3] +
                                      (antwort.empty() ? std::string() : " (answer " + antwort[0] + ")"));
     const std::string stadt = antwort[2] != "-1" && antwort[2] != "0" ? " city " + antwort[2] : "";
-    return a.text + stadt;
+    return "bauen " + w[1] + " " + w[2] + " " + w[3] + stadt;
 }
 
 void aktion(Labor& l, const Anweisung& a) {
