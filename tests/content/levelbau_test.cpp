@@ -149,6 +149,7 @@ TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
     const std::string k = karriere;
     const std::vector<Fehlerfall> faelle = {
         {"unknown word", k + "farbe rot\n", briefing, "k0_0.txt:9: unknown word farbe"},
+        {"two worlds", k + "welt generator 1 saat 3\n", briefing, "k0_0.txt:9: a level has one world: a second line welt"},
         {"field off the map", k + "bau gruenden 300 12 1\n", briefing, "k0_0.txt:9: field 300 12 lies off the map"},
         {"factory after the end year", k + "ziel holz 1 ab 1964\n", briefing,
          "k0_0.txt:9: the holz factory comes in 1964, not before the end year"},

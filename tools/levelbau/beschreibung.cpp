@@ -126,6 +126,7 @@ Levelbeschreibung beschreibung_lesen(const std::string& text, const std::filesys
             art_lesen(b, z);
             art = true;
         } else if (wort == "welt") {
+            if (welt) throw Baufehler(z.nummer, "a level has one world: a second line welt");
             welt_lesen(b, z);
             welt = true;
         } else if (wort == "startjahr") {
