@@ -1,14 +1,10 @@
 // The levels of the generated data set as the front end finds them: every career level it reaches,
 // every mission and scenario its lists show, read by the kind's reader without a box, with the texts
-// the kind needs; and the data set's levels and texts are exactly what the builder makes of content/
-// when every proof wins before its end year.
+// the kind needs. The proofs, and the builder's bytes against the data set's, are the Release part's
+// (inhalt_beweise_langsam.cpp).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "app/verzeichnistabelle.h"
 #include "kartenwelt.h"
@@ -16,21 +12,12 @@
 #include "state/level_datei.h"
 #include "state/levelparameter.h"
 #include "state/spielstand_slots.h"
-#include "support/befehl.h"
-#include "support/testordner.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int karrieren[] = {0, 2, 4};
 constexpr int karriere_level = 10, stimmen_sieg = 75;
 constexpr int gruppen = 4, nummern = 11;
-
-std::string lesen(const fs::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
 
 class InhaltLevels : public ::testing::Test {
 protected:
@@ -102,28 +89,6 @@ TEST_F(InhaltLevels, EveryLevelTheFrontEndNamesReadsWithoutABoxWithTheTextsItsKi
         }
     EXPECT_GE(missionen, 1);
     RecordProperty("szenarien", szenarien);
-}
-
-// The builder over content/ again, into a folder of its own: every proof wins before its end year (the
-// builder refuses any that does not), every briefing and title passes its checks, and what it writes
-// is byte for byte what the data set holds, so the game plays the levels that were proven. Levels
-// still without a proof are let through until the content carries one for each (then `--beweis`).
-TEST_F(InhaltLevels, TheDataSetHoldsTheLevelsTheBuilderProves) {
-    testhilfe::Testordner ordner{"inhalt"};
-    const testhilfe::Befehlsergebnis lauf =
-        testhilfe::befehl_ausfuehren(std::string("\"") + ZARNOVEK_LEVELBAU_EXE + "\" --data \"" + ZARNOVEK_DATA_DIR +
-                                     "\" --out \"" + ordner.pfad().string() + "\" \"" + ZARNOVEK_CONTENT_LEVELS + "\"");
-    ASSERT_EQ(lauf.exit_code, 0) << lauf.output;
-    int geprueft = 0;
-    for (const auto& eintrag : fs::recursive_directory_iterator(ordner.pfad())) {
-        if (!eintrag.is_regular_file()) continue;
-        const fs::path relativ = fs::relative(eintrag.path(), ordner.pfad());
-        SCOPED_TRACE(relativ.string());
-        EXPECT_EQ(lesen(fs::path(ZARNOVEK_DATA_DIR) / relativ), lesen(eintrag.path()));
-        ++geprueft;
-    }
-    EXPECT_GE(geprueft, 1);
-    EXPECT_NE(lauf.output.find(": gewonnen "), std::string::npos) << lauf.output;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -176,13 +178,14 @@ TEST_F(Levelbau, ARefusedDescriptionNamesFileLineAndReasonAndWritesNothing) {
         {"empty event slot", k + "ereignis 30\n", briefing, "the market event slot 30 holds no event"},
         {"no proof", k, briefing, "k0_0.txt: missing the proof: loesung lines that win the level", "--beweis"},
         {"a proof too weak", k + karriere_loesung(1), briefing,
-         "k0_0.txt: the proof does not win before the end year passes: verloren 1/1965, bester Jahresgewinn"},
+         "k0_0.txt: the proof does not win before the end year passes: verloren 1/1965, bester Jahresgewinn", "--beweis"},
         {"a command none of the player's", k + "loesung money set 0 9000000\n", briefing,
          "k0_0.txt:9: money is none of the player's tools"},
         {"a company not the player's", k + "loesung anheben 10 10 1\n", briefing, "k0_0.txt:9: the player is company 0"},
         {"a site the check refuses", k + "loesung bauen 15 254 254\n", briefing,
-         "k0_0.txt:9: the site check refuses building 15 at 254 254"},
-        {"a purchase refused", k + "loesung kaufen lkw 10 10 0\n", briefing, "k0_0.txt:9: refused: abgelehnt: "},
+         "k0_0.txt:9: the site check refuses building 15 at 254 254", "--beweis"},
+        {"a purchase refused", k + "loesung kaufen lkw 10 10 0\n", briefing, "k0_0.txt:9: refused: abgelehnt: ", "--beweis"},
+        {"a building click out of form", k + "loesung bauen 15 20\n", briefing, "k0_0.txt:9: a building is bauen CODE X Y"},
         {"a scenario's proof", "art szenario 1 0\ntitel Flach\nwelt karte ebene.karte\nendjahr 1999\nloesung bauen 11 20 20\n",
          briefing, "s1_0.txt:5: a scenario has no goal to prove"},
     };
@@ -218,7 +221,18 @@ TEST_F(Levelbau, TheSameDescriptionGivesTheSameBytesReadableByItsKindsReader) {
     const std::string level = lesen(aus / "karriere/k0_0.lvl");
     const std::string missionslevel = lesen(aus / "mission/m0_1.lvl");
     fs::remove_all(aus);
-    ASSERT_EQ(bauen().code, 0);
+    // Without --beweis the proofs are not played; the stamp lists the files the levels were built from.
+    const fs::path stempel = ordner.pfad() / "stempel";
+    const Lauf zweiter = bauen("--stamp \"" + stempel.string() + "\"");
+    ASSERT_EQ(zweiter.code, 0) << zweiter.ausgabe;
+    EXPECT_EQ(zweiter.ausgabe.find("gewonnen"), std::string::npos) << zweiter.ausgabe;
+    EXPECT_TRUE(fs::exists(stempel));
+    const std::string liste = lesen(fs::path(stempel) += ".d");
+    std::istringstream woerter(liste);
+    const std::set<std::string> genannt{std::istream_iterator<std::string>(woerter), std::istream_iterator<std::string>()};
+    EXPECT_TRUE(genannt.contains(stempel.string() + ":")) << liste;
+    for (const fs::path& gelesen : {quelle / "k0_0.txt", quelle / "texte/k0_0_text.txt", quelle / "ebene.karte", quelle / "s1_0.txt"})
+        EXPECT_TRUE(genannt.contains(gelesen.lexically_normal().string())) << gelesen << " in " << liste;
     EXPECT_EQ(lesen(aus / "karriere/k0_0.lvl"), level);
     EXPECT_EQ(lesen(aus / "mission/m0_1.lvl"), missionslevel);
 

@@ -133,7 +133,7 @@ void zurueckgelesen_pruefen(const Levelbeschreibung& b, const std::vector<uint8_
 
 }  // namespace
 
-Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& l, bool beweis_verlangt) {
+Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& l, bool beweis) {
     Spieldaten& d = l.welt.spiel();
     if (b.art == Levelart::karriere && (b.stimmen < 1 || b.stimmen > stimmen_hoechstens))
         throw Baufehler(0, "the votes " + std::to_string(b.stimmen) + " lie outside 1.." + std::to_string(stimmen_hoechstens));
@@ -150,9 +150,10 @@ Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& l, bool beweis_ver
     if (!b.titel.empty()) ergebnis.titel = titel_bauen(b, l.welt.vorgaben());
     zurueckgelesen_pruefen(b, ergebnis.level, d);
     ziele_erreichbar(b, d, l.welt.gebaeude(), l.welt.staedte());
-    if (b.art != Levelart::szenario && b.loesung.empty() && beweis_verlangt)
-        throw Baufehler(0, "missing the proof: loesung lines that win the level");
-    if (!b.loesung.empty()) ergebnis.beweis = beweis_spielen(b, l);
+    loesung_pruefen(b);
+    if (!beweis || b.art == Levelart::szenario) return ergebnis;
+    if (b.loesung.empty()) throw Baufehler(0, "missing the proof: loesung lines that win the level");
+    ergebnis.beweis = beweis_spielen(b, l);
     return ergebnis;
 }
 

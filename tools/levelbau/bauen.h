@@ -16,13 +16,13 @@ struct Gebautes_level {
     std::vector<uint8_t> level;
     std::string briefing;  // empty for scenarios
     std::string titel;     // empty for careers
-    std::optional<Beweis> beweis;  // careers and missions: how their proof won
+    std::optional<Beweis> beweis;  // careers and missions built with their proof: how it won
 };
 
-// Builds the world, the additions and the parameters, writes the file and checks it, a career level
-// or mission also by playing its proof. The same description gives the same bytes. Faults are thrown as Baufehler.
-// With `beweis_verlangt` a career level or mission without a proof is refused too.
-Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& labor, bool beweis_verlangt);
+// Builds the world, the additions and the parameters, writes the file and checks it; the proof's
+// lines are checked for form. The same description gives the same bytes. Faults are thrown as Baufehler.
+// With `beweis` a career level or mission must carry a proof, and the proof is played: it must win.
+Gebautes_level level_bauen(const Levelbeschreibung& b, Labor& labor, bool beweis);
 
 inline constexpr int karriere_level = 10;
 inline constexpr int karriere_stimmen_sieg = 75;  // the total at which a career ends won

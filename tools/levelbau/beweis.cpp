@@ -51,7 +51,6 @@ std::vector<std::string> ausfuehren(Labor& l, int zeile, const std::string& text
 // The building click: the site check (which also asks for the money), then the building with the city
 // the check recorded, whatever city the line names.
 std::string klick(Labor& l, const Anweisung& a, const std::vector<std::string>& w) {
-    if (w.size() != 4 && !(w.size() == 6 && w[4] == "city")) throw Baufehler(a.zeile, "a building is bauen CODE X Y [city N]");
     const std::vector<std::string> pruefung = ausfuehren(l, a.zeile, "bauplatz_pruefen " + w[1] + " " + w[2] + " " + w[3]);
     const std::vector<std::string> antwort = woerter(pruefung.empty() ? std::string() : pruefung.front());
     if (antwort.size() < 3 || antwort[0] != "1")
@@ -61,12 +60,20 @@ std::string klick(Labor& l, const Anweisung& a, const std::vector<std::string>& 
     return "bauen " + w[1] + " " + w[2] + " " + w[3] + stadt;
 }
 
-void aktion(Labor& l, const Anweisung& a) {
-    const std::vector<std::string> w = woerter(a.text);
+// The line's form: one of the player's tools, the company the player's, a building click in its form.
+std::vector<std::string> werkzeug(const Anweisung& a) {
+    std::vector<std::string> w = woerter(a.text);
     const auto it = std::find_if(werkzeuge.begin(), werkzeuge.end(), [&w](const Werkzeug& t) { return t.name == w[0]; });
     if (it == werkzeuge.end()) throw Baufehler(a.zeile, w[0] + " is none of the player's tools");
     if (it->firma >= 0 && (w.size() <= static_cast<size_t>(it->firma) + 1 || w[static_cast<size_t>(it->firma) + 1] != "0"))
         throw Baufehler(a.zeile, "the player is company 0");
+    if (w[0] == "bauen" && w.size() != 4 && !(w.size() == 6 && w[4] == "city"))
+        throw Baufehler(a.zeile, "a building is bauen CODE X Y [city N]");
+    return w;
+}
+
+void aktion(Labor& l, const Anweisung& a) {
+    const std::vector<std::string> w = werkzeug(a);
     const std::string text = w[0] == "bauen" ? klick(l, a, w) : a.text;
     for (const std::string& zeile : ausfuehren(l, a.zeile, text))
         if (zeile.starts_with("abgelehnt") || zeile == "keine route" || (w[0] == "bauen" && zeile == "0"))
@@ -93,6 +100,10 @@ std::string betrag(int64_t n) { return std::to_string(n) + " DM"; }
 std::string Beweis::text() const {
     return std::string(gewonnen ? "gewonnen " : "verloren ") + std::to_string(monat + 1) + "/" + std::to_string(jahr) +
            ", bester Jahresgewinn " + betrag(bester_gewinn) + " (gefordert " + betrag(gefordert) + ")";
+}
+
+void loesung_pruefen(const Levelbeschreibung& b) {
+    for (const Anweisung& a : b.loesung) werkzeug(a);
 }
 
 Beweis beweis_spielen(const Levelbeschreibung& b, Labor& l) {

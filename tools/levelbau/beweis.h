@@ -23,3 +23,7 @@ struct Beweis {
 // below 0 after an action and any command that is none of the player's tools. Faults are thrown as
 // Baufehler on the proof's line; a proof that does not win before the end year passes too.
 Beweis beweis_spielen(const Levelbeschreibung& b, Labor& l);
+
+// The proof's lines checked for form without playing them: each one of the player's tools, naming
+// the player where it names a company, a building click as `bauen CODE X Y [city N]`.
+void loesung_pruefen(const Levelbeschreibung& b);

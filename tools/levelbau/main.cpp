@@ -1,12 +1,15 @@
 // The level builder: builds the career, mission and scenario levels of the data set from their
 // descriptions (README.md in this folder), checks each, and writes them with their briefings and titles.
 //
-//   zarnovek-levelbau [--data DIR] [--out DIR] [--karrieren] [--beweis] DESCRIPTION_OR_FOLDER...
+//   zarnovek-levelbau [--data DIR] [--out DIR] [--karrieren] [--beweis] [--stamp FILE] DESCRIPTION_OR_FOLDER...
 //
 // --data: the generated data set the worlds read (mountain libraries, city names); --out: where the
 // kind folders go (default: the data set). --karrieren: every career among the descriptions must be
-// whole. --beweis: every career level and mission must carry a proof. Each proof present is played, and
-// how it won is printed (month, best year's profit, the profit asked for). A folder stands for its *.txt files. Nothing is written unless every level passed.
+// whole. --beweis: every career level and mission must carry a proof, and each proof is played and
+// how it won printed (month, best year's profit, the profit asked for); without it the proofs are only
+// checked for form. --stamp: touched once all is written, with FILE.d beside it naming the files read
+// (a make-style dependency list for the build). A folder stands for its *.txt files. Nothing is
+// written unless every level passed.
 // Exit codes: 0 written, 1 a description was refused (file, line and reason on stderr), 2 bad usage.
 #include <algorithm>
 #include <cstdio>
@@ -27,7 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* aufruf = "usage: zarnovek-levelbau [--data DIR] [--out DIR] [--karrieren] [--beweis] DESCRIPTION_OR_FOLDER...\n";
+constexpr const char* aufruf =
+    "usage: zarnovek-levelbau [--data DIR] [--out DIR] [--karrieren] [--beweis] [--stamp FILE] DESCRIPTION_OR_FOLDER...\n";
 
 std::vector<fs::path> beschreibungen(const std::vector<fs::path>& angaben) {
     std::vector<fs::path> dateien;
@@ -63,17 +67,36 @@ struct Fertig {
     Gebautes_level level;
 };
 
+// The stamp and beside it, in make's form, the files the levels were built from: the descriptions,
+// their briefings and maps.
+bool stempeln(const fs::path& stempel, const std::vector<Fertig>& fertig) {
+    std::string liste = stempel.string() + ":";
+    const auto nennen = [&liste](const fs::path& p) {
+        liste += " \\\n ";
+        for (char c : p.lexically_normal().string()) liste += c == ' ' ? std::string("\\ ") : std::string(1, c);
+    };
+    for (const Fertig& f : fertig) {
+        const Levelbeschreibung& b = f.beschreibung;
+        nennen(b.datei);
+        if (b.briefing) nennen(*b.briefing);
+        if (b.karte) nennen(b.datei.parent_path() / *b.karte);
+    }
+    return schreiben(fs::path(stempel) += ".d", liste + "\n") && schreiben(stempel, {});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::path daten = ZARNOVEK_DATA_DIR;
-    std::optional<fs::path> aus;
+    std::optional<fs::path> aus, stempel;
     bool karrieren = false, beweis = false;
     std::vector<fs::path> angaben;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if ((arg == "--data" || arg == "--out") && i + 1 < argc) {
             (arg == "--data" ? daten : aus.emplace()) = argv[++i];
+        } else if (arg == "--stamp" && i + 1 < argc) {
+            stempel = argv[++i];
         } else if (arg == "--karrieren" || arg == "--beweis") {
             (arg == "--beweis" ? beweis : karrieren) = true;
         } else if (!arg.starts_with("--")) {
@@ -152,6 +175,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("%zu levels written\n", fertig.size());
+    if (stempel && !stempeln(*stempel, fertig)) {
+        std::cerr << "cannot write " << stempel->string() << "\n";
+        return 1;
+    }
+    std::printf("%zu %s written\n", fertig.size(), fertig.size() == 1 ? "level" : "levels");
     return 0;
 }
