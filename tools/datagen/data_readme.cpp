@@ -6,7 +6,8 @@ namespace {
 constexpr const char* readme = R"(Zarnovek default data set
 =========================
 
-This folder is written by zarnovek-datagen during the build. It is at the same time
+This folder is written by zarnovek-datagen during the build; two later build steps add
+the levels and the tutorial slides (below). It is at the same time
 
   * the installed layer of the program directory (C:\ZARNOVEK inside the game), and
   * the CD's game folder (D:\zarnovek inside the game),
@@ -37,14 +38,19 @@ exists, so not every folder below is here yet.
                 building sheets, the mountain library
   expand/       pictures of the extended building set
   tutorial/     tutorial slides tut001.zbf .. tut073.zbf at the show's sizes (the full
-                slides 638 x 478), made by zarnovek-tutorial from the sources'
+                slides 638 x 478), added by zarnovek-tutorial from the sources'
                 content/tutorial: pictures of the game played headless, and text boxes
   fx/           sound effects fx_<n>_1.wav (8-bit mono 11,025 Hz)
   music/        music track02.wav .. track16.wav in place of the CD tracks
-  mission/      missions m<g>_<n>.lvl with .dir titles and .txt briefings
-  scenario/     scenarios s<g>_<n>.lvl with .dir titles
-  karriere/     careers k<c>_<n>.lvl with .txt briefings
-                (these three built by zarnovek-levelbau from the sources' content/levels)
+  mission/      missions m<g>_<n>.lvl (group g 0..3, number n 0..10) with their titles
+                m<g>_<n>.dir and briefings m<g>_<n>.txt; m0_0 "Erste Schritte" is the
+                tutorial's world
+  scenario/     scenarios s<g>_<n>.lvl with their titles s<g>_<n>.dir (no briefing)
+  karriere/     the three careers k<c>_<l>.lvl (c 0, 2, 4: 50, 70, 100 %; level l 0..9)
+                with their briefings k<c>_<l>.txt
+                (these three added by zarnovek-levelbau from the sources' content/levels;
+                briefings are Windows-1252 text with CR LF, titles one line without line
+                end, the umlauts as the font's codes 26..31)
   cursor/       mouse cursors cursor_<n>.zbf (32 x 32, entry 0 transparent), pfeil.zbf and
                 warten.zbf; cursor.txt gives each one's hot spot as "name x y"
   save/         not shipped: saves live in the user folder
