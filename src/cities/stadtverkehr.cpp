@@ -9,6 +9,7 @@
 #include "state/spieldaten.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/stadtauto.h"
+#include "vehicles/strassenspur.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ bool Stadt::zufalls_strasse(int& x, int& y) const {
     for (int dx = 0; dx < seite; ++dx)
         for (int dy = 0; dy < seite; ++dy) {
             const Feld* f = karte_feld(ursprung_x + dx, ursprung_y + dy);
-            if (f == nullptr || f->stadtnum() != nummer || f->wegart() != Wegart::stadtstrasse || f->belegt() != 0)
+            if (f == nullptr || f->stadtnum() != nummer || f->wegart() != Wegart::stadtstrasse ||
+                !strassenspur::spuren_frei(ursprung_x + dx, ursprung_y + dy))
                 continue;
             const int teil = f->wegteil();
             if (teil == 1 || teil == 2 || (teil >= 12 && teil <= 15)) felder.emplace_back(ursprung_x + dx, ursprung_y + dy);

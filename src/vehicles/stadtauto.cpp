@@ -74,14 +74,16 @@ bool Stadtauto::ausrichten_auf_strasse(int x, int y) {
             richtung = ungerade ? static_cast<uint8_t>(WESTEN << 4 | OSTEN) : static_cast<uint8_t>(OSTEN << 4 | WESTEN);
             spur = ungerade ? 2 : 1;
         }
-        ss::belegt_setzen(x, y, ss::belegt(x, y) | spur);
+        // On a tunnel mouth, as for every road vehicle there, the lane is the tunnel's: the mark the
+        // car releases as it drives off or is deleted, and the one a load gives it.
+        ss::spur_markieren(x, y, spur);
     }
     if ((feldwert(x, y, &Feld::richtung) & (richtung >> 4)) != 0 && (richtung >> 4) != 0) {
         haelt_marke = true;
         return true;
     }
     // Only the mark this car placed is taken back; another vehicle's lane stays.
-    ss::belegt_setzen(x, y, ss::belegt(x, y) & ~spur);
+    ss::spur_loesen(x, y, spur);
     haelt_marke = false;
     return false;
 }

@@ -53,10 +53,7 @@ struct Fahrt {
     }
 
     // The lane bit on A, or A's tunnel flag when A is a tunnel mouth.
-    void auf_a_markieren() {
-        if (bit(ax, ay, &Feld::tportal)) ss::tunnelspur_setzen(ax, ay, f.spur, 1);
-        else ss::belegt_setzen(ax, ay, ss::belegt(ax, ay) | f.spur);
-    }
+    void auf_a_markieren() { ss::spur_markieren(ax, ay, f.spur); }
 
     void c_freigeben() {
         if (bit(cx, cy, &Feld::knoten) && ss::terminal_art(cx, cy) == 0) ss::knoten_verlassen(cx, cy, f.knoten_ausgang);

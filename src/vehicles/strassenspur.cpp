@@ -59,6 +59,21 @@ void tunnelspur_setzen(int x, int y, int s, int wert) {
 int belegt(int x, int y) { return feldwert(x, y, &Feld::belegt); }
 void belegt_setzen(int x, int y, int wert) { feld_belegen(x, y, wert & 3); }
 
+void spur_markieren(int x, int y, int spur) {
+    if (feldbit(x, y, &Feld::tportal)) tunnelspur_setzen(x, y, spur, 1);
+    else belegt_setzen(x, y, belegt(x, y) | spur);
+}
+
+void spur_loesen(int x, int y, int spur) {
+    if (feldbit(x, y, &Feld::tportal)) tunnelspur_setzen(x, y, spur, 0);
+    else belegt_setzen(x, y, belegt(x, y) & ~spur);
+}
+
+bool spuren_frei(int x, int y) {
+    if (belegt(x, y) != 0) return false;
+    return !feldbit(x, y, &Feld::tportal) || (!tunnelspur_belegt(x, y, 1) && !tunnelspur_belegt(x, y, 2));
+}
+
 int deck(int x, int y) { return (feldwert(x, y, &Feld::wort8) >> 8) & 0x0F; }
 
 void deck_setzen(int x, int y, int wert) {

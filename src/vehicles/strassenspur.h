@@ -26,6 +26,12 @@ void tunnelspur_setzen(int x, int y, int s, int wert);
 
 int belegt(int x, int y);
 void belegt_setzen(int x, int y, int wert);
+// A road vehicle's lane taken or given back on a field off junctions and bridge decks: on a tunnel
+// mouth its tunnel lane flag, elsewhere its lane bit; the other lane stays as it is.
+void spur_markieren(int x, int y, int spur);
+void spur_loesen(int x, int y, int spur);
+// No lane of the field is taken: neither lane bit nor, on a tunnel mouth, a tunnel lane flag.
+bool spuren_frei(int x, int y);
 // The deck's lane mask (word 8 bits 8-11); a write stores bits 8-15 and keeps bits 0-7.
 int deck(int x, int y);
 void deck_setzen(int x, int y, int wert);

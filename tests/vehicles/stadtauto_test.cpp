@@ -1,5 +1,7 @@
-// City cars placed on their city's streets: heading and lane on a straight street, and a placement on
-// a piece no car may start on moved to another street.
+// City cars placed on their city's streets: heading and lane on a straight street, a placement on a
+// piece no car may start on moved to another street, and the tunnel lane a car holds on a tunnel mouth.
+#include <tuple>
+
 #include "cities/staedte_umgebung.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/stadtauto.h"
@@ -57,6 +59,38 @@ TEST_F(Stadtautos, ACarMadeOnAPieceNoCarStartsOnGoesToAnotherStreet) {
     EXPECT_EQ(a.entfernen, 0);
     EXPECT_EQ(feld(knoten.first, knoten.second).belegt(), 0);
     EXPECT_EQ(feld(a.feld_x, a.feld_y).belegt(), a.spur);
+}
+
+TEST_F(Stadtautos, OnATunnelMouthACarHoldsTheTunnelLaneALoadGivesItAndLeavesNoMarkBehind) {
+    // A bare city whose one street runs north-south out of a tunnel mouth.
+    Stadt& bergdorf = stadt(2, 150, 150);
+    strasse(160, 160, 1, 2);
+    Feld& mund = feld(160, 160);
+    mund.richtung_setzen(NORDEN | SUEDEN);
+    mund.tportal_setzen(1);
+    const auto marken = [&] { return std::tuple(mund.belegt(), mund.geb_change(), mund.tunnel_belegt()); };
+    int lane1 = 0, lane2 = 0;
+    for (int i = 0; i < 40; ++i) {
+        Stadtauto& a = fahrzeug_liste.neu<Stadtauto>(160, 160, 2);
+        ASSERT_EQ(std::pair(int{a.feld_x}, int{a.feld_y}), std::pair(160, 160));
+        const auto gemacht = marken();
+        ASSERT_EQ(gemacht, a.spur == 1 ? std::tuple(0, 1, 0) : std::tuple(0, 0, 1)) << "lane " << int{a.spur};
+        ++(a.spur == 1 ? lane1 : lane2);
+        // A load clears the marks and lets the car mark its field again: the same marks, so a saved
+        // game loads and saves to the same bytes.
+        mund.belegt_setzen(0);
+        mund.geb_change_setzen(0);
+        mund.tunnel_belegt_setzen(0);
+        a.nach_dem_lesen();
+        EXPECT_EQ(marken(), gemacht);
+        // A mouth with a lane taken is no place for another car.
+        int x = 0, y = 0;
+        EXPECT_FALSE(bergdorf.zufalls_strasse(x, y));
+        fahrzeug_liste.loeschen(a);
+        ASSERT_EQ(marken(), std::tuple(0, 0, 0)) << "the car takes its lane with it";
+    }
+    EXPECT_GT(lane1, 0);
+    EXPECT_GT(lane2, 0);
 }
 
 }  // namespace
