@@ -16,6 +16,7 @@
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
 #include "support/erzeugte_daten.h"
+#include "view/feld_durchlauf.h"
 
 namespace {
 
@@ -171,10 +172,8 @@ TEST_F(Kartenkunst, BuildingPartsHaveTheContractWidthAndTheirDiamondAtTheBottom)
             ASSERT_EQ(b.breite(), 32 * (t.breite + t.hoehe));
             const int p = -b.hoehe(), oben = p - 16 * (t.breite + t.hoehe);
             ASSERT_GE(oben, 0);
-            // The footprint's left, right and bottom corners are drawn; nothing lies below the diamond
-            // (but a harbour's quay wall, which reaches down to the water in front of it).
-            // A harbour's quay wall stands half a field inside its water side, whose two corners are open
-            // water.
+            // The footprint's left, right and bottom corners are drawn; nothing lies below the diamond.
+            // A harbour's water-side row is open water, so one or two of its corners are.
             const int ecken = irgendwo(b, 0, oben + 16 * hh - 3, 6, 6) + irgendwo(b, b.breite() - 6, oben + 16 * bb - 3, 6, 6) +
                               irgendwo(b, 32 * bb - 3, p - 4, 6, 4);
             EXPECT_GE(ecken, code >= 33 && code <= 36 ? 1 : 3);
@@ -198,6 +197,29 @@ TEST_F(Kartenkunst, BuildingPartsHaveTheContractWidthAndTheirDiamondAtTheBottom)
     EXPECT_EQ(flughafen.breite(), 320);
     EXPECT_EQ(-flughafen.hoehe() % 2, 0);
     EXPECT_TRUE(irgendwo(flughafen, 150, -flughafen.hoehe() / 2 - 6, 20, 5));  // the ground half's bottom corner
+}
+
+// The view lays vehicles under the object layer: a ship moored in the middle field of a harbour's
+// water-side row shows only where the harbour's picture leaves that field open, in every rotation.
+TEST_F(Kartenkunst, HarbourBerthsAreOpenWaterInEveryRotation) {
+    std::array<Gebaude_typ, gebaude_typ_anzahl> typen{};
+    katalog::gebaeudetypen_anlegen(typen);
+    constexpr int liegeplatz[4][2] = {{2, 1}, {1, 0}, {0, 1}, {1, 2}};  // in the footprint, codes 33..36
+    for (int code = 33; code <= 36; ++code)
+        for (int r = 0; r < 4; ++r) {
+            const std::string datei = "south\\" + grafiksatz::gebaeude_datei(r, typen[static_cast<size_t>(code)].bild_suffix, -1, false);
+            SCOPED_TRACE(datei);
+            const Bild b = bild(datei);
+            const int oben = -b.hoehe() - 16 * 6;
+            const Scheibe s = footprint_scheibe(r, 3, 3, liegeplatz[code - 33][0], liegeplatz[code - 33][1], oben);
+            // The water lies a height unit (8 rows) below the quay. Where the water side faces away,
+            // the crane stands in front of the berth's near half.
+            const int mitte_x = s.quelle_x + 32, mitte_y = s.quelle_y + s.hoch + 16 + 8;
+            if (s.hoch == 0)
+                EXPECT_FALSE(irgendwo(b, mitte_x - 16, mitte_y - 6, 32, 12));
+            else
+                EXPECT_FALSE(irgendwo(b, mitte_x - 8, mitte_y - 14, 16, 8));
+        }
 }
 
 TEST_F(Kartenkunst, VehicleFramesAreFilledAndStayInsideTheirRectangles) {

@@ -717,29 +717,29 @@ void hafen(Szene& s, int wasserseite) {
     auto quader = [&](Vec a, Vec b, const Material& w, const Material& d, const Muster& m = {}) {
         s.quader(p(a.x, a.y, a.z), p(b.x, b.y, b.z), w, d, m);
     };
-    // Quay platform with a stone edge to the water. The map view lifts the water-side line by one height
-    // unit to the land's level, so the wall drops one unit (8 pixels) to the water; it stands half a field
-    // inside the footprint, where its foot meets the footprint's edge on screen, so that the slices keep
-    // it whole. The half field beyond it is open water.
-    constexpr double kante = 0.5;
+    // The row on the water side is the berth: a moored ship lies in its middle field, and the map view
+    // lays every vehicle under the object layer, so that row stays open water. The quay ends at its inner
+    // edge; the view lifts the water-side row by one height unit to the land's level, so the wall there
+    // drops one unit (8 pixels) to the water and its foot stays inside the footprint on screen.
+    constexpr double kante = 1.0;
     const Material kai{iso::beton, 0.55};
     s.flaeche({p(0.05, kante, 0.5), p(2.95, kante, 0.5), p(2.95, 2.95, 0.5), p(0.05, 2.95, 0.5)}, kai, pflastermuster_());
     quader({0.05, kante, -8}, {2.95, kante + 0.12, 0.6}, Material{iso::grau, 0.5}, Material{iso::grau, 0.7}, mauer_());
     for (double x = 0.3; x < 2.9; x += 0.6) s.zylinder(p(x, kante + 0.2, 0).x, p(x, kante + 0.2, 0).y, 0.03, 0, 3, teerpappe);
     // Warehouse shed on the land side.
-    const Vec a = p(0.3, 1.9, 0), b = p(2.7, 2.8, 20);
+    const Vec a = p(0.3, 2.1, 0), b = p(2.7, 2.85, 20);
     halle(s, a, b, 8, wasserseite == 1 || wasserseite == 3, Material{iso::ziegel, 0.55}, blechdach, tor(8, 24, 14, fenster(3, 4, 8, 10, 10)));
-    // Containers.
+    // Containers between the crane and the shed.
     constexpr iso::Rampe farben[] = {{102, 8}, {158, 8}, {150, 8}, {166, 8}};
-    for (int i = 0; i < 4; ++i) quader({0.3 + 0.6 * i, 1.4, 0}, {0.8 + 0.6 * i, 1.75, 8.0 + 8 * (i % 2)}, Material{farben[i], 0.55}, Material{farben[i], 0.65}, wellblech(2));
-    // The crane on its rails at the water's edge: portal, boom over the water.
+    for (int i = 0; i < 4; ++i) quader({0.3 + 0.6 * i, 1.72, 0}, {0.8 + 0.6 * i, 2.02, 8.0 + 8 * (i % 2)}, Material{farben[i], 0.55}, Material{farben[i], 0.65}, wellblech(2));
+    // The crane on its rails at the water's edge: portal, boom out over the berth.
     const Material gelb{{166, 8}, 0.6};
     for (const double x : {1.3, 1.8})
-        for (const double y : {kante + 0.2, kante + 0.7}) s.quader(p(x - 0.04, y - 0.04, 0), p(x + 0.04, y + 0.04, 30), gelb, gelb);
-    quader({1.2, kante + 0.1, 30}, {1.9, kante + 0.8, 38}, gelb, gelb);
-    quader({1.45, kante + 0.25, 38}, {1.75, kante + 0.65, 46}, Material{iso::beton, 0.8}, gelb, fenster(2, 3, 5, 8, 2));
-    s.flaeche({p(1.55, -0.3, 44), p(1.65, -0.3, 44), p(1.65, kante + 0.8, 42), p(1.55, kante + 0.8, 42)}, gelb);
-    s.linie(p(1.6, -0.2, 44), p(1.6, -0.2, 24), iso::ton(iso::grau, 0.2));
+        for (const double y : {kante + 0.15, kante + 0.55}) s.quader(p(x - 0.04, y - 0.04, 0), p(x + 0.04, y + 0.04, 30), gelb, gelb);
+    quader({1.2, kante + 0.05, 30}, {1.9, kante + 0.65, 38}, gelb, gelb);
+    quader({1.45, kante + 0.15, 38}, {1.75, kante + 0.5, 46}, Material{iso::beton, 0.8}, gelb, fenster(2, 3, 5, 8, 2));
+    s.flaeche({p(1.55, 0.25, 44), p(1.65, 0.25, 44), p(1.65, kante + 0.65, 42), p(1.55, kante + 0.65, 42)}, gelb);
+    s.linie(p(1.6, 0.35, 44), p(1.6, 0.35, 26), iso::ton(iso::grau, 0.2));
 }
 
 // ------------------------------------------------------------------ rail
