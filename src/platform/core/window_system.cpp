@@ -185,7 +185,6 @@ bool WindowSystem::create(Window& window, WindowKind kind, WindowId owner_or_par
     s.rect = rect;
     s.visible = (flags & window_visible) != 0;
     s.bordered = (flags & window_bordered) != 0;
-    s.double_clicks = (flags & window_double_clicks) != 0;
     s.invalid = false;
     s.children.clear();
     window.system_ = this;
@@ -693,7 +692,7 @@ void WindowSystem::mouse_event(const InputEvent& event) {
 
     if (event.kind == InputKind::mouse_down) {
         const uint32_t now = clock_.now_ms();
-        const bool twice = slot(target)->double_clicks && last_press_time_ && now - *last_press_time_ <= double_click_ms_ &&
+        const bool twice = last_press_time_ && now - *last_press_time_ <= double_click_ms_ &&
                            last_press_window_ == target && last_press_button_ == event.button &&
                            std::abs(p.x - last_press_point_.x) * 2 <= double_click_width_ &&
                            std::abs(p.y - last_press_point_.y) * 2 <= double_click_height_;

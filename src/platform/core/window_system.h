@@ -30,8 +30,6 @@ enum class WindowKind : uint8_t { overlay, child, hot_zone };
 enum WindowFlag : uint32_t {
     window_visible = 1,
     window_bordered = 2,  // 1-pixel frame in index 0 around the client area; the frame takes no mouse
-    // Asks for double-click messages; without it a quick second press stays an ordinary press.
-    window_double_clicks = 4,
 };
 
 class WindowSystem {
@@ -148,7 +146,6 @@ private:
         Rect rect;       // screen (overlays) or parent client (children) coordinates
         bool visible = false;
         bool bordered = false;
-        bool double_clicks = false;
         bool invalid = false;
         std::vector<WindowId> children;  // bottom to top
     };
