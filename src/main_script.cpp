@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/core/clock.h"
+#include "loesung_skript.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/script.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
     platform::Program program;
     driver.set_idle([&program] { program.idle(); });
 
+    // A level's proof is played by the level builder's runner (tools/levelbau), on the running game.
+    loesung_skript_anmelden();
     platform::script::Session session{layer, device, driver, [&program] { program.start(); }, args->out,
                                       args->script.parent_path()};
     try {

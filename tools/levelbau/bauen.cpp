@@ -1,7 +1,5 @@
 #include "bauen.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "../map/kartenlabor.h"
@@ -26,12 +24,6 @@ void befehl(Labor& l, int zeile, const std::string& text) {
     } catch (const Laborfehler& e) {
         throw Baufehler(zeile, e.what());
     }
-}
-
-std::string datei_lesen(const std::filesystem::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) throw Baufehler(0, "cannot read " + pfad.string());
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
 int32_t spielart_von(Levelart art) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -101,6 +103,17 @@ std::string Levelbeschreibung::name() const {
 
 std::string Levelbeschreibung::ordner() const {
     return art == Levelart::karriere ? "karriere" : art == Levelart::mission ? "mission" : "scenario";
+}
+
+std::string datei_lesen(const std::filesystem::path& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    if (!ein) throw Baufehler(0, "cannot read " + pfad.string());
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+std::string fehlertext(const std::filesystem::path& beschreibung, const Baufehler& e) {
+    const std::filesystem::path& datei = e.datei.empty() ? beschreibung : e.datei;
+    return datei.string() + (e.zeile > 0 ? ":" + std::to_string(e.zeile) : "") + ": " + e.what();
 }
 
 Levelbeschreibung beschreibung_lesen(const std::string& text, const std::filesystem::path& datei) {

@@ -72,3 +72,8 @@ struct Levelbeschreibung {
 inline constexpr std::array<const char*, 6> zielnamen{"holz", "sport", "spielzeug", "schmuck", "elektronik", "auto"};
 
 Levelbeschreibung beschreibung_lesen(const std::string& text, const std::filesystem::path& datei);
+
+// A file's bytes; a file that cannot be read is a Baufehler naming it.
+std::string datei_lesen(const std::filesystem::path& pfad);
+// A refusal as the builder prints it: FILE:LINE: reason (no line for the file as a whole).
+std::string fehlertext(const std::filesystem::path& beschreibung, const Baufehler& e);

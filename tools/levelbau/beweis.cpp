@@ -72,16 +72,6 @@ std::vector<std::string> werkzeug(const Anweisung& a) {
     return w;
 }
 
-void aktion(Labor& l, const Anweisung& a) {
-    const std::vector<std::string> w = werkzeug(a);
-    const std::string text = w[0] == "bauen" ? klick(l, a, w) : a.text;
-    for (const std::string& zeile : ausfuehren(l, a.zeile, text))
-        if (zeile.starts_with("abgelehnt") || zeile == "keine route" || (w[0] == "bauen" && zeile == "0"))
-            throw Baufehler(a.zeile, "refused: " + zeile);
-    if (const int64_t geld = l.welt.spiel().geld[0]; geld < 0)
-        throw Baufehler(a.zeile, "the money falls below 0: " + std::to_string(geld));
-}
-
 // The level started as the game starts its kind after reading the file.
 void level_starten(Spieldaten& s) {
     if (s.spielart == Spielart::karriere) schwierigkeit_aus_karriere(s);
@@ -102,6 +92,16 @@ std::string Beweis::text() const {
            ", bester Jahresgewinn " + betrag(bester_gewinn) + " (gefordert " + betrag(gefordert) + ")";
 }
 
+void loesung_zeile_spielen(Labor& l, const Anweisung& a) {
+    const std::vector<std::string> w = werkzeug(a);
+    const std::string text = w[0] == "bauen" ? klick(l, a, w) : a.text;
+    for (const std::string& zeile : ausfuehren(l, a.zeile, text))
+        if (zeile.starts_with("abgelehnt") || zeile == "keine route" || (w[0] == "bauen" && zeile == "0"))
+            throw Baufehler(a.zeile, "refused: " + zeile);
+    if (const int64_t geld = l.welt.spiel().geld[0]; geld < 0)
+        throw Baufehler(a.zeile, "the money falls below 0: " + std::to_string(geld));
+}
+
 void loesung_pruefen(const Levelbeschreibung& b) {
     for (const Anweisung& a : b.loesung) werkzeug(a);
 }
@@ -109,7 +109,7 @@ void loesung_pruefen(const Levelbeschreibung& b) {
 Beweis beweis_spielen(const Levelbeschreibung& b, Labor& l) {
     Spieldaten& s = l.welt.spiel();
     level_starten(s);
-    for (const Anweisung& a : b.loesung) aktion(l, a);
+    for (const Anweisung& a : b.loesung) loesung_zeile_spielen(l, a);
 
     // The main loop's simulation, one pass per game millisecond, and its result check after each. A
     // pop-up the month opens holds the game until the player closes it: closed at once.

@@ -27,3 +27,7 @@ Beweis beweis_spielen(const Levelbeschreibung& b, Labor& l);
 // The proof's lines checked for form without playing them: each one of the player's tools, naming
 // the player where it names a company, a building click as `bauen CODE X Y [city N]`.
 void loesung_pruefen(const Levelbeschreibung& b);
+
+// One `loesung` line taken as beweis_spielen takes it, on a level already started (the harness plays
+// the lines in the running program).
+void loesung_zeile_spielen(Labor& l, const Anweisung& a);

@@ -49,11 +49,6 @@ std::vector<fs::path> beschreibungen(const std::vector<fs::path>& angaben) {
     return dateien;
 }
 
-std::string fehlertext(const fs::path& beschreibung, const Baufehler& e) {
-    const fs::path& datei = e.datei.empty() ? beschreibung : e.datei;
-    return datei.string() + (e.zeile > 0 ? ":" + std::to_string(e.zeile) : "") + ": " + e.what();
-}
-
 bool schreiben(const fs::path& pfad, const std::string& inhalt) {
     std::error_code ec;
     fs::create_directories(pfad.parent_path(), ec);

@@ -1,6 +1,8 @@
 #include "platform/headless/headless_device.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <span>
 
 #include "platform/headless/png_writer.h"
@@ -8,14 +10,29 @@
 namespace platform {
 
 uint64_t frame_hash(const Surface& pixels, const Palette& palette) {
+    constexpr uint64_t prime = 1099511628211ull;
     uint64_t h = 14695981039346656037ull;
     const auto mix = [&h](uint8_t b) {
         h ^= b;
-        h *= 1099511628211ull;
+        h *= prime;
     };
-    // Every present of the vehicle step hashes the whole screen: rows as spans, not pixel by pixel.
-    for (int y = 0; y < pixels.height(); ++y)
-        for (const uint8_t p : std::span(pixels.row(y), static_cast<size_t>(pixels.width()))) mix(p);
+    // Every present of the vehicle step hashes the whole screen, some 40 a second of game time and a
+    // million over the years a level is played: 32 pixels a step in four independent lanes, the rest of
+    // a row byte by byte.
+    std::array<uint64_t, 4> lanes{h, h + 1, h + 2, h + 3};
+    const auto width = static_cast<size_t>(pixels.width());
+    for (int y = 0; y < pixels.height(); ++y) {
+        const uint8_t* row = pixels.row(y);
+        size_t x = 0;
+        for (; x + 32 <= width; x += 32)
+            for (size_t k = 0; k < lanes.size(); ++k) {
+                uint64_t word = 0;
+                std::memcpy(&word, row + x + 8 * k, 8);
+                lanes[k] = (lanes[k] ^ word) * prime;
+            }
+        for (const uint8_t p : std::span(row + x, width - x)) mix(p);
+    }
+    for (const uint64_t lane : lanes) h = (h ^ lane) * prime;
     for (const Rgb& c : palette.entries) {
         mix(c.r);
         mix(c.g);

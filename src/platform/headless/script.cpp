@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 
 #include "gfx/dib_writer.h"
 #include "gfx/palette_entries.h"
@@ -347,7 +348,8 @@ const std::vector<std::string_view>& key_names() { return all_key_names; }
 
 const std::vector<std::string_view>& game_command_names() {
     static const std::vector<std::string_view> names{"view", "map", "halt", "abriss", "geld", "fahrplan", "kaufen", "zeiger", "besitzer", "produkt",
-                                                          "speichern", "laden", "uebernahme", "expect-same-file"};
+                                                          "speichern", "laden", "uebernahme", "expect-same-file",
+                                                          "loesung"};
     return names;
 }
 
@@ -372,6 +374,17 @@ void set_game_command(const std::string& name, GameCommandHandler handler) {
 void remove_game_command(const std::string& name) {
     std::erase_if(game_commands(), [&](const auto& entry) { return entry.first == name; });
 }
+
+namespace {
+
+std::optional<RunOn>& pending_run_on() {
+    static std::optional<RunOn> then;
+    return then;
+}
+
+}  // namespace
+
+void run_on(RunOn then) { pending_run_on() = std::move(then); }
 
 std::vector<Command> parse(std::string_view text) {
     std::vector<Command> commands;
@@ -662,9 +675,12 @@ public:
         // A copy: the handler may replace or remove itself.
         const GameCommandHandler handler = found->second;
         std::string error;
+        pending_run_on().reset();
         s_.driver.run([&] { error = handler(c.words, s_.script_folder); });
+        std::optional<RunOn> then = std::exchange(pending_run_on(), std::nullopt);
         if (!error.empty()) fail(c.name + ": " + error);
         advance(1);
+        if (then) run_until_done(c.name, *then);
     }
     void operator()(const ExpectExit& c) {
         exit_checked_ = true;
@@ -690,6 +706,18 @@ private:
 
     void advance(uint32_t ms) {
         if (!s_.driver.ended()) s_.driver.advance(ms);
+    }
+
+    void run_until_done(const std::string& command, const RunOn& then) {
+        for (uint64_t ms = 0; ms <= then.limit_ms; ++ms) {
+            needs_program(command.c_str());
+            if (const std::optional<std::string> result = then.done()) {
+                if (!result->empty()) fail(command + ": " + *result);
+                return;
+            }
+            advance(1);
+        }
+        fail(command + ": not done within " + std::to_string(then.limit_ms) + " ms of game time");
     }
 
     void needs_program(const char* command) const {

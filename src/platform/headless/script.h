@@ -46,6 +46,9 @@
 //                                    with the slot and OK
 //   uebernahme R                     the rival-information pop-up's take-over answer for rival 0..2
 //   expect-same-file A B             the files of save slots A and B hold the same bytes
+//   loesung FOLDER                   the running career level's or mission's proof, from its description
+//                                    in FOLDER (content/levels), played as the level builder plays it;
+//                                    then the game runs on until its result pop-up: a loss fails
 //
 // Numbers are decimal. Words after the numbers may come in any order. TEXT runs to the end of the line.
 // Input takes game time: move, type, key and close 1 ms, click 2 ms, drag 252 ms. Screenshots and
@@ -187,6 +190,16 @@ using GameCommandHandler =
 // Adds the handler of a game command, or replaces the one of the same name.
 void set_game_command(const std::string& name, GameCommandHandler handler);
 void remove_game_command(const std::string& name);
+
+// What a game command leaves running: once its handler returned without error, game time passes a
+// millisecond at a time until `done` answers (an empty text: done; any other: the command failed, and
+// why), for at most `limit_ms`.
+struct RunOn {
+    std::function<std::optional<std::string>()> done;
+    uint64_t limit_ms = 0;
+};
+// Called by a handler; applies to the command it runs for.
+void run_on(RunOn then);
 
 // ---------------------------------------------------------------- running
 
