@@ -91,6 +91,8 @@ void CTheApp::stadtvorlauf() {
     ++vorlauf.erledigt;
     vorlauf.fortschritt_zeichnen();
     if (vorlauf.stopp != 1) return;
+    // The pop-up held the cursor within it while it ran; gone at its end, it lets the cursor go.
+    platform::platform().cursor().release();
     hauptdialog->stadtwachstum.reset();
     katalog::produkte_freigeben(s, true);
     if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
