@@ -373,6 +373,52 @@ TEST_F(ScriptRunner, GameCommandsRunTheirRegisteredHandlers) {
     }
 }
 
+// A command that leaves the game running: time passes until its check answers, a failing answer or
+// the limit fails the line, and a handler's error leaves nothing running.
+TEST_F(ScriptRunner, GameCommandsMayLetTheGameRunUntilTheirWorkIsDone) {
+    struct Case {
+        const char* words;        // "MS" done after MS ms, "MS fail" failed then, "err" the handler fails
+        uint64_t limit_ms;
+        std::optional<std::string> error;  // expected in the message
+        uint32_t elapsed_ms;      // game time the line took
+    };
+    const Case cases[] = {
+        {"30", 100, std::nullopt, 30},
+        {"0", 100, std::nullopt, 1},
+        {"30 fail", 100, "map: lost", 30},
+        {"200", 100, "map: not done within 100 ms", 102},
+        {"err", 100, "map: refused", 0},
+    };
+    for (const Case& c : cases) {
+        set_game_command("map", [&](const std::vector<std::string>& words, const std::filesystem::path&) {
+            if (words[0] == "err") {
+                run_on({[] { return std::optional<std::string>(""); }, c.limit_ms});
+                return std::string("refused");
+            }
+            const uint32_t bis = layer_.clock().now_ms() + static_cast<uint32_t>(std::stoul(words[0]));
+            const bool verloren = words.size() > 1;
+            run_on({[this, bis, verloren]() -> std::optional<std::string> {
+                        if (layer_.clock().now_ms() < bis) return std::nullopt;
+                        return verloren ? "lost" : "";
+                    },
+                    c.limit_ms});
+            return std::string();
+        });
+        const uint32_t vorher = clock_.now_ms();
+        const auto error = play(std::string("map ") + c.words + "\n");
+        const uint32_t dauer = clock_.now_ms() - vorher;
+        if (c.error) {
+            ASSERT_TRUE(error) << c.words;
+            EXPECT_NE(std::string(error->what()).find(*c.error), std::string::npos) << error->what();
+        } else {
+            EXPECT_FALSE(error) << c.words << ": " << error->what();
+        }
+        // The line's own millisecond, then one a check until the answer (the start-up takes none).
+        EXPECT_EQ(dauer, c.elapsed_ms) << c.words;
+    }
+    remove_game_command("map");
+}
+
 TEST_F(ScriptRunner, AnUnexpectedFailingEndFailsTheScript) {
     exit_code_at_start_ = 3;
     auto error = play("wait 10\n");
