@@ -36,15 +36,6 @@ expect-dump-line level art 3 karriere 0
 expect-dump-line level start 1960 kapital 600000 kredit 0 ende 1964 gewinn 100000 stimmen 10 ereignis -1
 expect-dump-line level ziel 0 0 ab 1960
 screenshot karriere_leicht_laeuft.png
-# The proofs are played without city cars (the builder's world has none): switched off in the options, which
-# stay so for the games after.
-click 81 56
-wait 20
-click 412 193
-wait 20
-click 468 400
-wait 50
-expect-dump-line optionen 1 1 1 0 1 1 1 scroll 1
 click 17 56
 wait 20
 click 80 152
@@ -109,8 +100,10 @@ wait 20
 expect-dump-line panel popup 26 visible
 key Enter
 wait 2
-expect-dump-line optionen 1 1 1 0 1 1 1 scroll 1
+expect-dump-line optionen 1 1 1 1 1 1 1 scroll 1
 loesung ../../content/levels
+# The proof's first line switched city traffic off, as the panel's switch does.
+expect-dump-line optionen 1 1 1 0 1 1 1 scroll 1
 wait 100
 expect-dump-line window POPUP_KARRIERE_WON overlay 219 60 585 422 visible active
 expect-dump-line jahr 1961

@@ -1,10 +1,9 @@
 # "Mission" from the start menu on the generated data: every tab lists its group's missions by title;
 # "Erste Schritte" (group 0, number 0) goes through the name pop-up and its briefing into the running game
-# with the file's money, year and targets; the task command shows the same briefing again. Then, city cars
-# off in the options (the level builder plays its proofs without them), "Neue Mission" starts it once
-# more, and its proof (`loesung`, the builder's own, played in the running game) wins it in the builder's
-# year: "Hervorragend!", whose OK returns to the start menu. (It wins at the edge, 30,904 of 30,000 DM in the
-# builder's September: a few vehicle steps more or less before the proof starts move the win by a month
+# with the file's money, year and targets; the task command shows the same briefing again. Then "Neue Mission"
+# starts it once more, and its proof (`loesung`, the builder's own, played in the running game; its first
+# line switches city traffic off) wins it in the builder's year: "Hervorragend!", whose OK returns to the
+# start menu. (It wins at the edge, 30,904 of 30,000 DM in the builder's September: a few vehicle steps more or less before the proof starts move the win by a month
 # either way.)
 screen 640x480
 wait 100
@@ -72,13 +71,6 @@ expect-dump-line popup mission_text zeile mindestens 30.000 DM.
 screenshot mission_aufgabe.png
 key Enter
 wait 50
-click 81 56
-wait 20
-click 412 193
-wait 20
-click 468 400
-wait 50
-expect-dump-line optionen 1 1 1 0 1 1 1 scroll 1
 # "Neue Mission" on the game page, its question confirmed; the proof starts as the briefing closes (the
 # level runs behind the briefing).
 click 17 56
@@ -96,6 +88,7 @@ expect-dump-line panel popup 25 visible
 key Enter
 wait 2
 loesung ../../content/levels
+expect-dump-line optionen 1 1 1 0 1 1 1 scroll 1
 wait 100
 expect-dump-line window POPUP_MISSION_WON overlay 219 60 585 422 visible active
 expect-dump-line popup mission_won zeile Hervorragend!

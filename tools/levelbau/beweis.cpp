@@ -23,8 +23,8 @@ struct Werkzeug {
     std::string_view name;
     int firma = -1;
 };
-constexpr std::array<Werkzeug, 28> werkzeuge{{
-    {"wochen"}, {"schritte"}, {"bauen"}, {"abriss"}, {"bauart_setzen"}, {"ziehen"}, {"bruecke_bauen", 4}, {"tunnel_bauen"}, {"bahnsteig_anbauen"},
+constexpr std::array<Werkzeug, 29> werkzeuge{{
+    {"wochen"}, {"schritte"}, {"stadtverkehr"}, {"bauen"}, {"abriss"}, {"bauart_setzen"}, {"ziehen"}, {"bruecke_bauen", 4}, {"tunnel_bauen"}, {"bahnsteig_anbauen"},
     {"produkt"}, {"kaufen"}, {"fahrplan"}, {"werbung"}, {"preisstufe"}, {"kredit_aufnehmen"}, {"kredit_zurueckzahlen"},
     {"anheben", 2}, {"absenken", 2}, {"flaeche_anheben"}, {"flaeche_absenken"},
     {"gebaeude"}, {"fahrzeuge"}, {"bilanz"}, {"staedte"}, {"stadt"}, {"field"}, {"bauplatz_pruefen"}, {"timetable"},
@@ -109,6 +109,8 @@ void loesung_pruefen(const Levelbeschreibung& b) {
 Beweis beweis_spielen(const Levelbeschreibung& b, Labor& l) {
     Spieldaten& s = l.welt.spiel();
     level_starten(s);
+    // The game's options start with city traffic on; the lab's world has none until it is switched on.
+    ausfuehren(l, 0, "stadtverkehr on");
     for (const Anweisung& a : b.loesung) loesung_zeile_spielen(l, a);
 
     // The main loop's simulation, one pass per game millisecond, and its result check after each. A
