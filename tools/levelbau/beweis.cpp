@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "../map/kartenlabor.h"
 #include "app/hauptschleife.h"
 #include "app/marktereignisse.h"
+#include "platform/core/words.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
@@ -16,9 +16,8 @@
 namespace {
 
 // The player's tools among the lab's commands, and the weeks (or vehicle steps) the player waits
-// between them; where a
-// command names the company, the word (counted after the name) that must name the player. Queries
-// change nothing and may stand between them.
+// between them; where a command names the company, the word (counted after the name) that must name the
+// player. Queries change nothing and may stand between them.
 struct Werkzeug {
     std::string_view name;
     int firma = -1;
@@ -30,11 +29,9 @@ constexpr std::array<Werkzeug, 29> werkzeuge{{
     {"gebaeude"}, {"fahrzeuge"}, {"bilanz"}, {"staedte"}, {"stadt"}, {"field"}, {"bauplatz_pruefen"}, {"timetable"},
 }};
 
-std::vector<std::string> woerter(const std::string& zeile) {
-    std::istringstream ein(zeile);
-    std::vector<std::string> w;
-    for (std::string s; ein >> s;) w.push_back(s);
-    return w;
+std::vector<std::string> woerter(std::string_view zeile) {
+    const std::vector<std::string_view> w = platform::split_words(zeile);
+    return {w.begin(), w.end()};
 }
 
 std::vector<std::string> ausfuehren(Labor& l, int zeile, const std::string& text) {
