@@ -1,5 +1,7 @@
 #include "buildings/bestand.h"
 
+#include <algorithm>
+#include <bit>
 #include <limits>
 #include <numeric>
 
@@ -8,9 +10,33 @@
 
 namespace {
 
+// rest * faktor / nenner rounded down, for 0 <= rest < nenner: long multiplication by faktor's bits that
+// keeps quotient and remainder apart, so no product exceeds 2 * nenner (a 64-bit product would
+// overflow once nenner passes 2^63 / faktor).
+int64_t anteil(uint64_t rest, uint64_t faktor, uint64_t nenner) {
+    uint64_t quotient = 0, r = 0;  // the bits of faktor taken so far, times rest = quotient * nenner + r
+    for (int bit = std::bit_width(faktor) - 1; bit >= 0; --bit) {
+        quotient *= 2;
+        r *= 2;
+        if (r >= nenner) {
+            r -= nenner;
+            ++quotient;
+        }
+        if ((faktor >> bit) & 1u) {
+            r += rest;
+            if (r >= nenner) {
+                r -= nenner;
+                ++quotient;
+            }
+        }
+    }
+    return static_cast<int64_t>(quotient);
+}
+
 // Stores zaehler / nenner (64-bit, nenner >= 1, zaehler >= 0) in lowest terms, rounding down to a
 // denominator dividing the bound and to what int32 holds.
 void ablegen(Bestand& b, int64_t zaehler, int64_t nenner) {
+    constexpr int64_t int_max = std::numeric_limits<int32_t>::max();
     if (zaehler < 0) zaehler = 0;
     const int64_t g0 = std::gcd(zaehler, nenner);
     if (g0 > 1) {
@@ -18,12 +44,13 @@ void ablegen(Bestand& b, int64_t zaehler, int64_t nenner) {
         nenner /= g0;
     }
     if (Bestand::nenner_grenze % nenner != 0) {
-        // 64-bit: zaehler < 2^31 * 2^31 / nenner in every caller, times the bound stays far below 2^63.
-        const unsigned __int128 z = static_cast<unsigned __int128>(zaehler) * Bestand::nenner_grenze / static_cast<unsigned __int128>(nenner);
-        zaehler = static_cast<int64_t>(z);
+        // zaehler * bound / nenner, exactly: the whole units times the bound plus the rest's share. Whole
+        // units beyond int32 are cut here already, as the step below keeps no more of them.
+        const int64_t ganze = std::min(zaehler / nenner, int_max);
+        zaehler = ganze * Bestand::nenner_grenze + anteil(static_cast<uint64_t>(zaehler % nenner),
+                                                          Bestand::nenner_grenze, static_cast<uint64_t>(nenner));
         nenner = Bestand::nenner_grenze;
     }
-    constexpr int64_t int_max = std::numeric_limits<int32_t>::max();
     if (zaehler > int_max) {
         // Too much to keep as a fraction: the whole units, as many as fit.
         zaehler = std::min(zaehler / nenner, int_max);

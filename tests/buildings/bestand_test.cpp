@@ -57,8 +57,8 @@ TEST(Bestand, DenominatorsUpTo20NeverOverflowNorCreateGoods) {
             geliefert_n = l;
             ASSERT_GE(b.nenner, 1);
             ASSERT_EQ(Bestand::nenner_grenze % b.nenner, 0) << teile;
-            // b <= geliefert, cross-multiplied in 128 bits.
-            ASSERT_LE(static_cast<__int128>(b.zaehler) * geliefert_n, static_cast<__int128>(geliefert_z) * b.nenner);
+            // b <= geliefert, cross-multiplied (both products stay below 2^57).
+            ASSERT_LE(b.zaehler * geliefert_n, geliefert_z * b.nenner);
         }
     // Exactly shareable deliveries stay exact: 1/k for every k of 1..12 sums to H(12) = 86021/27720.
     Bestand h{0, 0, 1};
@@ -69,8 +69,7 @@ TEST(Bestand, DenominatorsUpTo20NeverOverflowNorCreateGoods) {
         const Bestand vorher = h;
         h.abgang(1, f);
         // h <= vorher - 1/f
-        ASSERT_LE(static_cast<__int128>(h.zaehler) * vorher.nenner * f,
-                  (static_cast<__int128>(vorher.zaehler) * f - vorher.nenner) * h.nenner);
+        ASSERT_LE(int64_t{h.zaehler} * vorher.nenner * f, (int64_t{vorher.zaehler} * f - vorher.nenner) * h.nenner);
         ASSERT_EQ(Bestand::nenner_grenze % h.nenner, 0);
     }
 }
@@ -79,6 +78,33 @@ TEST(Bestand, AStockTooLargeForItsFractionKeepsItsWholeUnits) {
     Bestand b{0, 2'000'000'000, 1};
     b.zugang(1, 27720);  // 2e9 * 27720 does not fit in int32
     erwarte(b, 0, {2'000'000'000, 1});
+}
+
+// Sums whose rounding to the bound multiplies numbers near 2^62 by it: rounded exactly all the same.
+// p and q are primes below 2^31 (a saved stock may hold any denominator), so their sums need p * q.
+TEST(Bestand, RoundingToTheBoundIsExactAtTheLimits) {
+    constexpr int32_t p = 2'147'483'647, int_max = p;
+    constexpr int64_t q = 2'147'483'629;
+    struct Fall {
+        Bestand vorher;
+        int64_t menge, teile;
+        Bruch nachher;
+    };
+    const Fall faelle[] = {
+        // (p-1)/p + (q-1)/q = 2 - 1/p - 1/q: the rest's share is p*q - p - q over p*q, just below one.
+        {{0, p - 1, p}, q - 1, q, {2 * 27720 - 1, 27720}},
+        // (p-1)/p + p/q = 2 + 18/q - 1/p: two units and less than 1/27720 more.
+        {{0, p - 1, p}, p, q, {2, 1}},
+        // 1/p + 1/q: less than 1/27720, rounded down to nothing.
+        {{0, 1, p}, 1, q, {0, 1}},
+        // 2^62 / 13 units, times the bound far beyond 64 bits: int32's most as whole units.
+        {{0, 0, 1}, int64_t{1} << 62, 13, {int_max, 1}},
+    };
+    for (const Fall& f : faelle) {
+        Bestand b = f.vorher;
+        b.zugang(f.menge, f.teile);
+        erwarte(b, 0, f.nachher);
+    }
 }
 
 }  // namespace
