@@ -134,8 +134,8 @@ TEST_F(Weltgenerator, AMissingOrDamagedLibraryGivesOneBoxAndLeavesTheMapFlatWate
     const Berg berge[] = {pyramide(2), pyramide(3)};
     std::vector<uint8_t> gut = bergbibliothek_packen(berge);
     std::vector<uint8_t> kurz(gut.begin(), gut.end() - 1);
-    std::vector<uint8_t> zu_hoch = gut;
-    zu_hoch.back() = 15;
+    std::vector<uint8_t> zu_hoch = kurz;
+    zu_hoch.push_back(15);  // the last cell
     std::vector<uint8_t> zu_steil = gut;
     zu_steil[4 + 2 * 16 + 25 + 3 * 7 + 3] = 0;  // the class-3 pyramid's top two below its neighbours
     struct Fall {

@@ -99,7 +99,7 @@ TEST(Schilder, ANamePlateShowsItsTextCentredOnTheFieldInTheOwnersColour) {
     const platform::Surface& streifen = d.schilder.surface();
     struct Fall {
         Vorlagengebaeude g;
-        std::string text;  // a station's own name, else its kind
+        const char* text;  // a station's own name, else its kind
         int zeile;         // the strip row: the owner's colour
     };
     const Fall faelle[] = {

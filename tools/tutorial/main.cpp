@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         const auto dateien = folien_machen(plan, daten, zustaende);
         std::filesystem::create_directories(daten / "tutorial");
         for (size_t i = 0; i < dateien.size(); ++i) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "tut%03zu.zbf", i + 1);
             std::ofstream aus(daten / "tutorial" / name, std::ios::binary | std::ios::trunc);
             aus.write(reinterpret_cast<const char*>(dateien[i].data()), static_cast<std::streamsize>(dateien[i].size()));
