@@ -4,7 +4,8 @@
 // zarnovek folder; without it the data folder stands for the CD), ZARNOVEK_WINDOWED=1 (a window
 // instead of full screen), ZARNOVEK_SCREEN=640x480|800x600|1024x768 (logical screen),
 // ZARNOVEK_DEBUG=1 (debug texts to standard error), ZARNOVEK_QUIT_AFTER_MS=N (the desktop asks the
-// program to end N ms after the first frame: smoke tests).
+// program to end N ms after the first frame: smoke tests), ZARNOVEK_QUIT_AFTER_MENU=1 (the desktop asks
+// it to end once the start menu has painted: CI's run of the README's Play command).
 #include <SDL.h>
 
 #include <algorithm>
@@ -58,5 +59,7 @@ int main() {
     platform::Platform layer(*device, clock, size);
     platform::Program program;
     program.start();
+    // The start-up ends with the start menu open; its paint is the next frame.
+    if (environment_number("ZARNOVEK_QUIT_AFTER_MENU") == 1) device->close_after_next_frame();
     layer.run([&program] { program.idle(); });
 }

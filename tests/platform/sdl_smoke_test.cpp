@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,12 +29,11 @@ protected:
     using Result = testhilfe::Befehlsergebnis;
 
     // No desktop: a box could not block the test. An empty `cd` leaves ZARNOVEK_CD unset. The close
-    // request comes during the logo unless `quit_after_ms` is longer than the logo's three seconds.
+    // request comes during the logo unless `quit` asks for it later than the logo's three seconds.
     Result run(const std::string& data, const std::string& xdg_data_home, const std::string& cd = {},
-               int quit_after_ms = 200) const {
+               const std::string& quit = "ZARNOVEK_QUIT_AFTER_MS=200") const {
         const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u ZARNOVEK_CD SDL_VIDEODRIVER=dummy "
-                                    "SDL_AUDIODRIVER=dummy ZARNOVEK_QUIT_AFTER_MS=" + std::to_string(quit_after_ms) +
-                                    " ZARNOVEK_DATA='" + data + "' XDG_DATA_HOME='" + xdg_data_home + "' " +
+                                    "SDL_AUDIODRIVER=dummy " + quit + " ZARNOVEK_DATA='" + data + "' XDG_DATA_HOME='" + xdg_data_home + "' " +
                                     (cd.empty() ? std::string() : "ZARNOVEK_CD='" + cd + "' ") + "timeout 60 '" +
                                     executable_.string() + "'";
         return testhilfe::befehl_ausfuehren(command);
@@ -51,6 +51,16 @@ TEST_F(SdlSmoke, StartsAndEndsCleanlyOnACloseRequest) {
     EXPECT_TRUE(fs::exists(base_ / "home" / "zarnovek" / "zarnovek.ini"));
     // The data folder stands for the CD without anything made for it in the user folder.
     EXPECT_FALSE(fs::exists(base_ / "home" / "zarnovek" / "cd"));
+}
+
+// CI's run of the README's Play command: the close request once the start menu has painted, that is
+// after the logo's three seconds, however long the start takes.
+TEST_F(SdlSmoke, EndsCleanlyOnceTheStartMenuHasPainted) {
+    const auto start = std::chrono::steady_clock::now();
+    const Result r = run(ZARNOVEK_DATA_DIR, (base_ / "home").string(), {}, "ZARNOVEK_QUIT_AFTER_MENU=1");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_TRUE(fs::exists(base_ / "home" / "zarnovek" / "zarnovek.ini"));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 TEST_F(SdlSmoke, ACopyOfTheCdIsTakenFromTheEnvironment) {
@@ -97,7 +107,7 @@ TEST_F(SdlSmoke, DamagedMusicTracksAreLeftSilent) {
     // Nobody writes to this one: reading it would wait for good.
     ASSERT_EQ(::mkfifo((data / "music" / "track06.wav").c_str(), 0644), 0);
     // Past the logo, into the start menu and its title music.
-    const Result r = run(data.string(), (base_ / "home").string(), {}, 3500);
+    const Result r = run(data.string(), (base_ / "home").string(), {}, "ZARNOVEK_QUIT_AFTER_MS=3500");
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
 }

@@ -279,6 +279,7 @@ void SdlDevice::present(const Screen& screen) {
     // the events stay queued for the loop.
     SDL_PumpEvents();
     if (first_frame_ms_ == 0) first_frame_ms_ = SDL_GetTicks64();
+    armed_frame_shown_ = close_armed_;
 }
 
 std::vector<uint32_t> SdlDevice::read_window(int& width, int& height) const {
@@ -394,9 +395,9 @@ bool SdlDevice::translate(const SDL_Event& e, InputEvent& out) {
 }
 
 bool SdlDevice::quit_due() {
-    if (settings_.quit_after_ms == 0 || quit_sent_ || first_frame_ms_ == 0 ||
-        SDL_GetTicks64() - first_frame_ms_ < settings_.quit_after_ms)
-        return false;
+    const bool timed_out = settings_.quit_after_ms > 0 && first_frame_ms_ != 0 &&
+                           SDL_GetTicks64() - first_frame_ms_ >= settings_.quit_after_ms;
+    if (quit_sent_ || !(timed_out || armed_frame_shown_)) return false;
     quit_sent_ = true;
     return true;
 }

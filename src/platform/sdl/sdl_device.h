@@ -49,6 +49,8 @@ public:
     uint32_t audio_backlog() const override;
     std::optional<MusicTrack> open_track(int number) override;
     bool decodes_in_background() const override { return true; }
+    // A close request once the next frame is shown (smoke tests: the start menu has painted).
+    void close_after_next_frame() { close_armed_ = true; }
     // What the window shows, as 0xRRGGBB, row by row (tests and benchmarks).
     std::vector<uint32_t> read_window(int& width, int& height) const;
     void debug_text(std::string_view text) override;
@@ -103,6 +105,8 @@ private:
     uint64_t silent_start_ms_ = 0;
 
     uint64_t first_frame_ms_ = 0;
+    bool close_armed_ = false;
+    bool armed_frame_shown_ = false;
     bool quit_sent_ = false;
 };
 
