@@ -120,7 +120,10 @@ TEST_P(Bandvergleich, EveryStepMatchesAFullRedrawInTheBandAndAfterTheNextUpdate)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ansichtsbreiten, Bandvergleich, testing::Values(640, 800, 1024));
+// A suite for each width: each is a ctest test of its own, so the three run side by side.
+INSTANTIATE_TEST_SUITE_P(Ansichtsbreite640, Bandvergleich, testing::Values(640));
+INSTANTIATE_TEST_SUITE_P(Ansichtsbreite800, Bandvergleich, testing::Values(800));
+INSTANTIATE_TEST_SUITE_P(Ansichtsbreite1024, Bandvergleich, testing::Values(1024));
 
 // The bars opened wide, so that only the origin test limits a step.
 void weit(SPIEL_FELD& a) {
