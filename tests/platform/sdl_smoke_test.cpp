@@ -33,7 +33,8 @@ protected:
     Result run(const std::string& data, const std::string& xdg_data_home, const std::string& cd = {},
                const std::string& quit = "ZARNOVEK_QUIT_AFTER_MS=200") const {
         const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u ZARNOVEK_CD SDL_VIDEODRIVER=dummy "
-                                    "SDL_AUDIODRIVER=dummy " + quit + " ZARNOVEK_DATA='" + data + "' XDG_DATA_HOME='" + xdg_data_home + "' " +
+                                    "SDL_AUDIODRIVER=dummy " + quit + " ZARNOVEK_DATA='" + data +
+                                    "' XDG_DATA_HOME='" + xdg_data_home + "' " +
                                     (cd.empty() ? std::string() : "ZARNOVEK_CD='" + cd + "' ") + "timeout 60 '" +
                                     executable_.string() + "'";
         return testhilfe::befehl_ausfuehren(command);
