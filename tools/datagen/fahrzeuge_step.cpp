@@ -124,18 +124,6 @@ Fahrzeugbild fahrzeugrahmen(const Vorgabedaten& v, int gruppe, int spalte) {
     return {};
 }
 
-platform::Surface seitenansicht(int modell, int aufbau, int f, int breite, int hoehe) {
-    // The heading across the screen, the vehicle's flank towards the viewer; an aircraft turned a little
-    // further, so that its wings spread out instead of standing up.
-    const int rechts = modell >= 22 ? 3 : 2;
-    const Modell m = fahrzeug_modell::verkaufsmodell(modell, aufbau);
-    const platform::Surface probe = probebild(m, rechts, 1.0, false);
-    const double massstab = std::min((breite - 2.0) / probe.width(), (hoehe - 2.0) / probe.height());
-    platform::Surface bild = probebild(m, rechts, massstab, true);
-    iso::firmenfarbe(bild, f);
-    return bild;
-}
-
 void fahrzeuge_schreiben(const datagen::Output& out, Auftraege& auftraege) {
     struct Art {
         const char* ordner;

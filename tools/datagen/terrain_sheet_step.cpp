@@ -70,16 +70,6 @@ constexpr Felsart felsarten[4] = {
     {iso::holz, 0.62, {pi::ground_first + 56, 8}, 0.4, 0.0},
 };
 
-// Value noise 0..1 that varies smoothly between whole coordinates: soft shapes instead of blocks.
-double weich(double x, double y, int saat) {
-    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    const double fx = x - x0, fy = y - y0;
-    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const double a = iso::rauschen(x0, y0, saat), b = iso::rauschen(x0 + 1, y0, saat);
-    const double c = iso::rauschen(x0, y0 + 1, saat), d = iso::rauschen(x0 + 1, y0 + 1, saat);
-    return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
-}
-
 // Rock lit like the terrain: broad patches of lighter and darker stone, ledges that run roughly along
 // the slope's contour with a lit brow and a shadow under it, broken cracks down the face, a little green
 // or leaves in the shadows. `h` is the height in the cell (0 foot, 1 brow). Features are a few pixels
@@ -89,15 +79,15 @@ uint8_t fels(int satz, double hell, double h, int x, int y, bool glatt) {
     // The brow catches the light, the foot lies in the face's own shadow.
     double t = a.ton + (hell - 0.72) * 1.1 + 0.24 * (h - 0.5);
     if (glatt) return iso::ton(a.rampe, t);
-    t += 0.22 * (weich(x / 9.0, y / 6.0, 401 + satz) - 0.5);
+    t += 0.22 * (iso::weich(x / 9.0, y / 6.0, 401 + satz) - 0.5);
     // Ledges: the contour bent by noise, three to a unit of height.
-    const double q = h * 3 + 0.9 * weich(x / 7.0, y / 4.0, 409 + satz);
+    const double q = h * 3 + 0.9 * iso::weich(x / 7.0, y / 4.0, 409 + satz);
     const double lage = q - std::floor(q);
     bool schatten = false;
     if (lage < 0.16) t += 0.14;
     else if (lage > 0.8) t -= 0.2, schatten = true;
     // Cracks: every other cell boundary of a coarse jittered grid, a pixel wide.
-    const double rx = x / 10.0 + 0.6 * weich(x / 5.0, y / 5.0, 419), ry = y / 7.0;
+    const double rx = x / 10.0 + 0.6 * iso::weich(x / 5.0, y / 5.0, 419), ry = y / 7.0;
     const double kx = rx - std::floor(rx);
     if (kx < 0.1 && iso::rauschen(static_cast<int>(std::floor(rx)), static_cast<int>(std::floor(ry)), 421 + satz) > 0.4)
         t -= 0.24, schatten = true;
@@ -153,7 +143,7 @@ uint8_t boden(int satz, int variante, int form, int x, int y) {
     if (variante == 11 && !glatt) {
         constexpr double cx = 36, cy = 15, rx = 6.5;
         const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / (rx * 0.6);
-        const double rand = 1 + 0.5 * (weich(x / 3.0, y / 2.0, variante) - 0.5);
+        const double rand = 1 + 0.5 * (iso::weich(x / 3.0, y / 2.0, variante) - 0.5);
         const double r = std::sqrt(dx * dx + dy * dy);
         if (r < rand) return fels(satz, hell + 0.08 * (-dx - dy), 0.45 + 0.4 * (1 - r / rand), x, y, false);
         if (std::hypot(dx - 0.3, dy - 0.4) < rand) return wiese(satz, stufe - 0.12, hell, x, y, 9, false);
