@@ -34,10 +34,11 @@ void lkw_details(const Fahrzeug& f, const Lkw& t) {
     f.seiten(t.kab + 0.016, fenster_vorn, 0.175, oben - 0.025, b, scheibe, glanz);
     for (double u : {t.kab + 0.01, fenster_vorn + 0.004}) f.seiten(u, u + 0.003, 0.1, oben - 0.012, b, Material{iso::firma, 0.3});
     f.seiten(t.kab + 0.018, t.kab + 0.034, 0.155, 0.162, b, chrom);
+    const double spiegel = t.modell == 9 ? t.front - 0.04 : t.front;
     for (double v : {b, -b}) {
         const double s = v > 0 ? 1 : -1;
-        f.kasten(t.front - 0.012, v, 0.225, t.front - 0.007, v + s * 0.016, 0.23, chassis);
-        f.kasten(t.front - 0.013, v + s * 0.014, 0.19, t.front - 0.005, v + s * 0.02, 0.235, Material{iso::grau, 0.45});
+        f.kasten(spiegel - 0.012, v, 0.225, spiegel - 0.007, v + s * 0.016, 0.23, chassis);
+        f.kasten(spiegel - 0.013, v + s * 0.014, 0.19, spiegel - 0.005, v + s * 0.02, 0.235, Material{iso::grau, 0.45});
     }
     // Front: lamps, amber indicators, a grille, the bumper; sheen on the windscreen.
     const double lampe_z = t.modell == 3 ? 0.14 : 0.118;
@@ -56,7 +57,7 @@ void lkw_details(const Fahrzeug& f, const Lkw& t) {
     for (double u : t.achsen)
         for (double v : {b, -b}) f.kasten(u - 0.042, v - 0.02, 0.082, u + 0.042, v + (v > 0 ? 0.014 : -0.014), 0.09, chassis);
     const double tank_vorn = t.achsen[0] - 0.05, tank_hinten = t.achsen[1] + 0.05;
-    if (tank_vorn - tank_hinten > 0.05)
+    if (tank_vorn - tank_hinten > 0.05 && t.modell != 9)  // the hybrid's skirts hide its tanks
         for (double v : {b - 0.01, -b + 0.01}) f.rolle(tank_hinten, v, 0.03, tank_vorn - tank_hinten, 0.022, chrom);
     f.kasten(t.kab - 0.016, b - 0.02, 0.09, t.kab - 0.004, b - 0.008, oben + 0.05, chrom);
     // The body: rails top and bottom on the box, stakes along the timber bed, straps over the sheets.

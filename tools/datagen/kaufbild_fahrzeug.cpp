@@ -69,25 +69,27 @@ Umfang umfang(const Modell& m) {
 // ------------------------------------------------------------------ sky and horizon
 
 void himmel(platform::Surface& s, int horizont) {
-    seiten_kunst::verlauf(s, {0, 0, s.width(), horizont}, 242, 4);
+    seiten_kunst::verlauf(s, {0, 0, s.width(), horizont}, iso::himmel.erste, iso::himmel.laenge);
     // A few soft clouds, lit from above.
     for (int y = 0; y < horizont - 4; ++y)
         for (int x = 0; x < s.width(); ++x) {
             const double w = iso::weich(x / 38.0, y / 11.0, 71) * 0.7 + iso::weich(x / 12.0, y / 5.0, 73) * 0.3;
             const double oben = iso::weich(x / 38.0, (y + 3) / 11.0, 71) * 0.7 + iso::weich(x / 12.0, (y + 3) / 5.0, 73) * 0.3;
-            if (w > 0.66) s.row(y)[x] = oben > 0.66 ? 245 : 244;
+            if (w > 0.66) s.row(y)[x] = iso::ton(iso::himmel, oben > 0.66 ? 1.0 : 0.67);
         }
 }
 
-// Distant hills and a line of woods along the horizon; over the sea a far coast on one side.
+// Distant hills and a line of woods along the horizon, in the hazy greens of the minimap's land; over the
+// sea a far coast on one side.
 void ferne(platform::Surface& s, int horizont, bool see) {
+    constexpr iso::Rampe dunst{pi::minimap_slope_dark, 9};
     for (int x = 0; x < s.width(); ++x) {
         if (see && x > s.width() * 2 / 5) break;
         const double abfall = see ? std::min(1.0, (s.width() * 2 / 5 - x) / 60.0) : 1.0;
         const int huegel = static_cast<int>(abfall * (5 + 14 * iso::weich(x / 70.0, 0, 81)));
         const int wald = static_cast<int>(abfall * (3 + 4 * iso::weich(x / 6.0, 0, 83)));
-        for (int y = horizont - huegel; y < horizont; ++y) s.row(y)[x] = 100;
-        for (int y = horizont - wald; y < horizont; ++y) s.row(y)[x] = y == horizont - wald ? 97 : 95;
+        for (int y = horizont - huegel; y < horizont; ++y) s.row(y)[x] = iso::ton(dunst, 0.88);
+        for (int y = horizont - wald; y < horizont; ++y) s.row(y)[x] = iso::ton(dunst, y == horizont - wald ? 0.5 : 0.25);
     }
 }
 
