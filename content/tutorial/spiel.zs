@@ -148,9 +148,12 @@ click 145 120
 wait 300
 expect-dump-line gebaeude 7 code 2 besitzer 0 bei 122 113 name "Ober Gosenburg West"
 screenshot-zbf terminals.zbf 0 0 640 480
-# A truck bought at Ober Gosenburg Nord: its timetable's map shows the terminals it reaches green and the
-# one turned away grey.
+# A truck bought at Ober Gosenburg Nord: its timetable's map shows the terminals it reaches green (Sued,
+# Ost) and the one turned away grey (West).
 kaufen lkw 127 111 0
 wait 50
 expect-dump-line window FS_FAHRPLAN_NEU overlay 0 0 640 480 visible active
+expect-pixel 112 188 195
+expect-pixel 130 188 195
+expect-pixel 139 188 139
 screenshot-zbf fahrplan.zbf 0 0 640 480
