@@ -265,17 +265,18 @@ std::optional<std::string> read_tool_input(const fs::path& path, std::string& er
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (!fs::exists(status)) {
-        error = "no such file";
+        error = "cannot read: no such file";
         return std::nullopt;
     }
     if (!fs::is_regular_file(status)) {
-        error = "not a regular file";
+        error = "cannot read: not a regular file";
         return std::nullopt;
     }
     auto file = open_path(path, OpenMode::read, false);
     const auto bytes = file ? read_whole(*file, FileKind::tool_input) : std::nullopt;
     if (!bytes) {
-        error = file ? "larger than " + std::to_string(read_limit(FileKind::tool_input)) + " bytes" : "cannot be read";
+        error = file ? "cannot read: larger than " + std::to_string(read_limit(FileKind::tool_input)) + " bytes"
+                     : "cannot read: the file does not open";
         return std::nullopt;
     }
     return std::string(bytes->begin(), bytes->end());
