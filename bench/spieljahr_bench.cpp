@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/spielschritt.h"
+#include "benutzerordner.h"
 #include "kartenlabor.h"
 #include "land/karte.h"
 #include "platform/core/game_files.h"
@@ -69,7 +70,7 @@ struct Wirtschaft {
     Wirtschaft() {
         // The generator reads the data set's mountain libraries where the game finds the CD.
         platform::install_game_files(std::make_unique<platform::GameFiles>(
-            platform::FileRoots{ZARNOVEK_DATA_DIR, ZARNOVEK_DATA_DIR, std::nullopt, ZARNOVEK_DATA_DIR}));
+            platform::FileRoots{ZARNOVEK_DATA_DIR, bench_benutzerordner(), std::nullopt, ZARNOVEK_DATA_DIR}));
         befehle({"seed 7", "generate 1 staedte 4 industrie 4", "datum 1960 0", "stadtverkehr on", "gegner 0 0", "gegner 1 1", "gegner 2 2"});
         int x = 0, y = 0;
         if (!freier_streifen(x, y)) return;

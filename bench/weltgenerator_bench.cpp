@@ -9,6 +9,7 @@
 #include "app/hauptfenster.h"
 #include "app/um_nachrichten.h"
 #include "app/verzeichnistabelle.h"
+#include "benutzerordner.h"
 #include "buildings/gebaude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/fs_gen_fortschritt.h"
@@ -27,7 +28,7 @@ void welt_generieren(benchmark::State& state) {
     platform::HeadlessDevice geraet(uhr, platform::Rect::from_size(0, 0, 1024, 768));
     platform::Platform schicht(geraet, uhr, {1024, 768});
     platform::install_game_files(
-        std::make_unique<platform::GameFiles>(platform::FileRoots{ZARNOVEK_DATA_DIR, ZARNOVEK_DATA_DIR, std::nullopt}));
+        std::make_unique<platform::GameFiles>(platform::FileRoots{ZARNOVEK_DATA_DIR, bench_benutzerordner(), std::nullopt}));
     auto daten = std::make_unique<Spieldaten>();
     spieldaten = daten.get();
     verzeichnistabelle_fuellen(*daten, 'Z', "C:\\ZARNOVEK");

@@ -2,11 +2,10 @@
 // device to the start menu's first frame, less the logo's three seconds: the clock skips the waits
 // instead of sleeping, everything else runs as in the game.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 
+#include "../benutzerordner.h"
 #include "platform/core/clock.h"
 #include "platform/platform.h"
 #include "platform/program.h"
@@ -26,11 +25,10 @@ private:
 };
 
 void startup(benchmark::State& state) {
-    const auto user = std::filesystem::temp_directory_path() / ("zarnovek-bench-" + std::to_string(::getpid()));
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         std::string error;
-        if (!platform::install_program_files({ZARNOVEK_DATA_DIR, user}, error)) {
+        if (!platform::install_program_files({ZARNOVEK_DATA_DIR, bench_benutzerordner()}, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
@@ -49,7 +47,6 @@ void startup(benchmark::State& state) {
         // Not the clearing up, which waits for the music being decoded.
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
-    std::filesystem::remove_all(user);
 }
 
 }  // namespace
