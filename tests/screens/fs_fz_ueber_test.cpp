@@ -130,7 +130,7 @@ TEST_F(FzUeber, DrawsAStopOffAnyBuildingAndAProductOutsideTheCatalogueThenOpensT
     v.ladeauftraege[0][0].produkt = 200;
     v.fahrtkosten = 4'321;
     FS_FZ_UEBER& u = geoeffnet();
-    ASSERT_TRUE(u.arbeit.existiert());
+    ASSERT_TRUE(u.puffer.existiert());
     plattform.windows().invalidate(u.id());
     abarbeiten();
     plattform.windows().send(u.id(), platform::msg::command, ID_D2);  // no vehicle in the right column
