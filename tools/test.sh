@@ -8,6 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+# The C++ lines HEAD changes, laid out as .clang-format says (see the script for what "the change" is).
+bash tools/format-check.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZARNOVEK_SANITIZE=ON \
       -DCMAKE_CXX_COMPILER=clang++
 start=$SECONDS
