@@ -189,12 +189,6 @@ void FS_FZ_UEBER::eintraege_zeichnen() {
     bereiche_zeigen();
 }
 
-void FS_FZ_UEBER::OnPaint() {
-    Vollbild_seite::OnPaint();
-    reiterliste->zeichnen(1);
-    eintraege_zeichnen();
-}
-
 void FS_FZ_UEBER::on_liste_gewaehlt() {
     const int zeile = reiterliste->auswahl;
     if (zeile < 0 || zeile >= arten) return;
@@ -240,9 +234,4 @@ void FS_FZ_UEBER::fahrzeug_entfernen(const Fahrzeug* fahrzeug) {
     std::move(it + 1, liste.end(), it);
     liste.back() = nullptr;
     --anzahl[static_cast<size_t>(k)];
-}
-
-int32_t FS_FZ_UEBER::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
-    if (code == UM_LISTE_GEWAEHLT) on_liste_gewaehlt();
-    return 0;
 }

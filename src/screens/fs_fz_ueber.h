@@ -30,9 +30,7 @@ public:
     void oeffnen(platform::Window& eltern, platform::Window& besitzer);
 
     int OnCreate() override;
-    void OnPaint() override;
-    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
-    void on_liste_gewaehlt();
+    void on_liste_gewaehlt() override;
     void on_prod_ok() override;
     // Column 0 or 1: its vehicle's timetable, its vehicle on the map.
     void on_d(int spalte) override;
@@ -62,6 +60,7 @@ public:
     std::unique_ptr<LISTBOX> reiterliste;
 
 protected:
+    LISTBOX& liste() override { return *reiterliste; }
     std::span<const Knopf> knopftabelle() const override;
     uint32_t standardknopf() const override;
     int unten_y() const override { return 37; }

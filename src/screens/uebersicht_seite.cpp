@@ -1,9 +1,22 @@
 #include "screens/uebersicht_seite.h"
 
 #include "app/id_befehle.h"
+#include "app/um_nachrichten.h"
+#include "controls/listbox.h"
 #include "gfx/fenster_kopie.h"
 #include "platform/core/window_system.h"
 #include "screens/uebersicht_teile.h"
+
+void Uebersicht_seite::OnPaint() {
+    Vollbild_seite::OnPaint();
+    liste().zeichnen(1);
+    eintraege_zeichnen();
+}
+
+int32_t Uebersicht_seite::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
+    if (code == UM_LISTE_GEWAEHLT) on_liste_gewaehlt();
+    return 0;
+}
 
 void Uebersicht_seite::on_left() {
     if (erste <= 0) return;

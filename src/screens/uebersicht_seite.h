@@ -1,19 +1,27 @@
 #pragma once
-// What the shop, factory and vehicle overviews have in common as pages: a few entries in view (three
-// shops or factories, two vehicles), moved one entry a click by the arrows until the last ones show;
-// under each entry one button to its detail page and one to the map; the entries (and the shops' and
-// factories' date line) drawn into buffers and copied onto the window.
+// What the shop, factory and vehicle overviews have in common as pages: one list (filters, orders or
+// tabs) that reports its clicks, a few entries in view (three shops or factories, two vehicles), moved
+// one entry a click by the arrows until the last ones show; under each entry one button to its detail
+// page and one to the map; the entries (and the shops' and factories' date line) drawn into buffers and
+// copied onto the window.
 #include <cstdint>
 
 #include "frontend/fenster_muster.h"
 #include "gfx/flaeche.h"
 #include "platform/core/geometry.h"
 
+class LISTBOX;
+
 class Uebersicht_seite : public Vollbild_seite {
 public:
     explicit Uebersicht_seite(int sichtbar = 3) : sichtbar(sichtbar) {}
 
+    // The page's one list (filters, orders or tabs) drawn over the page, then the entries.
+    void OnPaint() override;
     void on_command(uint32_t id) override;
+    // The list reports a click.
+    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
+    virtual void on_liste_gewaehlt() = 0;
     void on_left();
     void on_ri();
     virtual void on_prod_ok() = 0;
@@ -29,6 +37,7 @@ public:
     Flaeche puffer;
 
 protected:
+    virtual LISTBOX& liste() = 0;
     // The entries in the list the arrows move through.
     virtual int gelistet() const = 0;
     virtual void eintraege_zeichnen() = 0;
