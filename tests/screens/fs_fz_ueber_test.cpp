@@ -146,4 +146,14 @@ TEST_F(FzUeber, DrawsAStopOffAnyBuildingAndAProductOutsideTheCatalogueThenOpensT
     EXPECT_EQ(spiel().fz_reiter, 0);
 }
 
+// The overviews share one command switch; the vehicle overview has no third column to answer for.
+TEST_F(FzUeber, TheThirdColumnsCommandsDoNothing) {
+    for (int i = 0; i < 3; ++i) lkw();
+    FS_FZ_UEBER& u = geoeffnet();
+    const size_t gemeldet = eltern.nachrichten.size();
+    for (uint32_t befehl : {ID_D3, ID_S3}) plattform.windows().send(u.id(), platform::msg::command, befehl);
+    EXPECT_EQ(u.gewaehlt, nullptr);
+    EXPECT_EQ(eltern.nachrichten.size(), gemeldet);
+}
+
 }  // namespace
