@@ -2,16 +2,16 @@
 # Checks that the C++ lines a change touches are laid out as .clang-format says (clang-format 14), and
 # prints what it would change; the tree is never reformatted as a whole. The change is everything since
 # BASE, the first argument (a developer: `tools/format-check.sh main`, uncommitted edits included);
-# without one, what HEAD brings over its first parent: CI's clean clone of main has no other mark of
-# where the landed change starts, and a branch landed by a merge commit is then checked whole, a plain
-# commit on its own.
+# without one, everything since .clang-format last changed. A clean clone (CI) holds no other mark of
+# where the landed change starts, and as every landing passes this same check, the lines that differ
+# since then and are not yet laid out are the ones the landings since the last green main brought.
 # One proposal is passed over: the break clang-format 14 always puts between adjacent string literals,
 # which the code keeps on one line where an escape meets a hex letter ("Geb\x1d" "ude").
 set -euo pipefail
 cd "$(dirname "$0")/.."
-base=${1:-HEAD^1}
-if ! git rev-parse -q --verify "$base^{commit}" > /dev/null; then
-  echo "format-check: no commit $base to compare with, nothing checked"
+base=${1:-$(git log -1 --format=%H -- .clang-format)}
+if [ -z "$base" ] || ! git rev-parse -q --verify "$base^{commit}" > /dev/null; then
+  echo "format-check: no commit ${base:-with .clang-format} to compare with, nothing checked"
   exit 0
 fi
 vorschlag=$(git clang-format-14 --binary clang-format-14 --extensions cpp,h --diff "$base" -- || true)
@@ -32,7 +32,7 @@ for datei in re.split(r"(?m)^(?=diff --git )", sys.stdin.read()):
 if [ -n "$abweichungen" ]; then
   echo "$abweichungen"
   echo "format-check: the lines above, changed since $(git rev-parse --short "$base"), are not laid out as .clang-format says;" \
-       "git clang-format-14 $base applies it"
+       "git clang-format-14 $(git rev-parse --short "$base") applies it"
   exit 1
 fi
 echo "format-check: the C++ lines changed since $(git rev-parse --short "$base") are formatted"

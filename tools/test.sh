@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-# The C++ lines HEAD changes, laid out as .clang-format says (see the script for what "the change" is).
+# The C++ lines changed since .clang-format came, laid out as it says.
 bash tools/format-check.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZARNOVEK_SANITIZE=ON \
       -DCMAKE_CXX_COMPILER=clang++
