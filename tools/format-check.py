@@ -106,14 +106,14 @@ def main():
             print("format-check: no .clang-format in the history, nothing checked")
             return 0
         kurz = basis[:7]
-        wie = f"written on top of {kurz}, where .clang-format last changed"
+        wie = f"written on top of {kurz}, the last change of .clang-format"
         hilfe = f"git clang-format-14 {kurz} lays out every line changed since"
     abweichungen = ohne_literalbrueche(vorschlag)
     if abweichungen:
         print(abweichungen, end="")
-        print(f"format-check: the C++ lines above ({wie}) are not laid out as .clang-format says; {hilfe}")
+        print(f"format-check: the C++ lines above are not laid out as .clang-format says ({wie}); {hilfe}")
         return 1
-    print(f"format-check: the C++ lines {wie} are laid out as .clang-format says")
+    print(f"format-check: the C++ lines {wie}: laid out as .clang-format says")
     return 0
 
 
