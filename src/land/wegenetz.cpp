@@ -6,6 +6,8 @@
 
 #include "land/karte.h"
 #include "platform/headless/script.h"
+#include "state/abschnitt_hooks.h"
+#include "state/binary_stream.h"
 
 Wegenetz* wegenetz = nullptr;
 
@@ -92,3 +94,26 @@ int Wegenetz::knoten_anzahl() const {
     for (const auto& k : knoten) anzahl += k ? 1 : 0;
     return anzahl;
 }
+
+// The junction table's section is the way network's own; without a network an empty table is written,
+// and a load walks over the section.
+namespace {
+[[maybe_unused]] const bool knotenabschnitt_angemeldet = [] {
+    Abschnitt_hook h;
+    h.schreiben = [](BinaryWriter& aus) {
+        if (wegenetz != nullptr)
+            wegenetz->speichern(aus);
+        else
+            aus.write_i32(0);
+    };
+    h.pruefen = Wegenetz::abschnitt_pruefen;
+    h.laden = [](BinaryReader& ein) {
+        if (wegenetz != nullptr)
+            wegenetz->laden(ein);
+        else
+            Wegenetz::abschnitt_pruefen(ein);
+    };
+    abschnitt_eigen_anmelden(Abschnitt_eigner::knoten, std::move(h));
+    return true;
+}();
+}  // namespace

@@ -4,9 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "app/fenster_anbindung.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "gfx/fenster_kopie.h"
 #include "land/karte.h"
 #include "platform/core/window_system.h"
@@ -14,7 +15,7 @@
 #include "screens/laden_angaben.h"
 #include "state/produkt.h"
 #include "state/spieldaten.h"
-#include "timetable/fahrplan_intern.h"
+#include "vehicles/fahrplan_regeln.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "view/spiel_feld.h"
 
@@ -95,6 +96,7 @@ std::string FS_FZ_UEBER::kostentext(int32_t kosten) {
 void FS_FZ_UEBER::oeffnen(platform::Window& eltern, platform::Window& besitzer) {
     besitzer_ = besitzer.id();
     fz_ueber_fenster = this;
+    fenster_dienste_anbinden();
     bilder_laden(ordner_erweiterung, "scr_uefz.zbf", ordner_erweiterung, "scb_uefz.zbf");
     const int farbe = spieldaten->spielerfarbe[0];
     fahrzeugbilder.laden(spieldaten->pfad(ordner_erweiterung, "uefs" + std::to_string(farbe) + ".zbf"));
