@@ -10,7 +10,6 @@
 #include "land/landschaft.h"
 #include "land/wegenetz.h"
 #include "state/abschnitt_hooks.h"
-#include "state/binary_stream.h"
 #include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
@@ -268,20 +267,7 @@ void Gebaude_liste::zaehlmarken_loeschen() {
 // output follows the calendar.
 namespace {
 [[maybe_unused]] const bool gebaeudeabschnitt_angemeldet = [] {
-    Abschnitt_hook h;
-    h.schreiben = [](BinaryWriter& aus) {
-        if (gebaude_liste != nullptr)
-            gebaude_liste->speichern(aus);
-        else
-            aus.write_i32(0);
-    };
-    h.pruefen = Gebaude_liste::abschnitt_pruefen;
-    h.laden = [](BinaryReader& ein) {
-        if (gebaude_liste != nullptr)
-            gebaude_liste->laden(ein);
-        else
-            Gebaude_liste::abschnitt_pruefen(ein);
-    };
+    Abschnitt_hook h = listenabschnitt(gebaude_liste, leere_liste_schreiben);
     h.leeren = [] {
         if (gebaude_liste != nullptr) gebaude_liste->alle_loeschen();
     };

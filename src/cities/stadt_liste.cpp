@@ -195,22 +195,10 @@ std::string vorlagenstadt_setzen(const Vorlagenstadt& v) {
 // written.
 namespace {
 [[maybe_unused]] const bool staedteabschnitt_angemeldet = [] {
-    Abschnitt_hook h;
-    h.schreiben = [](BinaryWriter& aus) {
-        if (stadt_liste != nullptr) {
-            stadt_liste->speichern(aus);
-            return;
-        }
+    Abschnitt_hook h = listenabschnitt(stadt_liste, [](BinaryWriter& aus) {
         aus.write_bytes(std::vector<uint8_t>(Stadt_liste::flaggen * 4, 0));
         aus.write_i32(0);
-    };
-    h.pruefen = Stadt_liste::abschnitt_pruefen;
-    h.laden = [](BinaryReader& ein) {
-        if (stadt_liste != nullptr)
-            stadt_liste->laden(ein);
-        else
-            Stadt_liste::abschnitt_pruefen(ein);
-    };
+    });
     h.vor_dem_speichern = [] {
         if (stadt_liste != nullptr) stadt_liste->baustellen_fertigstellen();
     };

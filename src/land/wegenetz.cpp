@@ -7,7 +7,6 @@
 #include "land/karte.h"
 #include "platform/headless/script.h"
 #include "state/abschnitt_hooks.h"
-#include "state/binary_stream.h"
 
 Wegenetz* wegenetz = nullptr;
 
@@ -99,21 +98,7 @@ int Wegenetz::knoten_anzahl() const {
 // and a load walks over the section.
 namespace {
 [[maybe_unused]] const bool knotenabschnitt_angemeldet = [] {
-    Abschnitt_hook h;
-    h.schreiben = [](BinaryWriter& aus) {
-        if (wegenetz != nullptr)
-            wegenetz->speichern(aus);
-        else
-            aus.write_i32(0);
-    };
-    h.pruefen = Wegenetz::abschnitt_pruefen;
-    h.laden = [](BinaryReader& ein) {
-        if (wegenetz != nullptr)
-            wegenetz->laden(ein);
-        else
-            Wegenetz::abschnitt_pruefen(ein);
-    };
-    abschnitt_eigen_anmelden(Abschnitt_eigner::knoten, std::move(h));
+    abschnitt_eigen_anmelden(Abschnitt_eigner::knoten, listenabschnitt(wegenetz, leere_liste_schreiben));
     return true;
 }();
 }  // namespace

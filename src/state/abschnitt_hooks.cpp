@@ -51,6 +51,16 @@ void ergaenzen(F& ziel, const F& vertreter) {
     if (!ziel) ziel = vertreter;
 }
 
+// Every member left empty takes the other hook's.
+void ergaenzen(Abschnitt_hook& hook, const Abschnitt_hook& v) {
+    ergaenzen(hook.schreiben, v.schreiben);
+    ergaenzen(hook.laden, v.laden);
+    ergaenzen(hook.pruefen, v.pruefen);
+    ergaenzen(hook.leeren, v.leeren);
+    ergaenzen(hook.vor_dem_speichern, v.vor_dem_speichern);
+    ergaenzen(hook.nach_laden, v.nach_laden);
+}
+
 std::array<Abschnitt_hook, 3>& abschnitt_hooks() {
     static std::array<Abschnitt_hook, 3> hooks{vertreter(Abschnitt_eigner::knoten), vertreter(Abschnitt_eigner::gebaeude),
                                                vertreter(Abschnitt_eigner::staedte)};
@@ -82,14 +92,10 @@ bool bytes_ueberspringen(BinaryReader& ein, int64_t n) {
 
 bool fahrzeugart_gueltig(int32_t art) { return (art >= 1 && art <= 6) || art == 8; }
 
+void leere_liste_schreiben(BinaryWriter& aus) { aus.write_i32(0); }
+
 void abschnitt_eigen_anmelden(Abschnitt_eigner eigner, Abschnitt_hook hook) {
-    const Abschnitt_hook leer = leerer_abschnitt();
-    ergaenzen(hook.schreiben, leer.schreiben);
-    ergaenzen(hook.laden, leer.laden);
-    ergaenzen(hook.pruefen, leer.pruefen);
-    ergaenzen(hook.leeren, leer.leeren);
-    ergaenzen(hook.vor_dem_speichern, leer.vor_dem_speichern);
-    ergaenzen(hook.nach_laden, leer.nach_laden);
+    ergaenzen(hook, leerer_abschnitt());
     eigene_abschnitte()[static_cast<size_t>(eigner)] = hook;
     abschnitt_hooks()[static_cast<size_t>(eigner)] = std::move(hook);
 }
@@ -105,13 +111,7 @@ void gegner_eigen_anmelden(Gegner_hook hook) {
 }
 
 void abschnitt_hook_anmelden(Abschnitt_eigner eigner, Abschnitt_hook hook) {
-    const Abschnitt_hook v = vertreter(eigner);
-    ergaenzen(hook.schreiben, v.schreiben);
-    ergaenzen(hook.laden, v.laden);
-    ergaenzen(hook.pruefen, v.pruefen);
-    ergaenzen(hook.leeren, v.leeren);
-    ergaenzen(hook.vor_dem_speichern, v.vor_dem_speichern);
-    ergaenzen(hook.nach_laden, v.nach_laden);
+    ergaenzen(hook, vertreter(eigner));
     abschnitt_hooks()[static_cast<size_t>(eigner)] = std::move(hook);
 }
 

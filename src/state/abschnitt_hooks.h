@@ -69,6 +69,29 @@ struct Gegner_hook {
     std::function<Pruefung(BinaryReader&, int32_t firma)> pruefen;
 };
 
+// A list's own section through its global pointer: the list's writer and reader while it exists;
+// without it the empty list is written (`leer`) and a load walks over the section.
+template <class Liste>
+Abschnitt_hook listenabschnitt(Liste* const& liste, void (*leer)(BinaryWriter&)) {
+    Abschnitt_hook h;
+    h.schreiben = [&liste, leer](BinaryWriter& aus) {
+        if (liste != nullptr)
+            liste->speichern(aus);
+        else
+            leer(aus);
+    };
+    h.pruefen = Liste::abschnitt_pruefen;
+    h.laden = [&liste](BinaryReader& ein) {
+        if (liste != nullptr)
+            liste->laden(ein);
+        else
+            Liste::abschnitt_pruefen(ein);
+    };
+    return h;
+}
+// The empty list of the junctions and the buildings: a count of 0.
+void leere_liste_schreiben(BinaryWriter& aus);
+
 // The owner's own section, once at the program's start; members left empty do nothing.
 void abschnitt_eigen_anmelden(Abschnitt_eigner eigner, Abschnitt_hook hook);
 void fahrzeug_eigen_anmelden(Fahrzeug_hook hook);
