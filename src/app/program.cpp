@@ -1,6 +1,8 @@
 #include "app/program.h"
 
 #include <cstdlib>
+#include <span>
+#include <vector>
 #include <system_error>
 
 #include "app/the_app.h"
@@ -87,8 +89,22 @@ std::optional<ScreenSize> parse_screen_size(std::string_view text) {
 DisplaySettings read_display_settings() {
     DisplaySettings settings;
     const std::string ini = join_path(GameFiles::program_directory(), "zarnovek.ini");
-    settings.windowed = ini::read_int(game_files(), ini, "ANZEIGE", "Fenster", 0) == 1;
-    const int width = ini::read_int(game_files(), ini, "ANZEIGE", "Breite", 0);
+    // The values each key takes; the first is the default, which any other value reads as and is
+    // written back as.
+    static constexpr int fenster[] = {0, 1};
+    static constexpr int breite[] = {0, 640, 800, 1024};
+    const struct {
+        std::string_view key;
+        std::span<const int> values;
+    } keys[] = {{"Fenster", fenster}, {"Breite", breite}};
+    std::vector<ini::Entry> corrected;
+    for (const auto& k : keys)
+        if (ini::read_int(game_files(), ini, "ANZEIGE", k.key, k.values.front()) !=
+            ini::read_choice(game_files(), ini, "ANZEIGE", k.key, k.values))
+            corrected.push_back({k.key, std::to_string(k.values.front())});
+    if (!corrected.empty()) ini::write_strings(game_files(), ini, "ANZEIGE", corrected);
+    settings.windowed = ini::read_choice(game_files(), ini, "ANZEIGE", "Fenster", fenster) == 1;
+    const int width = ini::read_choice(game_files(), ini, "ANZEIGE", "Breite", breite);
     for (const ScreenSize s : screen_sizes)
         if (s.width == width) settings.screen = s;
     if (const auto windowed = environment("ZARNOVEK_WINDOWED")) settings.windowed = *windowed == "1";

@@ -42,9 +42,10 @@ std::optional<std::filesystem::path> default_cd_folder();
 // be created or written, or the copy has no `zarnovek` folder.
 bool install_program_files(const ProgramFolders& folders, std::string& message);
 
-// Display settings: zarnovek.ini section [ANZEIGE], keys Fenster (1 = in a window) and Breite
-// (640, 800 or 1024: the logical screen); the environment overrides them with ZARNOVEK_WINDOWED=0/1
-// and ZARNOVEK_SCREEN=640x480|800x600|1024x768. Needs the game files installed.
+// Display settings: zarnovek.ini section [ANZEIGE], keys Fenster (1 = in a window, 0 full screen) and
+// Breite (640, 800 or 1024: the logical screen; 0 the largest that fits); any other value is written
+// back as 0. The environment overrides them with ZARNOVEK_WINDOWED=0/1 and
+// ZARNOVEK_SCREEN=640x480|800x600|1024x768. Needs the game files installed.
 struct DisplaySettings {
     bool windowed = false;
     std::optional<ScreenSize> screen;  // none: the largest that fits the display

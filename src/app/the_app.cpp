@@ -42,6 +42,7 @@ void ladedienste_einrichten() {
         return platform::message_box(titel, text, platform::BoxButtons::retry_cancel) == platform::BoxResult::retry;
     };
     dienste.programm_beenden = [] {
+        if (the_app != nullptr) the_app->mit_abbruch_enden();
         platform::platform().cursor().release();
         an_hauptfenster(UM_PROGRAMM_BEENDEN);
     };
@@ -155,5 +156,5 @@ void CTheApp::programm_ende() {
         if (!optionen_schreiben(*spieldaten, ini)) platform::report_write_failure(ini);
         delete spieldaten;  // with the sound manager and the rivals
     }
-    platform::platform().end_program(0);
+    platform::platform().end_program(ende_code_);
 }

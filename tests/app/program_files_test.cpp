@@ -97,6 +97,35 @@ TEST_F(ProgramFiles, AScreenSizeFromTheEnvironmentThatDoesNotExistIsNamedAndLeft
         ::unsetenv("ZARNOVEK_SCREEN");
 }
 
+TEST_F(ProgramFiles, DisplayValuesTheGameDoesNotKnowCountAsTheDefaultsAndAreWrittenBackSo) {
+    const char* before = std::getenv("ZARNOVEK_SCREEN");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    ::unsetenv("ZARNOVEK_SCREEN");
+    struct Case {
+        const char* ini;
+        bool windowed;
+        std::optional<ScreenSize> screen;
+        const char* written;  // the [ANZEIGE] lines afterwards
+    };
+    const Case cases[] = {
+        {"Fenster=1\r\nBreite=800", true, ScreenSize{800, 600}, "Fenster=1\r\nBreite=800"},
+        {"Fenster=-1\r\nBreite=123456", false, std::nullopt, "Fenster=0\r\nBreite=0"},
+        {"Fenster=2\r\nBreite=640", false, ScreenSize{640, 480}, "Fenster=0\r\nBreite=640"},
+        {"Breite=0", false, std::nullopt, "Breite=0"},
+    };
+    for (const Case& c : cases) {
+        put("user/zarnovek.ini", std::string("[ANZEIGE]\r\n") + c.ini + "\r\n");
+        std::string message;
+        ASSERT_TRUE(install_program_files(folders(), message)) << message;
+        const DisplaySettings settings = read_display_settings();
+        EXPECT_EQ(settings.windowed, c.windowed) << c.ini;
+        EXPECT_EQ(settings.screen, c.screen) << c.ini;
+        std::ifstream in(base_ / "user" / "zarnovek.ini", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("[ANZEIGE]\r\n") + c.written + "\r\n");
+    }
+    if (saved) ::setenv("ZARNOVEK_SCREEN", saved->c_str(), 1);
+}
+
 TEST(ProgramFolderSettings, TheCdCopyComesFromTheEnvironment) {
     const char* before = std::getenv("ZARNOVEK_CD");
     const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;

@@ -250,7 +250,8 @@ TEST_F(Kartenkunst, VehicleFramesAreFilledAndStayInsideTheirRectangles) {
 }
 
 TEST_F(Kartenkunst, ColourVariantsDifferOnlyInTheCompanyRamp) {
-    for (const std::string stamm : {"spring\\g1_23", "spring\\g2_19", "spring\\v3_4", "south\\v0_6", "lk", "wa", "expand\\prosgn_"}) {
+    for (const std::string stamm : {"spring\\g1_23", "spring\\g2_19", "spring\\v3_4", "south\\v0_6", "lk", "wa", "expand\\prosgn_",
+                                    "fks_0", "fks_12", "expand\\fks_23"}) {
         const Bild grund = bild(stamm + "0.zbf");
         ASSERT_TRUE(grund.existiert()) << stamm;
         for (int f = 1; f < 4; ++f) {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <sstream>
+#include <utility>
+
+#include "platform/core/game_files.h"
 
 namespace {
 
@@ -106,9 +107,10 @@ std::string Levelbeschreibung::ordner() const {
 }
 
 std::string datei_lesen(const std::filesystem::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) throw Baufehler(0, "cannot read " + pfad.string());
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    std::string fehler;
+    auto inhalt = platform::read_tool_input(pfad, fehler);
+    if (!inhalt) throw Baufehler(0, fehler, pfad);
+    return std::move(*inhalt);
 }
 
 std::string fehlertext(const std::filesystem::path& beschreibung, const Baufehler& e) {
