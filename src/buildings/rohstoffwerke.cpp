@@ -6,9 +6,9 @@
 #include "sound/sound_verwaltung.h"
 #include "state/abschnitt_hooks.h"
 #include "state/binary_stream.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
-#include "view/spiel_feld.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ void Saegewerk::baeume_faellen(int modus) {
     f.feldchange_setzen(1);
     holzvorrat += holz_je_baum;
     spieldaten->objekte_neu = 1;
-    if (modus == 1 && spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    if (modus == 1) fenster::ansicht_aktualisieren();
 }
 
 void Saegewerk::foerdermenge_berechnen() {
@@ -260,8 +260,9 @@ void Chemie_gross::foerdermenge_berechnen() {
 void Chemie_gross::takt() {
     foerdermenge_berechnen();
     bestaende = {kunststoff, monatsmenge, 1};
-    if (spieldaten->feld_sichtbar(x, y) != 0 && sound_verwaltung != nullptr && spiel_feld != nullptr)
-        sound_verwaltung->abspielen(effekt_chemie, kanal_chemie, spiel_feld->stereo_balance(x, y));
+    if (spieldaten->feld_sichtbar(x, y) != 0 && sound_verwaltung != nullptr)
+        if (const std::optional<int> balance = fenster::stereo_balance(x, y))
+            sound_verwaltung->abspielen(effekt_chemie, kanal_chemie, *balance);
     auffrischen(info_art());
 }
 

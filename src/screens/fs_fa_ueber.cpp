@@ -6,8 +6,8 @@
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
 #include "platform/headless/script.h"

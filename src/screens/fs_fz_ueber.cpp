@@ -4,16 +4,17 @@
 #include <cstring>
 #include <vector>
 
+#include "app/fenster_anbindung.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "platform/headless/script.h"
 #include "screens/laden_angaben.h"
 #include "screens/uebersicht_teile.h"
 #include "state/produkt.h"
 #include "state/spieldaten.h"
-#include "timetable/fahrplan_intern.h"
+#include "vehicles/fahrplan_regeln.h"
 #include "vehicles/fahrzeug_liste.h"
 
 FS_FZ_UEBER* fz_ueber_fenster = nullptr;
@@ -92,6 +93,7 @@ std::string FS_FZ_UEBER::kostentext(int32_t kosten) {
 void FS_FZ_UEBER::oeffnen(platform::Window& eltern, platform::Window& besitzer) {
     besitzer_ = besitzer.id();
     fz_ueber_fenster = this;
+    fenster_dienste_anbinden();
     bilder_laden(ordner_erweiterung, "scr_uefz.zbf", ordner_erweiterung, "scb_uefz.zbf");
     const int farbe = spieldaten->spielerfarbe[0];
     fahrzeugbilder.laden(spieldaten->pfad(ordner_erweiterung, "uefs" + std::to_string(farbe) + ".zbf"));

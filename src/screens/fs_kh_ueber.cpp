@@ -5,7 +5,7 @@
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "platform/headless/script.h"
 #include "screens/laden_angaben.h"
 #include "screens/uebersicht_teile.h"

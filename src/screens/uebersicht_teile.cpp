@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/datum_geld_anzeige.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "gfx/flaeche.h"
 #include "screens/laden_angaben.h"
 #include "state/spieldaten.h"

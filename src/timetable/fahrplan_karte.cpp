@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 #include "gfx/palette_entries.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/hauptdialog.h"
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 #include "gfx/fenster_kopie.h"
 #include "platform/core/window_system.h"
 #include "platform/platform.h"

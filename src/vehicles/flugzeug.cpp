@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "vehicles/basissatz.h"
 #include "vehicles/feldmarken.h"
 
