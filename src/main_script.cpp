@@ -12,14 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/program.h"
+#include "loesung_skript.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_files.h"
-#include "loesung_skript.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/script.h"
 #include "platform/platform.h"
-#include "platform/program.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     platform::Program program;
     driver.set_idle([&program] { program.idle(); });
 
-    // A level's proof is played by the level builder's runner (tools/levelbau), on the running game.
+    // A level's proof is played by the proof runner the level builder uses (tools/beweis), on the running game.
     loesung_skript_anmelden();
     platform::script::Session session{layer, device, driver, [&program] { program.start(); }, args->out,
                                       args->script.parent_path()};

@@ -12,6 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+# The C++ lines written since .clang-format last changed, laid out as it says.
+python3 tools/format-check.py
 start=$SECONDS
 # The Play command's configure keeps what is set here.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZARNOVEK_WERROR=ON

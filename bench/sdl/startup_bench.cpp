@@ -6,9 +6,9 @@
 #include <chrono>
 
 #include "../benutzerordner.h"
+#include "app/program.h"
 #include "platform/core/clock.h"
 #include "platform/platform.h"
-#include "platform/program.h"
 #include "sdl_bench_device.h"
 
 namespace {

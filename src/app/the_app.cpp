@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/fenster_anbindung.h"
 #include "app/hauptfenster.h"
 #include "app/hauptschleife.h"
 #include "app/optionen_ini.h"
 #include "app/um_nachrichten.h"
-#include "app/umgebungsgeraeusche.h"
 #include "app/verzeichnistabelle.h"
 #include "gfx/bild_laden.h"
 #include "land/landschaft.h"
@@ -19,11 +19,13 @@
 #include "platform/platform.h"
 #include "screens/fahrzeugkauf_skript.h"
 #include "screens/produktion_skript.h"
+#include "simulation/umgebungsgeraeusche.h"
 #include "sound/sound_verwaltung.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
-#include "vehicles/fahrzeug_skript.h"
+#include "timetable/fahrplan_skript.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/fahrzeug_skript.h"
 
 CTheApp* the_app = nullptr;
 
@@ -75,8 +77,10 @@ std::vector<std::string> steuerworte_zeilen() {
 
 CTheApp::CTheApp() {
     the_app = this;
+    fenster_dienste_anbinden();
     platform::script::set_dump_section(dump_abschnitt, steuerworte_zeilen);
     fahrzeug_skript_anmelden();
+    fahrplan_skript_anmelden();
     fahrzeugkauf_skript_anmelden();
     produktion_skript_anmelden();
 }
@@ -95,6 +99,7 @@ CTheApp::~CTheApp() {
     the_app = nullptr;
     platform::script::remove_dump_section(dump_abschnitt);
     fahrzeug_skript_abmelden();
+    fahrplan_skript_abmelden();
     fahrzeugkauf_skript_abmelden();
     produktion_skript_abmelden();
 }

@@ -11,14 +11,15 @@
 #include <cstdint>
 
 #include "platform/core/window.h"
+#include "simulation/spielzeit.h"
 
 class CTheApp {
 public:
-    static constexpr uint32_t takt_vorgabe = 15000;
+    static constexpr uint32_t takt_vorgabe = ::takt_vorgabe;
     static constexpr uint32_t logo_wartezeit = 3000;
-    static constexpr uint32_t gegner_intervall = 10;
+    static constexpr uint32_t gegner_intervall = ::gegner_intervall;
     static constexpr uint32_t animations_intervall = 125;
-    static constexpr uint32_t fahrzeug_intervall = 25;
+    static constexpr uint32_t fahrzeug_intervall = ::fahrzeug_intervall;
 
     // Becomes `the_app`.
     CTheApp();

@@ -2,7 +2,7 @@
 // of a train that left the game.
 #include "rivals/gegner_zuege.h"
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"

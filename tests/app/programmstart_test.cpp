@@ -8,13 +8,13 @@
 #include <string>
 
 #include "app/hauptfenster.h"
+#include "app/program.h"
 #include "app/the_app.h"
 #include "land/landschaft.h"
 #include "platform/core/clock.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_device.h"
 #include "platform/platform.h"
-#include "platform/program.h"
 #include "state/spieldaten.h"
 #include "support/testordner.h"
 

@@ -12,7 +12,7 @@
 #include "gfx/grafik_flaeche.h"
 #include "gfx/grafiksatz.h"
 #include "gfx/palette_entries.h"
-#include "state/gebaude_typ.h"
+#include "state/gebaeude_typ.h"
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
 #include "support/erzeugte_daten.h"

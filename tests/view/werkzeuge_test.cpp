@@ -10,7 +10,7 @@
 #include "app/hauptdialog.h"
 #include "app/hauptschleife.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/kartenvorlage.h"
 #include "land/wegenetz.h"

@@ -9,11 +9,11 @@
 #include "gebaeude_modelle.h"
 #include "gfx/animationsarten.h"
 #include "gfx/grafiksatz.h"
-#include "state/gebaude_typ.h"
-#include "state/katalog.h"
-#include "state/vorgabedaten.h"
 #include "iso.h"
 #include "karte.h"
+#include "state/gebaeude_typ.h"
+#include "state/katalog.h"
+#include "state/vorgabedaten.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The editor's new-world page as the main window opens it on UM_NEUE_WELT_OEFFNEN (the control panel's
 // "Einstellungen"): its place, marks, click rules, keys, OK and cancel, and the regeneration that OK
 // asks the main window for (also the panel's "Neu generieren").
-#include "land/fs_neue_welt.h"
+#include "screens/fs_neue_welt.h"
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"

@@ -1,4 +1,4 @@
-#include "app/marktereignisse.h"
+#include "simulation/marktereignisse.h"
 
 #include "platform/core/game_random.h"
 #include "state/spieldaten.h"

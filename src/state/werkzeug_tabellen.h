@@ -1,7 +1,23 @@
 #pragma once
 // The map tools' tables: each tool's cursor, the info page's kind for a building clicked with the info
 // tool, and what the pointer opens on a building of each picture group.
+#include <cstdint>
 #include <optional>
+
+// Map tools (SPIEL_FELD::werkzeug); the control panel's open pages set -1 .. -10, which act on nothing.
+inline constexpr int32_t WERKZEUG_HEBEN_SENKEN = 0;
+inline constexpr int32_t WERKZEUG_ABREISSEN = 1;
+inline constexpr int32_t WERKZEUG_SCHIENE = 3;
+inline constexpr int32_t WERKZEUG_GEBAEUDE = 11;
+inline constexpr int32_t WERKZEUG_STRASSE = 12;
+inline constexpr int32_t WERKZEUG_WALD = 16;
+inline constexpr int32_t WERKZEUG_FABRIKEN = 17;
+inline constexpr int32_t WERKZEUG_STADT = 18;
+inline constexpr int32_t WERKZEUG_INFO = 20;
+inline constexpr int32_t WERKZEUG_RECHTECK = 25;
+inline constexpr int32_t WERKZEUG_BAHNSTEIG = 28;
+inline constexpr int32_t WERKZEUG_ZURUECK = 85;
+inline constexpr int32_t WERKZEUG_ZEIGER = 99;
 
 // The cursor resource of a tool (198..211), or 0 for the system arrow: tools without a cursor of their
 // own, the panel's pages, and the pointer in the editor.

@@ -7,8 +7,8 @@
 
 #include "../map/kartenlabor.h"
 #include "app/hauptschleife.h"
-#include "app/marktereignisse.h"
 #include "platform/core/words.h"
+#include "simulation/marktereignisse.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"

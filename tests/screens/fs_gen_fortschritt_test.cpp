@@ -1,6 +1,6 @@
 // The generation progress page: opened once on UM_FORTSCHRITT_OEFFNEN, its marks, stage text and bar,
 // the clamp of the bar, the total of 0, closing, and what the frames show while a stage runs.
-#include "land/fs_gen_fortschritt.h"
+#include "screens/fs_gen_fortschritt.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "screens/fs_gebaude_kauf.h"
+#include "screens/fs_gebaeude_kauf.h"
 
 #include <cstring>
 #include <string>

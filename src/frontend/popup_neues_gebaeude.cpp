@@ -1,4 +1,4 @@
-#include "frontend/popup_neues_gebaude.h"
+#include "frontend/popup_neues_gebaeude.h"
 
 #include "app/um_nachrichten.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 
 enum class Pruefung;
 

@@ -1,21 +1,20 @@
 // One simulation tick (a quarter of a month) and what a month start brings: interest, roll-over,
 // the cities' and producers' month, the news and the market events.
+#include "simulation/spielzeit.h"
+
 #include <array>
 
-#include "app/hauptdialog.h"
-#include "app/hauptschleife.h"
-#include "app/marktereignisse.h"
-#include "app/the_app.h"
-#include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "rivals/gegner_zug.h"
+#include "simulation/marktereignisse.h"
 #include "sound/sound_verwaltung.h"
+#include "state/fenster_dienste.h"
 #include "state/levelparameter.h"
+#include "state/spiel_nachrichten.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
 #include "vehicles/fahrzeug_liste.h"
-#include "view/spiel_feld.h"
 
 namespace {
 
@@ -48,9 +47,9 @@ void nachrichtenton() {
 }
 
 void neujahr() {
-    if (spieldaten->jahr <= letztes_spieljahr) an_panel(UM_BILANZ_OEFFNEN);
+    if (spieldaten->jahr <= letztes_spieljahr) fenster::an_panel(UM_BILANZ_OEFFNEN);
     nachrichtenton();
-    if (spieldaten->opt_autosave == 1 && hauptdialog != nullptr) hauptdialog->autosave();
+    if (spieldaten->opt_autosave == 1) fenster::autosave();
 }
 
 void produktnachrichten() {
@@ -59,7 +58,7 @@ void produktnachrichten() {
         Produkt& p = s.produkte[static_cast<size_t>(k)];
         if (p.jahr != s.jahr || !erzeugergruppe_im_level(p.hersteller)) continue;
         p.verfuegbar = 1;
-        an_panel(UM_NEUES_PRODUKT_OEFFNEN, static_cast<uint32_t>(k));
+        fenster::an_panel(UM_NEUES_PRODUKT_OEFFNEN, static_cast<uint32_t>(k));
         nachrichtenton();
     }
 }
@@ -68,7 +67,7 @@ void fahrzeug_und_gebaeudenachrichten() {
     const Spieldaten& s = *spieldaten;
     auto modell_melden = [&s](int modell) {
         if (s.fahrzeugtypen[static_cast<size_t>(modell)].jahr != s.jahr) return;
-        an_panel(UM_NEUES_FAHRZEUG_OEFFNEN, static_cast<uint32_t>(modell));
+        fenster::an_panel(UM_NEUES_FAHRZEUG_OEFFNEN, static_cast<uint32_t>(modell));
         nachrichtenton();
     };
     for (int m : neue_modelle) modell_melden(m);
@@ -78,14 +77,14 @@ void fahrzeug_und_gebaeudenachrichten() {
         for (int m : flugzeuge) modell_melden(m);
     for (const Gebaeudenachricht& n : neue_gebaeude) {
         if (s.gebaeudetypen[static_cast<size_t>(n.typ)].jahr != static_cast<int16_t>(s.jahr)) continue;
-        an_panel(UM_NEUES_GEBAUDE_OEFFNEN, n.nummer);
+        fenster::an_panel(UM_NEUES_GEBAUDE_OEFFNEN, n.nummer);
         nachrichtenton();
     }
 }
 
 void marktereignisse() {
     if (const auto nachricht = marktereignisse_monatsanfang(*spieldaten)) {
-        an_panel(UM_SCENARIO_OEFFNEN, *nachricht);
+        fenster::an_panel(UM_SCENARIO_OEFFNEN, *nachricht);
         nachrichtenton();
     }
 }
@@ -117,12 +116,18 @@ void monatswechsel() {
         ++s.jahr;
     }
     if (static_cast<int8_t>(s.ereignis_pause) > 0) --s.ereignis_pause;
-    if (hauptdialog != nullptr) hauptdialog->datum_zeichnen();
+    fenster::datum_zeichnen();
     if (stadt_liste != nullptr) stadt_liste->monatstakt();
     if (gebaude_liste != nullptr) gebaude_liste->rohstoffe_takt();
 }
 
 }  // namespace
+
+uint32_t taktlaenge = takt_vorgabe;
+
+bool spiel_laeuft(const Spieldaten& spiel) { return spiel.spielart != Spielart::editor && spiel.spiel_beendet == 0; }
+
+bool nicht_angehalten(const Spieldaten& spiel) { return spiel.dialog_offen == 0 && spiel.pause == 0; }
 
 void spielzeit_takt(const std::function<void()>& zwischendurch) {
     Spieldaten& s = *spieldaten;
@@ -137,16 +142,3 @@ void spielzeit_takt(const std::function<void()>& zwischendurch) {
     if (zwischendurch) zwischendurch();
     if (s.woche == 0) monatsanfang();
 }
-
-void CTheApp::takt(uint32_t jetzt_takt) {
-    spielzeit_takt([jetzt_takt] {
-        if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
-        spieldaten->uhr.takt.letzter = jetzt_takt;
-        if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO) an_panel(UM_INFO_ANZEIGEN);
-        an_hauptfenster(UM_KH_UEBER_AKTUALISIEREN);
-    });
-}
-
-void CTheApp::ereignis_starten() { ::ereignis_starten(*spieldaten); }
-
-void CTheApp::ereignis_beenden() { ::ereignis_beenden(*spieldaten); }

@@ -1,9 +1,7 @@
-#include "view/werkzeug_tabellen.h"
+#include "state/werkzeug_tabellen.h"
 
 #include <array>
 #include <cstddef>
-
-#include "view/spiel_feld.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "app/program.h"
 #include "platform/core/game_files.h"
-#include "platform/program.h"
 #include "support/testordner.h"
 
 namespace {

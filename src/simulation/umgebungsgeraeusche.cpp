@@ -1,9 +1,9 @@
-#include "app/umgebungsgeraeusche.h"
+#include "simulation/umgebungsgeraeusche.h"
 
 #include <array>
 #include <vector>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "controls/kartenansicht_dienste.h"
 #include "platform/core/game_random.h"

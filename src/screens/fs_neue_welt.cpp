@@ -1,4 +1,4 @@
-#include "land/fs_neue_welt.h"
+#include "screens/fs_neue_welt.h"
 
 #include "app/hauptfenster.h"
 #include "app/id_befehle.h"

@@ -1,4 +1,4 @@
-#include "land/fs_gen_fortschritt.h"
+#include "screens/fs_gen_fortschritt.h"
 
 #include <algorithm>
 

@@ -1,22 +1,21 @@
-#include "app/spielschritt.h"
+#include "simulation/spielschritt.h"
 
-#include "app/hauptschleife.h"
-#include "app/the_app.h"
 #include "rivals/gegner_zug.h"
+#include "simulation/spielzeit.h"
 #include "state/spieldaten.h"
 #include "vehicles/fahrzeug_liste.h"
 
 bool gegner_schritt_faellig(Spieldaten& s, uint32_t jetzt) {
     s.uhr.gegner.jetzt = jetzt;
     s.uhr.gegner.vergangen = jetzt - s.uhr.gegner.letzter;
-    if (s.uhr.gegner.vergangen <= CTheApp::gegner_intervall || !gegner_schritt_moeglich()) return false;
+    if (s.uhr.gegner.vergangen <= gegner_intervall || !gegner_schritt_moeglich()) return false;
     gegner_schritt();
     s.uhr.gegner.letzter = jetzt;
     return true;
 }
 
 bool fahrzeugschritt_faellig(const Spieldaten& s, uint32_t jetzt) {
-    return jetzt - s.uhr.fahrzeuge.letzter > CTheApp::fahrzeug_intervall && s.spiel_beendet == 0;
+    return jetzt - s.uhr.fahrzeuge.letzter > fahrzeug_intervall && s.spiel_beendet == 0;
 }
 
 bool fahrzeugschritt(Spieldaten& s) {

@@ -1,19 +1,19 @@
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/hauptdialog.h"
 #include "buildings/gebaeude_skript.h"
 #include "buildings/gebaeudeklassen.h"
 #include "buildings/terminal.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
 #include "land/wegenetz.h"
+#include "state/abschnitt_hooks.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
 #include "vehicles/fahrzeug_liste.h"
-#include "view/spiel_feld.h"
 
 Gebaude_liste* gebaude_liste = nullptr;
 
@@ -23,7 +23,7 @@ constexpr int schluesselfelder = 4;  // the fields of a stop the list rewrites
 constexpr int preis_je_weitere_spur = 200;
 
 void animation_abmelden(int x, int y) {
-    if (spiel_feld != nullptr) spiel_feld->animation_entfernen(x, y);
+    fenster::animation_entfernen(x, y);
 }
 
 // The element of Spieldaten::industrien that counts the player's factories of a code; -1 for none.
@@ -125,7 +125,7 @@ int Gebaude_liste::bauen(int x, int y) {
 
 void Gebaude_liste::loeschen(int nummer) {
     auto& eintrag = gebaeude[static_cast<size_t>(nummer)];
-    if (eintrag && hauptdialog != nullptr) hauptdialog->gebaeude_entfernt(*eintrag);
+    if (eintrag) fenster::gebaeude_entfernt(*eintrag);
     eintrag.reset();
 }
 
@@ -261,3 +261,20 @@ void Gebaude_liste::zaehlmarken_loeschen() {
     for (auto& g : gebaeude)
         if (g) g->gezaehlt = 0;
 }
+
+// The building section is the building list's own; without a list an empty list is written, and a
+// load walks over the section. Loading empties the list before anything is read; the producers'
+// output follows the calendar.
+namespace {
+[[maybe_unused]] const bool gebaeudeabschnitt_angemeldet = [] {
+    Abschnitt_hook h = listenabschnitt(gebaude_liste, leere_liste_schreiben);
+    h.leeren = [] {
+        if (gebaude_liste != nullptr) gebaude_liste->alle_loeschen();
+    };
+    h.nach_laden = [] {
+        if (gebaude_liste != nullptr) gebaude_liste->nach_laden();
+    };
+    abschnitt_eigen_anmelden(Abschnitt_eigner::gebaeude, std::move(h));
+    return true;
+}();
+}  // namespace

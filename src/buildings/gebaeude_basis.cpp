@@ -1,15 +1,13 @@
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 
-#include "app/hauptdialog.h"
-#include "app/the_app.h"
-#include "app/um_nachrichten.h"
 #include "buildings/einrichtungen.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
-#include "screens/fs_abbau.h"
 #include "sites/bauregeln.h"
+#include "state/fenster_dienste.h"
+#include "state/spiel_nachrichten.h"
 #include "state/spieldaten.h"
-#include "view/spiel_feld.h"
+#include "state/werkzeug_tabellen.h"
 
 int gebaeudecode_bei(int x, int y) { return bauregeln != nullptr ? bauregeln->feld_gebaude_typ(x, y) : -2; }
 
@@ -46,8 +44,8 @@ void einflussring(int stadt, int x, int y, int breite, int hoehe, int abstand, i
 }
 
 void Gebaude_basis::auffrischen(int info_art) const {
-    abbau_aktualisieren(x, y);
-    if (hauptdialog == nullptr || spiel_feld == nullptr || spiel_feld->werkzeug != WERKZEUG_INFO) return;
-    const Gebaude_basis* g = hauptdialog->gewaehltes_gebaeude;
-    if (spieldaten->info_art == info_art && g != nullptr && g->x == x && g->y == y) an_hauptfenster(UM_INFO_ANZEIGEN);
+    fenster::abbau_aktualisieren(x, y);
+    if (fenster::werkzeug() != WERKZEUG_INFO) return;
+    const Gebaude_basis* g = fenster::gewaehltes_gebaeude();
+    if (spieldaten->info_art == info_art && g != nullptr && g->x == x && g->y == y) fenster::an_panel(UM_INFO_ANZEIGEN);
 }
