@@ -10,8 +10,8 @@
 
 inline const std::filesystem::path& bench_benutzerordner() {
     struct Ordner {
-        std::filesystem::path pfad =
-            std::filesystem::temp_directory_path() / ("zarnovek-bench-" + std::to_string(::getpid()));
+        std::filesystem::path pfad = std::filesystem::temp_directory_path() /
+                                     ("zarnovek-bench-" + std::to_string(::getpid()));
         Ordner() { std::filesystem::create_directories(pfad); }
         ~Ordner() {
             std::error_code fehler;

@@ -27,8 +27,8 @@ void welt_generieren(benchmark::State& state) {
     platform::DrivenClock uhr;
     platform::HeadlessDevice geraet(uhr, platform::Rect::from_size(0, 0, 1024, 768));
     platform::Platform schicht(geraet, uhr, {1024, 768});
-    platform::install_game_files(
-        std::make_unique<platform::GameFiles>(platform::FileRoots{ZARNOVEK_DATA_DIR, bench_benutzerordner(), std::nullopt}));
+    platform::install_game_files(std::make_unique<platform::GameFiles>(
+        platform::FileRoots{ZARNOVEK_DATA_DIR, bench_benutzerordner(), std::nullopt}));
     auto daten = std::make_unique<Spieldaten>();
     spieldaten = daten.get();
     verzeichnistabelle_fuellen(*daten, 'Z', "C:\\ZARNOVEK");

@@ -32,11 +32,11 @@ protected:
     // request comes during the logo unless `quit` asks for it later than the logo's three seconds.
     Result run(const std::string& data, const std::string& xdg_data_home, const std::string& cd = {},
                const std::string& quit = "ZARNOVEK_QUIT_AFTER_MS=200") const {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u ZARNOVEK_CD SDL_VIDEODRIVER=dummy "
-                                    "SDL_AUDIODRIVER=dummy " + quit + " ZARNOVEK_DATA='" + data +
-                                    "' XDG_DATA_HOME='" + xdg_data_home + "' " +
-                                    (cd.empty() ? std::string() : "ZARNOVEK_CD='" + cd + "' ") + "timeout 60 '" +
-                                    executable_.string() + "'";
+        const std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u ZARNOVEK_CD SDL_VIDEODRIVER=dummy "
+            "SDL_AUDIODRIVER=dummy " +
+            quit + " ZARNOVEK_DATA='" + data + "' XDG_DATA_HOME='" + xdg_data_home + "' " +
+            (cd.empty() ? std::string() : "ZARNOVEK_CD='" + cd + "' ") + "timeout 60 '" + executable_.string() + "'";
         return testhilfe::befehl_ausfuehren(command);
     }
 

@@ -37,9 +37,9 @@ void lkw_terminal_abstand(Labor& l, Argumente& a) {
 void bahnterminal_pruefen(Labor& l, Argumente& a) {
     const int typ = a.zahl("the type");
     if (typ < 6 || typ > 9) throw Laborfehler("rail terminals are 6..9");
-    static constexpr int (Bauregeln::*pruefungen[])(int, int) const = {
-        &Bauregeln::bahnterminal_pruefen_6, &Bauregeln::bahnterminal_pruefen_7, &Bauregeln::bahnterminal_pruefen_8,
-        &Bauregeln::bahnterminal_pruefen_9};
+    using Pruefung = int (Bauregeln::*)(int, int) const;
+    static constexpr Pruefung pruefungen[] = {&Bauregeln::bahnterminal_pruefen_6, &Bauregeln::bahnterminal_pruefen_7,
+                                              &Bauregeln::bahnterminal_pruefen_8, &Bauregeln::bahnterminal_pruefen_9};
     an_feld(l, a, [typ](int x, int y) { return (bauregeln->*pruefungen[typ - 6])(x, y); });
 }
 
