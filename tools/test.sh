@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # First the README's Play command exactly as written, in the README's own `build` folder with the
-# default compiler, the game started until its start menu (tools/readme_play.sh); the game's build makes
-# the data set and the tools that make it. That optimised folder then builds the long runs (tests
-# labelled `langsam`, minutes under the sanitizers), the benchmarks, the fuzz targets and the catalogue
-# tool, so both compilers build all but the unit tests' program, and runs the long runs and every
-# benchmark once, briefly (label `bench`). Last, everything is built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang, so the file readers' fuzzers are built too) and every test runs
-# through ctest: unit tests (one ctest test per suite), headless play scripts, corpus replays and a
-# bounded fuzzing run of every reader (a fixed time budget shared by all of them). Warnings are errors
-# throughout. Says how long each part took.
+# default compiler, the game started until its start menu (tools/readme_play.sh). Then everything else
+# is built in that optimised folder too, so both compilers build every target, and the long runs (tests
+# labelled `langsam`, minutes under the sanitizers) and every benchmark once, briefly (label `bench`),
+# run there. Last, everything is built with AddressSanitizer and UndefinedBehaviorSanitizer (clang, so
+# the file readers' fuzzers are built too) and every test runs through ctest: unit tests (one ctest test
+# per suite), headless play scripts, corpus replays and a bounded fuzzing run of every reader (a fixed
+# time budget shared by all of them). Warnings are errors throughout. Says how long each part took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -19,7 +17,7 @@ start=$SECONDS
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZARNOVEK_WERROR=ON
 bash tools/readme_play.sh
 played=$SECONDS
-cmake --build build -j"$(nproc)" --target zarnovek_langsam zarnovek_bench zarnovek_fuzz_targets zarnovek-catalogue
+cmake --build build -j"$(nproc)"
 built=$SECONDS
 ctest --test-dir build -L 'langsam|bench' --output-on-failure -j"$(nproc)"
 tested=$SECONDS
