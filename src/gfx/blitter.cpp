@@ -66,38 +66,85 @@ Bereich bereich_kopie(const platform::Surface& ziel, const platform::Surface& qu
     return a;
 }
 
-// At zoom 1 and 2 a group of four destination pixels whose source bytes (at zoom 2 also the ones between
-// the sampled pixels) are all the key 0 is skipped at once; a group whose bytes would reach past the
-// source row is tested pixel by pixel.
-template <typename Schreiben>
-void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a, uint8_t schluessel,
-            Schreiben schreiben) {
-    if (a.c <= 0 || a.r <= 0) return;
-    const int z = a.z;
-    const bool gruppen_ueberspringen = schluessel == 0 && (z == 1 || z == 2);
-    // Groups whose source bytes all lie inside the row.
-    const int gruppen_ende = gruppen_ueberspringen ? std::min(a.c, (quelle.width() - a.sx) / z) : 0;
-    for (int j = 0; j < a.r; ++j) {
-        const uint8_t* s = quelle.row(a.sy + j * z) + a.sx;
-        uint8_t* d = ziel.row(a.y + j) + a.x;
-        int i = 0;
-        for (; i + 4 <= gruppen_ende; i += 4) {
-            const uint8_t* g = s + static_cast<size_t>(i) * static_cast<size_t>(z);
-            uint32_t vier = 0;
-            std::memcpy(&vier, g, 4);
-            if (z == 2) {
-                uint32_t naechste = 0;
-                std::memcpy(&naechste, g + 4, 4);
-                vier |= naechste;
+// Sixteen pixels, as the compiler's vector extension moves them at once.
+using Block = uint8_t __attribute__((vector_size(16)));
+constexpr int block_breite = sizeof(Block);
+
+// What an opaque source pixel, or a block of them, puts in the destination.
+struct Kopie {
+    uint8_t operator()(uint8_t v) const { return v; }
+    Block operator()(Block v) const { return v; }
+};
+struct Schablone {
+    uint8_t farbe;
+    uint8_t operator()(uint8_t) const { return farbe; }
+    Block operator()(Block) const { return Block{} + farbe; }
+};
+
+// One row at zoom z: each destination pixel takes `farbe` of its source pixel unless that is the key.
+// Source bytes that lie in the row (`rest` of them) are first looked at in groups: at zoom 1 a block at
+// a time, passed over when every pixel is keyed, written whole when none is and blended by its mask of
+// opaque pixels otherwise; at zoom 2 and 4 four pixels at a time, passed over when every byte they span
+// is the key. What is left goes pixel by pixel.
+template <int Z, typename Farbe>
+void zeile(uint8_t* d, const uint8_t* s, int c, int rest, uint8_t schluessel, Farbe farbe) {
+    int i = 0;
+    if constexpr (Z == 1) {
+        const Block schluessel_block = Block{} + schluessel;
+        for (; i + block_breite <= c; i += block_breite) {
+            Block quelle;
+            std::memcpy(&quelle, s + i, sizeof quelle);
+            const Block deckend = reinterpret_cast<Block>(quelle != schluessel_block);
+            uint64_t haelften[2];
+            std::memcpy(haelften, &deckend, sizeof haelften);
+            if ((haelften[0] | haelften[1]) == 0) continue;
+            Block neu = farbe(quelle);
+            if (~(haelften[0] & haelften[1]) != 0) {
+                Block alt;
+                std::memcpy(&alt, d + i, sizeof alt);
+                neu = (neu & deckend) | (alt & ~deckend);
             }
-            if (vier == 0) continue;
+            std::memcpy(d + i, &neu, sizeof neu);
+        }
+    } else if constexpr (Z == 2 || Z == 4) {
+        const uint64_t schluessel_8 = 0x0101010101010101ull * schluessel;
+        for (; i + 4 <= c && (i + 4) * Z <= rest; i += 4) {
+            const uint8_t* g = s + i * Z;
+            bool verdeckt = true;
+            for (int teil = 0; teil < Z / 2; ++teil) {
+                uint64_t acht = 0;
+                std::memcpy(&acht, g + 8 * teil, 8);
+                verdeckt = verdeckt && acht == schluessel_8;
+            }
+            if (verdeckt) continue;
             for (int k = 0; k < 4; ++k)
-                if (g[k * z] != 0) schreiben(d[i + k], g[k * z]);
+                if (g[k * Z] != schluessel) d[i + k] = farbe(g[k * Z]);
         }
-        for (; i < a.c; ++i) {
-            const uint8_t v = s[static_cast<size_t>(i) * static_cast<size_t>(z)];
-            if (v != schluessel) schreiben(d[i], v);
-        }
+    }
+    for (; i < c; ++i) {
+        const uint8_t v = s[static_cast<size_t>(i) * Z];
+        if (v != schluessel) d[i] = farbe(v);
+    }
+}
+
+template <int Z, typename Farbe>
+void zeilen_gezoomt(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a, uint8_t schluessel,
+                    Farbe farbe) {
+    const int rest = quelle.width() - a.sx;
+    for (int j = 0; j < a.r; ++j)
+        zeile<Z>(ziel.row(a.y + j) + a.x, quelle.row(a.sy + j * Z) + a.sx, a.c, rest, schluessel, farbe);
+}
+
+// Inlined into each blitter: a call of its own weighs on the many small blits at zoom 16.
+template <typename Farbe>
+[[gnu::always_inline]] inline void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a, uint8_t schluessel,
+            Farbe farbe) {
+    if (a.c <= 0 || a.r <= 0) return;
+    switch (a.z) {
+    case 1: zeilen_gezoomt<1>(ziel, quelle, a, schluessel, farbe); break;
+    case 2: zeilen_gezoomt<2>(ziel, quelle, a, schluessel, farbe); break;
+    case 4: zeilen_gezoomt<4>(ziel, quelle, a, schluessel, farbe); break;
+    default: zeilen_gezoomt<16>(ziel, quelle, a, schluessel, farbe); break;
     }
 }
 
@@ -105,8 +152,7 @@ void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bere
 
 void kopieren(platform::Surface& ziel, const platform::Surface& quelle, const Blit& b) {
     if (!zoom_gueltig(b.zoom) || ziel.empty() || quelle.empty()) return;
-    zeilen(ziel, quelle, bereich_kopie(ziel, quelle, b), static_cast<uint8_t>(b.schluessel),
-           [](uint8_t& d, uint8_t v) { d = v; });
+    zeilen(ziel, quelle, bereich_kopie(ziel, quelle, b), static_cast<uint8_t>(b.schluessel), Kopie{});
 }
 
 void kopieren_clip(platform::Surface& ziel, const platform::Surface& quelle, const Blit& b, const Clip& clip) {
@@ -123,14 +169,13 @@ void kopieren_clip(platform::Surface& ziel, const platform::Surface& quelle, con
     if (a.x + a.c > rechts) a.c = rechts - a.x;
     if (a.y + a.r > unten) a.r = unten - a.y;
     an_quelle_schneiden(a, quelle);
-    zeilen(ziel, quelle, a, static_cast<uint8_t>(b.schluessel), [](uint8_t& d, uint8_t v) { d = v; });
+    zeilen(ziel, quelle, a, static_cast<uint8_t>(b.schluessel), Kopie{});
 }
 
 void schablone(platform::Surface& ziel, const platform::Surface& quelle, const Blit& b, int farbe) {
     if (!zoom_gueltig(b.zoom) || ziel.empty() || quelle.empty()) return;
     const auto f = static_cast<uint8_t>(farbe);
-    zeilen(ziel, quelle, bereich_kopie(ziel, quelle, b), static_cast<uint8_t>(b.schluessel),
-           [f](uint8_t& d, uint8_t) { d = f; });
+    zeilen(ziel, quelle, bereich_kopie(ziel, quelle, b), static_cast<uint8_t>(b.schluessel), Schablone{f});
 }
 
 void fuellen(platform::Surface& ziel, int x, int y, int w, int h, int farbe) {
