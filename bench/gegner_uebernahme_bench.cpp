@@ -8,7 +8,7 @@
 
 #include "buildings/gebaeudeklassen.h"
 #include "buildings/gebaude_liste.h"
-#include "gegner_fuellen.h"
+#include "support/gegner_fuellen.h"
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"
 #include "vehicles/fahrzeug_liste.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/core/background_work.h"
 #include "platform/core/message_box.h"
 
 namespace platform {
@@ -61,6 +62,9 @@ void Platform::step(const Idle& idle) {
     if (idle) idle();
     feed_audio();
     windows_.present_if_due();
+    // Work done off the game's thread reports back in the time after the frame.
+    if (device_.waits_for_background_work()) background_work().wait();
+    background_work().poll();
 }
 
 void Platform::feed_audio() {
