@@ -7,11 +7,27 @@ click 560 39
 wait 100
 view zoom 2 rotation 0 centre 111 106
 wait 300
+# The new factory's page says it makes nothing; a click on its product field opens the product choice,
+# frames are chosen and OK confirms them.
+click 145 120
+wait 50
+move 290 330
+wait 300
+click 290 330
+wait 100
+expect-dump-line produktion gebaeude 3 typ 15 produkt -1
+screenshot-zbf fabrik.zbf 0 0 640 480
+click 100 103
+wait 100
+click 372 150
+wait 100
+click 570 393
+wait 50
+expect-dump-line gebaeude 3 ware produkt 27 bestand
 # A truck for the wood and one for the frames: the timetable page opens with the truck's terminal as its
 # first stop.
 kaufen lkw 127 111 0
 wait 50
-screenshot-zbf fahrplan.zbf 0 0 640 480
 click 226 424
 wait 50
 fahrplan 1 127 111 laden 0 117 113
@@ -27,34 +43,25 @@ wait 300
 screenshot-zbf zoom4.zbf 0 0 640 480
 view zoom 2 rotation 0 centre 111 106
 wait 300
-# The ways page with the road chosen, and a road dragged north from the wood factory's terminal.
+# The ways page with the road chosen.
 click 81 120
 wait 50
 click 81 153
 wait 50
 screenshot-zbf wegeseite.zbf 0 0 640 480
-move 380 330
-wait 300
-drag 380 330 460 290 hold 300
-wait 300
-screenshot-zbf strasse.zbf 0 0 640 480
-# The building shop's truck terminal armed: the panel shows its price.
+# The building shop's truck terminal armed over free ground beside the road: the panel shows its price
+# and the keys that turn it.
 click 49 120
 wait 50
 screenshot-zbf gebaeudekauf.zbf 0 0 640 480
 click 202 394
 wait 50
+move 464 378
+wait 300
 screenshot-zbf terminal.zbf 0 0 640 480
 click 145 120
 wait 50
-# The factory's and the store's pages.
-move 290 330
-wait 300
-click 290 330
-wait 100
-screenshot-zbf fabrik.zbf 0 0 640 480
-click 568 442
-wait 50
+# The store's page.
 move 210 255
 wait 300
 click 210 255
@@ -119,3 +126,34 @@ wait 50
 key L
 wait 50
 screenshot-zbf laden_popup.zbf 0 0 640 480
+click 322 391
+wait 50
+# A terminal turned the wrong way beside Ober Gosenburg Ost at zoom 1: the down key turns the armed
+# terminal's entrance away from the road (its arrow follows when the pointer enters the field), a click
+# builds it all the same, and the pointer ends the building.
+view zoom 1 rotation 0 centre 116 109
+wait 300
+click 49 120
+wait 50
+click 202 394
+wait 50
+key Down
+move 520 420
+wait 300
+move 464 400
+wait 300
+click 464 400
+wait 300
+click 145 120
+wait 300
+expect-dump-line gebaeude 7 code 2 besitzer 0 bei 122 113 name "Ober Gosenburg West"
+screenshot-zbf terminals.zbf 0 0 640 480
+# A truck bought at Ober Gosenburg Nord: its timetable's map shows the terminals it reaches green (Sued,
+# Ost) and the one turned away grey (West).
+kaufen lkw 127 111 0
+wait 50
+expect-dump-line window FS_FAHRPLAN_NEU overlay 0 0 640 480 visible active
+expect-pixel 112 188 195
+expect-pixel 130 188 195
+expect-pixel 139 188 139
+screenshot-zbf fahrplan.zbf 0 0 640 480

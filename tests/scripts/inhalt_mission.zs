@@ -43,7 +43,7 @@ expect-dump-line panel popup 21 visible
 key Enter
 wait 50
 expect-dump-line panel popup 25 visible
-expect-dump-line popup mission_text stufe 0 zeilen 12
+expect-dump-line popup mission_text stufe 0 zeilen 14
 expect-dump-line popup mission_text zeile Erste Schritte
 expect-dump-line popup mission_text zeile mindestens 30.000 DM.
 screenshot mission_briefing.png
@@ -65,7 +65,7 @@ wait 50
 click 80 172
 wait 50
 expect-dump-line panel popup 25 visible
-expect-dump-line popup mission_text stufe 0 zeilen 12
+expect-dump-line popup mission_text stufe 0 zeilen 14
 expect-dump-line popup mission_text zeile Erste Schritte
 expect-dump-line popup mission_text zeile mindestens 30.000 DM.
 screenshot mission_aufgabe.png
