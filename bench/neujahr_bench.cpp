@@ -1,7 +1,8 @@
 // The tick that starts January on the full map (63 cities, the building list full) with 1,000 trucks,
 // 100 trains and 200 city cars, and three rivals (at rest) holding long lists: the news of the new
 // year, the roll-over of every statistic and, with autosave on, the yearly save. The tick assembles
-// the save; its write to disk is awaited outside the measured time. Without autosave for comparison.
+// the save; its write to disk, which the game's loop leaves to a worker after the frame, is awaited
+// outside the measured time. Without autosave for comparison.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,7 +14,10 @@
 #include "app/hauptschleife.h"
 #include "support/gegner_fuellen.h"
 #include "platform/core/background_work.h"
+#include "platform/core/clock.h"
 #include "platform/core/game_files.h"
+#include "platform/headless/headless_device.h"
+#include "platform/platform.h"
 #include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "volle_welt.h"
@@ -22,6 +26,10 @@ namespace {
 
 struct Neujahrswelt : Volle_welt {
     std::filesystem::path ordner;
+    // The game's platform, as the autosave leaves its file to the loop's worker only where there is one.
+    platform::DrivenClock uhr{0, 0};
+    platform::HeadlessDevice geraet{uhr};
+    platform::Platform plattform{geraet, uhr, {640, 480}};
 
     Neujahrswelt() {
         char vorlage[] = "/tmp/zarnovek-neujahr-XXXXXX";

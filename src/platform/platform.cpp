@@ -30,6 +30,8 @@ Platform::Platform(Device& device, Clock& clock, ScreenSize screen_size)
 }
 
 Platform::~Platform() {
+    // The files its frames handed over are written, whoever is left to hear of a failure.
+    background_work().wait();
     if (current == this) current = previous_;
 }
 
@@ -137,6 +139,7 @@ void Platform::busy_wait(uint32_t ms) {
 
 void Platform::end_program(int code) {
     music_.wait();
+    background_work().wait();
     device_.end_program(code);
     std::abort();  // a device must not return from the end
 }

@@ -50,10 +50,8 @@ Ladeergebnis laden(std::string_view pfad, Ladeart art, bool levelstart) {
 
 // The file write of datei_ersetzen on the worker; its boxes, and a retry, come on the game's thread.
 void im_hintergrund_ersetzen(std::string pfad, std::shared_ptr<const std::vector<uint8_t>> bytes) {
-    // The files are the process-wide ones of now; the worker must not look them up while a test
-    // installs others.
-    const platform::GameFiles& dateien = platform::game_files();
-    platform::background_work().hand_over([pfad = std::move(pfad), bytes, &dateien]() -> platform::BackgroundWork::Followup {
+    platform::background_work().hand_over([pfad = std::move(pfad), bytes]() -> platform::BackgroundWork::Followup {
+        const platform::GameFiles& dateien = platform::game_files();
         const std::string zwischen = entwurf_pfad(pfad);
         auto datei = dateien.open(zwischen, platform::OpenMode::create);
         if (!datei) {
@@ -130,6 +128,11 @@ Speicherergebnis level_speichern(std::string_view pfad) {
 
 void level_im_hintergrund_speichern(std::string_view pfad) {
     if (spieldaten == nullptr) return;
+    // Without a loop that polls after its frames (the tools), the file is written at once.
+    if (!platform::has_platform()) {
+        level_speichern(pfad);
+        return;
+    }
     // Room for as much as the last time: the buffer is not moved while it grows.
     static size_t letzte_groesse = 0;
     MemoryFile puffer;

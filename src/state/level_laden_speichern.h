@@ -26,6 +26,7 @@ Ladeergebnis levelstart_laden(std::string_view pfad);
 Speicherergebnis level_speichern(std::string_view pfad);
 // The same with the bytes assembled now and the file written off the game's thread: the game's
 // tick does not wait for the disk. The boxes come on the game's thread once the write is done.
+// Without a platform (the tools) it is level_speichern.
 void level_im_hintergrund_speichern(std::string_view pfad);
 
 // "lastsave.lvl" in the save folder: written when a game is ended or retired, read by "continue".

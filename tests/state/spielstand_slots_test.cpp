@@ -130,11 +130,14 @@ TEST_F(Spielstaende, AFaultAtAnyStepLeavesTheOldSlotOrTheNewOneWhole) {
     }
 }
 
-// The yearly save takes its bytes at once and leaves the file to the background: nothing is on the
-// disk, and no box shown, until the loop polls or the game must know it written (a save, a load, the
-// load list, the end). A failure at any step of the write then keeps the old autosave and shows the box
+// In the game (with its platform) the yearly save takes its bytes at once and leaves the file to the
+// background: nothing is on the disk, and no box shown, until the loop polls or the game must know it
+// written (a save, a load, the load list, the end). A failure at any step of the write then keeps the old autosave and shows the box
 // a failed save shows; a file that cannot be created offers Retry, which writes it after all.
 TEST_F(Spielstaende, TheAutosaveIsWrittenInTheBackgroundAndItsFailuresBoxedWhenItIsDone) {
+    platform::DrivenClock uhr{0, 0};
+    platform::HeadlessDevice geraet{uhr};
+    platform::Platform plattform{geraet, uhr, {640, 480}};
     spiel().jahr = 1980;
     const std::vector<uint8_t> alt = speichern();
     spiel().jahr = 1990;

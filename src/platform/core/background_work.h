@@ -3,6 +3,7 @@
 // handed over waits until the loop polls after the frame, so the worker never competes with the
 // frame's own work; then a worker thread does it. What the work hands back (a box to show, a retry)
 // runs later on the game's thread, when the loop polls again or when the game must know the work done.
+// The platform's end waits for the work without its follow-up: nobody is left to see a box.
 #include <functional>
 #include <future>
 
@@ -14,9 +15,6 @@ public:
     using Work = std::function<Followup()>;
 
     BackgroundWork() = default;
-    // Destroyed (the process-wide one at the program's end), it still does the work handed over, but
-    // runs no follow-up: nobody is left to see a box.
-    ~BackgroundWork() { wait(); }
     BackgroundWork(const BackgroundWork&) = delete;
     BackgroundWork& operator=(const BackgroundWork&) = delete;
 
