@@ -12,12 +12,12 @@
 #include <string>
 
 #include "app/hauptschleife.h"
-#include "support/gegner_fuellen.h"
 #include "platform/core/background_work.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_files.h"
 #include "platform/headless/headless_device.h"
 #include "platform/platform.h"
+#include "support/gegner_fuellen.h"
 #include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "volle_welt.h"
