@@ -99,7 +99,6 @@ public:
         return bytes_;
     }
     void set_write_limit(size_t limit) { write_limit_ = limit; }
-    void reserve(size_t n) { bytes_.reserve(n); }
     // Empty again, keeping its room: a file written over and over gets no fresh pages each time.
     void leeren() {
         bytes_.clear();

@@ -133,18 +133,23 @@ void level_im_hintergrund_speichern(std::string_view pfad) {
         level_speichern(pfad);
         return;
     }
-    // Room for as much as the last time: the buffer is not moved while it grows.
-    static size_t letzte_groesse = 0;
-    MemoryFile puffer;
-    puffer.reserve(letzte_groesse);
+    // The last save's bytes: once their write is done the next save takes their room again, so the
+    // tick touches no fresh memory; while it runs, as much room is taken anew.
+    static std::shared_ptr<std::vector<uint8_t>> letzte;
+    std::vector<uint8_t> raum;
+    if (letzte && letzte.use_count() == 1)
+        raum = std::move(*letzte);
+    else if (letzte)
+        raum.reserve(letzte->size());
+    raum.clear();
+    MemoryFile puffer(std::move(raum));
     BinaryWriter aus(puffer);
     if (!level_schreiben(aus, *spieldaten)) {
         melden(schreibfehler_text(pfad), platform::BoxButtons::ok);
         return;
     }
-    auto bytes = std::make_shared<const std::vector<uint8_t>>(puffer.bytes_nehmen());
-    letzte_groesse = bytes->size();
-    im_hintergrund_ersetzen(std::string(pfad), std::move(bytes));
+    letzte = std::make_shared<std::vector<uint8_t>>(puffer.bytes_nehmen());
+    im_hintergrund_ersetzen(std::string(pfad), letzte);
 }
 
 Speicherergebnis letzten_stand_speichern() {
