@@ -81,70 +81,83 @@ struct Schablone {
     Block operator()(Block) const { return Block{} + farbe; }
 };
 
-// One row at zoom z: each destination pixel takes `farbe` of its source pixel unless that is the key.
-// Source bytes that lie in the row (`rest` of them) are first looked at in groups: at zoom 1 a block at
-// a time, passed over when every pixel is keyed, written whole when none is and blended by its mask of
-// opaque pixels otherwise; at zoom 2 and 4 four pixels at a time, passed over when every byte they span
-// is the key. What is left goes pixel by pixel.
-template <int Z, typename Farbe>
-void zeile(uint8_t* d, const uint8_t* s, int c, int rest, uint8_t schluessel, Farbe farbe) {
+// One row at zoom 1, a block at a time: a block of keyed pixels is passed over, one without any written
+// whole, and a mix blended by its mask of opaque pixels; the pixels after the last whole block one by one.
+// A call of its own: inlined, it would burden the many small blits of the other zooms.
+template <typename Farbe>
+[[gnu::noinline]] void zeile_1(uint8_t* d, const uint8_t* s, int c, uint8_t schluessel, Farbe farbe) {
+    const Block schluessel_block = Block{} + schluessel;
     int i = 0;
-    if constexpr (Z == 1) {
-        const Block schluessel_block = Block{} + schluessel;
-        for (; i + block_breite <= c; i += block_breite) {
-            Block quelle;
-            std::memcpy(&quelle, s + i, sizeof quelle);
-            const Block deckend = reinterpret_cast<Block>(quelle != schluessel_block);
-            uint64_t haelften[2];
-            std::memcpy(haelften, &deckend, sizeof haelften);
-            if ((haelften[0] | haelften[1]) == 0) continue;
-            Block neu = farbe(quelle);
-            if (~(haelften[0] & haelften[1]) != 0) {
-                Block alt;
-                std::memcpy(&alt, d + i, sizeof alt);
-                neu = (neu & deckend) | (alt & ~deckend);
-            }
-            std::memcpy(d + i, &neu, sizeof neu);
+    for (; i + block_breite <= c; i += block_breite) {
+        Block quelle;
+        std::memcpy(&quelle, s + i, sizeof quelle);
+        const Block deckend = reinterpret_cast<Block>(quelle != schluessel_block);
+        uint64_t haelften[2];
+        std::memcpy(haelften, &deckend, sizeof haelften);
+        if ((haelften[0] | haelften[1]) == 0) continue;
+        Block neu = farbe(quelle);
+        if (~(haelften[0] & haelften[1]) != 0) {
+            Block alt;
+            std::memcpy(&alt, d + i, sizeof alt);
+            neu = (neu & deckend) | (alt & ~deckend);
         }
-    } else if constexpr (Z == 2 || Z == 4) {
-        const uint64_t schluessel_8 = 0x0101010101010101ull * schluessel;
-        for (; i + 4 <= c && (i + 4) * Z <= rest; i += 4) {
-            const uint8_t* g = s + i * Z;
-            bool verdeckt = true;
-            for (int teil = 0; teil < Z / 2; ++teil) {
-                uint64_t acht = 0;
-                std::memcpy(&acht, g + 8 * teil, 8);
-                verdeckt = verdeckt && acht == schluessel_8;
-            }
-            if (verdeckt) continue;
-            for (int k = 0; k < 4; ++k)
-                if (g[k * Z] != schluessel) d[i + k] = farbe(g[k * Z]);
-        }
+        std::memcpy(d + i, &neu, sizeof neu);
     }
-    for (; i < c; ++i) {
-        const uint8_t v = s[static_cast<size_t>(i) * Z];
-        if (v != schluessel) d[i] = farbe(v);
+    for (; i < c; ++i)
+        if (s[i] != schluessel) d[i] = farbe(s[i]);
+}
+
+// Zoom 4 with its step fixed, in a loop of its own.
+template <typename Farbe>
+[[gnu::noinline]] void zeilen_4(platform::Surface& ziel, const platform::Surface& quelle, const Bereich a,
+                                uint8_t schluessel, Farbe farbe) {
+    for (int j = 0; j < a.r; ++j) {
+        const uint8_t* s = quelle.row(a.sy + j * 4) + a.sx;
+        uint8_t* d = ziel.row(a.y + j) + a.x;
+        for (int i = 0; i < a.c; ++i)
+            if (s[4 * i] != schluessel) d[i] = farbe(s[4 * i]);
     }
 }
 
-template <int Z, typename Farbe>
-void zeilen_gezoomt(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a, uint8_t schluessel,
-                    Farbe farbe) {
-    const int rest = quelle.width() - a.sx;
-    for (int j = 0; j < a.r; ++j)
-        zeile<Z>(ziel.row(a.y + j) + a.x, quelle.row(a.sy + j * Z) + a.sx, a.c, rest, schluessel, farbe);
-}
-
-// Inlined into each blitter: a call of its own weighs on the many small blits at zoom 16.
+// Zoom 1 goes a block at a time. At zoom 2 a group of four destination pixels whose source bytes (also
+// the ones between the sampled pixels) are all the key 0 is skipped at once; a group whose bytes would
+// reach past the source row is tested pixel by pixel. Inlined into each blitter, as a call of its own
+// weighs on the many small blits at zoom 16.
 template <typename Farbe>
 [[gnu::always_inline]] inline void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a, uint8_t schluessel,
             Farbe farbe) {
     if (a.c <= 0 || a.r <= 0) return;
-    switch (a.z) {
-    case 1: zeilen_gezoomt<1>(ziel, quelle, a, schluessel, farbe); break;
-    case 2: zeilen_gezoomt<2>(ziel, quelle, a, schluessel, farbe); break;
-    case 4: zeilen_gezoomt<4>(ziel, quelle, a, schluessel, farbe); break;
-    default: zeilen_gezoomt<16>(ziel, quelle, a, schluessel, farbe); break;
+    const int z = a.z;
+    if (z == 1) {
+        for (int j = 0; j < a.r; ++j) zeile_1(ziel.row(a.y + j) + a.x, quelle.row(a.sy + j) + a.sx, a.c, schluessel, farbe);
+        return;
+    }
+    if (z == 4) {
+        zeilen_4(ziel, quelle, a, schluessel, farbe);
+        return;
+    }
+    const bool gruppen_ueberspringen = schluessel == 0 && z == 2;
+    // Groups whose source bytes all lie inside the row.
+    const int gruppen_ende = gruppen_ueberspringen ? std::min(a.c, (quelle.width() - a.sx) / z) : 0;
+    for (int j = 0; j < a.r; ++j) {
+        const uint8_t* s = quelle.row(a.sy + j * z) + a.sx;
+        uint8_t* d = ziel.row(a.y + j) + a.x;
+        int i = 0;
+        for (; i + 4 <= gruppen_ende; i += 4) {
+            const uint8_t* g = s + static_cast<size_t>(i) * static_cast<size_t>(z);
+            uint32_t vier = 0;
+            std::memcpy(&vier, g, 4);
+            uint32_t naechste = 0;
+            std::memcpy(&naechste, g + 4, 4);
+            vier |= naechste;
+            if (vier == 0) continue;
+            for (int k = 0; k < 4; ++k)
+                if (g[k * z] != 0) d[i + k] = farbe(g[k * z]);
+        }
+        for (; i < a.c; ++i) {
+            const uint8_t v = s[static_cast<size_t>(i) * static_cast<size_t>(z)];
+            if (v != schluessel) d[i] = farbe(v);
+        }
     }
 }
 
