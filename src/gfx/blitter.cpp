@@ -107,7 +107,8 @@ template <typename Farbe>
         if (s[i] != schluessel) d[i] = farbe(s[i]);
 }
 
-// Zoom 4 with its step fixed, in a loop of its own.
+// Zoom 4 with its step fixed, in a loop of its own; the area is a copy, which the pixel stores cannot
+// change, so its bounds stay in registers.
 template <typename Farbe>
 [[gnu::noinline]] void zeilen_4(platform::Surface& ziel, const platform::Surface& quelle, const Bereich a,
                                 uint8_t schluessel, Farbe farbe) {
@@ -124,8 +125,8 @@ template <typename Farbe>
 // reach past the source row is tested pixel by pixel. Inlined into each blitter, as a call of its own
 // weighs on the many small blits at zoom 16.
 template <typename Farbe>
-[[gnu::always_inline]] inline void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a, uint8_t schluessel,
-            Farbe farbe) {
+[[gnu::always_inline]] inline void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a,
+                                          uint8_t schluessel, Farbe farbe) {
     if (a.c <= 0 || a.r <= 0) return;
     const int z = a.z;
     if (z == 1) {
