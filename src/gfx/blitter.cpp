@@ -81,30 +81,35 @@ struct Schablone {
     Block operator()(Block) const { return Block{} + farbe; }
 };
 
-// One row at zoom 1, a block at a time: a block of keyed pixels is passed over, one without any written
+// Zoom 1, a block of each row at a time: a block of keyed pixels is passed over, one without any written
 // whole, and a mix blended by its mask of opaque pixels; the pixels after the last whole block one by one.
-// A call of its own: inlined, it would burden the many small blits of the other zooms.
+// Out of line, as zoom 4 below: the many small blits of the other zooms keep their short path.
 template <typename Farbe>
-[[gnu::noinline]] void zeile_1(uint8_t* d, const uint8_t* s, int c, uint8_t schluessel, Farbe farbe) {
+[[gnu::noinline]] void zeilen_1(platform::Surface& ziel, const platform::Surface& quelle, const Bereich a,
+                                uint8_t schluessel, Farbe farbe) {
     const Block schluessel_block = Block{} + schluessel;
-    int i = 0;
-    for (; i + block_breite <= c; i += block_breite) {
-        Block quelle;
-        std::memcpy(&quelle, s + i, sizeof quelle);
-        const Block deckend = reinterpret_cast<Block>(quelle != schluessel_block);
-        uint64_t haelften[2];
-        std::memcpy(haelften, &deckend, sizeof haelften);
-        if ((haelften[0] | haelften[1]) == 0) continue;
-        Block neu = farbe(quelle);
-        if (~(haelften[0] & haelften[1]) != 0) {
-            Block alt;
-            std::memcpy(&alt, d + i, sizeof alt);
-            neu = (neu & deckend) | (alt & ~deckend);
+    for (int j = 0; j < a.r; ++j) {
+        const uint8_t* s = quelle.row(a.sy + j) + a.sx;
+        uint8_t* d = ziel.row(a.y + j) + a.x;
+        int i = 0;
+        for (; i + block_breite <= a.c; i += block_breite) {
+            Block quelle_block;
+            std::memcpy(&quelle_block, s + i, sizeof quelle_block);
+            const Block deckend = reinterpret_cast<Block>(quelle_block != schluessel_block);
+            uint64_t haelften[2];
+            std::memcpy(haelften, &deckend, sizeof haelften);
+            if ((haelften[0] | haelften[1]) == 0) continue;
+            Block neu = farbe(quelle_block);
+            if (~(haelften[0] & haelften[1]) != 0) {
+                Block alt;
+                std::memcpy(&alt, d + i, sizeof alt);
+                neu = (neu & deckend) | (alt & ~deckend);
+            }
+            std::memcpy(d + i, &neu, sizeof neu);
         }
-        std::memcpy(d + i, &neu, sizeof neu);
+        for (; i < a.c; ++i)
+            if (s[i] != schluessel) d[i] = farbe(s[i]);
     }
-    for (; i < c; ++i)
-        if (s[i] != schluessel) d[i] = farbe(s[i]);
 }
 
 // Zoom 4 with its step fixed, in a loop of its own; the area is a copy, which the pixel stores cannot
@@ -130,7 +135,7 @@ template <typename Farbe>
     if (a.c <= 0 || a.r <= 0) return;
     const int z = a.z;
     if (z == 1) {
-        for (int j = 0; j < a.r; ++j) zeile_1(ziel.row(a.y + j) + a.x, quelle.row(a.sy + j) + a.sx, a.c, schluessel, farbe);
+        zeilen_1(ziel, quelle, a, schluessel, farbe);
         return;
     }
     if (z == 4) {
