@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/abriss_vorschau.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "karten_welt.h"
 #include "land/karte.h"
 

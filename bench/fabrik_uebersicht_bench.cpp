@@ -7,7 +7,7 @@
 
 #include "buildings/fabrik.h"
 #include "buildings/gebaeude_errichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "flache_welt.h"
 #include "land/karte.h"

@@ -10,7 +10,7 @@
 #include "abschnitt_bench.h"
 #include "buildings/flughafen.h"
 #include "buildings/gebaeude_errichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/landschaft.h"
 #include "rivals/gegner.h"
 #include "state/abschnitt_hooks.h"

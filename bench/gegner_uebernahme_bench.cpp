@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"
 #include "support/gegner_fuellen.h"

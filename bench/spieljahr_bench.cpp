@@ -14,11 +14,11 @@
 #include <optional>
 #include <string>
 
-#include "app/spielschritt.h"
 #include "kartenlabor.h"
 #include "land/karte.h"
 #include "platform/core/game_files.h"
 #include "rivals/gegner.h"
+#include "simulation/spielschritt.h"
 #include "vehicles/fahrzeug_liste.h"
 
 namespace {

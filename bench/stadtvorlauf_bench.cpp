@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "frontend/popup_stadtwachstum.h"
 #include "land/landschaft.h"

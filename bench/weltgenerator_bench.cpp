@@ -9,15 +9,15 @@
 #include "app/hauptfenster.h"
 #include "app/um_nachrichten.h"
 #include "app/verzeichnistabelle.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
-#include "land/fs_gen_fortschritt.h"
 #include "land/landschaft.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_files.h"
 #include "platform/core/game_random.h"
 #include "platform/headless/headless_device.h"
 #include "platform/platform.h"
+#include "screens/fs_gen_fortschritt.h"
 #include "state/spieldaten.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // The settings file of any bytes, read from disk and written back as the game does: reading never
 // fails, the values written read back, writing them again leaves the file as it is, and a file over
-// the size limit is neither read nor overwritten.
+// the size limit or holding a zero byte is neither read nor overwritten, only replaced whole when the
+// writer asks for that.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -35,8 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ini::read_int(dateien, pfad, "ANZEIGE", "Breite", 0);
     const ini::Entry werte[] = {{"Audio", "0"}, {"Scrollspeed", "3"}};
     const bool geschrieben = ini::write_strings(dateien, pfad, "OPTIONEN", werte);
-    pruefen(geschrieben == (static_cast<int64_t>(size) <= read_limit(FileKind::ini)));
-    if (!geschrieben) return 0;
+    const bool lesbar = static_cast<int64_t>(size) <= read_limit(FileKind::ini) && std::find(data, data + size, 0) == data + size;
+    pruefen(geschrieben == lesbar);
+    pruefen(ini::unreadable(dateien, pfad) == !lesbar);
+    if (!geschrieben) {
+        pruefen(ini::write_strings(dateien, pfad, "OPTIONEN", werte, true));
+        pruefen(inhalt(ordner.pfad() / "user/zarnovek.ini") == "[OPTIONEN]\r\nAudio=0\r\nScrollspeed=3\r\n");
+        return 0;
+    }
     pruefen(ini::read_int(dateien, pfad, "optionen", "AUDIO", -1) == 0);
     pruefen(ini::read_int(dateien, pfad, "OPTIONEN", "Scrollspeed", -1) == 3);
     const std::string erstes = inhalt(ordner.pfad() / "user/zarnovek.ini");

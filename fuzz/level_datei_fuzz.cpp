@@ -16,8 +16,8 @@
 #include <span>
 #include <vector>
 
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/program.h"
 #include "fuzz_ordner.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_files.h"
@@ -18,7 +19,6 @@
 #include "platform/headless/headless_device.h"
 #include "platform/headless/script.h"
 #include "platform/platform.h"
-#include "platform/program.h"
 
 namespace {
 

@@ -7,20 +7,19 @@
 // Exit codes: 0 the script ran and every expectation held (or --help), 1 a script line failed, 2 bad
 // usage or setup.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include "platform/core/clock.h"
+#include "app/program.h"
 #include "loesung_skript.h"
+#include "platform/core/clock.h"
+#include "platform/core/game_files.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/script.h"
 #include "platform/platform.h"
-#include "platform/program.h"
 
 namespace {
 
@@ -89,16 +88,16 @@ int main(int argc, char** argv) {
     }
     const std::string name = args->script.string();
 
-    std::ifstream file(args->script, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "zarnovek-script: cannot read %s\n", name.c_str());
+    std::string error;
+    const auto text = platform::read_tool_input(args->script, error);
+    if (!text) {
+        std::fprintf(stderr, "zarnovek-script: %s: %s\n", name.c_str(), error.c_str());
         return 2;
     }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 
     std::vector<platform::script::Command> commands;
     try {
-        commands = platform::script::parse(text);
+        commands = platform::script::parse(*text);
     } catch (const platform::script::ScriptError& e) {
         std::fprintf(stderr, "zarnovek-script: %s: %s\n", name.c_str(), e.what());
         return 1;
@@ -131,7 +130,7 @@ int main(int argc, char** argv) {
     platform::Program program;
     driver.set_idle([&program] { program.idle(); });
 
-    // A level's proof is played by the level builder's runner (tools/levelbau), on the running game.
+    // A level's proof is played by the proof runner the level builder uses (tools/beweis), on the running game.
     loesung_skript_anmelden();
     platform::script::Session session{layer, device, driver, [&program] { program.start(); }, args->out,
                                       args->script.parent_path()};

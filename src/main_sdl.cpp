@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/program.h"
 #include "platform/core/clock.h"
 #include "platform/platform.h"
-#include "platform/program.h"
 #include "platform/sdl/sdl_device.h"
 
 namespace {

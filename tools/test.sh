@@ -8,6 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+# The C++ lines written since .clang-format last changed, laid out as it says.
+python3 tools/format-check.py
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZARNOVEK_SANITIZE=ON \
       -DCMAKE_CXX_COMPILER=clang++
 start=$SECONDS

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/program.h"
 #include "platform/core/clock.h"
 #include "platform/platform.h"
-#include "platform/program.h"
 #include "sdl_bench_device.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/datum_geld_anzeige.h"
+#include "app/fenster_anbindung.h"
 #include "app/hauptfenster.h"
 #include "app/id_befehle.h"
 #include "app/panel_skript.h"
@@ -60,6 +61,7 @@ bool kategorie_waehlbar(int k) {
 }  // namespace
 
 HAUPTDIALOG::HAUPTDIALOG() {
+    fenster_dienste_anbinden();
     std::copy(monatsnamen_vorgabe.begin(), monatsnamen_vorgabe.end(), monatsnamen.begin());
     panel_skript_anmelden(*this);
     // Stand-ins of tests and the map lab are made before any game state: they get no pictures.

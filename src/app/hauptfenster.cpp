@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/fenster_anbindung.h"
 #include "app/hauptdialog.h"
 #include "app/hauptschleife.h"
 #include "app/id_befehle.h"
@@ -13,8 +14,8 @@
 #include "state/level_datei.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
-#include "view/ansicht_level.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "view/ansicht_level.h"
 #include "view/spiel_feld.h"
 
 HAUPTFENSTER* hauptfenster = nullptr;
@@ -78,6 +79,7 @@ platform::WindowSystem& fenstersystem() { return platform::platform().windows();
 
 HAUPTFENSTER::HAUPTFENSTER() {
     hauptfenster = this;
+    fenster_dienste_anbinden();
     platform::Platform& p = platform::platform();
     p.cursor().release();
     // The logical screen is always one of the three layouts, at the screen's corner.

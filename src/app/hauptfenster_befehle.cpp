@@ -7,7 +7,7 @@
 #include "land/landschaft.h"
 #include "platform/platform.h"
 #include "screens/fs_fahrzeug_kauf.h"
-#include "screens/fs_gebaude_kauf.h"
+#include "screens/fs_gebaeude_kauf.h"
 #include "screens/fs_statistik.h"
 #include "sound/sound_verwaltung.h"
 #include "state/spieldaten.h"

@@ -1,8 +1,8 @@
 // The main window's handlers of the factory pages: the production page over the factory overview or
 // from the map, the overview itself and its throttled stock refresh, and the warehouse page.
 #include "app/hauptfenster.h"
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "screens/fs_fa_ueber.h"
 #include "screens/fs_lagerhalle.h"
 #include "screens/fs_produktion.h"

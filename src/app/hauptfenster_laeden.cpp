@@ -3,7 +3,7 @@
 #include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
 #include "app/id_befehle.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "buildings/laden.h"
 #include "land/karte.h"
 #include "screens/fs_kh_ueber.h"

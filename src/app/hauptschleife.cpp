@@ -3,13 +3,14 @@
 
 #include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
-#include "app/spielschritt.h"
 #include "app/the_app.h"
 #include "app/um_nachrichten.h"
-#include "app/umgebungsgeraeusche.h"
 #include "cities/stadt_liste.h"
 #include "platform/core/message.h"
 #include "platform/platform.h"
+#include "simulation/marktereignisse.h"
+#include "simulation/spielschritt.h"
+#include "simulation/umgebungsgeraeusche.h"
 #include "sound/sound_verwaltung.h"
 #include "state/katalog.h"
 #include "state/levelparameter.h"
@@ -17,7 +18,6 @@
 #include "vehicles/fahrzeug_liste.h"
 #include "view/spiel_feld.h"
 
-uint32_t taktlaenge = CTheApp::takt_vorgabe;
 char cd_laufwerk = 'Z';
 uint32_t titel_jetzt = 0;
 uint32_t titel_ende = 0;
@@ -43,10 +43,6 @@ bool ergebnis_offen(const Spieldaten& s) {
 }
 
 }  // namespace
-
-bool spiel_laeuft(const Spieldaten& spiel) { return spiel.spielart != Spielart::editor && spiel.spiel_beendet == 0; }
-
-bool nicht_angehalten(const Spieldaten& spiel) { return spiel.dialog_offen == 0 && spiel.pause == 0; }
 
 void titeluhren_stellen() {
     titel_jetzt = jetzt();
@@ -210,3 +206,16 @@ void CTheApp::umgebungsgeraeusche() {
     const auto klang = umgebungsgeraeusch_waehlen(*spieldaten);
     if (klang && sound_verwaltung != nullptr) sound_verwaltung->abspielen(klang->effekt, 3, klang->pan);
 }
+
+void CTheApp::takt(uint32_t jetzt_takt) {
+    spielzeit_takt([jetzt_takt] {
+        if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+        spieldaten->uhr.takt.letzter = jetzt_takt;
+        if (spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO) an_panel(UM_INFO_ANZEIGEN);
+        an_hauptfenster(UM_KH_UEBER_AKTUALISIEREN);
+    });
+}
+
+void CTheApp::ereignis_starten() { ::ereignis_starten(*spieldaten); }
+
+void CTheApp::ereignis_beenden() { ::ereignis_beenden(*spieldaten); }

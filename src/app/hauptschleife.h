@@ -1,11 +1,11 @@
 #pragma once
 // Process-wide values of the start-up and the main loop that the main window and the map view share.
 // Times are unsigned milliseconds of the platform clock; all differences are unsigned.
+// The game's time (the tick length, the guards, the tick) is the world's: simulation/spielzeit.h.
 #include <cstdint>
-#include <functional>
 
-// Length of one simulation tick (a quarter of a month), set at start-up.
-extern uint32_t taktlaenge;
+#include "simulation/spielzeit.h"
+
 // Letter of the drive standing for the CD; 'Z' when there is none.
 extern char cd_laufwerk;
 
@@ -24,17 +24,3 @@ extern uint32_t mausbewegung_zeit;          // time of the last move
 extern uint32_t mausbewegung_verarbeitet;   // time of the last move the map view processed
 extern uint32_t mausbewegung_abstand;       // their difference
 inline constexpr uint32_t mausbewegung_wartezeit = 250;
-
-struct Spieldaten;
-
-// The guards of the loop. A game runs: not the editor and not ended. Not held: no question pop-up
-// of the control panel open and not paused.
-bool spiel_laeuft(const Spieldaten& spiel);
-bool nicht_angehalten(const Spieldaten& spiel);
-
-// One tick of game time, a quarter of a month: the week counter and the rivals' tick; at a new month
-// the rivals' month, interest, the statistics' roll-over, the cities' month and the raw producers'
-// output; every tick the cities' growth; then `zwischendurch` (the main loop updates the view there);
-// at a new month last the news and market events. The main loop and the map lab run the game's time
-// through it.
-void spielzeit_takt(const std::function<void()>& zwischendurch = {});

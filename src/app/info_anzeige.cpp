@@ -1,7 +1,7 @@
 // The info area of the selected object and the build preview on the panel.
 #include "app/hauptdialog.h"
 #include "app/id_befehle.h"
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 #include "controls/kartenansicht_dienste.h"
 #include "sites/markierung.h"
 #include "sound/sound_verwaltung.h"

@@ -6,7 +6,7 @@
 
 #include "app/abriss_vorschau.h"
 #include "app/infoblatt.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "gfx/schrift.h"
 #include "land/karte.h"

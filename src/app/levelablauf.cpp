@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "app/hauptdialog.h"
-#include "app/popup_dienste.h"
 #include "app/hauptfenster.h"
 #include "app/id_befehle.h"
-#include "app/marktereignisse.h"
+#include "app/popup_dienste.h"
 #include "app/the_app.h"
 #include "app/um_nachrichten.h"
 #include "land/landschaft.h"
 #include "platform/platform.h"
+#include "simulation/marktereignisse.h"
 #include "sound/sound_verwaltung.h"
 #include "state/level_abschnitte.h"
 #include "state/level_laden_speichern.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -14,17 +16,20 @@ namespace {
 
 constexpr std::string_view abschnitt_install = "INSTALL";
 constexpr std::string_view abschnitt_optionen = "OPTIONEN";
-constexpr int option_vorgabe = 1;
+// The values each option takes; the first is its default, which any other value reads as.
+constexpr int schalter[] = {1, 0};
+constexpr int tempi[] = {1, 2, 4};
 
 struct Option {
     std::string_view schluessel;
+    std::span<const int> werte;
     int32_t (*lesen)(const Spieldaten&);
     void (*setzen)(Spieldaten&, int32_t);
 };
 
 template <auto feld>
-constexpr Option option(std::string_view schluessel) {
-    return {schluessel, [](const Spieldaten& s) -> int32_t { return s.*feld; },
+constexpr Option option(std::string_view schluessel, std::span<const int> werte = schalter) {
+    return {schluessel, werte, [](const Spieldaten& s) -> int32_t { return s.*feld; },
             [](Spieldaten& s, int32_t v) { s.*feld = static_cast<std::remove_cvref_t<decltype(s.*feld)>>(v); }};
 }
 
@@ -36,7 +41,7 @@ constexpr std::array<Option, 9> optionen{{
     option<&Spieldaten::opt_animationen>("Animationen"),
     option<&Spieldaten::opt_jahreszeiten>("Jahreszeiten"),
     option<&Spieldaten::opt_autosave>("Autosave"),
-    option<&Spieldaten::opt_scrollspeed>("Scrollspeed"),  // kept as a byte
+    option<&Spieldaten::opt_scrollspeed>("Scrollspeed", tempi),  // kept as a byte
     option<&Spieldaten::opt_sound>("Sound"),
 }};
 
@@ -50,11 +55,16 @@ void optionen_lesen(Spieldaten& spiel, std::string_view ini) {
     // Any other value would pick a column the directory table does not have.
     spiel.installation = installation >= 0 && installation < installationsvarianten ? installation : 0;
     for (const Option& o : optionen)
-        o.setzen(spiel, platform::ini::read_int(dateien, ini, abschnitt_optionen, o.schluessel, option_vorgabe));
+        o.setzen(spiel, platform::ini::read_choice(dateien, ini, abschnitt_optionen, o.schluessel, o.werte));
+    if (platform::ini::unreadable(dateien, ini)) {
+        const auto host = dateien.host_path_for_read(ini);
+        std::fprintf(stderr, "zarnovek: Die Datei %s konnte nicht gelesen werden; beim Beenden wird sie ersetzt.\n",
+                     host ? host->c_str() : std::string(ini).c_str());
+    }
 }
 
 bool optionen_schreiben(const Spieldaten& spiel, std::string_view ini) {
     std::vector<platform::ini::Entry> werte;
     for (const Option& o : optionen) werte.push_back({o.schluessel, std::to_string(o.lesen(spiel))});
-    return platform::ini::write_strings(platform::game_files(), ini, abschnitt_optionen, werte);
+    return platform::ini::write_strings(platform::game_files(), ini, abschnitt_optionen, werte, true);
 }

@@ -6,7 +6,7 @@
 #include "app/hauptfenster.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
 #include "land/landschaft.h"

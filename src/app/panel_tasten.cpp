@@ -5,8 +5,8 @@
 
 #include "app/hauptdialog.h"
 #include "app/id_befehle.h"
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "controls/randscroll.h"
 #include "land/landschaft.h"
 #include "platform/platform.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/hauptdialog.h"
+#include "app/hauptfenster.h"
 #include "app/popup_protokoll.h"
 #include "app/um_nachrichten.h"
 #include "platform/core/game_files.h"
@@ -31,12 +32,16 @@ int32_t an_panel(uint32_t nachricht, int32_t l = 0) {
 }
 
 // The pop-up opened as the panel opens it, its answer set to the slot, and its OK sent: the panel's
-// close handler does the rest, as after a click on OK.
+// close handler does the rest, as after a click on OK. Only when the player's keys would reach it:
+// while a pop-up or a page holds them (a result pop-up among them), saving or loading past it would
+// run the game's rules twice.
 std::string slot_antworten(const std::vector<std::string>& worte, uint32_t oeffnen, uint32_t schliessen,
                            std::unique_ptr<Panel_popup> HAUPTDIALOG::*popup, int hoechster) {
     int slot = 0;
     if (worte.size() != 1 || !zahl(worte[0], 0, hoechster, slot)) return "a slot 0.." + std::to_string(hoechster) + " expected";
     if (hauptdialog == nullptr) return "no running game";
+    if (hauptfenster == nullptr || hauptfenster->tastenkuerzel() == nullptr)
+        return "the keys are off while a pop-up or page is open: the player cannot save or load now";
     an_panel(oeffnen);
     Panel_popup* p = (hauptdialog->*popup).get();
     if (p == nullptr) return "the pop-up did not open";

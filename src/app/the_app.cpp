@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/fenster_anbindung.h"
 #include "app/hauptfenster.h"
 #include "app/hauptschleife.h"
 #include "app/optionen_ini.h"
 #include "app/um_nachrichten.h"
-#include "app/umgebungsgeraeusche.h"
 #include "app/verzeichnistabelle.h"
 #include "gfx/bild_laden.h"
 #include "land/landschaft.h"
@@ -20,11 +20,13 @@
 #include "platform/platform.h"
 #include "screens/fahrzeugkauf_skript.h"
 #include "screens/produktion_skript.h"
+#include "simulation/umgebungsgeraeusche.h"
 #include "sound/sound_verwaltung.h"
 #include "state/levelparameter.h"
 #include "state/spieldaten.h"
-#include "vehicles/fahrzeug_skript.h"
+#include "timetable/fahrplan_skript.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "vehicles/fahrzeug_skript.h"
 
 CTheApp* the_app = nullptr;
 
@@ -41,6 +43,7 @@ void ladedienste_einrichten() {
         return platform::message_box(titel, text, platform::BoxButtons::retry_cancel) == platform::BoxResult::retry;
     };
     dienste.programm_beenden = [] {
+        if (the_app != nullptr) the_app->mit_abbruch_enden();
         platform::platform().cursor().release();
         an_hauptfenster(UM_PROGRAMM_BEENDEN);
     };
@@ -75,8 +78,10 @@ std::vector<std::string> steuerworte_zeilen() {
 
 CTheApp::CTheApp() {
     the_app = this;
+    fenster_dienste_anbinden();
     platform::script::set_dump_section(dump_abschnitt, steuerworte_zeilen);
     fahrzeug_skript_anmelden();
+    fahrplan_skript_anmelden();
     fahrzeugkauf_skript_anmelden();
     produktion_skript_anmelden();
 }
@@ -95,6 +100,7 @@ CTheApp::~CTheApp() {
     the_app = nullptr;
     platform::script::remove_dump_section(dump_abschnitt);
     fahrzeug_skript_abmelden();
+    fahrplan_skript_abmelden();
     fahrzeugkauf_skript_abmelden();
     produktion_skript_abmelden();
 }
@@ -153,5 +159,5 @@ void CTheApp::programm_ende() {
         if (!optionen_schreiben(*spieldaten, ini)) platform::report_write_failure(ini);
         delete spieldaten;  // with the sound manager and the rivals
     }
-    platform::platform().end_program(0);
+    platform::platform().end_program(ende_code_);
 }

@@ -11,14 +11,15 @@
 #include <cstdint>
 
 #include "platform/core/window.h"
+#include "simulation/spielzeit.h"
 
 class CTheApp {
 public:
-    static constexpr uint32_t takt_vorgabe = 15000;
+    static constexpr uint32_t takt_vorgabe = ::takt_vorgabe;
     static constexpr uint32_t logo_wartezeit = 3000;
-    static constexpr uint32_t gegner_intervall = 10;
+    static constexpr uint32_t gegner_intervall = ::gegner_intervall;
     static constexpr uint32_t animations_intervall = 125;
-    static constexpr uint32_t fahrzeug_intervall = 25;
+    static constexpr uint32_t fahrzeug_intervall = ::fahrzeug_intervall;
 
     // Becomes `the_app`.
     CTheApp();
@@ -35,8 +36,11 @@ public:
     // The fast step of a pass: animations, money displays, vehicles, win and lose rules, ambient sounds.
     void schnelltakt();
     // The rest of the program's end, called once the main window is gone: landscape, main window object
-    // (fonts, default data, high scores), vehicles, ini options, sound, game state; then exit code 0.
+    // (fonts, default data, high scores), vehicles, ini options, sound, game state; then exit code 0,
+    // or `abbruch_code` when a missing game file's box ended it.
     [[noreturn]] void programm_ende();
+    static constexpr int abbruch_code = 1;
+    void mit_abbruch_enden() { ende_code_ = abbruch_code; }
 
     // Market events on the running game state.
     void ereignis_starten();
@@ -59,6 +63,7 @@ private:
     void ergebnis_level();
 
     bool gestartet_ = false;  // InitInstance ran
+    int ende_code_ = 0;
 };
 
 // The one application object; null before it is made and after it is gone.

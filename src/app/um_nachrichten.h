@@ -2,11 +2,10 @@
 // The game's own window messages: 1024 + n. Each value belongs to one receiving window class, except
 // the list notifications, which go to whichever window owns the list. w and l are 0 unless noted.
 // Unused n: 8, 9, 10, 25, 26, 33, 34, 36, 43, 44, 88.
+// The messages the world sends are in state/spiel_nachrichten.h.
 #include <cstdint>
 
-#include "platform/core/message.h"
-
-constexpr uint32_t um_nachricht(uint32_t n) { return platform::custom_message(n); }
+#include "state/spiel_nachrichten.h"
 
 // --- received by the main window HAUPTFENSTER ---
 inline constexpr uint32_t UM_SPIEL_SCHLIESSEN = um_nachricht(5);                // close the running game
@@ -23,9 +22,7 @@ inline constexpr uint32_t UM_LAGERHALLE_SCHLIESSEN = um_nachricht(24);          
 inline constexpr uint32_t UM_FAHRPLAN_OEFFNEN = um_nachricht(27);               // open FS_FAHRPLAN_NEU, or show it again
 inline constexpr uint32_t UM_FAHRPLAN_SCHLIESSEN = um_nachricht(28);            // timetable OK, cancel, scrap
 inline constexpr uint32_t UM_FAHRZEUG_KAUF_LKW_OEFFNEN = um_nachricht(29);      // open the truck shop
-inline constexpr uint32_t UM_FAHRZEUG_KAUF_LKW_SCHLIESSEN = um_nachricht(30);   // w: 0 bought, 1 cancel
 inline constexpr uint32_t UM_FAHRZEUG_KAUF_OEFFNEN = um_nachricht(31);          // open the train shop
-inline constexpr uint32_t UM_FAHRZEUG_KAUF_SCHLIESSEN = um_nachricht(32);       // w: 0 bought, 1 cancel
 inline constexpr uint32_t UM_NEUE_WELT_OEFFNEN = um_nachricht(41);              // open FS_NEUE_WELT (editor)
 inline constexpr uint32_t UM_NEUE_WELT = um_nachricht(42);                      // l: 0 generate, 1 cancel
 inline constexpr uint32_t UM_HAUPTMENUE_OEFFNEN = um_nachricht(45);             // open the start menu FS_START
@@ -58,9 +55,7 @@ inline constexpr uint32_t UM_LOGO_SCHLIESSEN = um_nachricht(117);               
 inline constexpr uint32_t UM_TUTORIAL_OEFFNEN = um_nachricht(118);              // open FS_TUTORIAL
 inline constexpr uint32_t UM_TUTORIAL_SCHLIESSEN = um_nachricht(119);           // close, main menu
 inline constexpr uint32_t UM_FAHRZEUG_KAUF_SCHIFF_OEFFNEN = um_nachricht(131);  // open the ship shop
-inline constexpr uint32_t UM_FAHRZEUG_KAUF_SCHIFF_SCHLIESSEN = um_nachricht(132);  // w: 0 bought, 1 cancel
 inline constexpr uint32_t UM_FAHRZEUG_KAUF_FLUG_OEFFNEN = um_nachricht(133);    // open the aircraft shop
-inline constexpr uint32_t UM_FAHRZEUG_KAUF_FLUG_SCHLIESSEN = um_nachricht(134);  // w: 0 bought, 1 cancel
 inline constexpr uint32_t UM_KH_UEBER_OEFFNEN = um_nachricht(135);              // open the shop overview
 inline constexpr uint32_t UM_KH_UEBER_SCHLIESSEN = um_nachricht(136);           // l: 1 centre the map on the shop
 inline constexpr uint32_t UM_FA_UEBER_OEFFNEN = um_nachricht(137);              // open the factory overview
@@ -68,17 +63,12 @@ inline constexpr uint32_t UM_FA_UEBER_SCHLIESSEN = um_nachricht(138);           
 inline constexpr uint32_t UM_FZ_UEBER_OEFFNEN = um_nachricht(139);              // open the vehicle overview
 inline constexpr uint32_t UM_FZ_UEBER_SCHLIESSEN = um_nachricht(140);           // l: 1 centre the map
 inline constexpr uint32_t UM_KH_UEBER_AKTUALISIEREN = um_nachricht(141);        // shop overview re-reads the month
-inline constexpr uint32_t UM_FA_UEBER_AKTUALISIEREN = um_nachricht(142);        // throttled factory overview redraw
 
 // --- received by the control panel HAUPTDIALOG; each pop-up reports with its close message ---
 inline constexpr uint32_t UM_ABBAU_OEFFNEN = um_nachricht(11);                  // open FS_ABBAU
 inline constexpr uint32_t UM_ABBAU_SCHLIESSEN = um_nachricht(12);               // its OK
-inline constexpr uint32_t UM_INFO_ANZEIGEN = um_nachricht(38);                  // redraw the info panel
-inline constexpr uint32_t UM_NEUES_PRODUKT_OEFFNEN = um_nachricht(39);          // w: product index
 inline constexpr uint32_t UM_NEUES_PRODUKT_SCHLIESSEN = um_nachricht(40);
-inline constexpr uint32_t UM_SCENARIO_OEFFNEN = um_nachricht(51);               // w: 0 event over, k > 0 event k - 1
 inline constexpr uint32_t UM_SCENARIO_SCHLIESSEN = um_nachricht(52);
-inline constexpr uint32_t UM_BILANZ_OEFFNEN = um_nachricht(53);                 // balance sheet
 inline constexpr uint32_t UM_BILANZ_SCHLIESSEN = um_nachricht(54);
 inline constexpr uint32_t UM_LOAD_OEFFNEN = um_nachricht(58);                   // load pop-up
 inline constexpr uint32_t UM_LOAD_SCHLIESSEN = um_nachricht(59);                // l: 0 OK, 1 cancel
@@ -110,13 +100,10 @@ inline constexpr uint32_t UM_TERMINALNAME_OEFFNEN = um_nachricht(92);
 inline constexpr uint32_t UM_TERMINALNAME_SCHLIESSEN = um_nachricht(93);
 inline constexpr uint32_t UM_STADTNAME_OEFFNEN = um_nachricht(94);
 inline constexpr uint32_t UM_STADTNAME_SCHLIESSEN = um_nachricht(95);
-inline constexpr uint32_t UM_NEUES_FAHRZEUG_OEFFNEN = um_nachricht(96);         // w: vehicle model index
 inline constexpr uint32_t UM_NEUES_FAHRZEUG_SCHLIESSEN = um_nachricht(97);
-inline constexpr uint32_t UM_NEUES_GEBAUDE_OEFFNEN = um_nachricht(98);          // w: building type code
 inline constexpr uint32_t UM_NEUES_GEBAUDE_SCHLIESSEN = um_nachricht(99);
 inline constexpr uint32_t UM_SEARCH_OEFFNEN = um_nachricht(104);                // search pop-up (posted)
 inline constexpr uint32_t UM_SEARCH_SCHLIESSEN = um_nachricht(105);             // l: 0 found, 1 cancel
-inline constexpr uint32_t UM_GEGNER_LINIE_FERTIG = um_nachricht(109);           // w: rival 0..2 finished a line
 inline constexpr uint32_t UM_NEUE_GEGNER_LINIE_SCHLIESSEN = um_nachricht(110);  // l: 0 show the line, 1 close
 inline constexpr uint32_t UM_GEGNER_INFO_OEFFNEN = um_nachricht(111);
 inline constexpr uint32_t UM_GEGNER_INFO_SCHLIESSEN = um_nachricht(112);        // l: 0 close, 1 take the rival over

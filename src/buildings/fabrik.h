@@ -7,7 +7,7 @@
 #include <span>
 
 #include "buildings/bestand.h"
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 
 enum class Pruefung;
 

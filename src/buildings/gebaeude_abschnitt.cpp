@@ -2,8 +2,8 @@
 // header (code in the low byte, number, origin x and y, a reserved word) and the class's own record.
 #include <bitset>
 
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "land/karte.h"
 #include "state/abschnitt_hooks.h"
 #include "state/binary_stream.h"

@@ -1,7 +1,7 @@
 #include "buildings/gebaeude_errichten.h"
 
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "buildings/terminal.h"
 #include "land/karte.h"
 #include "land/kartenvorlage.h"

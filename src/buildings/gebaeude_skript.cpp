@@ -6,13 +6,13 @@
 
 #include "buildings/bestand.h"
 #include "buildings/fabrik.h"
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "buildings/laden.h"
 #include "land/karte.h"
 #include "platform/headless/script.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
-#include "view/spiel_feld.h"
 
 namespace {
 
@@ -194,7 +194,7 @@ Befehlsergebnis abriss_befehl(const std::vector<std::string>& worte) {
     // As after the tool's release, the view shows the cleared fields.
     spieldaten->landschaft_neu = 1;
     spieldaten->objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    fenster::ansicht_aktualisieren();
     return {{}, {std::to_string(kosten)}};
 }
 
@@ -211,6 +211,6 @@ Befehlsergebnis produkt_befehl(const std::vector<std::string>& worte) {
     g->produkt_setzen(produkt);
     // The map shows each factory's product.
     spieldaten->objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    fenster::ansicht_aktualisieren();
     return {};
 }

@@ -5,15 +5,15 @@
 #include "buildings/fabrik.h"
 #include "buildings/flughafen.h"
 #include "buildings/hafen.h"
+#include "buildings/laden.h"
 #include "buildings/lagerhalle.h"
 #include "buildings/lkw_terminal.h"
 #include "buildings/rohstoffwerke.h"
 #include "buildings/terminal.h"
-#include "buildings/laden.h"
 #include "gfx/animationsarten.h"
 #include "state/abschnitt_hooks.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
-#include "view/spiel_feld.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ constexpr Gebaeudeklasse einrichtung{anlegen<Gebaude_basis>, fester_satz<0>};
 
 void gebaeude_animation_anmelden(int code, int x, int y) {
     const int art = animation_der_gebaeudeart(code);
-    if (art >= 0 && spieldaten->opt_animationen == 1 && spiel_feld != nullptr) spiel_feld->animation_neu(x, y, art);
+    if (art >= 0 && spieldaten->opt_animationen == 1) fenster::animation_neu(x, y, art);
 }
 
 const Gebaeudeklasse* gebaeudeklasse(int code) {

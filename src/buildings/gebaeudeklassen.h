@@ -4,7 +4,7 @@
 // building list builds none and a file holding one is damaged.
 #include <memory>
 
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 
 enum class Pruefung;
 

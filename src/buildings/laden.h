@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "buildings/bestand.h"
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 
 enum class Pruefung;
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "buildings/bestand.h"
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 
 enum class Pruefung;
 

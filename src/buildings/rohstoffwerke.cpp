@@ -6,9 +6,9 @@
 #include "sound/sound_verwaltung.h"
 #include "state/abschnitt_hooks.h"
 #include "state/binary_stream.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
-#include "view/spiel_feld.h"
 
 namespace {
 
@@ -49,14 +49,27 @@ int Rohstoffwerk::abrisskosten(int, int) {
     return -1;
 }
 
-int Rohstoffwerk::verkaufen(Bestand& b, int menge, int teile, int preis, int zahler, int behalten) {
+int Rohstoffwerk::ware_abgeben(int produkt, int menge, int teile, int zahler) {
+    Bestand* b = eintrag(produkt);
+    if (b == nullptr) return 0;
+    int r = 0;
     // Nothing in stock is nothing to sell or charge.
-    if (b.zaehler <= 0 || teile < 1) return 0;
-    b.abgang(menge, teile);
-    if (behalten >= 0 && b.frei()) b = {behalten, 0, 1};
-    // Per piece of 1/teile unit, truncated: k pieces at once cost what k single ones do.
-    ausgabe_buchen(zahler, static_cast<int64_t>(menge) * (preis / teile), Bilanzzeile::produktion);
-    return menge;
+    if (b->zaehler > 0 && teile >= 1) {
+        // The price before the sale: an entry sold empty may be free afterwards, and priced 0.
+        const int stueckpreis = preis(produkt);
+        b->abgang(menge, teile);
+        if (leer_behalten_ && b->frei()) *b = {produkt, 0, 1};
+        // Per piece of 1/teile unit, truncated: k pieces at once cost what k single ones do.
+        ausgabe_buchen(zahler, static_cast<int64_t>(menge) * (stueckpreis / teile), Bilanzzeile::produktion);
+        r = menge;
+    }
+    auffrischen(info_art());
+    return r;
+}
+
+int Rohstoffwerk::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
+    const Bestand* b = eintrag(produkt);
+    return b == nullptr ? 0 : b->melden(zaehler, nenner);
 }
 
 // --- mine ---
@@ -90,20 +103,13 @@ Pruefung Goldmine::satz_pruefen(BinaryReader& ein) {
 
 void Goldmine::takt() {
     bestaende = {rohstoff, monatsmenge, 1};
-    auffrischen(rohstoff - 4);
+    auffrischen(info_art());
 }
 
-int Goldmine::ware_abgeben(int produkt, int menge, int teile, int zahler) {
-    if (produkt != rohstoff) return 0;
-    const int r = verkaufen(bestaende, menge, teile, stueckpreis, zahler, -1);
-    auffrischen(rohstoff - 4);
-    return r;
-}
+Bestand* Goldmine::eintrag(int produkt) { return produkt == rohstoff ? &bestaende : nullptr; }
 
-int Goldmine::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
-    if (produkt != rohstoff) return 0;
-    return bestaende.melden(zaehler, nenner);
-}
+// Gold, silver and diamonds have pages 1..3.
+int Goldmine::info_art() const { return rohstoff - 4; }
 
 // --- sawmill ---
 
@@ -180,7 +186,7 @@ void Saegewerk::baeume_faellen(int modus) {
     f.feldchange_setzen(1);
     holzvorrat += holz_je_baum;
     spieldaten->objekte_neu = 1;
-    if (modus == 1 && spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    if (modus == 1) fenster::ansicht_aktualisieren();
 }
 
 void Saegewerk::foerdermenge_berechnen() {
@@ -205,20 +211,12 @@ void Saegewerk::takt() {
         holzvorrat = 0;
         monatsmenge = 0;
     }
-    auffrischen(info_saegewerk);
+    auffrischen(info_art());
 }
 
-int Saegewerk::ware_abgeben(int produkt, int menge, int teile, int zahler) {
-    if (produkt != holz) return 0;
-    const int r = verkaufen(bestaende, menge, teile, stueckpreis, zahler, holz);
-    auffrischen(info_saegewerk);
-    return r;
-}
+Bestand* Saegewerk::eintrag(int produkt) { return produkt == holz ? &bestaende : nullptr; }
 
-int Saegewerk::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
-    if (produkt != holz) return 0;
-    return bestaende.melden(zaehler, nenner);
-}
+int Saegewerk::info_art() const { return info_saegewerk; }
 
 int Saegewerk::gewinn_gesamt() {
     waldraster_aufbauen();
@@ -262,22 +260,15 @@ void Chemie_gross::foerdermenge_berechnen() {
 void Chemie_gross::takt() {
     foerdermenge_berechnen();
     bestaende = {kunststoff, monatsmenge, 1};
-    if (spieldaten->feld_sichtbar(x, y) != 0 && sound_verwaltung != nullptr && spiel_feld != nullptr)
-        sound_verwaltung->abspielen(effekt_chemie, kanal_chemie, spiel_feld->stereo_balance(x, y));
-    auffrischen(info_chemie);
+    if (spieldaten->feld_sichtbar(x, y) != 0 && sound_verwaltung != nullptr)
+        if (const std::optional<int> balance = fenster::stereo_balance(x, y))
+            sound_verwaltung->abspielen(effekt_chemie, kanal_chemie, *balance);
+    auffrischen(info_art());
 }
 
-int Chemie_gross::ware_abgeben(int produkt, int menge, int teile, int zahler) {
-    if (produkt != kunststoff) return 0;
-    const int r = verkaufen(bestaende, menge, teile, stueckpreis, zahler, kunststoff);
-    auffrischen(info_chemie);
-    return r;
-}
+Bestand* Chemie_gross::eintrag(int produkt) { return produkt == kunststoff ? &bestaende : nullptr; }
 
-int Chemie_gross::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
-    if (produkt != kunststoff) return 0;
-    return bestaende.melden(zaehler, nenner);
-}
+int Chemie_gross::info_art() const { return info_chemie; }
 
 // --- steel works ---
 
@@ -323,23 +314,15 @@ void Stahlwerk_gross::foerdermenge_berechnen() {
 void Stahlwerk_gross::takt() {
     foerdermenge_berechnen();
     for (size_t i = 0; i < 3; ++i) bestaende[i] = {erstes_metall + static_cast<int>(i), monatsmenge[i], 1};
-    auffrischen(info_stahl);
+    auffrischen(info_art());
 }
 
-int Stahlwerk_gross::ware_abgeben(int produkt, int menge, int teile, int zahler) {
+Bestand* Stahlwerk_gross::eintrag(int produkt) {
     const int platz = produkt_platz(produkt);
-    if (platz < 0) return 0;
-    const int r = verkaufen(bestaende[static_cast<size_t>(platz)], menge, teile, stueckpreis[static_cast<size_t>(platz)], zahler, -1);
-    auffrischen(info_stahl);
-    return r;
+    return platz < 0 ? nullptr : &bestaende[static_cast<size_t>(platz)];
 }
 
-int Stahlwerk_gross::bestand(int produkt, int32_t& zaehler, int32_t& nenner) {
-    const int platz = produkt_platz(produkt);
-    if (platz < 0) return 0;
-    const Bestand& b = bestaende[static_cast<size_t>(platz)];
-    return b.melden(zaehler, nenner);
-}
+int Stahlwerk_gross::info_art() const { return info_stahl; }
 
 int Stahlwerk_gross::foerdermenge(int index) {
     return index >= 0 && index < 3 ? monatsmenge[static_cast<size_t>(index)] : 0;

@@ -6,13 +6,13 @@
 #include <numeric>
 #include <string>
 
-#include "app/the_app.h"
-#include "app/um_nachrichten.h"
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
 #include "state/binary_stream.h"
+#include "state/fenster_dienste.h"
+#include "state/spiel_nachrichten.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ int Stationsanteil::ware_abgeben(int produkt, int menge, int /*teile*/, int zahl
     int64_t ausgegeben = 0;
     verteilen(produkt, f, zahler, ziel, ausgegeben, andere, [](const Anschluss& a) { return a.lager == 0; });
     verteilen(produkt, f, zahler, ziel, ausgegeben, lager, [](const Anschluss& a) { return a.lager == 1; });
-    an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
+    fenster::an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
     return static_cast<int>(ausgegeben / f);
 }
 

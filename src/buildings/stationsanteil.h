@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 
 // One building in a station's catchment; the scratch values live for one share-out.
 struct Anschluss {

@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
-#include "land/wegregeln.h"
 #include "land/wegenetz.h"
+#include "land/wegregeln.h"
 #include "platform/core/game_random.h"
 #include "sites/bauregeln.h"
 #include "state/abschnitt_hooks.h"
 #include "state/binary_stream.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
-#include "view/spiel_feld.h"
 
 std::array<int32_t, Stadt::hausarten> Stadt::haeuser_je_typ{};
 
@@ -272,16 +272,13 @@ void Stadt::wachsen_lassen() {
         takt();
         if (neue_haeuser == 1) {
             spieldaten->objekte_neu = 1;
-            if (spiel_feld != nullptr) {
-                spiel_feld->nur_fahrzeuge = 0;
-                spiel_feld->ansicht_aktualisieren();
-            }
+            fenster::ansicht_ganz_aktualisieren();
             neue_haeuser = 0;
         }
     }
     haus_fertigstellen();
     spieldaten->objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    fenster::ansicht_aktualisieren();
 }
 
 void Stadt::haus_fertigstellen() {

@@ -189,3 +189,23 @@ std::string vorlagenstadt_setzen(const Vorlagenstadt& v) {
     platz = std::move(s);
     return {};
 }
+
+// The city section is the city list's own; without a list the empty list is written (no name in use,
+// no city), and a load walks over the section. Every pending house is finished before the map is
+// written.
+namespace {
+[[maybe_unused]] const bool staedteabschnitt_angemeldet = [] {
+    Abschnitt_hook h = listenabschnitt(stadt_liste, [](BinaryWriter& aus) {
+        aus.write_bytes(std::vector<uint8_t>(Stadt_liste::flaggen * 4, 0));
+        aus.write_i32(0);
+    });
+    h.vor_dem_speichern = [] {
+        if (stadt_liste != nullptr) stadt_liste->baustellen_fertigstellen();
+    };
+    h.nach_laden = [] {
+        if (stadt_liste != nullptr) stadt_liste->nach_laden();
+    };
+    abschnitt_eigen_anmelden(Abschnitt_eigner::staedte, std::move(h));
+    return true;
+}();
+}  // namespace

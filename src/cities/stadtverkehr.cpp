@@ -3,9 +3,9 @@
 
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
-#include "land/fs_gen_fortschritt.h"
 #include "land/karte.h"
 #include "platform/core/game_random.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/stadtauto.h"
@@ -56,7 +56,7 @@ void Stadt::stadtauto_erzeugen() {
 }
 
 void Stadt::stadtauto_wachstum() {
-    if (!verkehr_an() || im_vorlauf || fortschritt_fenster() != nullptr) return;
+    if (!verkehr_an() || im_vorlauf || fenster::fortschritt_offen()) return;
     if (stadtautos < stadtauto_ziel()) stadtauto_erzeugen();
 }
 

@@ -1,6 +1,6 @@
 // The supply grid: how many shops of one type cover each field of one city.
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "cities/stadt.h"
 #include "sites/bauregeln.h"
 #include "state/spieldaten.h"

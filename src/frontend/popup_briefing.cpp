@@ -5,6 +5,7 @@
 #include "app/um_nachrichten.h"
 #include "gfx/bild_laden.h"
 #include "platform/core/game_files.h"
+#include "platform/core/text_codes.h"
 #include "platform/platform.h"
 #include "sound/sound_verwaltung.h"
 #include "state/spieldaten.h"
@@ -19,18 +20,6 @@ constexpr size_t zeilenlaenge = 99;
 constexpr Knopf mission_knoepfe[] = {{ID_PROD_OK, 128, 311, 108, 40, 0}};
 constexpr Knopf karriere_knoepfe[] = {{ID_PROD_OK, 212, 311, 108, 40, 0}, {ID_PROD_ABBRUCH, 44, 311, 108, 40, 108}};
 
-char umlaut(char c) {
-    switch (static_cast<unsigned char>(c)) {
-    case 196: return 26;  // Ä
-    case 214: return 27;  // Ö
-    case 220: return 28;  // Ü
-    case 228: return 29;  // ä
-    case 246: return 30;  // ö
-    case 252: return 31;  // ü
-    default: return c;
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> briefing_zeilen(std::string_view inhalt) {
@@ -42,7 +31,7 @@ std::vector<std::string> briefing_zeilen(std::string_view inhalt) {
         if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
         do {
             std::string teil(zeile.substr(0, zeilenlaenge));
-            for (char& c : teil) c = umlaut(c);
+            for (char& c : teil) c = static_cast<char>(platform::text_codes::font_code(static_cast<uint8_t>(c)));
             zeilen.push_back(std::move(teil));
             zeile.remove_prefix(std::min(zeile.size(), zeilenlaenge));
         } while (!zeile.empty());

@@ -9,7 +9,7 @@
 #include "frontend/popup_namen.h"
 #include "frontend/popup_neue_gegner_linie.h"
 #include "frontend/popup_neues_fahrzeug.h"
-#include "frontend/popup_neues_gebaude.h"
+#include "frontend/popup_neues_gebaeude.h"
 #include "frontend/popup_neues_produkt.h"
 #include "frontend/popup_optionen.h"
 #include "frontend/popup_scenario.h"

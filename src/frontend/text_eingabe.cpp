@@ -4,6 +4,7 @@
 #include "gfx/fenster_kopie.h"
 #include "gfx/schrift.h"
 #include "platform/core/canvas.h"
+#include "platform/core/text_codes.h"
 #include "platform/core/window_system.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
@@ -12,12 +13,18 @@ namespace {
 
 constexpr uint32_t enter = 13;
 constexpr uint32_t backspace = 8;
+constexpr uint32_t scharfes_s = 223;
 constexpr int grund = 10;
 constexpr int schriftfarbe = 0;
 
-// Only what the font can draw: the host's idea of a letter would let in codes without glyphs.
-bool erlaubt(uint32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ';
+// Only what the font can draw: the host's idea of a letter would let in codes without glyphs. The
+// typed umlauts become the font's own codes; 0 refuses the code.
+char gespeichert(uint32_t c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ')
+        return static_cast<char>(c);
+    if (c > 0xFF) return 0;
+    const uint8_t code = platform::text_codes::font_code(static_cast<uint8_t>(c));
+    return code != c ? static_cast<char>(code) : 0;
 }
 
 }  // namespace
@@ -47,10 +54,14 @@ void Text_eingabe::setzen(std::string_view anfang, std::span<const uint8_t> brei
 
 bool Text_eingabe::zeichen(uint32_t code, std::span<const uint8_t> breiten) {
     if (code == enter) return true;
+    if (code == scharfes_s) {  // the fonts have no glyph for it
+        zeichen('s', breiten);
+        return zeichen('s', breiten);
+    }
     if (code == backspace)
         entfernen();
-    else if (erlaubt(code))
-        anhaengen(static_cast<char>(code));
+    else if (const char c = gespeichert(code); c != 0)
+        anhaengen(c);
     if (!breiten.empty() && textbreite(text, breiten) > grenze) entfernen();
     return false;
 }

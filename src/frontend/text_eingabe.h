@@ -1,7 +1,7 @@
 #pragma once
 // The one rule for every typed text of the game (the three names and the save description): letters,
-// digits and spaces up to 30 characters and a pixel width of the large font, Backspace, Enter. The
-// text keeps its cursor "_" after the typed characters, as the line shows it.
+// digits, umlauts and spaces up to 30 characters and a pixel width of the large font, Backspace, Enter.
+// The text keeps its cursor "_" after the typed characters, as the line shows it.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -23,9 +23,10 @@ struct Text_eingabe {
 
     // The starting text cut to 30 characters (and, like a typed one, held to the width).
     void setzen(std::string_view anfang, std::span<const uint8_t> breiten);
-    // One character code: true for Enter, which only asks for OK. Any other code either appends
-    // (ASCII letters, digits, space), removes the last character (Backspace) or does nothing; then a
-    // text wider than the limit with its cursor loses its last character.
+    // One code-page character: true for Enter, which only asks for OK. Any other code either appends
+    // (ASCII letters, digits, space; Ä Ö Ü ä ö ü as the font's codes 26..31, ß as "ss"), removes the
+    // last character (Backspace) or does nothing; then a text wider than the limit with its cursor
+    // loses its last character.
     bool zeichen(uint32_t code, std::span<const uint8_t> breiten);
     // The typed characters without the cursor.
     std::string_view ohne_cursor() const { return std::string_view(text).substr(0, static_cast<size_t>(laenge)); }

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"
 #include "land/wegpreise.h"

@@ -7,8 +7,8 @@
 #include "land/landschaft.h"
 #include "platform/core/game_files.h"
 #include "platform/platform.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
-#include "view/spiel_feld.h"
 
 namespace {
 
@@ -44,6 +44,6 @@ bool Landschaft::berg_laden(std::string_view pfad) {
         for (int b = 0; b < berg->tiefe; ++b)
             if (Feld* f = karte_feld(a + 1, b + 1)) f->hoehe_setzen(berg->zelle(a, b));
     boden_generieren();
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    fenster::ansicht_aktualisieren();
     return true;
 }

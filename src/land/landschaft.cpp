@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "app/hauptdialog.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/gelaende_regeln.h"
 #include "land/karte.h"
@@ -12,6 +11,7 @@
 #include "platform/headless/script.h"
 #include "sites/bauregeln.h"
 #include "sites/markierung.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr const char* dump_abschnitt = "karte";
 }  // namespace
 
-int pinselgroesse() { return hauptdialog == nullptr ? 1 : hauptdialog->pinsel; }
+int pinselgroesse() { return fenster::pinsel().value_or(1); }
 
 std::string karten_zeile() {
     if (spieldaten == nullptr) return {};

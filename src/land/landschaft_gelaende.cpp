@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdlib>
 
-#include "app/hauptschleife.h"
 #include "land/gelaende_regeln.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
 #include "sites/markierung.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
 #include "state/vorgabedaten.h"
@@ -158,7 +158,7 @@ bool Landschaft::pruefen(int x, int y, int firma, bool melden) {
                 if (markierung != nullptr) markierung->geaendert = 1;
                 sperr_x = fx;
                 sperr_y = fy;
-                if (test <= 2) mausbewegung_offen = 1;
+                if (test <= 2) fenster::mausbewegung_nachholen();
             }
             blockiert = true;
             break;

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <utility>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
-#include "land/fs_gen_fortschritt.h"
 #include "land/generator_dienste.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
 #include "platform/core/game_random.h"
 #include "sites/bauregeln.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 
 namespace {
@@ -139,7 +139,7 @@ void Landschaft::staedte_generieren() {
     if (d.gen_staedte <= 0 && d.spielart == Spielart::editor) offen = {0, 0, 0, 0};
     int summe = 0;
     for (const int n : offen) summe += n;
-    fortschritt_beginnen(stufe_staedte, std::max(summe, 1));
+    fenster::fortschritt_beginnen(stufe_staedte, std::max(summe, 1));
     const int32_t groesse_vorher = d.stadt_groesse_wahl;
 
     int klasse = 0;
@@ -154,7 +154,7 @@ void Landschaft::staedte_generieren() {
             d.stadt_groesse_wahl = 3 - klasse;
             if (stadt_bleibt(klasse, gruenden(x, y))) {
                 --offen[static_cast<size_t>(klasse)];
-                fortschritt_schritt();
+                fenster::fortschritt_schritt();
                 fehler = 0;
             } else {
                 ++fehler;
@@ -169,7 +169,7 @@ void Landschaft::staedte_generieren() {
             ++klasse;
         }
     }
-    fortschritt_fertig(stufe_staedte);
+    fenster::fortschritt_fertig(stufe_staedte);
     d.stadt_groesse_wahl = groesse_vorher;
 }
 
@@ -204,7 +204,7 @@ void Landschaft::industrien_generieren() {
     const int n = industriemenge[static_cast<size_t>(std::clamp(d.gen_staedte, 0, 4))];
     const size_t dichte = static_cast<size_t>(std::clamp(d.gen_industrie, 0, 4));
     const int nah = naechster_abstand[dichte], fern = fernster_abstand[dichte];
-    fortschritt_beginnen(stufe_industrien, 3 * n + 19);
+    fenster::fortschritt_beginnen(stufe_industrien, 3 * n + 19);
     const int32_t typ_vorher = d.bau_typ, drehung_vorher = d.bau_drehung;
     // The producers have one orientation: a rotation left from the player's last choice is not theirs.
     d.bau_drehung = 0;
@@ -227,7 +227,7 @@ void Landschaft::industrien_generieren() {
                 } while (x < 0 || y < 0 || abstand <= nah || abstand >= fern);
                 if (industrie_versuchen(typ, 4, x, y, letzte_mine)) {
                     ++werke[typ == chemiewerk ? 0 : 1];
-                    fortschritt_schritt();
+                    fenster::fortschritt_schritt();
                     break;
                 }
             }
@@ -252,16 +252,16 @@ void Landschaft::industrien_generieren() {
         for (const int typ : {chemiewerk, stahlwerk}) {
             int& gebaut = werke[typ == chemiewerk ? 0 : 1];
             if (gebaut < n + 5 && irgendwo(typ, false)) ++gebaut;
-            fortschritt_schritt();
+            fenster::fortschritt_schritt();
         }
         irgendwo(saegewerk, true);
-        fortschritt_schritt();
+        fenster::fortschritt_schritt();
     }
     for (int m = 0; m < 4; ++m) {
         irgendwo(mine, false);
-        fortschritt_schritt();
+        fenster::fortschritt_schritt();
     }
     d.bau_typ = typ_vorher;
     d.bau_drehung = drehung_vorher;
-    fortschritt_fertig(stufe_industrien);
+    fenster::fortschritt_fertig(stufe_industrien);
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "land/fs_gen_fortschritt.h"
 #include "land/gelaende_regeln.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
 #include "platform/core/game_random.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
 
@@ -83,9 +83,9 @@ void Landschaft::wald_generieren() {
     Spieldaten& d = *spieldaten;
     const int32_t dichte = d.wald_dichte;
     const int waelder = std::max(d.gen_wald, 0) * waelder_je_stufe;
-    fortschritt_beginnen(stufe_wald, std::max(waelder, 1));
+    fenster::fortschritt_beginnen(stufe_wald, std::max(waelder, 1));
     for (int n = 0; n < waelder; ++n) {
-        if (FS_GEN_FORTSCHRITT* f = fortschritt_fenster()) f->fortschritt_zeichnen();
+        fenster::fortschritt_zeichnen();
         int x = 0, y = 0, r = 0;
         for (int versuch = 0; versuch < versuche_je_wald; ++versuch) {
             x = platform::zufall() % 255;
@@ -104,8 +104,8 @@ void Landschaft::wald_generieren() {
         }
         d.wald_dichte = platform::zufall() % 4;
         wald_setzen(x, y, x + r, y + r);
-        fortschritt_schritt();
+        fenster::fortschritt_schritt();
     }
     d.wald_dichte = dichte;
-    fortschritt_fertig(stufe_wald);
+    fenster::fortschritt_fertig(stufe_wald);
 }

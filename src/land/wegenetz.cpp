@@ -6,6 +6,7 @@
 
 #include "land/karte.h"
 #include "platform/headless/script.h"
+#include "state/abschnitt_hooks.h"
 
 Wegenetz* wegenetz = nullptr;
 
@@ -92,3 +93,12 @@ int Wegenetz::knoten_anzahl() const {
     for (const auto& k : knoten) anzahl += k ? 1 : 0;
     return anzahl;
 }
+
+// The junction table's section is the way network's own; without a network an empty table is written,
+// and a load walks over the section.
+namespace {
+[[maybe_unused]] const bool knotenabschnitt_angemeldet = [] {
+    abschnitt_eigen_anmelden(Abschnitt_eigner::knoten, listenabschnitt(wegenetz, leere_liste_schreiben));
+    return true;
+}();
+}  // namespace

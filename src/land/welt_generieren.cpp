@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <array>
 
-#include "land/fs_gen_fortschritt.h"
 #include "land/generator_dienste.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
 #include "platform/core/game_random.h"
 #include "platform/core/message_box.h"
 #include "platform/platform.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
-#include "view/spiel_feld.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ void Landschaft::berge_setzen(int typ) {
     for (const Bergeintrag& e : berge_daten->eintraege) ++anzahl[static_cast<size_t>(e.klasse)];
     int gesamt = 0;
     for (int c = 0; c < klassen; ++c) gesamt += durchgaenge(c);
-    fortschritt_beginnen(-1, gesamt);
+    fenster::fortschritt_beginnen(-1, gesamt);
 
     const auto& slots = typ == herbst ? reihenfolge_herbst : reihenfolge;
     for (int slot = 0; slot < klassen; ++slot) {
@@ -100,7 +99,7 @@ void Landschaft::berge_setzen(int typ) {
         const int r = durchgaenge(c);
         for (int durchgang = 0; vorhanden > 0 && durchgang < r; ++durchgang) {
             const Bergeintrag& berg = berge_daten->eintraege[static_cast<size_t>(erster + durchgang % vorhanden)];
-            if (berg_platzieren(berg, slot, typ)) fortschritt_schritt();
+            if (berg_platzieren(berg, slot, typ)) fenster::fortschritt_schritt();
         }
     }
 }
@@ -120,14 +119,14 @@ void Landschaft::welt_generieren() {
     berge_daten = std::make_unique<Bergbibliothek>(std::move(*bib));
     berge_setzen(typ);
     alles_neu_zeichnen();
-    fortschritt_fertig(0);
+    fenster::fortschritt_fertig(0);
     boden_generieren();
     staedte_generieren();
     wald_generieren();
     industrien_generieren();
     spieldaten->landschaft_neu = 1;
     spieldaten->objekte_neu = 1;
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    fenster::ansicht_aktualisieren();
     berge_daten.reset();
 }
 

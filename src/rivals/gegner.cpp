@@ -6,6 +6,7 @@
 #include "rivals/gegner_aufrufe.h"
 #include "rivals/gegner_linienzeilen.h"
 #include "rivals/gegner_zug.h"
+#include "state/abschnitt_hooks.h"
 #include "state/spieldaten.h"
 
 namespace {
@@ -97,3 +98,12 @@ void Gegner::cursor_loeschen() {
     vorgaenger = nullptr;
     linie = nullptr;
 }
+
+// The rivals' records are the rivals' own.
+namespace {
+[[maybe_unused]] const bool gegnersaetze_angemeldet = [] {
+    gegner_eigen_anmelden({[](BinaryWriter& aus, const Gegner& g) { g.speichern(aus); },
+                           [](BinaryReader& ein, Gegner& g) { g.laden(ein); }, Gegner::pruefen});
+    return true;
+}();
+}  // namespace

@@ -1,11 +1,11 @@
 // A rival takes down a building of its failed line and gets the full price back.
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
 #include "rivals/gegner.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
-#include "view/spiel_feld.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void Gegner::abreissen(int x, int y) {
     } else if ((mit_animation(t) || ohne_animation(t)) && landschaft != nullptr) {
         const Gebaude_typ& typ = spieldaten->gebaeudetypen[static_cast<size_t>(t)];
         landschaft->gebaude_entfernen(g->x, g->y, typ.breite, typ.hoehe);
-        if (mit_animation(t) && spiel_feld != nullptr) spiel_feld->animation_entfernen(g->x, g->y);
+        if (mit_animation(t)) fenster::animation_entfernen(g->x, g->y);
     }
     const int64_t preis = t >= 0 && t < gebaude_typ_anzahl ? spieldaten->gebaeudetypen[static_cast<size_t>(t)].preis : 0;
     gebaude_liste->loeschen(nummer);

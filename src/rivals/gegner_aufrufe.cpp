@@ -1,11 +1,10 @@
 #include "rivals/gegner_aufrufe.h"
 
-#include "app/the_app.h"
-#include "app/um_nachrichten.h"
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "sound/sound_verwaltung.h"
-#include "view/spiel_feld.h"
+#include "state/fenster_dienste.h"
+#include "state/spiel_nachrichten.h"
 
 void Gegner_aufrufe::stadt_pruefen(Gegner& g) { g.stadt_pruefen(); }
 void Gegner_aufrufe::bauplaetze_erzeugen(Gegner& g) { g.bauplaetze_erzeugen(); }
@@ -46,9 +45,9 @@ void Gegner_aufrufe::verfolgen_und_verbinden(int x, int y, int richtung) {
     if (wegenetz != nullptr) wegenetz->verfolgen_und_verbinden(x, y, richtung);
 }
 void Gegner_aufrufe::ansicht_aktualisieren() {
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    fenster::ansicht_aktualisieren();
 }
-void Gegner_aufrufe::linie_melden(int slot) { an_panel(UM_GEGNER_LINIE_FERTIG, static_cast<uint32_t>(slot), 0); }
+void Gegner_aufrufe::linie_melden(int slot) { fenster::an_panel(UM_GEGNER_LINIE_FERTIG, static_cast<uint32_t>(slot), 0); }
 void Gegner_aufrufe::klang(int effekt, int kanal, int pan) {
     if (sound_verwaltung != nullptr) sound_verwaltung->abspielen(effekt, kanal, pan);
 }

@@ -2,7 +2,7 @@
 // line to the newest rail kind one field per slice before a new train is bought.
 #include <algorithm>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"

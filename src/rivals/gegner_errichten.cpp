@@ -1,7 +1,7 @@
 // A rival puts one building of its current job on the map in one step. Its site was chosen, tested,
 // levelled and cleared before; here nothing is checked and the price is taken whatever the balance.
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"

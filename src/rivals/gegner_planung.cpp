@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "rivals/gegner.h"
 #include "rivals/gegner_felder.h"
 #include "rivals/gegner_planung.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/landschaft.h"
 #include "platform/core/game_random.h"

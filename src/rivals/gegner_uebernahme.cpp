@@ -1,7 +1,7 @@
 // The player takes a rival's company over. The rival-information pop-up has already tested the year and
 // the cash and taken the price; here the company changes hands and the rival leaves the game for good.
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"

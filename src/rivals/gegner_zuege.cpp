@@ -4,7 +4,7 @@
 
 #include <unordered_set>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"

@@ -6,8 +6,8 @@
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
 #include "platform/headless/script.h"
@@ -201,12 +201,6 @@ void FS_FA_UEBER::eintraege_zeichnen() {
     bereiche_zeigen();
 }
 
-void FS_FA_UEBER::OnPaint() {
-    Vollbild_seite::OnPaint();
-    sortierliste->zeichnen(1);
-    eintraege_zeichnen();
-}
-
 void FS_FA_UEBER::eintrag_aktualisieren() {
     if (offener_eintrag < 0 || offener_eintrag >= anzahl) return;
     Fabrik_eintrag& e = eintraege[static_cast<size_t>(offener_eintrag)];
@@ -252,8 +246,3 @@ void FS_FA_UEBER::schliessen(int32_t l) {
 }
 
 void FS_FA_UEBER::on_prod_ok() { schliessen(0); }
-
-int32_t FS_FA_UEBER::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
-    if (code == UM_LISTE_GEWAEHLT) on_liste_gewaehlt();
-    return 0;
-}

@@ -34,9 +34,7 @@ public:
     void oeffnen(platform::Window& eltern, platform::Window& besitzer);
 
     int OnCreate() override;
-    void OnPaint() override;
-    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
-    void on_liste_gewaehlt();
+    void on_liste_gewaehlt() override;
     void on_prod_ok() override;
     // Row 0..2: its factory's production page, its factory on the map.
     void on_d(int zeile) override;
@@ -67,6 +65,7 @@ public:
     std::unique_ptr<LISTBOX> sortierliste;
 
 protected:
+    LISTBOX& liste() override { return *sortierliste; }
     std::span<const Knopf> knopftabelle() const override;
     uint32_t standardknopf() const override;
     int gelistet() const override { return anzahl; }

@@ -5,7 +5,7 @@
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 #include "platform/core/game_random.h"
 #include "platform/core/window_system.h"
 #include "platform/headless/script.h"

@@ -4,19 +4,18 @@
 #include <cstring>
 #include <vector>
 
+#include "app/fenster_anbindung.h"
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
-#include "gfx/fenster_kopie.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
-#include "platform/core/window_system.h"
 #include "platform/headless/script.h"
 #include "screens/laden_angaben.h"
+#include "screens/uebersicht_teile.h"
 #include "state/produkt.h"
 #include "state/spieldaten.h"
-#include "timetable/fahrplan_intern.h"
+#include "vehicles/fahrplan_regeln.h"
 #include "vehicles/fahrzeug_liste.h"
-#include "view/spiel_feld.h"
 
 FS_FZ_UEBER* fz_ueber_fenster = nullptr;
 
@@ -65,7 +64,6 @@ FS_FZ_UEBER::~FS_FZ_UEBER() {
     platform::script::remove_dump_section(abschnitt);
     if (fz_ueber_fenster == this) fz_ueber_fenster = nullptr;
     reiterliste.reset();
-    arbeit.freigeben();
     fahrzeugbilder.freigeben();
 }
 
@@ -95,14 +93,15 @@ std::string FS_FZ_UEBER::kostentext(int32_t kosten) {
 void FS_FZ_UEBER::oeffnen(platform::Window& eltern, platform::Window& besitzer) {
     besitzer_ = besitzer.id();
     fz_ueber_fenster = this;
+    fenster_dienste_anbinden();
     bilder_laden(ordner_erweiterung, "scr_uefz.zbf", ordner_erweiterung, "scb_uefz.zbf");
     const int farbe = spieldaten->spielerfarbe[0];
     fahrzeugbilder.laden(spieldaten->pfad(ordner_erweiterung, "uefs" + std::to_string(farbe) + ".zbf"));
-    arbeit.erzeugen(knopfleiste, eintragsfeld.width(), eintragsfeld.height());
+    bereiche_anlegen(eintragsfeld);
     listen_aufbauen();
     reiter = spieldaten->fz_reiter;
     platform::script::set_dump_section(abschnitt, [this] {
-        std::vector<std::string> z{"fz_ueber reiter " + std::to_string(reiter) + " erster " + std::to_string(erster) +
+        std::vector<std::string> z{"fz_ueber reiter " + std::to_string(reiter) + " erster " + std::to_string(erste) +
                                    " anzahl " + std::to_string(anzahl[0]) + " " + std::to_string(anzahl[1]) + " " +
                                    std::to_string(anzahl[2]) + " " + std::to_string(anzahl[3])};
         for (int s = 0; s < spalten; ++s)
@@ -151,51 +150,45 @@ void FS_FZ_UEBER::listen_aufbauen() {
         if (n >= plaetze) continue;
         listen[static_cast<size_t>(k)][static_cast<size_t>(n++)] = f.get();
     }
-    erster = 0;
+    erste = 0;
 }
 
+int FS_FZ_UEBER::gelistet() const { return anzahl[static_cast<size_t>(std::clamp(reiter, 0, arten - 1))]; }
+
 Fahrzeug* FS_FZ_UEBER::in_spalte(int spalte) const {
-    const int i = erster + spalte;
+    const int i = erste + spalte;
     const auto k = static_cast<size_t>(std::clamp(reiter, 0, arten - 1));
     if (i < 0 || i >= anzahl[k] || i >= plaetze) return nullptr;
     return listen[k][static_cast<size_t>(i)];
 }
 
 void FS_FZ_UEBER::spalte_zeichnen(const Fahrzeug& f, int x0) {
-    arbeit.kopieren_flaeche(fahrzeugbilder, x0, 0, bild_breite * bild_des_modells(f.modell), 0, bild_breite, bild_hoehe, 0, 1);
+    puffer.kopieren_flaeche(fahrzeugbilder, x0, 0, bild_breite * bild_des_modells(f.modell), 0, bild_breite, bild_hoehe,
+                            0, 1);
     const auto modell = static_cast<size_t>(std::clamp(f.modell, 0, fahrzeug_typ_anzahl - 1));
     const char* name = spieldaten->fahrzeugtypen[modell].name;
-    la::schreiben(arbeit, {name, strnlen(name, sizeof spieldaten->fahrzeugtypen[modell].name)}, x0 + text_x, -1, hell);
-    la::schreiben(arbeit, "Fahrzeugnummer: " + std::to_string(f.nummer), x0 + text_x, 16, hell);
-    la::schreiben(arbeit, kostentext(f.fahrtkosten), x0 + text_x, 36, hell);
+    la::schreiben(puffer, {name, strnlen(name, sizeof spieldaten->fahrzeugtypen[modell].name)}, x0 + text_x, -1, hell);
+    la::schreiben(puffer, "Fahrzeugnummer: " + std::to_string(f.nummer), x0 + text_x, 16, hell);
+    la::schreiben(puffer, kostentext(f.fahrtkosten), x0 + text_x, 36, hell);
     const int symbole = fahrplan::letzter_ladeplatz(f) + 1;
     for (int k = 0; k < halte_gezeigt; ++k) {
         const Haltepunkt& h = f.halte[static_cast<size_t>(k)];
         if (h.x[0] == Haltepunkt::leer) continue;
-        la::schreiben(arbeit, stationsname(h), x0, halt_y + halt_abstand * k, hell);
+        la::schreiben(puffer, stationsname(h), x0, halt_y + halt_abstand * k, hell);
         for (int s = 0; s < symbole; ++s) {
             const int p = f.ladeauftraege[static_cast<size_t>(k)][static_cast<size_t>(s)].produkt;
-            la::symbol_zeichnen(arbeit, p < produkt_anzahl ? p : -1, x0 + symbol_abstand * s, symbol_y + halt_abstand * k);
+            la::symbol_zeichnen(puffer, p < produkt_anzahl ? p : -1, x0 + symbol_abstand * s,
+                                symbol_y + halt_abstand * k);
         }
     }
 }
 
 void FS_FZ_UEBER::eintraege_zeichnen() {
-    if (!arbeit.existiert()) return;
-    arbeit.surface().copy(seite.surface(), eintragsfeld, {0, 0});
+    if (!puffer.existiert()) return;
+    puffer_leeren();
     for (int s = 0; s < spalten; ++s)
         if (const Fahrzeug* f = in_spalte(s)) spalte_zeichnen(*f, spalte_x[s]);
-    if (window_system() == nullptr || !window_system()->alive(id())) return;
-    platform::Canvas c = window_system()->canvas(id());
-    c.use_palette(knopfleiste.palette);
-    wing_kopieren(c, seite_x + eintragsfeld.left, seite_y + eintragsfeld.top, eintragsfeld.width(),
-                  eintragsfeld.height(), arbeit.surface(), 0, 0);
-}
-
-void FS_FZ_UEBER::OnPaint() {
-    Vollbild_seite::OnPaint();
-    reiterliste->zeichnen(1);
-    eintraege_zeichnen();
+    bereiche_zeigen();
 }
 
 void FS_FZ_UEBER::on_liste_gewaehlt() {
@@ -205,19 +198,7 @@ void FS_FZ_UEBER::on_liste_gewaehlt() {
     if (liste < 0 || liste == reiter) return;
     reiter = liste;
     reiterliste->zeichnen(1);
-    erster = 0;
-    eintraege_zeichnen();
-}
-
-void FS_FZ_UEBER::on_left() {
-    if (erster <= 0) return;
-    --erster;
-    eintraege_zeichnen();
-}
-
-void FS_FZ_UEBER::on_ri() {
-    if (erster + 1 >= anzahl[static_cast<size_t>(reiter)] - 1) return;
-    ++erster;
+    erste = 0;
     eintraege_zeichnen();
 }
 
@@ -233,11 +214,7 @@ void FS_FZ_UEBER::on_d(int spalte) {
 void FS_FZ_UEBER::on_s(int spalte) {
     const Fahrzeug* f = in_spalte(spalte);
     if (f == nullptr) return;
-    if (spiel_feld != nullptr) {
-        if (spiel_feld->zoom == 16) spiel_feld->zoom = 1;
-        spiel_feld->feld_x = f->feld_x;
-        spiel_feld->feld_y = f->feld_y;
-    }
+    uebersicht::karte_vorbereiten(f->feld_x, f->feld_y);
     schliessen(1);
 }
 
@@ -259,22 +236,4 @@ void FS_FZ_UEBER::fahrzeug_entfernen(const Fahrzeug* fahrzeug) {
     std::move(it + 1, liste.end(), it);
     liste.back() = nullptr;
     --anzahl[static_cast<size_t>(k)];
-}
-
-int32_t FS_FZ_UEBER::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
-    if (code == UM_LISTE_GEWAEHLT) on_liste_gewaehlt();
-    return 0;
-}
-
-void FS_FZ_UEBER::on_command(uint32_t id) {
-    switch (id) {
-    case ID_PROD_OK: on_prod_ok(); break;
-    case ID_LEFT: on_left(); break;
-    case ID_RI: on_ri(); break;
-    case ID_D1: on_d(0); break;
-    case ID_D2: on_d(1); break;
-    case ID_S1: on_s(0); break;
-    case ID_S2: on_s(1); break;
-    default: break;
-    }
 }

@@ -3,8 +3,8 @@
 // and ships only where airfields and harbours exist from the start): two vehicles side by side with
 // picture, model, number, running cost and their first six stops with station names and load symbols.
 // Under each one button opens its timetable, one closes the overview and centres the map on it; the
-// arrows move through the list one vehicle at a time. The lists are built once when the screen opens;
-// vehicles that cease to exist leave them.
+// arrows move through the list one vehicle at a time, as in the shop and factory overviews. The lists
+// are built once when the screen opens; vehicles that cease to exist leave them.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -12,33 +12,29 @@
 #include <string>
 
 #include "controls/listbox.h"
-#include "frontend/fenster_muster.h"
+#include "screens/uebersicht_seite.h"
 
 class Fahrzeug;
 
-class FS_FZ_UEBER : public Vollbild_seite {
+class FS_FZ_UEBER : public Uebersicht_seite {
 public:
     static constexpr int arten = 4;  // 0 trucks, 1 trains, 2 aircraft, 3 ships
     static constexpr int plaetze = 4096;
     static constexpr int spalten = 2;
     static constexpr int halte_gezeigt = 6;
 
+    FS_FZ_UEBER() : Uebersicht_seite(spalten) {}
     ~FS_FZ_UEBER() override;
 
     // A window over `eltern` (the map view) that reports to `besitzer` (the main window).
     void oeffnen(platform::Window& eltern, platform::Window& besitzer);
 
     int OnCreate() override;
-    void OnPaint() override;
-    void on_command(uint32_t id) override;
-    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
-    void on_liste_gewaehlt();
-    void on_prod_ok();
-    void on_left();
-    void on_ri();
+    void on_liste_gewaehlt() override;
+    void on_prod_ok() override;
     // Column 0 or 1: its vehicle's timetable, its vehicle on the map.
-    void on_d(int spalte);
-    void on_s(int spalte);
+    void on_d(int spalte) override;
+    void on_s(int spalte) override;
 
     // A vehicle that is being deleted leaves its list; the shown position stays.
     void fahrzeug_entfernen(const Fahrzeug* fahrzeug);
@@ -55,22 +51,24 @@ public:
 
     std::array<std::array<Fahrzeug*, plaetze>, arten> listen{};
     std::array<int32_t, arten> anzahl{};
-    int32_t erster = 0;
+    // The vehicle overview's name for the position of the left column.
+    int32_t& erster = erste;
     int32_t reiter = 0;
     // The vehicle whose timetable was asked for; read by the main window. Null while none is.
     Fahrzeug* gewaehlt = nullptr;
-    Flaeche arbeit;
     Flaeche fahrzeugbilder;
     std::unique_ptr<LISTBOX> reiterliste;
 
 protected:
+    LISTBOX& liste() override { return *reiterliste; }
     std::span<const Knopf> knopftabelle() const override;
     uint32_t standardknopf() const override;
     int unten_y() const override { return 37; }
+    int gelistet() const override;
+    void eintraege_zeichnen() override;
 
 private:
     void reiterliste_fuellen();
-    void eintraege_zeichnen();
     void spalte_zeichnen(const Fahrzeug& f, int x0);
     void schliessen(int32_t l);
 

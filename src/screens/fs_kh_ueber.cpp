@@ -5,7 +5,7 @@
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "platform/headless/script.h"
 #include "screens/laden_angaben.h"
 #include "screens/uebersicht_teile.h"
@@ -232,12 +232,6 @@ void FS_KH_UEBER::eintraege_zeichnen() {
     bereiche_zeigen();
 }
 
-void FS_KH_UEBER::OnPaint() {
-    Vollbild_seite::OnPaint();
-    filterliste->zeichnen(1);
-    eintraege_zeichnen();
-}
-
 void FS_KH_UEBER::eintrag_aktualisieren() {
     if (offener_eintrag < 0 || offener_eintrag >= anzahl) return;
     eintrag_lesen(eintraege[static_cast<size_t>(offener_eintrag)], false);
@@ -283,9 +277,4 @@ void FS_KH_UEBER::on_prod_ok() {
     schwaerzen();
     filter_speichern();
     melden(besitzer_, UM_KH_UEBER_SCHLIESSEN, 0, 0);
-}
-
-int32_t FS_KH_UEBER::on_message(uint32_t code, uint32_t /*w*/, int32_t /*l*/) {
-    if (code == UM_LISTE_GEWAEHLT) on_liste_gewaehlt();
-    return 0;
 }

@@ -39,9 +39,7 @@ public:
     void oeffnen(platform::Window& eltern, platform::Window& besitzer);
 
     int OnCreate() override;
-    void OnPaint() override;
-    int32_t on_message(uint32_t code, uint32_t w, int32_t l) override;
-    void on_liste_gewaehlt();
+    void on_liste_gewaehlt() override;
     void on_prod_ok() override;
     // Column 0..2: its shop's sales page, its shop on the map.
     void on_d(int spalte) override;
@@ -69,6 +67,7 @@ public:
     std::unique_ptr<LISTBOX> filterliste;
 
 protected:
+    LISTBOX& liste() override { return *filterliste; }
     std::span<const Knopf> knopftabelle() const override;
     uint32_t standardknopf() const override;
     int gelistet() const override { return gefiltert_anzahl; }

@@ -6,7 +6,7 @@
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "gfx/fenster_kopie.h"
 #include "platform/core/window_system.h"
 #include "platform/headless/script.h"

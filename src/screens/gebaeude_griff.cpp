@@ -1,6 +1,6 @@
 #include "screens/gebaeude_griff.h"
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 
 Gebaeude_griff::Gebaeude_griff(int nummer) : nummer_(nummer) {
     const Gebaude_basis* g = gebaude_liste != nullptr ? gebaude_liste->bei(nummer) : nullptr;

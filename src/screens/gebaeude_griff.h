@@ -2,7 +2,7 @@
 // A page's hold on the building it shows: the number, the origin and the type it had when the page
 // opened. Rivals demolish their own buildings while a page is open, and the slot may be taken again
 // by another building, so every access checks all three and a page whose building went ends as cancel.
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 
 class Gebaeude_griff {
 public:

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/hauptdialog.h"
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
 #include "gfx/flaeche.h"

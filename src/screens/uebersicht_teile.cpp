@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/datum_geld_anzeige.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "gfx/flaeche.h"
 #include "screens/laden_angaben.h"
 #include "state/spieldaten.h"
@@ -42,14 +42,17 @@ std::string typname(int typ) {
     return {t.name, strnlen(t.name, sizeof t.name)};
 }
 
+void karte_vorbereiten(int x, int y) {
+    if (spiel_feld == nullptr) return;
+    if (spiel_feld->zoom == 16) spiel_feld->zoom = 1;
+    spiel_feld->feld_x = x;
+    spiel_feld->feld_y = y;
+}
+
 bool karte_vorbereiten(int gebaeude) {
     const Gebaude_basis* g = gebaude_liste != nullptr ? gebaude_liste->bei(gebaeude) : nullptr;
     if (g == nullptr) return false;
-    if (spiel_feld != nullptr) {
-        if (spiel_feld->zoom == 16) spiel_feld->zoom = 1;
-        spiel_feld->feld_x = g->x;
-        spiel_feld->feld_y = g->y;
-    }
+    karte_vorbereiten(g->x, g->y);
     return true;
 }
 

@@ -23,8 +23,9 @@ void datum_schreiben(Flaeche& zeile, const Flaeche& seite, platform::Rect feld);
 // The building type's name.
 std::string typname(int typ);
 
-// The map jump's first half: the view's selected field on the building's origin, the overview zoom
-// left for zoom 1. False when the building is gone.
+// The map jump's first half: the view's selected field on (x, y), the overview zoom left for zoom 1.
+void karte_vorbereiten(int x, int y);
+// The same on the building's origin. False when the building is gone.
 bool karte_vorbereiten(int gebaeude);
 
 }  // namespace uebersicht

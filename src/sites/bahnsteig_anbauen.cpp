@@ -1,12 +1,12 @@
 // The platform tool: one more track beside a rail terminal, or the reason why not on the panel.
-#include "app/hauptdialog.h"
 #include "buildings/gebaeude_errichten.h"
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "buildings/terminal.h"
 #include "sites/bauhindernis.h"
 #include "sites/bauplatz_felder.h"
 #include "sites/bauregeln.h"
+#include "state/fenster_dienste.h"
 
 namespace {
 
@@ -81,9 +81,6 @@ int anbauen(int x, int y) {
 
 int Bauregeln::bahnsteig_anbauen(int x, int y) {
     const int grund = anbauen(x, y);
-    if (hauptdialog != nullptr) {
-        hauptdialog->bauhindernis = grund;
-        hauptdialog->aktion_unmoeglich_zeigen();
-    }
+    fenster::bauhindernis_zeigen(grund);
     return grund;
 }

@@ -3,8 +3,8 @@
 // its first track. They read the present edges of the other terminals, not the tracks they may get.
 #include <optional>
 
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "buildings/terminal.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"

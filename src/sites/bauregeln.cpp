@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "land/wegpreise.h"
 #include "land/wegregeln.h"

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"
 #include "land/wegpreise.h"
 #include "sites/bauregeln.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
-#include "view/spiel_feld.h"
+#include "state/werkzeug_tabellen.h"
 
 Markierung* markierung = nullptr;
 
@@ -34,7 +35,7 @@ void Markierung::loeschen() {
                 f.cursorricht_setzen(0);
             }
     geaendert = 0;
-    if (spiel_feld != nullptr) spiel_feld->umrisse_loeschen();
+    fenster::umrisse_loeschen();
 }
 
 void Markierung::zeile(int x1, int x2, int y, int farbe) {
@@ -75,9 +76,9 @@ void Markierung::quadrat(int x1, int y1, int x2, int y2, int farbe) {
 
 void Markierung::weg_vorschau(int x1, int y1, int x2, int y2) {
     kosten = 0;
-    if (wegenetz == nullptr || spiel_feld == nullptr || !auf_der_karte(x1, y1) || !auf_der_karte(x2, y2)) return;
+    const std::optional<int32_t> werkzeug = fenster::werkzeug();
+    if (wegenetz == nullptr || !werkzeug || !auf_der_karte(x1, y1) || !auf_der_karte(x2, y2)) return;
     Wegenetz& netz = *wegenetz;
-    const int werkzeug = spiel_feld->werkzeug;
     int gefunden = 0;
     if (werkzeug == WERKZEUG_STRASSE)
         gefunden = netz.strassenweg_suchen(x1, y1, x2, y2);
@@ -86,9 +87,9 @@ void Markierung::weg_vorschau(int x1, int y1, int x2, int y2) {
     else
         return;
     if (gefunden == 0) {
-        spiel_feld->umrisse_loeschen();
+        fenster::umrisse_loeschen();
         loeschen();
-        spiel_feld->ansicht_aktualisieren();
+        fenster::ansicht_aktualisieren();
         return;
     }
     // Fields that do not yet carry the kind being built are paid, the start included.
@@ -104,7 +105,7 @@ void Markierung::weg_vorschau(int x1, int y1, int x2, int y2) {
         felder += zu_bauen(f);
     }
     if (!brauchbar) netz.route_loeschen();
-    spiel_feld->umrisse_loeschen();
+    fenster::umrisse_loeschen();
     loeschen();
     for (const Routenpunkt* p = netz.route; p != nullptr; p = p->naechster) marke(p->x, p->y, fits);
     marke(x1, y1, fits);
@@ -142,5 +143,5 @@ void Markierung::einzugsbereich(int x, int y) {
         rechteck(bx - 3, by - 3, bx + w + 2, by + h + 2, farbe);
     else if (t >= 32 && t <= 36)
         rechteck(bx - 5, by - 5, bx + w + 4, by + h + 4, farbe);
-    if (spiel_feld != nullptr) spiel_feld->ansicht_aktualisieren();
+    fenster::ansicht_aktualisieren();
 }

@@ -3,114 +3,62 @@
 #include <array>
 #include <utility>
 
-#include "buildings/gebaude_liste.h"
-#include "cities/stadt_liste.h"
-#include "land/wegenetz.h"
-#include "rivals/gegner.h"
 #include "state/binary_stream.h"
-#include "vehicles/fahrzeug_abschnitt.h"
-#include "vehicles/fahrzeug_liste.h"
 
 namespace {
 
-// ---------------------------------------------------------------- junctions, buildings and cities
+// ---------------------------------------------------------------- the owners' own sections
 
-// The section of a list the map view owns (the way network, the building list, the city list), through
-// the list's own writer and reader. Without the list an empty list is written, and a load walks over
-// the section.
-template <class Liste, Liste*& liste>
-void eigener_abschnitt_schreiben(BinaryWriter& aus) {
-    if (liste != nullptr)
-        liste->speichern(aus);
-    else
-        aus.write_i32(0);
-}
-
-template <class Liste, Liste*& liste>
-void eigener_abschnitt_laden(BinaryReader& ein) {
-    if (liste != nullptr)
-        liste->laden(ein);
-    else
-        Liste::abschnitt_pruefen(ein);
-}
-
-// The empty city list: no name in use, no city.
-void staedte_schreiben(BinaryWriter& aus) {
-    if (stadt_liste != nullptr) {
-        stadt_liste->speichern(aus);
-        return;
-    }
-    aus.write_bytes(std::vector<uint8_t>(Stadt_liste::flaggen * 4, 0));
-    aus.write_i32(0);
-}
-
-// ---------------------------------------------------------------- registry
-
-Abschnitt_hook vertreter(Abschnitt_eigner eigner) {
+// Until its owner registers its own section, a section writes and reads nothing; every owner does at
+// the program's start (buildings/gebaeude_liste.cpp, cities/stadt_liste.cpp, land/wegenetz.cpp,
+// vehicles/fahrzeug_liste.cpp, rivals/gegner.cpp).
+Abschnitt_hook leerer_abschnitt() {
     Abschnitt_hook h;
+    h.schreiben = [](BinaryWriter&) {};
+    h.laden = [](BinaryReader&) {};
+    h.pruefen = [](BinaryReader&) { return Pruefung::gut; };
     h.leeren = [] {};
     h.vor_dem_speichern = [] {};
     h.nach_laden = [] {};
-    switch (eigner) {
-    case Abschnitt_eigner::knoten:
-        h.schreiben = eigener_abschnitt_schreiben<Wegenetz, wegenetz>;
-        h.pruefen = Wegenetz::abschnitt_pruefen;
-        h.laden = eigener_abschnitt_laden<Wegenetz, wegenetz>;
-        return h;
-    case Abschnitt_eigner::gebaeude:
-        h.schreiben = eigener_abschnitt_schreiben<Gebaude_liste, gebaude_liste>;
-        h.pruefen = Gebaude_liste::abschnitt_pruefen;
-        h.laden = eigener_abschnitt_laden<Gebaude_liste, gebaude_liste>;
-        // Loading empties the list before anything is read; the producers' output follows the calendar.
-        h.leeren = [] {
-            if (gebaude_liste != nullptr) gebaude_liste->alle_loeschen();
-        };
-        h.nach_laden = [] {
-            if (gebaude_liste != nullptr) gebaude_liste->nach_laden();
-        };
-        return h;
-    case Abschnitt_eigner::staedte:
-        h.schreiben = staedte_schreiben;
-        h.pruefen = Stadt_liste::abschnitt_pruefen;
-        h.laden = eigener_abschnitt_laden<Stadt_liste, stadt_liste>;
-        // Every pending house is finished before the map is written.
-        h.vor_dem_speichern = [] {
-            if (stadt_liste != nullptr) stadt_liste->baustellen_fertigstellen();
-        };
-        h.nach_laden = [] {
-            if (stadt_liste != nullptr) stadt_liste->nach_laden();
-        };
-        return h;
-    }
     return h;
 }
 
-// The vehicle list's own section.
-Fahrzeug_hook fahrzeug_vertreter() {
-    Fahrzeug_hook h;
-    h.liste = [] {
-        std::vector<const Fahrzeugsatz*> r;
-        for (const auto& f : fahrzeug_liste.fahrzeuge) r.push_back(f.get());
-        return r;
-    };
-    h.platzhalter = [](int32_t art) -> Fahrzeugsatz* { return &fahrzeug_liste.einfuegen(leeres_fahrzeug(art)); };
-    h.alle_loeschen = [] {
-        fahrzeug_liste.alle_loeschen();
-        fahrzeug_zaehler = 0;
-    };
-    h.satz_pruefen = fahrzeugsatz_pruefen;
-    return h;
+std::array<Abschnitt_hook, 3>& eigene_abschnitte() {
+    static std::array<Abschnitt_hook, 3> eigene{leerer_abschnitt(), leerer_abschnitt(), leerer_abschnitt()};
+    return eigene;
 }
 
-// The rivals' own records.
-Gegner_hook gegner_vertreter() {
-    return {[](BinaryWriter& aus, const Gegner& g) { g.speichern(aus); }, [](BinaryReader& ein, Gegner& g) { g.laden(ein); },
-            Gegner::pruefen};
+Fahrzeug_hook& eigener_fahrzeugabschnitt() {
+    static Fahrzeug_hook eigen{[] { return std::vector<const Fahrzeugsatz*>{}; }, [](int32_t) -> Fahrzeugsatz* { return nullptr; },
+                               [] {}, [](BinaryReader&, int32_t, int32_t&) { return Pruefung::gut; }};
+    return eigen;
 }
+
+Gegner_hook& eigene_gegnersaetze() {
+    static Gegner_hook eigen{[](BinaryWriter&, const Gegner&) {}, [](BinaryReader&, Gegner&) {},
+                             [](BinaryReader&, int32_t) { return Pruefung::gut; }};
+    return eigen;
+}
+
+Abschnitt_hook vertreter(Abschnitt_eigner eigner) { return eigene_abschnitte()[static_cast<size_t>(eigner)]; }
+Fahrzeug_hook fahrzeug_vertreter() { return eigener_fahrzeugabschnitt(); }
+Gegner_hook gegner_vertreter() { return eigene_gegnersaetze(); }
+
+// ---------------------------------------------------------------- registry
 
 template <typename F>
 void ergaenzen(F& ziel, const F& vertreter) {
     if (!ziel) ziel = vertreter;
+}
+
+// Every member left empty takes the other hook's.
+void ergaenzen(Abschnitt_hook& hook, const Abschnitt_hook& v) {
+    ergaenzen(hook.schreiben, v.schreiben);
+    ergaenzen(hook.laden, v.laden);
+    ergaenzen(hook.pruefen, v.pruefen);
+    ergaenzen(hook.leeren, v.leeren);
+    ergaenzen(hook.vor_dem_speichern, v.vor_dem_speichern);
+    ergaenzen(hook.nach_laden, v.nach_laden);
 }
 
 std::array<Abschnitt_hook, 3>& abschnitt_hooks() {
@@ -144,14 +92,26 @@ bool bytes_ueberspringen(BinaryReader& ein, int64_t n) {
 
 bool fahrzeugart_gueltig(int32_t art) { return (art >= 1 && art <= 6) || art == 8; }
 
+void leere_liste_schreiben(BinaryWriter& aus) { aus.write_i32(0); }
+
+void abschnitt_eigen_anmelden(Abschnitt_eigner eigner, Abschnitt_hook hook) {
+    ergaenzen(hook, leerer_abschnitt());
+    eigene_abschnitte()[static_cast<size_t>(eigner)] = hook;
+    abschnitt_hooks()[static_cast<size_t>(eigner)] = std::move(hook);
+}
+
+void fahrzeug_eigen_anmelden(Fahrzeug_hook hook) {
+    eigener_fahrzeugabschnitt() = hook;
+    fahrzeug_hook_eintrag() = std::move(hook);
+}
+
+void gegner_eigen_anmelden(Gegner_hook hook) {
+    eigene_gegnersaetze() = hook;
+    gegner_hook_eintrag() = std::move(hook);
+}
+
 void abschnitt_hook_anmelden(Abschnitt_eigner eigner, Abschnitt_hook hook) {
-    const Abschnitt_hook v = vertreter(eigner);
-    ergaenzen(hook.schreiben, v.schreiben);
-    ergaenzen(hook.laden, v.laden);
-    ergaenzen(hook.pruefen, v.pruefen);
-    ergaenzen(hook.leeren, v.leeren);
-    ergaenzen(hook.vor_dem_speichern, v.vor_dem_speichern);
-    ergaenzen(hook.nach_laden, v.nach_laden);
+    ergaenzen(hook, vertreter(eigner));
     abschnitt_hooks()[static_cast<size_t>(eigner)] = std::move(hook);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The level file's sections that other subsystems own: the junction table, the buildings, the
-// vehicles' own records, the cities and the rivals. The junction, building, city and vehicle
-// sections are the way network's, the building list's, the city list's and the vehicle list's own;
-// every other owner registers its reader and writer here, and until it does, a stand-in writes the
-// empty list and, on reading, walks over whatever the file holds without keeping it, so the file
-// layout is complete from the start. The rivals' records are the rivals' own.
+// vehicles' own records, the cities and the rivals. Each owner registers its own section here when the
+// program starts (the way network, the building list, the city list, the vehicle list and the rivals):
+// without its list it writes the empty list and, on reading, walks over whatever the file holds
+// without keeping it, so the file layout is complete from the start. A hook registered over it (a
+// test's) stands until it is taken back.
 //
 // Every section also has a check that walks it without changing the game: a load runs all checks on
 // the whole file before the running game is cleared.
@@ -69,8 +69,36 @@ struct Gegner_hook {
     std::function<Pruefung(BinaryReader&, int32_t firma)> pruefen;
 };
 
-// Registration. Members left empty keep the stand-in's; abmelden brings the stand-in (for the
-// junctions, the buildings and the vehicles, the owner's own section) back.
+// A list's own section through its global pointer: the list's writer and reader while it exists;
+// without it the empty list is written (`leer`) and a load walks over the section.
+template <class Liste>
+Abschnitt_hook listenabschnitt(Liste* const& liste, void (*leer)(BinaryWriter&)) {
+    Abschnitt_hook h;
+    h.schreiben = [&liste, leer](BinaryWriter& aus) {
+        if (liste != nullptr)
+            liste->speichern(aus);
+        else
+            leer(aus);
+    };
+    h.pruefen = Liste::abschnitt_pruefen;
+    h.laden = [&liste](BinaryReader& ein) {
+        if (liste != nullptr)
+            liste->laden(ein);
+        else
+            Liste::abschnitt_pruefen(ein);
+    };
+    return h;
+}
+// The empty list of the junctions and the buildings: a count of 0.
+void leere_liste_schreiben(BinaryWriter& aus);
+
+// The owner's own section, once at the program's start; members left empty do nothing.
+void abschnitt_eigen_anmelden(Abschnitt_eigner eigner, Abschnitt_hook hook);
+void fahrzeug_eigen_anmelden(Fahrzeug_hook hook);
+void gegner_eigen_anmelden(Gegner_hook hook);
+
+// Registration over the owner's own. Members left empty keep the owner's; abmelden brings the owner's
+// own section back.
 void abschnitt_hook_anmelden(Abschnitt_eigner eigner, Abschnitt_hook hook);
 void abschnitt_hook_abmelden(Abschnitt_eigner eigner);
 void fahrzeug_hook_anmelden(Fahrzeug_hook hook);
@@ -78,7 +106,7 @@ void fahrzeug_hook_abmelden();
 void gegner_hook_anmelden(Gegner_hook hook);
 void gegner_hook_abmelden();
 
-// The registered hook, or the stand-in; every member is callable.
+// The registered hook, or the owner's own; every member is callable.
 const Abschnitt_hook& abschnitt_hook(Abschnitt_eigner eigner);
 const Fahrzeug_hook& fahrzeug_hook();
 const Gegner_hook& gegner_hook();

@@ -9,7 +9,7 @@
 
 #include "state/ereignis.h"
 #include "state/fahrzeug_typ.h"
-#include "state/gebaude_typ.h"
+#include "state/gebaeude_typ.h"
 #include "state/produkt.h"
 
 struct Levelparameter;

@@ -17,7 +17,7 @@
 #include "state/bestenliste.h"
 #include "state/ereignis.h"
 #include "state/fahrzeug_typ.h"
-#include "state/gebaude_typ.h"
+#include "state/gebaeude_typ.h"
 #include "state/haltepunkt.h"
 #include "state/produkt.h"
 

@@ -3,7 +3,7 @@
 // against the marks. The marks are the page's own, so no other search can change them meanwhile.
 #include <algorithm>
 
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 #include "land/karte.h"
 #include "land/richtungen.h"
 #include "land/wegenetz.h"

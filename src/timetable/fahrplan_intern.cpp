@@ -1,9 +1,7 @@
 #include "timetable/fahrplan_intern.h"
 
-#include <algorithm>
-
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "timetable/fs_fahrplan_neu.h"
 #include "vehicles/fahrzeug.h"
@@ -39,29 +37,6 @@ int code_von(const Gebaude_basis& b) { return gebaeudecode(b); }
 Gebaude_basis* station_des_halts(int s) {
     if (!FS_FAHRPLAN_NEU::halt_benutzt(s)) return nullptr;
     return gebaeude_auf(halt_x(s, 0), halt_y(s, 0));
-}
-
-Haltepunkt stopfelder(Gebaude_basis& b) {
-    Haltepunkt h;
-    const int c = code_von(b);
-    const auto setzen = [&h](int i, int x, int y) {
-        h.x[static_cast<size_t>(i)] = static_cast<uint8_t>(x);
-        h.y[static_cast<size_t>(i)] = static_cast<uint8_t>(y);
-    };
-    if ((c >= 0 && c <= 3) || (c >= 32 && c <= 36)) {
-        for (int i = 0; i < 4; ++i) setzen(i, b.x, b.y);
-    } else if (c >= 6 && c <= 9) {
-        const int dx = c == 7 ? 1 : c == 9 ? -1 : 0, dy = c == 6 ? -1 : c == 8 ? 1 : 0;
-        const int gleise = std::max(1, std::min(b.anzahl(), 4));
-        for (int i = 0; i < gleise; ++i) setzen(i, b.x + dx * (1 + i), b.y + dy * (1 + i));
-    }
-    return h;
-}
-
-int letzter_ladeplatz(const Fahrzeug& f) {
-    if (f.art == Fahrzeug::art_lkw) return 0;
-    if (f.art != Fahrzeug::art_schiff) return 5;
-    return f.modell == 19 ? 3 : f.modell == 21 ? 1 : 5;
 }
 
 bool code_der_art(int modus, int code) {

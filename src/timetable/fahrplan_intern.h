@@ -1,12 +1,14 @@
 #pragma once
 // What the timetable page's parts share: the working stops in the game state, the stations they
-// name, and where a station's marker lies on the minimap.
+// name, and where a station's marker lies on the minimap. The rules of a stop the vehicles keep too
+// are theirs (vehicles/fahrplan_regeln.h).
 #include <array>
 #include <cstdint>
 
 #include "platform/core/geometry.h"
 #include "state/haltepunkt.h"
 #include "state/spieldaten.h"
+#include "vehicles/fahrplan_regeln.h"
 
 class Fahrzeug;
 class Gebaude_basis;
@@ -32,14 +34,6 @@ Gebaude_basis* gebaeude_nummer(int n);
 int code_von(const Gebaude_basis& b);
 // The station on the first field of working stop s; null when the stop is empty or the field holds none.
 Gebaude_basis* station_des_halts(int s);
-
-// The fields a stop of the station gets (fields 0..3; field 4 stays empty): a rail terminal the first
-// field of each platform, other stations their origin; a building of no station kind none.
-Haltepunkt stopfelder(Gebaude_basis& b);
-
-// The last load slot (0..5) of a vehicle's stops: a truck has one, a ship of model 19 four holds, of
-// model 21 two, any other vehicle six.
-int letzter_ladeplatz(const Fahrzeug& f);
 
 // The minimap kinds of station: the codes each mode picks.
 bool code_der_art(int modus, int code);

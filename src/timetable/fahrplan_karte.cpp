@@ -5,7 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
+#include "gfx/palette_entries.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"
 #include "state/vorgabedaten.h"
@@ -15,23 +16,27 @@
 
 namespace {
 
-constexpr uint8_t grund = 235;
-constexpr uint8_t flachland = 96;
-constexpr uint8_t hang_hell = 101;
-constexpr uint8_t hang_dunkel = 93;
-constexpr uint8_t weg_fremd = 11;
-constexpr uint8_t weg_erreicht = 10;
-constexpr uint8_t station_grau = 139;
-constexpr uint8_t station_waehlbar = 195;
-constexpr uint8_t halt_marke = 28;
-constexpr uint8_t halt_nummer = 237;
+namespace pi = gfx::palette_index;
+
 constexpr int marke_seite = 8;
 
 uint8_t gelaendefarbe(const Feld& f) {
     switch (f.teile_diff()) {
-    case 0: return f.hoehe() >= 1 ? flachland : 0;
-    case 1: case 4: case 5: case 8: case 9: case 11: case 12: return hang_hell;
-    case 2: case 3: case 6: case 7: case 10: case 13: case 14: return hang_dunkel;
+    case 0: return f.hoehe() >= 1 ? pi::minimap_flat : 0;
+    case 1:
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+    case 11:
+    case 12: return pi::minimap_slope_light;
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+    case 10:
+    case 13:
+    case 14: return pi::minimap_slope_dark;
     default: return 0;
     }
 }
@@ -39,6 +44,10 @@ uint8_t gelaendefarbe(const Feld& f) {
 platform::Point platz(Gebaude_basis& b, int code) { return fahrplan::markerplatz(code, b.x, b.y, b.anzahl()); }
 
 }  // namespace
+
+bool FS_FAHRPLAN_NEU::karte_hotspot(uint8_t farbe) {
+    return farbe == pi::stop_marker || farbe == pi::minimap_selectable_station || farbe == pi::marker_text;
+}
 
 bool FS_FAHRPLAN_NEU::auswahl_anhaengen(int x, int y, int gebaeude) {
     if (auswahl_letzter + 1 >= static_cast<int>(auswahl_plaetze)) return false;
@@ -48,7 +57,7 @@ bool FS_FAHRPLAN_NEU::auswahl_anhaengen(int x, int y, int gebaeude) {
 
 void FS_FAHRPLAN_NEU::karte_aufbauen() {
     if (!karte.existiert() || spieldaten == nullptr) return;
-    karte.fuellen(0, 0, karte_seite, karte_seite, grund);
+    karte.fuellen(0, 0, karte_seite, karte_seite, pi::minimap_background);
     for (int x = 0; x < 256; ++x)
         for (int y = 0; y < 256; ++y)
             if (const uint8_t c = gelaendefarbe(spieldaten->felder[feld_index(x, y)]); c != 0)
@@ -73,10 +82,10 @@ void FS_FAHRPLAN_NEU::haltemarken_zeichnen() {
         const int code = fahrplan::code_von(*b);
         if (!fahrplan::code_der_art(modus, code)) continue;
         const platform::Point p = platz(*b, code);
-        karte.fuellen(p.x, p.y, marke_seite, marke_seite, halt_marke);
+        karte.fuellen(p.x, p.y, marke_seite, marke_seite, pi::stop_marker);
         if (vorgaben != nullptr)
-            karte.text_bild(std::to_string(s + 1), vorgaben->breiten_schrift_2, p.x + 2, p.y, spieldaten->schrift_2, 8, 8,
-                            halt_nummer);
+            karte.text_bild(std::to_string(s + 1), vorgaben->breiten_schrift_2, p.x + 2, p.y, spieldaten->schrift_2, 8,
+                            8, pi::marker_text);
     }
 }
 
@@ -86,24 +95,24 @@ void FS_FAHRPLAN_NEU::netz_zeichnen(const Netzregeln& r) {
         for (int y = 0; y < 256; ++y) {
             const int w = spieldaten->felder[feld_index(x, y)].wegart();
             const bool gezeigt = r.alle_strassen ? w >= 1 && w <= 3 : w == 1 || w == eigene_schiene;
-            if (!erreicht(x, y) && gezeigt) karte.fuellen(2 * x, 2 * y, 2, 2, weg_fremd);
+            if (!erreicht(x, y) && gezeigt) karte.fuellen(2 * x, 2 * y, 2, 2, pi::minimap_unreachable_way);
         }
     if (r.grau)
         stationen_durchgehen(
             [this](const Station& st) {
                 const bool grau = modus == modus_lkw || !st.erreichbar;
                 if (grau && spieldaten->felder[feld_index(st.b->x, st.b->y)].stadtnum() == 0)
-                    karte.fuellen(st.p.x, st.p.y, marke_seite, marke_seite, station_grau);
+                    karte.fuellen(st.p.x, st.p.y, marke_seite, marke_seite, pi::minimap_unreachable_station);
             },
             false);
     if (modus < modus_schiff)
         for (int x = 0; x < 256; ++x)
             for (int y = 0; y < 256; ++y)
-                if (erreicht(x, y)) karte.fuellen(2 * x, 2 * y, 2, 2, weg_erreicht);
+                if (erreicht(x, y)) karte.fuellen(2 * x, 2 * y, 2, 2, pi::minimap_reachable);
     stationen_durchgehen(
         [this](const Station& st) {
             if (!st.erreichbar) return;
-            karte.fuellen(st.p.x, st.p.y, marke_seite, marke_seite, station_waehlbar);
+            karte.fuellen(st.p.x, st.p.y, marke_seite, marke_seite, pi::minimap_selectable_station);
             auswahl_anhaengen(st.p.x, st.p.y, st.nummer);
         },
         true);
@@ -162,9 +171,9 @@ void FS_FAHRPLAN_NEU::auswahl_durchgang() {
         [this](const Station& st) {
             const bool grau = modus == modus_lkw || !st.erreichbar;
             if (modus != modus_flugzeug && grau && spieldaten->felder[feld_index(st.b->x, st.b->y)].stadtnum() == 0)
-                karte.fuellen(st.p.x, st.p.y, marke_seite, marke_seite, station_grau);
+                karte.fuellen(st.p.x, st.p.y, marke_seite, marke_seite, pi::minimap_unreachable_station);
             if (!st.erreichbar) return;
-            karte.fuellen(st.p.x, st.p.y, marke_seite, marke_seite, station_waehlbar);
+            karte.fuellen(st.p.x, st.p.y, marke_seite, marke_seite, pi::minimap_selectable_station);
             auswahl_anhaengen(st.p.x, st.p.y, st.nummer);
         },
         false);

@@ -7,6 +7,7 @@
 #include "app/id_befehle.h"
 #include "land/karte.h"
 #include "platform/core/window_system.h"
+#include "platform/headless/script.h"
 #include "platform/platform.h"
 #include "screens/popup_produkte.h"
 #include "timetable/fahrplan_intern.h"
@@ -16,6 +17,8 @@
 #include "vehicles/fahrzeug_zeilen.h"
 
 namespace {
+
+constexpr const char* skriptbefehl = "fahrplan";
 
 platform::Point mitte(const platform::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
@@ -95,3 +98,11 @@ std::string fahrplan_skriptbefehl(const std::vector<std::string>& worte) {
     befehl(s, ID_FAHRPLAN_OK);
     return {};
 }
+
+void fahrplan_skript_anmelden() {
+    platform::script::set_game_command(skriptbefehl, [](const std::vector<std::string>& worte, const std::filesystem::path&) {
+        return fahrplan_skriptbefehl(worte);
+    });
+}
+
+void fahrplan_skript_abmelden() { platform::script::remove_game_command(skriptbefehl); }

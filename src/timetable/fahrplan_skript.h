@@ -8,5 +8,8 @@
 #include <vector>
 
 std::string fahrplan_skriptbefehl(const std::vector<std::string>& worte);
+// The harness's game command "fahrplan".
+void fahrplan_skript_anmelden();
+void fahrplan_skript_abmelden();
 // A purchase of the harness starts as the shop would from the map: an open page is cancelled first.
 void fahrplan_vor_kauf();

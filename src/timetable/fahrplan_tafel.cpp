@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/hauptdialog.h"
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 #include "gfx/fenster_kopie.h"
 #include "platform/core/window_system.h"
 #include "platform/platform.h"
@@ -202,8 +202,7 @@ void FS_FAHRPLAN_NEU::karte_klick(int px, int py) {
     const int mx = px - karte_pos.x + 128 * karte_schritt_x;
     const int my = py - karte_pos.y + 128 * karte_schritt_y;
     if (mx < 0 || mx >= karte_seite || my < 0 || my >= karte_seite || !karte.existiert()) return;
-    const uint8_t farbe = karte.surface().row(my)[mx];
-    if (farbe != 28 && farbe != 195 && farbe != 237) return;
+    if (!karte_hotspot(karte.surface().row(my)[mx])) return;
     const int eintrag = station_suchen(px, py);
     if (eintrag < 0) return;
     Gebaude_basis* b = fahrplan::gebaeude_nummer(auswahlliste[static_cast<size_t>(eintrag)].gebaeude);

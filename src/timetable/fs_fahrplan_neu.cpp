@@ -6,7 +6,7 @@
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 #include "gfx/fenster_kopie.h"
 #include "platform/core/window_system.h"
 #include "platform/headless/script.h"
@@ -39,9 +39,6 @@ constexpr int schild_breite = 120;
 constexpr int schild_hoehe = 10;
 constexpr int picker_blatt = 1;
 constexpr const char* abschnitt = "fahrplan";
-
-// Minimap colours a hover or click reacts to: stop marker, choosable station, stop number.
-bool hotspot(uint8_t farbe) { return farbe == 28 || farbe == 195 || farbe == 237; }
 
 // Font 2 has capitals only: lower-case letters and the umlauts 29..31 become their capitals.
 std::string grossbuchstaben(const char* name) {
@@ -202,7 +199,7 @@ void FS_FAHRPLAN_NEU::karte_hover(int px, int py) {
     const int mx = px - karte_pos.x + 128 * karte_schritt_x;
     const int my = py - karte_pos.y + 128 * karte_schritt_y;
     const bool innen = mx >= 0 && mx < karte_seite && my >= 0 && my < karte_seite && karte.existiert();
-    if (!innen || !hotspot(karte.surface().row(my)[mx])) {
+    if (!innen || !karte_hotspot(karte.surface().row(my)[mx])) {
         schild_loeschen();
         return;
     }

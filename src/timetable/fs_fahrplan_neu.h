@@ -109,6 +109,8 @@ public:
     void auswahl_zug();
     void auswahl_schiff();
     void auswahl_flugzeug();
+    // Minimap colours a hover or click reacts to: stop marker, selectable station, stop number.
+    static bool karte_hotspot(uint8_t farbe);
 
     // --- commands (fahrplan_befehle.cpp) ---
     void on_ok();

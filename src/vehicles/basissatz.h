@@ -11,6 +11,7 @@ namespace basissatz {
 
 inline constexpr size_t kopf_ende = 321;
 inline constexpr size_t schluss_lkw = 329;
+inline constexpr size_t schluss_fracht = 393;
 inline constexpr size_t schluss_laenge = 144;  // hooks, way layer, stops
 
 // Departure phase and start flag share one word.
@@ -79,6 +80,21 @@ void schluss(S& s, F& f, size_t at) {
         s.bytes(at + 5, halt.y);
         at += 10;
     }
+}
+
+// The form of kind K's record of `laenge` bytes, its fields as `felder(s, k)` lists them for both
+// directions (Satz_schreiben over a const K, Satz_lesen over a K).
+template <typename K, typename Felder>
+constexpr Fahrzeug::Satzform satzform(size_t laenge, Felder) {
+    return {laenge,
+            [](const Fahrzeug& f, std::span<uint8_t> b) {
+                Satz_schreiben s(b);
+                Felder{}(s, static_cast<const K&>(f));
+            },
+            [](Fahrzeug& f, std::span<const uint8_t> b) {
+                Satz_lesen s(b);
+                Felder{}(s, static_cast<K&>(f));
+            }};
 }
 
 }  // namespace basissatz

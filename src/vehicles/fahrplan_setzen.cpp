@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "state/produkt.h"
-#include "timetable/fahrplan_intern.h"
+#include "vehicles/fahrplan_regeln.h"
 #include "vehicles/fahrzeug.h"
 #include "vehicles/fahrzeug_zeilen.h"
 #include "vehicles/feldmarken.h"

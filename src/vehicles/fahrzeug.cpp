@@ -4,8 +4,8 @@
 #include <bit>
 #include <vector>
 
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/wegenetz.h"
 #include "platform/core/game_random.h"
 #include "state/spieldaten.h"

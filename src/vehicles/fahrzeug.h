@@ -83,6 +83,12 @@ public:
     virtual void flugplatz_rollen() {}
 
     // ---- the record in the save file
+    // The fixed part of a kind's record: its length and its one field list, run in both directions.
+    struct Satzform {
+        size_t laenge;
+        void (*schreiben)(const Fahrzeug& f, std::span<uint8_t> b);
+        void (*lesen)(Fahrzeug& f, std::span<const uint8_t> b);
+    };
     int32_t satzart() const override { return art; }
     // Reads the record only, touching nothing outside the vehicle; a file ending early leaves the
     // fields not reached as they were.
@@ -170,10 +176,8 @@ public:
     std::array<Haltepunkt, halte_anzahl> halte{};
 
 protected:
-    // The record's fixed part into and out of a buffer of the kind's length.
-    virtual size_t satzlaenge() const { return basissatz; }
-    virtual void fest_schreiben(std::span<uint8_t> b) const;
-    virtual void fest_lesen(std::span<const uint8_t> b);
+    // The form of the kind's record (trucks and trains: the base record).
+    virtual const Satzform& satzform() const;
     // The lists after the fixed part (wagons, route, a ship's legs).
     virtual void listen_schreiben(BinaryWriter& aus) const;
     virtual void listen_lesen(BinaryReader& ein);

@@ -1,21 +1,20 @@
 #include "vehicles/fahrzeug_kauf.h"
 
-#include "app/the_app.h"
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"
 #include "sites/bauregeln.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
 #include "state/statistik.h"
 #include "state/vorgabedaten.h"
+#include "state/werkzeug_tabellen.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/flugzeug.h"
 #include "vehicles/lkw.h"
 #include "vehicles/schiff.h"
 #include "vehicles/zug.h"
-#include "view/spiel_feld.h"
-#include "view/werkzeug_tabellen.h"
 
 namespace {
 
@@ -110,15 +109,12 @@ std::string verkaufen(const Verkauf& v) {
         v.station->freigeben(v.platz_x, v.platz_y);
         return fehler;
     }
-    if (spiel_feld != nullptr) {
-        spiel_feld->feld_x = v.x;
-        spiel_feld->feld_y = v.y;
-    }
+    fenster::feld_waehlen(v.x, v.y);
     d.kauf_wahl[v.wahl] = v.wahl_wert;
     // Only a truck takes the reservation over; the others let it go just before they stand there.
     if (v.art != Kaufart::lkw) v.station->freigeben(v.platz_x, v.platz_y);
     d.fahrplan_merken = v.art == Kaufart::lkw || v.art == Kaufart::zug ? 1 : d.fahrplan_merken;
     fahrzeug_kaufen(v.art, *v.station, v.x, v.y, v.modell, v.wegart);
-    an_hauptfenster(v.schliessen, 0);
+    fenster::an_hauptfenster(v.schliessen, 0);
     return {};
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/hauptdialog.h"
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
 #include "rivals/gegner_zuege.h"
-#include "screens/fs_fz_ueber.h"
+#include "state/abschnitt_hooks.h"
+#include "state/fenster_dienste.h"
 #include "state/spieldaten.h"
+#include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/feldmarken.h"
 
 Fahrzeug_liste fahrzeug_liste;
@@ -26,8 +27,8 @@ void Fahrzeug_liste::alle_loeschen() {
 }
 
 void Fahrzeug_liste::abmelden(const Fahrzeug& fahrzeug) {
-    if (hauptdialog != nullptr) hauptdialog->fahrzeug_entfernt(fahrzeug);
-    if (fz_ueber_fenster != nullptr) fz_ueber_fenster->fahrzeug_entfernen(&fahrzeug);
+    fenster::fahrzeug_entfernt(fahrzeug);
+    fenster::fz_ueber_fahrzeug_entfernt(fahrzeug);
     if (angehalten.fahrzeug == &fahrzeug) angehalten = {};
 }
 
@@ -209,3 +210,23 @@ bool Fahrzeug_liste::alle_takten() {
     }
     return sichtbar_entfernt;
 }
+
+// The vehicle section is the vehicle list's own.
+namespace {
+[[maybe_unused]] const bool fahrzeugabschnitt_angemeldet = [] {
+    Fahrzeug_hook h;
+    h.liste = [] {
+        std::vector<const Fahrzeugsatz*> r;
+        for (const auto& f : fahrzeug_liste.fahrzeuge) r.push_back(f.get());
+        return r;
+    };
+    h.platzhalter = [](int32_t art) -> Fahrzeugsatz* { return &fahrzeug_liste.einfuegen(leeres_fahrzeug(art)); };
+    h.alle_loeschen = [] {
+        fahrzeug_liste.alle_loeschen();
+        fahrzeug_zaehler = 0;
+    };
+    h.satz_pruefen = fahrzeugsatz_pruefen;
+    fahrzeug_eigen_anmelden(std::move(h));
+    return true;
+}();
+}  // namespace

@@ -1,4 +1,5 @@
-// The vehicle record of trucks and trains, what every kind does after reading, and the record check.
+// The vehicle record of trucks and trains, how every kind writes and reads its own, what every kind does
+// after reading, and the record check.
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +16,14 @@ constexpr int32_t hoechster_knoten = 4095;
 constexpr int32_t letztes_produkt = produkt_anzahl - 1;
 
 bool in(int32_t v, int32_t von, int32_t bis) { return v >= von && v <= bis; }
+
+// Trucks and trains: the head, the one load they carry themselves, the tail.
+constexpr auto felder = [](auto& s, auto& f) {
+    basissatz::kopf(s, f);
+    s.i32(321, f.ladung_menge);
+    s.i32(325, f.ladung_produkt);
+    basissatz::schluss(s, f, basissatz::schluss_lkw);
+};
 
 struct Modellbereich {
     int32_t von, bis;
@@ -60,20 +69,9 @@ bool paare_gueltig(const Paarliste& liste, bool felder) {
     return true;
 }
 
-void Fahrzeug::fest_schreiben(std::span<uint8_t> b) const {
-    Satz_schreiben s(b);
-    basissatz::kopf(s, *this);
-    s.i32(321, ladung_menge);
-    s.i32(325, ladung_produkt);
-    basissatz::schluss(s, *this, basissatz::schluss_lkw);
-}
-
-void Fahrzeug::fest_lesen(std::span<const uint8_t> b) {
-    Satz_lesen s(b);
-    basissatz::kopf(s, *this);
-    s.i32(321, ladung_menge);
-    s.i32(325, ladung_produkt);
-    basissatz::schluss(s, *this, basissatz::schluss_lkw);
+const Fahrzeug::Satzform& Fahrzeug::satzform() const {
+    static constexpr Satzform form = basissatz::satzform<Fahrzeug>(Fahrzeug::basissatz, felder);
+    return form;
 }
 
 void Fahrzeug::listen_schreiben(BinaryWriter& aus) const {
@@ -106,17 +104,19 @@ void Fahrzeug::listen_lesen(BinaryReader& ein) {
 }
 
 void Fahrzeug::speichern(BinaryWriter& aus) const {
-    std::vector<uint8_t> b(satzlaenge());
-    fest_schreiben(b);
+    const Satzform& form = satzform();
+    std::vector<uint8_t> b(form.laenge);
+    form.schreiben(*this, b);
     aus.write_bytes(b);
     listen_schreiben(aus);
 }
 
 void Fahrzeug::satz_lesen(BinaryReader& ein) {
-    std::vector<uint8_t> b(satzlaenge());
-    fest_schreiben(b);  // what the file does not reach keeps its value
+    const Satzform& form = satzform();
+    std::vector<uint8_t> b(form.laenge);
+    form.schreiben(*this, b);  // what the file does not reach keeps its value
     ein.read_bytes(b);
-    fest_lesen(b);
+    form.lesen(*this, b);
     listen_lesen(ein);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "vehicles/feldmarken.h"
 #include "vehicles/flugzeug.h"

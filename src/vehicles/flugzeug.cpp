@@ -2,25 +2,24 @@
 
 #include <cmath>
 
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "vehicles/basissatz.h"
 #include "vehicles/feldmarken.h"
 
 namespace {
 
-template <typename S, typename F>
-void felder(S& s, F& f) {
+constexpr auto felder = [](auto& s, auto& f) {
     basissatz::kopf(s, f);
     Frachtfaecher::felder(s, f.faecher);
-    basissatz::schluss(s, f, 393);
+    basissatz::schluss(s, f, basissatz::schluss_fracht);
     s.i32(537, f.flugphase);
     s.i32(541, f.phasenschritt);
     s.i32(545, f.parkplatz);
     s.f64(549, f.flughoehe);
     s.f64(557, f.steigrate);
     s.f64(565, f.landehoehe);
-}
+};
 
 Gebaude_basis* gebaeude_bei(int x, int y) {
     if (gebaude_liste == nullptr || !auf_der_karte(x, y)) return nullptr;
@@ -31,14 +30,9 @@ bool hoehe_gueltig(double h) { return std::isfinite(h) && h >= 0.0 && h <= Flugz
 
 }  // namespace
 
-void Flugzeug::fest_schreiben(std::span<uint8_t> b) const {
-    Satz_schreiben s(b);
-    felder(s, *this);
-}
-
-void Flugzeug::fest_lesen(std::span<const uint8_t> b) {
-    Satz_lesen s(b);
-    felder(s, *this);
+const Fahrzeug::Satzform& Flugzeug::satzform() const {
+    static constexpr Satzform form = basissatz::satzform<Flugzeug>(satzlaenge_flugzeug, felder);
+    return form;
 }
 
 Gebaude_basis* Flugzeug::reservierung(bool& platz, bool& bahn) const {

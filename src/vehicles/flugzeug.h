@@ -44,9 +44,7 @@ public:
     static void flugweg(int sx, int sy, int tx, int ty, Paarliste& weg);
 
 protected:
-    size_t satzlaenge() const override { return satzlaenge_flugzeug; }
-    void fest_schreiben(std::span<uint8_t> b) const override;
-    void fest_lesen(std::span<const uint8_t> b) override;
+    const Satzform& satzform() const override;
 
 private:
     // The airport and whether the spot and the runway are held, by phase and step counter.

@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "land/richtungen.h"
 #include "state/spieldaten.h"

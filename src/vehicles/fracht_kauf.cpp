@@ -1,12 +1,12 @@
 // Buying a ship at a harbour and an aircraft at an airport as the pointer click and the shop's buy do
 // together. Both shops release the station just before the vehicle takes it.
-#include "app/um_nachrichten.h"
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
+#include "state/spiel_nachrichten.h"
 #include "state/vorgabedaten.h"
+#include "state/werkzeug_tabellen.h"
 #include "vehicles/fahrzeug_kauf.h"
-#include "view/werkzeug_tabellen.h"
 
 namespace {
 

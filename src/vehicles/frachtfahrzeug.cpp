@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/the_app.h"
-#include "app/um_nachrichten.h"
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
+#include "state/fenster_dienste.h"
+#include "state/spiel_nachrichten.h"
+#include "state/werkzeug_tabellen.h"
 #include "vehicles/feldmarken.h"
 #include "vehicles/lieferung.h"
 #include "vehicles/strassenspur.h"
-#include "view/spiel_feld.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ void Frachtfahrzeug::entladen_am_halt() {
         if (produkt >= 0 && einheiten >= 1) an_gebaude_abgeben(produkt, einheiten);
     if (halt_wert[static_cast<size_t>(c)] == 1) am_halt_bleiben = 1;
     b->takt();
-    an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
+    fenster::an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
 }
 
 void Frachtfahrzeug::zurueck_zum_halt(int s) {
@@ -187,7 +187,7 @@ int Frachtfahrzeug::beladen_am_halt() {
             }
         }
     }
-    if (ausgewaehlt == 1 && spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO) an_panel(UM_INFO_ANZEIGEN);
+    if (ausgewaehlt == 1 && fenster::werkzeug() == WERKZEUG_INFO) fenster::an_panel(UM_INFO_ANZEIGEN);
     if (am_halt_bleiben == 1) return 0;
     if (halt_haken[static_cast<size_t>(s)] == 0) return 1;
     for (int i = 0; i < waggon_anzahl; ++i)

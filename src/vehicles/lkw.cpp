@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/the_app.h"
-#include "app/um_nachrichten.h"
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/wegenetz.h"
 #include "sites/bauregeln.h"
+#include "state/fenster_dienste.h"
+#include "state/spiel_nachrichten.h"
 #include "state/spieldaten.h"
+#include "state/werkzeug_tabellen.h"
 #include "vehicles/feldmarken.h"
 #include "vehicles/strassenspur.h"
-#include "view/spiel_feld.h"
 
 namespace ss = strassenspur;
 
@@ -183,7 +183,7 @@ void Lkw::entladen_am_halt() {
     }
     if (halt_wert[static_cast<size_t>(aktueller_halt)] == 1) am_halt_bleiben = 1;
     b->takt();
-    an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
+    fenster::an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
 }
 
 int Lkw::beladen_am_halt() {
@@ -204,7 +204,7 @@ int Lkw::beladen_am_halt() {
             ladung_menge += von_gebaude_nehmen(p, 1 - ladung_menge);
         }
     }
-    if (ausgewaehlt == 1 && spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO) an_panel(UM_INFO_ANZEIGEN);
+    if (ausgewaehlt == 1 && fenster::werkzeug() == WERKZEUG_INFO) fenster::an_panel(UM_INFO_ANZEIGEN);
     if (am_halt_bleiben == 1) return 0;
     if (halt_haken[static_cast<size_t>(letzter_halt)] != 0) return ladung_menge >= 1 ? 1 : 0;
     return 1;

@@ -4,11 +4,11 @@
 #include <charconv>
 #include <iterator>
 
-#include "app/um_nachrichten.h"
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"
+#include "state/spiel_nachrichten.h"
 #include "state/spieldaten.h"
 #include "vehicles/fahrzeug_kauf.h"
 

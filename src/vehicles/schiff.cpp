@@ -4,26 +4,20 @@
 
 namespace {
 
-template <typename S, typename F>
-void felder(S& s, F& f) {
+constexpr auto felder = [](auto& s, auto& f) {
     basissatz::kopf(s, f);
     Frachtfaecher::felder(s, f.faecher);
-    basissatz::schluss(s, f, 393);
+    basissatz::schluss(s, f, basissatz::schluss_fracht);
     i32_reihe(s, 537, f.abschnitt_ungueltig);
     i32_reihe(s, 561, f.abschnitt_rest);
     s.i32(585, f.hafenzustand);
-}
+};
 
 }  // namespace
 
-void Schiff::fest_schreiben(std::span<uint8_t> b) const {
-    Satz_schreiben s(b);
-    felder(s, *this);
-}
-
-void Schiff::fest_lesen(std::span<const uint8_t> b) {
-    Satz_lesen s(b);
-    felder(s, *this);
+const Fahrzeug::Satzform& Schiff::satzform() const {
+    static constexpr Satzform form = basissatz::satzform<Schiff>(satzlaenge_schiff, felder);
+    return form;
 }
 
 void Schiff::listen_schreiben(BinaryWriter& aus) const {

@@ -44,9 +44,7 @@ public:
 
 protected:
     void zurueck_zum_halt(int s) override;
-    size_t satzlaenge() const override { return satzlaenge_schiff; }
-    void fest_schreiben(std::span<uint8_t> b) const override;
-    void fest_lesen(std::span<const uint8_t> b) override;
+    const Satzform& satzform() const override;
     void listen_schreiben(BinaryWriter& aus) const override;
     void listen_lesen(BinaryReader& ein) override;
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "sites/bauregeln.h"
 #include "state/feldschlange.h"

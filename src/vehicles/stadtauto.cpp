@@ -15,8 +15,7 @@ namespace {
 constexpr int stadtauto_tempo_modell = 6;
 constexpr int strassenfelder = 20;  // plain city-street fields before the car moves to another street
 
-template <typename S, typename F>
-void felder(S& s, F& f) {
+constexpr auto felder = [](auto& s, auto& f) {
     s.i32(0, f.waggon_anzahl);
     s.i32(4, f.aktiv);
     s.i32(8, f.wartezeit);
@@ -31,7 +30,7 @@ void felder(S& s, F& f) {
     s.i32(120, f.versteckt);
     s.i32(124, f.wegart);
     s.i32(128, f.besitzer);
-}
+};
 
 }  // namespace
 
@@ -178,14 +177,9 @@ int Stadtauto::takt() {
     return 0;
 }
 
-void Stadtauto::fest_schreiben(std::span<uint8_t> b) const {
-    Satz_schreiben s(b);
-    felder(s, *this);
-}
-
-void Stadtauto::fest_lesen(std::span<const uint8_t> b) {
-    Satz_lesen s(b);
-    felder(s, *this);
+const Fahrzeug::Satzform& Stadtauto::satzform() const {
+    static constexpr Satzform form = basissatz::satzform<Stadtauto>(satzlaenge_stadtauto, felder);
+    return form;
 }
 
 // Junction counters count on terminals too; the owner is the city number read.

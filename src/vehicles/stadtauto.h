@@ -25,9 +25,7 @@ public:
     bool satz_gueltig() const override;
 
 protected:
-    size_t satzlaenge() const override { return satzlaenge_stadtauto; }
-    void fest_schreiben(std::span<uint8_t> b) const override;
-    void fest_lesen(std::span<const uint8_t> b) override;
+    const Satzform& satzform() const override;
     void listen_schreiben(BinaryWriter&) const override {}
     void listen_lesen(BinaryReader&) override {}
 

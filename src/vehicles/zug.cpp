@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "buildings/terminal.h"
 #include "land/richtungen.h"
 #include "land/wegenetz.h"

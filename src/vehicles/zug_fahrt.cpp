@@ -1,7 +1,7 @@
 // The locomotive's step onto the next track field and the head-on test between two trains.
 #include <algorithm>
 
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 #include "land/richtungen.h"
 #include "land/wegenetz.h"
 #include "sites/bauregeln.h"

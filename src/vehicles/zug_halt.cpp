@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/the_app.h"
-#include "app/um_nachrichten.h"
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
+#include "state/fenster_dienste.h"
+#include "state/spiel_nachrichten.h"
 #include "state/spieldaten.h"
+#include "state/werkzeug_tabellen.h"
 #include "vehicles/feldmarken.h"
 #include "vehicles/lieferung.h"
 #include "vehicles/zug.h"
-#include "view/spiel_feld.h"
 
 Fahrzeug* liefernder_zug = nullptr;
 
@@ -72,7 +72,7 @@ void Zug::entladen_am_halt() {
         if (produkt >= 0 && einheiten > 0) an_gebaude_abgeben(produkt, einheiten);
     if (halt_wert[static_cast<size_t>(c)] == 1) am_halt_bleiben = 1;
     b->takt();
-    an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
+    fenster::an_hauptfenster(UM_FA_UEBER_AKTUALISIEREN);
     liefernder_zug = nullptr;
 }
 
@@ -134,7 +134,7 @@ int Zug::beladen_am_halt() {
                 }
         }
     }
-    if (ausgewaehlt == 1 && spiel_feld != nullptr && spiel_feld->werkzeug == WERKZEUG_INFO) an_panel(UM_INFO_ANZEIGEN);
+    if (ausgewaehlt == 1 && fenster::werkzeug() == WERKZEUG_INFO) fenster::an_panel(UM_INFO_ANZEIGEN);
     if (am_halt_bleiben == 1) return 0;
     if (halt_haken[static_cast<size_t>(l)] == 0 || waggon_anzahl == 0) return 1;
     for (int j = 0; j < waggon_anzahl; ++j)

@@ -2,8 +2,8 @@
 // sub-step, and the reversal of the whole train in place.
 #include <algorithm>
 
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/richtungen.h"
 #include "land/wegenetz.h"
 #include "sites/bauregeln.h"

@@ -4,7 +4,7 @@
 // vehicles and other companies' ways are skipped.
 #include <algorithm>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
 #include "land/landschaft.h"

@@ -10,7 +10,7 @@
 
 #include "app/hauptdialog.h"
 #include "buildings/gebaeude_errichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/kartenvorlage.h"
 #include "platform/headless/script.h"

@@ -4,7 +4,7 @@
 // rest of the terrain buffer keeps its pixels.
 #include <type_traits>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "gfx/bild.h"
 #include "gfx/grafik_flaeche.h"
 #include "land/karte.h"

@@ -7,8 +7,8 @@
 #include "platform/platform.h"
 #include "sites/markierung.h"
 #include "state/spieldaten.h"
+#include "state/werkzeug_tabellen.h"
 #include "view/spiel_feld.h"
-#include "view/werkzeug_tabellen.h"
 
 int SPIEL_FELD::spieldaten_drehung() { return spieldaten->drehung & 3; }
 

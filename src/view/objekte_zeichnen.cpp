@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "gfx/grafiksatz.h"
 #include "land/karte.h"
 #include "state/spieldaten.h"

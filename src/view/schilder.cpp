@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
 #include "state/spieldaten.h"

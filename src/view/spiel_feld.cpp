@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "app/fenster_anbindung.h"
 #include "app/hauptdialog.h"
 #include "app/hauptschleife.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "controls/randscroll.h"
 #include "gfx/fenster_kopie.h"
@@ -43,6 +44,7 @@ platform::WindowSystem& fenstersystem() { return platform::platform().windows();
 }  // namespace
 
 SPIEL_FELD::SPIEL_FELD() {
+    fenster_dienste_anbinden();
     animationen = nullptr;
     stadt_liste_ = std::make_unique<Stadt_liste>();
     stadt_liste = stadt_liste_.get();

@@ -26,6 +26,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/window.h"
 #include "state/sichtbarkeit.h"
+#include "state/werkzeug_tabellen.h"
 #include "view/feld_animation.h"
 #include "view/feld_durchlauf.h"
 #include "view/umriss.h"
@@ -39,21 +40,6 @@ class DEBUG_FENSTER;
 class Fahrzeug;
 struct Bildrechteck;
 struct Fahrzeugsprite;
-
-// Map tools (SPIEL_FELD::werkzeug); the control panel's open pages set -1 .. -10, which act on nothing.
-inline constexpr int32_t WERKZEUG_HEBEN_SENKEN = 0;
-inline constexpr int32_t WERKZEUG_ABREISSEN = 1;
-inline constexpr int32_t WERKZEUG_SCHIENE = 3;
-inline constexpr int32_t WERKZEUG_GEBAEUDE = 11;
-inline constexpr int32_t WERKZEUG_STRASSE = 12;
-inline constexpr int32_t WERKZEUG_WALD = 16;
-inline constexpr int32_t WERKZEUG_FABRIKEN = 17;
-inline constexpr int32_t WERKZEUG_STADT = 18;
-inline constexpr int32_t WERKZEUG_INFO = 20;
-inline constexpr int32_t WERKZEUG_RECHTECK = 25;
-inline constexpr int32_t WERKZEUG_BAHNSTEIG = 28;
-inline constexpr int32_t WERKZEUG_ZURUECK = 85;
-inline constexpr int32_t WERKZEUG_ZEIGER = 99;
 
 class SPIEL_FELD : public platform::Window, public Sicht_geometrie {
 public:

@@ -2,7 +2,7 @@
 // What the map tools and the rectangle demolition read of the map and its services, in one place.
 #include <cstddef>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/feld.h"
 #include "land/wegenetz.h"
 #include "state/spieldaten.h"

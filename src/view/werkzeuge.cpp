@@ -3,7 +3,7 @@
 // that drag and drops its route; releases build and demolish only what a drag begun in the view asks.
 #include "app/hauptdialog.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/karte.h"
 #include "land/landschaft.h"
@@ -14,10 +14,10 @@
 #include "sound/sound_verwaltung.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
+#include "state/werkzeug_tabellen.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "view/spiel_feld.h"
 #include "view/werkzeug_dienste.h"
-#include "view/werkzeug_tabellen.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "app/verzeichnistabelle.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "controls/kartenansicht_dienste.h"
 #include "land/landschaft.h"

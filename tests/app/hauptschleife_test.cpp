@@ -6,10 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/marktereignisse.h"
 #include "app/um_nachrichten.h"
 #include "app/verzeichnistabelle.h"
+#include "buildings/gebaeude_basis.h"
 #include "platform/core/game_files.h"
+#include "simulation/marktereignisse.h"
 #include "sound/sound_verwaltung.h"
 #include "spiel_umgebung.h"
 #include "support/skriptpopup.h"
@@ -551,6 +552,27 @@ TEST_F(Hauptschleife, TheInfoToolIsRefreshedEveryTickAndTheFactoryOverviewOncePe
     EXPECT_EQ(panel.anzahl(UM_INFO_ANZEIGEN), 2u);
     EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_FA_UEBER_AKTUALISIEREN), 1u);
     EXPECT_EQ(fa_ueber_anforderung, 2);
+}
+
+// A building whose stock changed, as a shop after a delivery or a producer after a refill tells it.
+class Meldegebaeude : public Gebaude_basis {
+public:
+    using Gebaude_basis::Gebaude_basis;
+    void bestand_geaendert(int info_art) const { auffrischen(info_art); }
+};
+
+TEST_F(Hauptschleife, TheInfoPanelOfTheSelectedBuildingIsRedrawnAtOnceWhenItsStockChanges) {
+    Kartenansicht_rekorder ansicht;
+    erzeugen(ansicht);
+    spiel_feld = &ansicht;
+    ansicht.werkzeug = WERKZEUG_INFO;
+    Meldegebaeude laden(20, 20);
+    panel.gewaehltes_gebaeude = &laden;
+    daten().info_art = 17;
+    laden.bestand_geaendert(17);
+    EXPECT_EQ(panel.anzahl(UM_INFO_ANZEIGEN), 1u);
+    EXPECT_EQ(hauptfenster_rekorder.anzahl(UM_INFO_ANZEIGEN), 0u);
+    panel.gewaehltes_gebaeude = nullptr;
 }
 
 }  // namespace

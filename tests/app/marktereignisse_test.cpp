@@ -1,4 +1,4 @@
-#include "app/marktereignisse.h"
+#include "simulation/marktereignisse.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 
 #include "app/hauptdialog.h"
 #include "app/id_befehle.h"
-#include "land/fs_gen_fortschritt.h"
 #include "land/generator_dienste.h"
 #include "land/weltseiten_umgebung.h"
+#include "screens/fs_gen_fortschritt.h"
 
 namespace {
 

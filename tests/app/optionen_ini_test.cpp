@@ -80,6 +80,56 @@ TEST_F(Optionen_ini, WritingKeepsOtherSectionsAndNeverWritesTheInstallation) {
     EXPECT_EQ(inhalt.find("Installation", inhalt.find("[OPTIONEN]")), std::string::npos);
 }
 
+TEST_F(Optionen_ini, ValuesThePopUpCannotShowCountAsTheDefaultsAndAreWrittenBackSo) {
+    struct Fall {
+        const char* zeile;
+        int32_t Spieldaten::*feld;
+        int32_t erwartet;
+    };
+    const Fall faelle[] = {
+        {"Autosave=7", &Spieldaten::opt_autosave, 1},     {"Autosave=0", &Spieldaten::opt_autosave, 0},
+        {"Audio=-1", &Spieldaten::opt_audio, 1},          {"Fahrzeug=2", &Spieldaten::opt_fahrzeug, 1},
+        {"Umgebung=0", &Spieldaten::opt_umgebung, 0},     {"Stadtverkehr=99", &Spieldaten::opt_stadtverkehr, 1},
+        {"Animationen=5", &Spieldaten::opt_animationen, 1}, {"Jahreszeiten=-0", &Spieldaten::opt_jahreszeiten, 0},
+        {"Sound=3", &Spieldaten::opt_sound, 1},
+    };
+    for (const Fall& f : faelle) {
+        ini_ablegen(std::string("[OPTIONEN]\r\n") + f.zeile + "\r\n");
+        optionen_lesen(spiel, pfad());
+        EXPECT_EQ(spiel.*f.feld, f.erwartet) << f.zeile;
+    }
+    const std::pair<const char*, int> tempi[] = {{"1", 1}, {"2", 2}, {"4", 4}, {"3", 1}, {"-7", 1}, {"260", 1}, {"0", 1}};
+    for (const auto& [text, tempo] : tempi) {
+        ini_ablegen(std::string("[OPTIONEN]\r\nScrollspeed=") + text + "\r\n");
+        optionen_lesen(spiel, pfad());
+        EXPECT_EQ(spiel.opt_scrollspeed, tempo) << text;
+    }
+    ini_ablegen("[OPTIONEN]\r\nAutosave=7\r\nScrollspeed=-7\r\n");
+    optionen_lesen(spiel, pfad());
+    ASSERT_TRUE(optionen_schreiben(spiel, pfad()));
+    EXPECT_NE(ini_lesen().find("Autosave=1\r\nScrollspeed=1\r\n"), std::string::npos) << ini_lesen();
+}
+
+// A 20 MB line or binary bytes: every default, a line that says the file could not be read, and at the
+// end a good file in its place.
+TEST_F(Optionen_ini, AFileThatCannotBeReadIsNamedAndReplacedByAGoodOne) {
+    const std::string binaer = "[OPTIONEN]\r\nAudio=0\r\n" + std::string("\0\x01\xff", 3);
+    for (const std::string& inhalt : {binaer, "[OPTIONEN]\r\nAudio=0" + std::string(20u << 20, '0')}) {
+        ini_ablegen(inhalt);
+        ::testing::internal::CaptureStderr();
+        optionen_lesen(spiel, pfad());
+        const std::string meldung = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(spiel.opt_audio, 1);
+        EXPECT_EQ(meldung, "zarnovek: Die Datei " + (basis_ / "install" / "zarnovek.ini").string() +
+                               " konnte nicht gelesen werden; beim Beenden wird sie ersetzt.\n");
+        ASSERT_TRUE(optionen_schreiben(spiel, pfad()));
+        EXPECT_EQ(ini_lesen(),
+                  "[OPTIONEN]\r\nAudio=1\r\nFahrzeug=1\r\nUmgebung=1\r\nStadtverkehr=1\r\nAnimationen=1\r\n"
+                  "Jahreszeiten=1\r\nAutosave=1\r\nScrollspeed=1\r\nSound=1\r\n");
+        fs::remove(basis_ / "user" / "zarnovek.ini");
+    }
+}
+
 TEST(Verzeichnistabelle, CdRowsUseTheDriveLetterAndTheRestTheProgramDirectory) {
     Spieldaten spiel;
     verzeichnistabelle_fuellen(spiel, 'D', "C:\\ZARNOVEK");

@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "app/hauptdialog.h"
-#include "app/infoblatt.h"
-#include "support/skriptpopup.h"
 #include "app/id_befehle.h"
+#include "app/infoblatt.h"
 #include "app/panel_tasten.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "platform/core/mixer.h"
 #include "rivals/gegner.h"
 #include "sites/markierung.h"
 #include "sound/sound_verwaltung.h"
 #include "support/kartenansicht_umgebung.h"
-#include "view/feld_animation.h"
+#include "support/skriptpopup.h"
 #include "vehicles/fahrzeug_liste.h"
+#include "view/feld_animation.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "app/hauptfenster.h"
+#include "app/program.h"
 #include "app/the_app.h"
 #include "land/landschaft.h"
 #include "platform/core/clock.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/headless_device.h"
 #include "platform/platform.h"
-#include "platform/program.h"
 #include "state/spieldaten.h"
 #include "support/testordner.h"
 
@@ -121,7 +121,7 @@ TEST_F(Programmstart, AMissingFontAsksAndCancelEndsTheProgramCleanly) {
     ini_ablegen("[INSTALL]\r\nInstallation=7\r\n");
     CTheApp app;
     EXPECT_FALSE(treiber.start([&app] { app.InitInstance(); }));
-    EXPECT_EQ(treiber.exit_code(), 0);
+    EXPECT_EQ(treiber.exit_code(), CTheApp::abbruch_code);
     ASSERT_EQ(geraet.boxes().size(), 1u);
     const auto& box = geraet.boxes()[0];
     EXPECT_EQ(box.title, "Der Zarnovek");
@@ -146,7 +146,7 @@ TEST_F(Programmstart, RetryReadsTheFontAgain) {
     CTheApp app;
     EXPECT_FALSE(treiber.start([&app] { app.InitInstance(); }));
     EXPECT_EQ(geraet.boxes().size(), 3u);
-    EXPECT_EQ(treiber.exit_code(), 0);
+    EXPECT_NE(treiber.exit_code(), 0);
 }
 
 TEST_F(Programmstart, TheProgramRunsTheApplication) {
@@ -163,8 +163,9 @@ TEST_F(Programmstart, TheProgramRunsTheApplication) {
 }
 
 // A device or a huge file in place of the settings and the high scores: the start reads them as
-// missing (before, a device kept the start reading for good); the end cannot rewrite the settings
-// without losing what the file holds, and says so, as it does for high scores the disk refuses.
+// missing (before, a device kept the start reading for good) and says the settings could not be read;
+// the end puts good settings in their place, and says that high scores the disk refuses could not
+// be written.
 class FremdeDateien : public Programmstart, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
@@ -187,7 +188,10 @@ TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
 
     CTheApp app;
     treiber.set_idle([&app] { app.OnIdle(0); });
+    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(treiber.start([&app] { app.InitInstance(); }));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "zarnovek: Die Datei " + ini.string() + " konnte nicht gelesen werden; beim Beenden wird sie ersetzt.\n");
     EXPECT_TRUE(geraet.boxes().empty());
     ASSERT_NE(spieldaten, nullptr);
     EXPECT_EQ(spieldaten->opt_audio, 1) << "the default, as without a file";
@@ -198,14 +202,11 @@ TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
     EXPECT_FALSE(treiber.advance(10));
     const std::string fehler = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(treiber.exit_code(), 0);
-    EXPECT_EQ(fehler, "zarnovek: Die Datei " + bestenliste.string() + " konnte nicht geschrieben werden.\n" +
-                          "zarnovek: Die Datei " + ini.string() + " konnte nicht geschrieben werden.\n");
-    for (const fs::path& datei : {ini, bestenliste}) {
-        EXPECT_EQ(fs::is_symlink(datei), geraet_statt_datei) << datei << " stays as it was";
-        if (!geraet_statt_datei) {
-            EXPECT_EQ(fs::file_size(datei), 64u << 20) << datei;
-        }
-    }
+    EXPECT_EQ(fehler, "zarnovek: Die Datei " + bestenliste.string() + " konnte nicht geschrieben werden.\n");
+    EXPECT_EQ(fs::is_symlink(bestenliste), geraet_statt_datei) << "the high scores stay as they were";
+    if (!geraet_statt_datei) EXPECT_EQ(fs::file_size(bestenliste), 64u << 20);
+    EXPECT_FALSE(fs::is_symlink(ini));
+    alle_neun_optionen(ini_lesen(), "1");
     EXPECT_FALSE(fs::exists(bestenliste.string() + ".neu"));
 }
 

@@ -1,10 +1,10 @@
-#include "app/umgebungsgeraeusche.h"
+#include "simulation/umgebungsgeraeusche.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "controls/kartenansicht_dienste.h"
 #include "state/sichtbarkeit.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/marktereignisse.h"
 #include "platform/core/game_random.h"
+#include "simulation/marktereignisse.h"
 
 namespace app_test {
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "buildings/gebaeude_errichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
-#include "land/karten_umgebung.h"
 #include "land/karte.h"
+#include "land/karten_umgebung.h"
 #include "support/testgebaeude.h"
 #include "vehicles/fahrzeug_liste.h"
 

@@ -124,7 +124,9 @@ TEST_F(Rohstoffe, AnEmptiedSteelEntryAnswersNothingUntilTheRefill) {
     spiel().jahr = 1960;
     auto& s = werk<Stahlwerk_gross>(13);
     int32_t z = 0, n = 0;
+    const int64_t vorher = geld();
     laden(s, 2, 30, 1);
+    EXPECT_EQ(vorher - geld(), 30 * s.stueckpreis[0]) << "the unit that empties the entry is charged too";
     EXPECT_EQ(s.bestand(2, z, n), 0);
     EXPECT_EQ(s.ware_abgeben(2, 1, 1, 0), 0);
     EXPECT_EQ(s.preis(3), 870);

@@ -84,6 +84,24 @@ TEST_F(Gruendung, TargetsOfTheSizes) {
     }
 }
 
+// Failed attempts count only in a row: a built house starts the count afresh, so a city whose attempts
+// sometimes fail goes on growing past 50 failures in all.
+TEST_F(Gruendung, ABuiltHouseStartsTheCountOfFailedAttemptsAfresh) {
+    ASSERT_EQ(gruenden(100, 100, 2, 3), 0);
+    Stadt& s = *staedte().stadt_nummer(1);
+    int gebaut = 0;
+    for (int versuch = 0; versuch < 300 && gebaut < 5; ++versuch) {
+        const int vorher = s.neue_haeuser;
+        s.fehlversuche = 7;  // failures before this attempt
+        s.wartezeit = 0;
+        s.takt();
+        if (s.neue_haeuser == vorher) continue;
+        ++gebaut;
+        ASSERT_EQ(s.fehlversuche, 0) << "attempt " << versuch;
+    }
+    EXPECT_EQ(gebaut, 5);
+}
+
 TEST_F(Gruendung, FailsOnALakeAndOnSteepGroundLeavingTheMap) {
     for (const char* karte : {"alle hoehe 0\nalle teile_art 0", "alle hoehe 4\nalle teile_diff 6"}) {
         vorlage(karte);

@@ -75,6 +75,37 @@ TEST_F(Stadtsatz, AmenitiesAreCountedAndSizeBonusesFollowTheThresholds) {
     EXPECT_EQ(s.einrichtungen, (std::array<int32_t, 7>{0, 0, 0, 1, 0, 0, 1}));
 }
 
+// Every building code alone on the city's fields: what it adds and which amenity it counts.
+TEST_F(Stadtsatz, EachBuildingCodeAddsItsOwnValueAndCountsItsOwnAmenity) {
+    struct Wert {
+        int attraktivitaet;
+        int einrichtung;  // -1 none
+    };
+    std::array<Wert, 50> erwartet;
+    erwartet.fill({0, -1});
+    for (int code = 10; code <= 20; ++code) erwartet[static_cast<size_t>(code)] = {-250, -1};  // industry
+    for (int code : {21, 22, 23, 24, 25, 40, 41}) erwartet[static_cast<size_t>(code)] = {100, -1};
+    erwartet[26] = {150, -1};
+    erwartet[27] = {100, 0};
+    erwartet[28] = {200, 1};
+    erwartet[29] = {300, 2};
+    erwartet[30] = {400, 3};
+    erwartet[31] = {500, 4};
+    erwartet[42] = {750, 5};
+    erwartet[43] = {1000, 6};
+    for (int code = 0; code < static_cast<int>(erwartet.size()); ++code) {
+        SCOPED_TRACE(code);
+        vorlage("alle hoehe 4\nalle teile_art 0");
+        Stadt& s = stadt(1, 50, 50);
+        eigen(50, 50, 27, 27, 1);
+        test(1, code, 55, 55, 2, 2);
+        EXPECT_EQ(s.attraktivitaet_berechnen(), erwartet[static_cast<size_t>(code)].attraktivitaet);
+        std::array<int32_t, 7> einrichtungen{};
+        if (const int e = erwartet[static_cast<size_t>(code)].einrichtung; e >= 0) einrichtungen[static_cast<size_t>(e)] = 1;
+        EXPECT_EQ(s.einrichtungen, einrichtungen);
+    }
+}
+
 TEST_F(Stadtsatz, TheCountryAroundAddsByGroundSlopeAndForest) {
     vorlage("alle hoehe 4\nalle teile_art 1\nfeld 60 60 teile_art=5\nfeld 61 60 teile_diff=2\nfeld 62 60 teile_diff=3 teile_art=0\n"
             "feld 63 60 teile_diff=7\nfeld 64 60 wald=1");

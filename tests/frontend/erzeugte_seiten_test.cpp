@@ -7,13 +7,13 @@
 #include <string>
 
 #include "frontend/popup_neues_fahrzeug.h"
-#include "frontend/popup_neues_gebaude.h"
+#include "frontend/popup_neues_gebaeude.h"
 #include "frontend/popup_neues_produkt.h"
 #include "gfx/flaeche.h"
 #include "gfx/palette_entries.h"
-#include "screens/fs_gebaude_kauf.h"
+#include "screens/fs_gebaeude_kauf.h"
 #include "state/fahrzeug_typ.h"
-#include "state/gebaude_typ.h"
+#include "state/gebaeude_typ.h"
 #include "state/produkt.h"
 #include "support/erzeugte_daten.h"
 

@@ -8,7 +8,7 @@
 #include "app/popup_umgebung.h"
 #include "app/um_nachrichten.h"
 #include "frontend/popup_neues_fahrzeug.h"
-#include "frontend/popup_neues_gebaude.h"
+#include "frontend/popup_neues_gebaeude.h"
 #include "frontend/popup_neues_produkt.h"
 #include "platform/platform.h"
 #include "support/bildlader_boxen.h"

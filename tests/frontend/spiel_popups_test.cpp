@@ -33,22 +33,34 @@ Text_eingabe getippt(std::string_view zeichen, int grenze = Text_eingabe::grenze
     return t;
 }
 
-TEST(TextEingabe, TakesAsciiLettersDigitsAndSpaceOnly) {
+TEST(TextEingabe, TakesLettersDigitsSpaceAndUmlautsAsTheFontsCodes) {
     struct Fall {
         uint32_t code;
-        bool genommen;
+        std::string gespeichert;
     };
-    const Fall faelle[] = {{'a', true},  {'Z', true},  {'0', true},  {'9', true},  {' ', true},  {'-', false},
-                           {'.', false}, {'_', false}, {228, false}, {223, false}, {196, false}, {214, false},
-                           {220, false}, {246, false}, {152, false}, {252, false}, {233, false}, {27, false},
-                           {9, false},   {127, false}};
+    const Fall faelle[] = {{'a', "a"},       {'Z', "Z"},       {'0', "0"},       {'9', "9"},       {' ', " "},
+                           {196, "\x1a"},    {214, "\x1b"},    {220, "\x1c"},    {228, "\x1d"},    {246, "\x1e"},
+                           {252, "\x1f"},    {223, "ss"},      {'-', ""},        {'.', ""},        {'_', ""},
+                           {152, ""},        {233, ""},        {0xFC, "\x1f"},   {0x1FC, ""},      {27, ""},
+                           {26, ""},         {9, ""},          {127, ""}};
     const auto b = breiten();
     for (const Fall& f : faelle) {
         Text_eingabe t;
         EXPECT_FALSE(t.zeichen(f.code, b));
-        EXPECT_EQ(t.laenge, f.genommen ? 1 : 0) << f.code;
+        EXPECT_EQ(t.ohne_cursor(), f.gespeichert) << f.code;
         EXPECT_EQ(t.text.back(), '_') << f.code;
     }
+}
+
+TEST(TextEingabe, UmlautsCountTheirGlyphsWidthAndSharpSIsTwoLetters) {
+    auto b = breiten();
+    b[31 - gfx::erster_code] = 20;  // the font's ü as wide as W
+    Text_eingabe t;
+    for (int i = 0; i < 12; ++i) t.zeichen(252, b);
+    EXPECT_EQ(t.laenge, 9);  // as nine W
+    Text_eingabe voll = getippt(std::string(29, 'a'), 1000);
+    voll.zeichen(223, b);
+    EXPECT_EQ(voll.ohne_cursor(), std::string(29, 'a') + "s");  // only one s has room
 }
 
 TEST(TextEingabe, ThirtyCharactersBackspaceEnterAndTheCursor) {

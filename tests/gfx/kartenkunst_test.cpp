@@ -12,7 +12,7 @@
 #include "gfx/grafik_flaeche.h"
 #include "gfx/grafiksatz.h"
 #include "gfx/palette_entries.h"
-#include "state/gebaude_typ.h"
+#include "state/gebaeude_typ.h"
 #include "state/katalog.h"
 #include "state/vorgabedaten.h"
 #include "support/erzeugte_daten.h"
@@ -250,7 +250,8 @@ TEST_F(Kartenkunst, VehicleFramesAreFilledAndStayInsideTheirRectangles) {
 }
 
 TEST_F(Kartenkunst, ColourVariantsDifferOnlyInTheCompanyRamp) {
-    for (const std::string stamm : {"spring\\g1_23", "spring\\g2_19", "spring\\v3_4", "south\\v0_6", "lk", "wa", "expand\\prosgn_"}) {
+    for (const std::string stamm : {"spring\\g1_23", "spring\\g2_19", "spring\\v3_4", "south\\v0_6", "lk", "wa", "expand\\prosgn_",
+                                    "fks_0", "fks_12", "expand\\fks_23"}) {
         const Bild grund = bild(stamm + "0.zbf");
         ASSERT_TRUE(grund.existiert()) << stamm;
         for (int f = 1; f < 4; ++f) {

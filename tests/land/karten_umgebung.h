@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "kartenwelt.h"
+#include "kernwelt.h"
 #include "land/kartenvorlage.h"
 #include "platform/core/game_random.h"
 #include "state/statistik.h"
@@ -16,11 +16,11 @@ class MitKarte : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::zufall_start(1);
-        welt_ = std::make_unique<Kartenwelt>();
+        welt_ = std::make_unique<Kernwelt>();
     }
     void TearDown() override { welt_.reset(); }
 
-    Kartenwelt& welt() { return *welt_; }
+    Kernwelt& welt() { return *welt_; }
     Spieldaten& spiel() { return welt_->spiel(); }
     Landschaft& land() { return welt_->land(); }
     Feld& feld(int x, int y) { return spiel().felder[static_cast<size_t>(x * karten_groesse + y)]; }
@@ -34,5 +34,5 @@ protected:
     }
 
 private:
-    std::unique_ptr<Kartenwelt> welt_;
+    std::unique_ptr<Kernwelt> welt_;
 };

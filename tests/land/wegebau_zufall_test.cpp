@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "buildings/gebaeude_liste.h"
 #include "karten_umgebung.h"
-#include "buildings/gebaude_liste.h"
 #include "land/karte.h"
 #include "land/wegenetz.h"
 #include "sites/bauregeln.h"

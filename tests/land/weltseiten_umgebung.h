@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/hauptfenster_umgebung.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "frontend/seitenbilder.h"
 #include "land/landschaft.h"

@@ -34,6 +34,39 @@ TEST(ScreenFit, AsLargeAsFitsWithTheAspectKeptAndSharpOnlyAtWholeFactors) {
     }
 }
 
+// Full screen on a display without a window manager: the window is made as large as the display, so
+// the output SDL draws for is the window's, and the picture fills the display with its aspect kept.
+TEST(ScreenFit, FullScreenFillsTheDisplayAtEveryScreenSize) {
+    struct Case {
+        int display_width, display_height;
+        Rect target;  // the same for the three screen sizes
+        int whole[3];  // the whole factor at 640, 800 and 1024
+    };
+    const Case cases[] = {
+        {1024, 768, {0, 0, 1024, 768}, {0, 0, 1}},
+        {1280, 1024, {0, 32, 1280, 992}, {2, 0, 0}},
+        {1920, 1080, {240, 0, 1680, 1080}, {0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        for (size_t i = 0; i < std::size(screen_sizes); ++i) {
+            const ScreenSize screen = screen_sizes[i];
+            SCOPED_TRACE(std::to_string(screen.width) + " on " + std::to_string(c.display_width));
+            const ScreenSize window =
+                host_window_size(screen, true, Rect::from_size(0, 0, c.display_width, c.display_height));
+            EXPECT_EQ(window, (ScreenSize{c.display_width, c.display_height}));
+            const ScreenFit fit = fit_screen(screen, window.width, window.height);
+            EXPECT_EQ(fit.target, c.target);
+            EXPECT_EQ(fit.whole_factor, c.whole[i]);
+        }
+}
+
+TEST(ScreenFit, AWindowIsTheLargestWholeMultipleThatFits) {
+    const Rect room = Rect::from_size(0, 0, 1920 - 16, 1080 - 48);
+    EXPECT_EQ(host_window_size({640, 480}, false, room), (ScreenSize{1280, 960}));
+    EXPECT_EQ(host_window_size({800, 600}, false, room), (ScreenSize{800, 600}));
+    EXPECT_EQ(host_window_size({1024, 768}, false, Rect::from_size(0, 0, 1008, 720)), (ScreenSize{1024, 768}));
+}
+
 TEST(ScreenRows, DrawingReportsItsRowsAndAPresentedFrameClearsThem) {
     DrivenClock clock{0};
     Screen screen{{640, 480}};

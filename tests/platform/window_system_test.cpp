@@ -315,6 +315,40 @@ TEST_F(WindowSystemTest, CaptureRedirectsMouseMessagesWithNegativeCoordinates) {
     EXPECT_EQ(log, (Log{"main: cursor", "main: move 0 590,20"}));
 }
 
+// An edge zone holds the mouse while the pointer rests on it and lets go when a move leaves it. When
+// the program is slow, that move and a click elsewhere come in one batch: the click belongs to the
+// window under it, not to the zone whose capture ended just before (it was lost there, and with it
+// the page the click should have opened).
+TEST_F(WindowSystemTest, AClickBehindTheMoveThatEndsACaptureGoesToTheWindowUnderIt) {
+    class Zone : public Probe {
+    public:
+        using Probe::Probe;
+        void OnMouseMove(uint32_t flags, Point p) override {
+            Probe::OnMouseMove(flags, p);
+            if (!window_system()->client_rect(id()).contains(p)) window_system()->release_capture();
+        }
+    };
+    auto main = overlay("main", {0, 0, 640, 480});
+    Zone zone(log, "zone");
+    ASSERT_TRUE(ws.create(zone, WindowKind::hot_zone, main->id(), {600, 0, 640, 480}, window_visible));
+    ws.handle_input(mouse(InputKind::mouse_move, {610, 20}));
+    ws.dispatch_pending();
+    ws.set_capture(zone.id());
+    log.clear();
+
+    ws.handle_input(mouse(InputKind::mouse_move, {100, 50}));
+    ws.handle_input(mouse(InputKind::mouse_down, {100, 50}));
+    ws.handle_input(mouse(InputKind::mouse_up, {100, 50}));
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"zone: move 0 -500,50", "main: ldown 1 100,50", "main: lup 0 100,50"}));
+    // A capture that still holds keeps its clicks.
+    ws.set_capture(zone.id());
+    log.clear();
+    ws.handle_input(mouse(InputKind::mouse_down, {100, 50}));
+    ws.dispatch_pending();
+    EXPECT_EQ(log, (Log{"zone: ldown 1 -500,50"}));
+}
+
 TEST_F(WindowSystemTest, ConfinementClampsTheCursorAtOnceAndOnEveryMove) {
     auto main = overlay("main", {0, 0, 640, 480});
     ws.handle_input(mouse(InputKind::mouse_move, {10, 10}));

@@ -2,6 +2,7 @@
 // reference, and the price back with the statistics held at 0.
 #include <gtest/gtest.h>
 
+#include "app/fenster_anbindung.h"
 #include "app/hauptdialog.h"
 #include "buildings/terminal.h"
 #include "rivals/gegner.h"
@@ -11,6 +12,16 @@ namespace {
 
 class Gegner_abriss : public MitBauplatz {
 protected:
+    // The control panel the game shows beside the map, made before the world as the map lab's.
+    void SetUp() override {
+        MitBauplatz::SetUp();
+        hauptdialog = &panel_;
+        fenster_dienste_anbinden();
+    }
+    void TearDown() override {
+        hauptdialog = nullptr;
+        MitBauplatz::TearDown();
+    }
     Gegner& rivale() { return *spiel().gegner[0]; }
     // A building of the code for company 1, its price taken as the player's purchase would take it.
     int rival_baut(int code, int x, int y) {
@@ -18,6 +29,9 @@ protected:
         liste().bei(n)->besitzer = 1;
         return n;
     }
+
+private:
+    HAUPTDIALOG panel_;
 };
 
 TEST_F(Gegner_abriss, AShopComesDownForItsFullPriceAndTheCostsStopAtZero) {

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "rivals/gegner.h"
 #include "sites/bauplatz_umgebung.h"
 #include "state/statistik.h"

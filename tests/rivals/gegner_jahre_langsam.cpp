@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "kartenlabor.h"
 #include "land/generator_dienste.h"
 #include "land/karte.h"

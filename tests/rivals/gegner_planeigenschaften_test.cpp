@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/welt_umgebung.h"
 #include "rivals/gegner.h"
 #include "rivals/gegner_zug.h"

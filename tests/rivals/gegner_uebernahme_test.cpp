@@ -2,8 +2,8 @@
 // middle of its work that is saved at once.
 #include <gtest/gtest.h>
 
+#include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "buildings/gebaude_liste.h"
 #include "rivals/gegner_datei_fixturen.h"
 #include "state/level_testumgebung.h"
 #include "vehicles/fahrzeug_liste.h"

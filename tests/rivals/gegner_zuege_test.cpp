@@ -2,7 +2,7 @@
 // the booking into debt; the locomotive renewal; and a deleted train that its line lets go of.
 #include <gtest/gtest.h>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "rivals/gegner_linien_umgebung.h"
 #include "state/statistik.h"
 #include "vehicles/fahrzeug_abschnitt.h"

@@ -130,7 +130,7 @@ TEST_F(FzUeber, DrawsAStopOffAnyBuildingAndAProductOutsideTheCatalogueThenOpensT
     v.ladeauftraege[0][0].produkt = 200;
     v.fahrtkosten = 4'321;
     FS_FZ_UEBER& u = geoeffnet();
-    ASSERT_TRUE(u.arbeit.existiert());
+    ASSERT_TRUE(u.puffer.existiert());
     plattform.windows().invalidate(u.id());
     abarbeiten();
     plattform.windows().send(u.id(), platform::msg::command, ID_D2);  // no vehicle in the right column
@@ -144,6 +144,16 @@ TEST_F(FzUeber, DrawsAStopOffAnyBuildingAndAProductOutsideTheCatalogueThenOpensT
     plattform.windows().send(u.id(), platform::msg::command, ID_PROD_OK);
     EXPECT_EQ(eltern.nachrichten.back(), UM_FZ_UEBER_SCHLIESSEN);
     EXPECT_EQ(spiel().fz_reiter, 0);
+}
+
+// The overviews share one command switch; the vehicle overview has no third column to answer for.
+TEST_F(FzUeber, TheThirdColumnsCommandsDoNothing) {
+    for (int i = 0; i < 3; ++i) lkw();
+    FS_FZ_UEBER& u = geoeffnet();
+    const size_t gemeldet = eltern.nachrichten.size();
+    for (uint32_t befehl : {ID_D3, ID_S3}) plattform.windows().send(u.id(), platform::msg::command, befehl);
+    EXPECT_EQ(u.gewaehlt, nullptr);
+    EXPECT_EQ(eltern.nachrichten.size(), gemeldet);
 }
 
 }  // namespace

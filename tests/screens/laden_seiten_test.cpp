@@ -9,7 +9,7 @@
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "buildings/laden.h"
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"

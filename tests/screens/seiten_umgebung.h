@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/hauptfenster_umgebung.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "frontend/seitenbilder.h"
 #include "state/katalog.h"

@@ -1,5 +1,5 @@
 # A free game from the start menu through its pop-ups at 640 x 480: the company name typed (letters,
-# digits and a space; an umlaut and a hyphen change nothing), a colour chosen, one rival, the decade
+# digits and a space; an umlaut is taken, a hyphen and a full stop change nothing), a colour chosen, one rival, the decade
 # 1980 with the city pre-run and its cancel, then the game running from January 1980.
 screen 640x480
 wait 100
@@ -24,10 +24,12 @@ key Backspace
 expect-dump-line popup name laenge 0 text _
 type Zug AG 7
 type ä-.
+expect-dump-line popup name laenge 9 text Zug AG 7?_
+key Backspace
 expect-dump-line popup name laenge 8 text Zug AG 7_
 # The third colour box: the rivals follow in the colour ring.
 click 375 268
-wait 20
+wait 19
 expect-dump-line popup name farbe 2
 # The chosen box framed in white, the first one only in the plain dark frame.
 expect-pixel 368 261 255

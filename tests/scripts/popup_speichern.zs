@@ -29,10 +29,13 @@ key Backspace
 key Backspace
 type Mein Spiel 1
 type ß-
+expect-dump-line popup save titel Mein Spiel 1ss_
+key Backspace
+key Backspace
 expect-dump-line popup save titel Mein Spiel 1_
 screenshot popup_save.png
 key Enter
-wait 20
+wait 18
 expect-dump-line fenster_offen 0
 # Load: ten slot rows and the automatic save; slot 3 read back over a changed game.
 geld 0 5

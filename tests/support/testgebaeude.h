@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "buildings/gebaude_basis.h"
+#include "buildings/gebaeude_basis.h"
 
 class Testgebaeude : public Gebaude_basis {
 public:

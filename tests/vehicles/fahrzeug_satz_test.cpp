@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "buildings/flughafen.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "state/level_testumgebung.h"
 #include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/fahrzeug_liste.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "view/ansicht_umgebung.h"
 
 namespace {

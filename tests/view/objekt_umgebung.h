@@ -7,7 +7,7 @@
 #include <string>
 
 #include "buildings/gebaeude_errichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/kartenvorlage.h"
 #include "view/ansicht_umgebung.h"

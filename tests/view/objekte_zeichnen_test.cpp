@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "gfx/grafiksatz.h"
 #include "view/objekt_umgebung.h"
 #include "view/objektmaler.h"

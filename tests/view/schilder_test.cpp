@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "view/objekt_umgebung.h"
 #include "view/schilder.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/hauptdialog.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "controls/randscroll.h"
 #include "vehicles/fahrzeug_liste.h"

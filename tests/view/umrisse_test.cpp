@@ -2,10 +2,10 @@
 // the colour order, the limit of 1,000 a colour, drawing at once or by the vehicle pass; the stereo pan.
 #include <gtest/gtest.h>
 
-#include "app/umgebungsgeraeusche.h"
 #include "app/zufall_saat.h"
 #include "controls/kartenansicht_dienste.h"
 #include "platform/core/game_random.h"
+#include "simulation/umgebungsgeraeusche.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "view/objekt_umgebung.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/hauptschleife.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "platform/platform.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "view/ansicht_umgebung.h"

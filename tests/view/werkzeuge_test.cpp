@@ -10,11 +10,12 @@
 #include "app/hauptdialog.h"
 #include "app/hauptschleife.h"
 #include "app/um_nachrichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
 #include "land/kartenvorlage.h"
 #include "land/wegenetz.h"
 #include "platform/platform.h"
+#include "state/vorgabedaten.h"
 #include "vehicles/fahrzeug_liste.h"
 #include "view/werkzeug_umgebung.h"
 
@@ -233,6 +234,59 @@ TEST_F(Werkzeuge, TheBackFromOverviewClickCentresTheFieldOrChangesNothing) {
     ASSERT_GE(a().feld_x, 0);
     EXPECT_EQ(a().zoom, 2);
     EXPECT_DOUBLE_EQ(a().scroll_h, (a().feld_x - a().feld_y) * 0.5);
+}
+
+// In a paused game nothing redraws the map on its own: the click's own redraw must put the building
+// into the picture the window is copied from.
+TEST_F(Werkzeuge, APlacedBuildingIsInTheNextPictureOfAPausedGame) {
+    vorgaben->grafiksatz_laden();
+    u.d().pause = 1;
+    a().werkzeug = WERKZEUG_GEBAEUDE;
+    u.d().bau_typ = 10;  // a mine: it marks no layer of its own, unlike a truck terminal
+    u.d().bau_drehung = 0;
+    a().ansicht_aktualisieren();
+    const platform::Point p = mitte(130, 120);
+    const auto kachel = [&] {
+        const platform::Surface& bild = u.puffer(SPIEL_FELD::puffer_hinten);
+        std::vector<uint8_t> pixel;
+        for (int y = p.y - 30; y < p.y + 10; ++y) pixel.insert(pixel.end(), bild.row(y) + p.x - 32, bild.row(y) + p.x + 32);
+        return pixel;
+    };
+    const std::vector<uint8_t> vorher = kachel();
+    links(130, 120);
+    ASSERT_NE(u.feld(130, 120).gebaude(), 0);
+    EXPECT_NE(kachel(), vorher);
+}
+
+// After the click the clicked field lies in the view's middle at 640 pixels, at every zoom; the larger
+// views' rule (no zoom term) leaves it up to two rows above the middle.
+TEST(ZurueckAusDerUebersicht, TheClickedFieldLandsInTheViewsMiddle) {
+    struct Fall {
+        int breite, zoom, versatz;  // the middle field minus the clicked one, in x and in y
+    };
+    const Fall faelle[] = {{640, 1, 0},  {640, 2, 0},  {640, 4, 0},   {800, 1, 0},  {800, 2, 0},
+                           {800, 4, -1}, {1024, 1, -1}, {1024, 2, -1}, {1024, 4, -2}};
+    for (const platform::ScreenSize groesse : platform::screen_sizes) {
+        Umgebung u(groesse);
+        u.hoehen([](int, int) { return 2; });
+        for (const Fall& f : faelle) {
+            if (f.breite != groesse.width) continue;
+            SCOPED_TRACE(std::to_string(f.breite) + " zoom " + std::to_string(f.zoom));
+            SPIEL_FELD& a = u.sicht();
+            u.zeigen(1, 0, 3.0, 100.0);
+            a.ansicht_1_16();
+            a.werkzeug = WERKZEUG_ZURUECK;
+            u.d().zoom_wahl = f.zoom;
+            const platform::Point klick{u.d().sicht_breite / 2 + 37, u.d().sicht_hoehe / 2 - 21};
+            a.OnLButtonDown(0, klick);
+            ASSERT_EQ(a.zoom, f.zoom);
+            const int x = a.feld_x, y = a.feld_y;
+            ASSERT_GE(x, 0);
+            a.maus_feld_0(0, u.d().sicht_breite / 2, u.d().sicht_hoehe / 2);
+            EXPECT_EQ(a.feld_x - x, f.versatz);
+            EXPECT_EQ(a.feld_y - y, f.versatz);
+        }
+    }
 }
 
 TEST_F(Werkzeuge, TheTownToolsRightClickRemovesTheCityUnderTheClickNotTheOneLastMovedOver) {

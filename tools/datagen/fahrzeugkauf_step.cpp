@@ -1,8 +1,8 @@
 // The vehicle shops: the truck and locomotive pages and strips (scr_lkwk, scr_lokk), the ship and
 // aircraft ones with the extension set (expand/scr_73, expand/scr_72), and the model pictures
-// fks_NC.zbf of 320 x 240: each model from the side as its map sprites are built, in company colour C
-// (ships only in 0), before a backdrop of its element. Trucks of types 0..2 come with each of their
-// three bodies (N = model + body).
+// fks_NC.zbf of 320 x 240: each model as its map sprites are built, drawn large and three quarters from
+// the front, in company colour C (ships only in 0), on its element. Trucks of types 0..2 come with each of
+// their three bodies (N = model + body).
 #include <string>
 
 #include "datagen.h"

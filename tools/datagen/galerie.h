@@ -37,4 +37,7 @@ void blatt_bogen(const datagen::Output& out, std::string_view datei, std::string
 // legend pictures, the product icons enlarged (panel_step.cpp).
 void panel_bogen(const datagen::Output& out);
 
+// The vehicle shops' model pictures, every model at 1:1 (galerie_kaufbilder.cpp).
+void kaufbilder_bogen(const datagen::Output& out);
+
 }  // namespace galerie

@@ -3,16 +3,17 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "galerie.h"
 #include "gebaeude_modelle.h"
 #include "gfx/animationsarten.h"
 #include "gfx/grafiksatz.h"
-#include "state/gebaude_typ.h"
-#include "state/katalog.h"
-#include "state/vorgabedaten.h"
 #include "iso.h"
 #include "karte.h"
+#include "state/gebaeude_typ.h"
+#include "state/katalog.h"
+#include "state/vorgabedaten.h"
 
 namespace {
 
@@ -34,8 +35,10 @@ int form_von(int a, int b, int c, int d) {
     return 0;
 }
 
-// Terrain of the small landscape at one zoom, drawn back to front as the terrain layer sweeps.
-void gelaende_szene(platform::Surface& ziel, const platform::Surface& tiles, int ox, int oy, int zoom) {
+// Terrain of the small landscape at one zoom, drawn back to front as the terrain layer sweeps; with a tree
+// sheet, its western flank forested and single trees elsewhere, placed as the object layer places them.
+void gelaende_szene(platform::Surface& ziel, const platform::Surface& tiles, int ox, int oy, int zoom,
+                    const platform::Surface* baeume = nullptr, int erster_baum = 1) {
     std::array<std::array<int, groesse + 1>, groesse + 1> h{};
     for (int x = 0; x <= groesse; ++x)
         for (int y = 0; y <= groesse; ++y) h[x][y] = hoehe(x, y);
@@ -49,20 +52,32 @@ void gelaende_szene(platform::Surface& ziel, const platform::Surface& tiles, int
                         if (nx < 0 || ny < 0 || nx > groesse || ny > groesse) continue;
                         h[nx][ny] = std::max(h[nx][ny], h[x][y] - 1);
                     }
-    for (int summe = 0; summe <= 2 * (groesse - 1); ++summe)
-        for (int x = 0; x < groesse; ++x) {
-            const int y = summe - x;
-            if (y < 0 || y >= groesse) continue;
-            const int a = h[x][y], b = h[x + 1][y], c = h[x][y + 1], d = h[x + 1][y + 1];
-            const int form = form_von(a, b, c, d);
-            const int basis = std::min({a, b, c, d});
-            int variante = 1 + (x * 7 + y * 3) % 3;
-            if (basis == 0) variante = 0;
-            else if (basis == 4 && std::max({a, b, c, d}) == 5) variante = 4;
-            else if (basis >= 5) variante = basis == 8 ? 8 : basis > 8 ? 9 + (x + y) % 3 : 5 + (x + 2 * y) % 3;
-            const int px = ox + (32 * (x - y)) / zoom, py = oy + (16 * (x + y) - 8 * a) / zoom;
-            galerie::blit(ziel, tiles, px, py, 64 * form, 40 * variante, 64, 40, zoom);
-        }
+    const Vorgabedaten v;
+    for (bool objekte : {false, true})
+        for (int summe = 0; summe <= 2 * (groesse - 1); ++summe)
+            for (int x = 0; x < groesse; ++x) {
+                const int y = summe - x;
+                if (y < 0 || y >= groesse) continue;
+                const int a = h[x][y], b = h[x + 1][y], c = h[x][y + 1], d = h[x + 1][y + 1];
+                const int form = form_von(a, b, c, d);
+                const int basis = std::min({a, b, c, d});
+                const int px = ox + (32 * (x - y)) / zoom, py = oy + (16 * (x + y) - 8 * a) / zoom;
+                if (objekte) {
+                    const bool wald = y >= 6 || (x * 5 + y * 3) % 7 == 0;
+                    if (baeume == nullptr || basis == 0 || !wald) continue;
+                    const Baumposition& o = v.baum_positionen[static_cast<size_t>(2 * form + (x + y) % 2)];
+                    const int monat = 5;
+                    for (const auto& [n, xo, yo] : {std::tuple{(x * 7 + y * 11) % 24, o.x1, o.y1}, std::tuple{(x * 5 + y * 3) % 24, o.x2, o.y2}})
+                        galerie::blit(ziel, *baeume, px + xo / zoom, py - 1 + yo / zoom - 72 / zoom,
+                                      (erster_baum - 1 + n % (erster_baum > 1 ? 9 : 24)) * 44, monat * 72, 44, 72, zoom);
+                    continue;
+                }
+                int variante = 1 + (x * 7 + y * 3) % 3;
+                if (basis == 0) variante = 0;
+                else if (basis == 4 && std::max({a, b, c, d}) == 5) variante = 4;
+                else if (basis >= 5) variante = basis == 8 ? 8 : basis > 8 ? 9 + (x + y) % 3 : 5 + (x + 2 * y) % 3;
+                galerie::blit(ziel, tiles, px, py, 64 * form, 40 * variante, 64, 40, zoom);
+            }
 }
 
 void gelaende_seiten(const datagen::Output& out) {
@@ -71,12 +86,19 @@ void gelaende_seiten(const datagen::Output& out) {
                              galerie::pi::opaque_black);
         const platform::Surface tiles = galerie::lesen(out, std::string(satz) + "/tilesg.zbf");
         const platform::Surface ohne = galerie::lesen(out, std::string(satz) + "/tiles.zbf");
-        galerie::Bogen b(out, 1880, 460, galerie::pi::opaque_black);
-        b.text("Landschaft " + std::string(satz) + ": Zoom 1 mit Gitter, ohne Gitter, Zoom 2, Zoom 4", 4, 2, galerie::pi::white);
+        const platform::Surface baeume = galerie::lesen(out, std::string(satz) + "/baum.zbf");
+        const int erster_baum = satz == "south" ? 25 : 1;  // the south grows palms, cypresses and cacti
+        galerie::Bogen b(out, 1880, 880, galerie::pi::opaque_black);
+        b.text("Landschaft " + std::string(satz) + ": Zoom 1 mit Gitter, ohne Gitter, Zoom 2, Zoom 4; darunter mit Baeumen (Juni)",
+               4, 2, galerie::pi::white);
         gelaende_szene(b.bild(), tiles, 330, 100, 1);
         gelaende_szene(b.bild(), ohne, 990, 100, 1);
         gelaende_szene(b.bild(), ohne, 1500, 100, 2);
         gelaende_szene(b.bild(), ohne, 1780, 100, 4);
+        gelaende_szene(b.bild(), tiles, 330, 520, 1, &baeume, erster_baum);
+        gelaende_szene(b.bild(), ohne, 990, 520, 1, &baeume, erster_baum);
+        gelaende_szene(b.bild(), ohne, 1500, 520, 2, &baeume, erster_baum);
+        gelaende_szene(b.bild(), ohne, 1780, 520, 4, &baeume, erster_baum);
         b.schreiben("szene_gelaende_" + std::string(satz));
     }
     galerie::blatt_bogen(out, "t_mask.zbf", "t_mask", 64, 40, galerie::pi::grey_first + 6);
@@ -232,6 +254,7 @@ void galerie_schreiben(const datagen::Output& out) {
     galerie::blatt_bogen(out, "spring/stumpf.zbf", "stumpf_spring", 44, 72, galerie::pi::grey_first + 8);
     haus_seiten(out);
     galerie::panel_bogen(out);
+    galerie::kaufbilder_bogen(out);
     for (int art = 0; art < animationsart_anzahl; ++art) {
         const int n = animation_datei[static_cast<size_t>(art)];
         const std::string datei = (n >= erste_erweiterte_animation ? "expand/" : "") + grafiksatz::animation_datei_name(n);

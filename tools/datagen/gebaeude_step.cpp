@@ -17,7 +17,7 @@
 #include "gfx/grafiksatz.h"
 #include "iso.h"
 #include "karte.h"
-#include "state/gebaude_typ.h"
+#include "state/gebaeude_typ.h"
 #include "state/katalog.h"
 
 namespace gebaeudeblatt {

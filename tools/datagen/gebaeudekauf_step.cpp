@@ -6,10 +6,10 @@
 #include "datagen.h"
 #include "gfx/dib_writer.h"
 #include "kaufbilder.h"
-#include "screens/fs_gebaude_kauf.h"
+#include "screens/fs_gebaeude_kauf.h"
 #include "seiten_kunst.h"
 #include "seitenlayout.h"
-#include "state/gebaude_typ.h"
+#include "state/gebaeude_typ.h"
 
 namespace {
 

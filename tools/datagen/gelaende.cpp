@@ -55,13 +55,15 @@ bool ueber_ca(int form, int x, int y) {
 }
 
 double hangslicht(int form, double u, double v) {
-    const double e = 0.02;
-    const double u0 = std::max(0.0, u - e), u1 = std::min(1.0, u + e);
-    const double v0 = std::max(0.0, v - e), v1 = std::min(1.0, v + e);
-    const double hu = (iso::form_hoehe(form, u1, v) - iso::form_hoehe(form, u0, v)) / (u1 - u0);
-    const double hv = (iso::form_hoehe(form, u, v1) - iso::form_hoehe(form, u, v0)) / (v1 - v0);
-    // One unit (8 pixels) of height over a field side counts like 0.55 of the side.
-    return iso::licht({-hu * 0.55, -hv * 0.55, 1});
+    // Lit as the smooth surface through the four corners, not as the two flat halves the cell is cut into:
+    // a corner or a saddle shades as one rounded face without a crease, and a straight slope as before.
+    const auto& e = iso::erhoben[static_cast<size_t>(form)];
+    const double hu = (e[1] - e[0]) * (1 - v) + (e[3] - e[2]) * v;
+    const double hv = (e[2] - e[0]) * (1 - u) + (e[3] - e[1]) * u;
+    // One unit (8 pixels) of height over a field side counts like 0.42 of the side: enough to read a slope
+    // at every zoom, too little to turn the face away from the light into a wall.
+    constexpr double steil = 0.42;
+    return iso::licht({-hu * steil, -hv * steil, 1});
 }
 
 void feldpunkt(int form, double px, double py, double& u, double& v) {

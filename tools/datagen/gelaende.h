@@ -18,8 +18,8 @@ std::array<Punkt, 4> ecken(int form);
 bool bedeckt(int form, int x, int y);
 // Field coordinates (u along x, v along y, 0..1) of a pixel centre on the shape's surface.
 void feldpunkt(int form, double px, double py, double& u, double& v);
-// Brightness of the surface at (u, v) as the terrain lights it: heights exaggerated so that a slope of one
-// unit reads clearly at every zoom.
+// Brightness of the surface at (u, v) as the terrain lights it: the smooth surface through the corners,
+// its heights exaggerated a little so that a slope of one unit reads at every zoom.
 double hangslicht(int form, double u, double v);
 // True when the pixel centre lies above the line from C to A (the upper left edge).
 bool ueber_ca(int form, int x, int y);

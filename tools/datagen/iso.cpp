@@ -66,6 +66,15 @@ double rauschen(int x, int y, int saat) {
     return (h % 10007) / 10006.0;
 }
 
+double weich(double x, double y, int saat) {
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const double fx = x - x0, fy = y - y0;
+    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    const double a = rauschen(x0, y0, saat), b = rauschen(x0 + 1, y0, saat);
+    const double c = rauschen(x0, y0 + 1, saat), d = rauschen(x0 + 1, y0 + 1, saat);
+    return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
+}
+
 namespace {
 // Leaf and needle clusters: coarse blobs with a finer grain, so foliage reads at every zoom.
 double rauheit(int px, int py, int saat) {
@@ -73,11 +82,10 @@ double rauheit(int px, int py, int saat) {
 }
 }  // namespace
 
-double licht(Vec n) {
+double licht(Vec n, Vec von) {
     const double laenge = std::sqrt(punkt_produkt(n, n));
     if (laenge == 0) return 0.72;
-    constexpr Vec l{-0.30, 0.55, 0.78};
-    const double d = punkt_produkt(n, l) / laenge;
+    const double d = punkt_produkt(n, von) / laenge;
     return 0.38 + 0.62 * std::max(0.0, d);
 }
 
@@ -189,7 +197,7 @@ void Szene::flaeche(const std::vector<Vec>& ecken, const Material& m, const Must
     if (punkt_produkt(n, n) < 1e-18) n = kreuz(metrisch(w[1] - w[0]), metrisch(w[2] - w[0]));
     // Faces are seen from the viewer's side whatever their winding.
     if (punkt_produkt(n, Vec{1, 1, 32 / hoehe_je_feld}) < 0) n = n * -1;
-    const double hell = licht(n);
+    const double hell = licht(n, licht_);
     // Pattern coordinates along the first edge and the last edge.
     const Vec e1 = ecken[1] - ecken[0], e3 = ecken.back() - ecken[0];
     const double l1 = metrik_laenge(e1), l3 = metrik_laenge(e3);
@@ -326,7 +334,7 @@ void Szene::zylinder(double cx, double cy, double r, double z0, double z1, const
         Musterwert mw;
         if (muster && !oben) mw = muster(u, v);
         if (mw.fest == -2) return;
-        setzen(px, py, tiefe, mw.fest >= 0 ? static_cast<uint8_t>(mw.fest) : beleuchtet(mat, licht(n), mw.delta));
+        setzen(px, py, tiefe, mw.fest >= 0 ? static_cast<uint8_t>(mw.fest) : beleuchtet(mat, licht(n, licht_), mw.delta));
     });
 }
 
@@ -352,7 +360,7 @@ void Szene::kegel(double cx, double cy, double r, double z0, double z1, const Ma
         const double ex = dx + best, ey = dy + best;
         const double rho = std::max(1e-6, std::hypot(ex, ey));
         const Vec n{ex / rho, ey / rho, hoehe_je_feld * k};
-        setzen(px, py, s + 4 * best, beleuchtet(m, licht(n), rauh * rauheit(px, py, saat)));
+        setzen(px, py, s + 4 * best, beleuchtet(m, licht(n, licht_), rauh * rauheit(px, py, saat)));
     });
 }
 
@@ -382,7 +390,7 @@ void Szene::ellipsoid(Vec mitte, double rx, double ry, double rz, const Material
             }
             delta += mw.delta;
         }
-        setzen(px, py, s + 4 * t, beleuchtet(m, licht(n), delta));
+        setzen(px, py, s + 4 * t, beleuchtet(m, licht(n, licht_), delta));
     });
 }
 

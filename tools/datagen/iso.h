@@ -75,6 +75,8 @@ uint8_t wasser_ton(double t);
 
 // Deterministic noise 0..1 of integer coordinates and a seed.
 double rauschen(int x, int y, int saat);
+// The same noise varying smoothly between whole coordinates: soft shapes instead of blocks.
+double weich(double x, double y, int saat);
 
 // A surface's material: its ramp and its lightness before light and shade.
 struct Material {
@@ -89,8 +91,11 @@ struct Musterwert {
 };
 using Muster = std::function<Musterwert(double u, double v)>;
 
-// Brightness 0..1 of a face with this world normal (x, y in fields, z in pixels; any length).
-double licht(Vec normale);
+// The light of the map art: from the upper left of the screen, a little towards the viewer.
+inline constexpr Vec kartenlicht{-0.30, 0.55, 0.78};
+// Brightness 0..1 of a face with this world normal (x, y in fields, z in pixels; any length), lit from
+// the direction `von` (unit length).
+double licht(Vec normale, Vec von = kartenlicht);
 // The lit entry of a material on a face of this brightness.
 uint8_t beleuchtet(const Material& m, double helligkeit, double delta = 0);
 
@@ -116,6 +121,8 @@ public:
     void begrenzen(int x0, int y0, int x1, int y1);
     void blick_setzen(const Blick& b) { blick_ = b; }
     const Blick& blick() const { return blick_; }
+    // Lights the scene from another direction than the map's (unit length, rotated-world terms).
+    void licht_setzen(Vec von) { licht_ = von; }
 
     // Planar polygon in model coordinates (3 or 4 corners, any winding). The pattern's u runs from
     // corner 0 to corner 1, v from corner 0 to the last corner, in pixels of screen length.
@@ -167,6 +174,7 @@ private:
 
     platform::Surface& ziel_;
     Blick blick_;
+    Vec licht_ = kartenlicht;
     std::vector<float> tiefe_;
     int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
 };

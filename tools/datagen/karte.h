@@ -29,9 +29,6 @@ void fahrzeuge_schreiben(const datagen::Output& out, Auftraege& auftraege);
 platform::Surface handelszeichen(int laden);
 // The frame of a vehicle sheet's column (heading 0 up .. 7 up-left) for frame group 0..4 of the built-in table.
 Fahrzeugbild fahrzeugrahmen(const Vorgabedaten& v, int gruppe, int spalte);
-// Vehicle model 0..24 (a truck with body 0 box, 1 timber, 2 sheet metal) seen from its side, in company
-// colour f, as large as fits breite x hoehe; transparent around it.
-platform::Surface seitenansicht(int modell, int aufbau, int f, int breite, int hoehe);
 // A city house picture (type 1..53, landscape set 0..3, rotation), as its sheet holds it.
 platform::Surface hausbild(int art, int satz, int drehung);
 // The labelled contact sheets of everything above, as PNG pictures in galerie/ (read back from the data

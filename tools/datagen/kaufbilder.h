@@ -7,8 +7,9 @@ namespace kaufbilder {
 
 // The product's own drawing at 6 x on a 200 x 200 sky over a floor, in a sunken rim.
 platform::Surface produkt(int produkt);
-// Vehicle model 0..24 (a truck with body 0..2) from the side in company colour f, standing on its road,
-// track, sea or runway under a sky; the vehicle as large as the picture allows.
+// Vehicle model 0..24 (a truck with body 0..2) in company colour f as its map sprites show it, drawn large
+// with its details and turned three quarters towards the viewer, on its road, track, guideway, sea or
+// runway under a sky; the vehicle as large as the picture allows (kaufbild_fahrzeug.cpp).
 platform::Surface fahrzeug(int modell, int aufbau, int f, int breite, int hoehe);
 // Building code 0..43 as the map shows it, blown up by the largest whole factor that fits (shrunk where
 // even 1 x does not), on a patch of meadow under a sky.

@@ -10,7 +10,7 @@
 #include "datagen.h"
 #include "gfx/dib_writer.h"
 #include "gfx/palette_entries.h"
-#include "land/fs_neue_welt.h"
+#include "screens/fs_neue_welt.h"
 #include "seiten_kunst.h"
 
 namespace {

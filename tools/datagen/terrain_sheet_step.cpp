@@ -22,11 +22,15 @@ namespace pi = gfx::palette_index;
 
 constexpr int varianten = 12;
 
-// Lightness of the set's ground ramp per level (low, middle, high) and the set's rock tint.
+// Lightness of the set's ground ramp per level (low, middle, high). Summer's ramp runs from green into
+// straw with a jump of hue between its halves: there low ground keeps to the green half and the levels
+// above to the straw half, so that shade on a slope never flips a field's colour.
 struct Satzfarben {
     double niedrig, mittel, hoch;
+    bool haelften;
 };
-constexpr Satzfarben satzfarben[4] = {{0.42, 0.55, 0.66}, {0.38, 0.52, 0.68}, {0.40, 0.55, 0.70}, {0.40, 0.55, 0.68}};
+constexpr Satzfarben satzfarben[4] = {
+    {0.42, 0.55, 0.66, false}, {0.3, 0.52, 0.68, true}, {0.40, 0.55, 0.70, false}, {0.40, 0.55, 0.68, false}};
 
 bool probe(int x, int y) { return x % 16 == 0 && y % 16 == 0; }
 
@@ -46,18 +50,51 @@ uint8_t wiese(int satz, double stufe, double hell, int x, int y, int variante, b
             return iso::ton(satz == 2 ? iso::holz : iso::bluete, 0.6);
         }
     }
+    if (satzfarben[satz].haelften) t = stufe < 0.5 ? std::min(t, 0.49) : std::max(t, 0.5);
     return iso::ton(r, t);
 }
 
-uint8_t fels(double hell, double h, int x, int y, bool glatt) {
-    double t = 0.5 + (hell - 0.72) * 0.9;
-    if (!glatt) {
-        // Strata follow the height, so the layers run across the slope like a rock step.
-        const double schicht = std::fmod(h * 4 + 8, 1.0);
-        if (schicht < 0.16) t -= 0.16;
-        t += 0.1 * (iso::rauschen(x / 2, y / 2, 33) - 0.5);
-    }
-    return iso::ton(iso::grau, t);
+// The rock of a set: its ramp and lightness, and what grows in its cracks (a ground ramp, how often).
+struct Felsart {
+    iso::Rampe rampe;
+    double ton;
+    iso::Rampe bewuchs;
+    double bewuchs_ton, bewuchs_anteil;
+};
+// Spring grey stone with moss, summer warm limestone with dry grass, autumn darker stone under fallen
+// leaves, the south red sandstone with bare cracks.
+constexpr Felsart felsarten[4] = {
+    {iso::grau, 0.44, {pi::ground_first, 8}, 0.55, 0.55},
+    {iso::beton, 0.5, {pi::ground_first + 24, 8}, 0.45, 0.45},
+    {iso::beton, 0.4, {pi::ground_first + 40, 8}, 0.6, 0.5},
+    {iso::holz, 0.62, {pi::ground_first + 56, 8}, 0.4, 0.0},
+};
+
+// Rock lit like the terrain: broad patches of lighter and darker stone, ledges that run roughly along
+// the slope's contour with a lit brow and a shadow under it, broken cracks down the face, a little green
+// or leaves in the shadows. `h` is the height in the cell (0 foot, 1 brow). Features are a few pixels
+// large, so they still read when the view samples every 4th pixel.
+uint8_t fels(int satz, double hell, double h, int x, int y, bool glatt) {
+    const Felsart& a = felsarten[satz];
+    // The brow catches the light, the foot lies in the face's own shadow.
+    double t = a.ton + (hell - 0.72) * 1.1 + 0.24 * (h - 0.5);
+    if (glatt) return iso::ton(a.rampe, t);
+    t += 0.22 * (iso::weich(x / 9.0, y / 6.0, 401 + satz) - 0.5);
+    // Ledges: the contour bent by noise, three to a unit of height.
+    const double q = h * 3 + 0.9 * iso::weich(x / 7.0, y / 4.0, 409 + satz);
+    const double lage = q - std::floor(q);
+    bool schatten = false;
+    if (lage < 0.16) t += 0.14;
+    else if (lage > 0.8) t -= 0.2, schatten = true;
+    // Cracks: every other cell boundary of a coarse jittered grid, a pixel wide.
+    const double rx = x / 10.0 + 0.6 * iso::weich(x / 5.0, y / 5.0, 419), ry = y / 7.0;
+    const double kx = rx - std::floor(rx);
+    if (kx < 0.1 && iso::rauschen(static_cast<int>(std::floor(rx)), static_cast<int>(std::floor(ry)), 421 + satz) > 0.4)
+        t -= 0.24, schatten = true;
+    if (schatten && iso::rauschen(x, y, 431 + satz) < a.bewuchs_anteil * 0.6)
+        return iso::ton(a.bewuchs, a.bewuchs_ton + (hell - 0.72) * 1.3);
+    t += 0.07 * (iso::rauschen(x, y, 433 + satz) - 0.5);
+    return iso::ton(a.rampe, t);
 }
 
 uint8_t kueste(int satz, int form, double u, double v, double hell, int x, int y, bool glatt) {
@@ -76,6 +113,20 @@ uint8_t kueste(int satz, int form, double u, double v, double hell, int x, int y
     return wiese(satz, satzfarben[satz].niedrig, hell, x, y, 1, glatt);
 }
 
+// A rock step between two levels (rows 4 and 8): the face of rock, with the grass of the level below
+// reaching up its foot and the grass of the level above over its brow, ragged, so that the step reads as a
+// rocky part of the hillside.
+uint8_t felsstufe(int satz, int variante, int form, double u, double v, double hell, int x, int y, bool glatt) {
+    const Satzfarben& f = satzfarben[satz];
+    const double h = iso::form_hoehe(form, u, v) + iso::erhoben[static_cast<size_t>(form)][0];
+    if (form != 0 && !glatt) {
+        const double rand = 0.1 * iso::rauschen(x / 2, y / 2, 441 + variante) + 0.04 * iso::rauschen(x, y, 443);
+        if (h < 0.02 + rand) return wiese(satz, (variante == 4 ? f.niedrig : f.mittel) - 0.08, hell, x, y, 1, false);
+        if (h > 0.96 - rand) return wiese(satz, variante == 4 ? f.mittel : f.hoch, hell, x, y, 5, false);
+    }
+    return fels(satz, hell, h, x, y, glatt);
+}
+
 uint8_t boden(int satz, int variante, int form, int x, int y) {
     double u, v;
     gelaende::feldpunkt(form, x + 0.5, y + 0.5, u, v);
@@ -84,11 +135,19 @@ uint8_t boden(int satz, int variante, int form, int x, int y) {
     const double hell = gelaende::hangslicht(form, u, v);
     const bool glatt = probe(x, y);
     if (variante == 0) return kueste(satz, form, u, v, hell, x, y, glatt);
-    if (variante == 4 || variante == 8) return fels(hell, iso::form_hoehe(form, u, v), x, y, glatt);
+    if (variante == 4 || variante == 8) return felsstufe(satz, variante, form, u, v, hell, x, y, glatt);
     const Satzfarben& f = satzfarben[satz];
     const double stufe = variante < 4 ? f.niedrig : variante < 8 ? f.mittel : f.hoch;
-    // High ground breaks into rock here and there.
-    if (variante > 8 && !glatt && iso::rauschen(x / 4, y / 3, variante) > 0.86) return fels(hell, 0.3, x, y, false);
+    // High ground breaks into rock here and there: one of its three looks carries a boulder, lit from the
+    // upper left, its shadow on the grass to its lower right.
+    if (variante == 11 && !glatt) {
+        constexpr double cx = 36, cy = 15, rx = 6.5;
+        const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / (rx * 0.6);
+        const double rand = 1 + 0.5 * (iso::weich(x / 3.0, y / 2.0, variante) - 0.5);
+        const double r = std::sqrt(dx * dx + dy * dy);
+        if (r < rand) return fels(satz, hell + 0.08 * (-dx - dy), 0.45 + 0.4 * (1 - r / rand), x, y, false);
+        if (std::hypot(dx - 0.3, dy - 0.4) < rand) return wiese(satz, stufe - 0.12, hell, x, y, 9, false);
+    }
     return wiese(satz, stufe, hell, x, y, variante, glatt);
 }
 

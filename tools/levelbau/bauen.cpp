@@ -3,16 +3,16 @@
 #include <map>
 
 #include "../map/kartenlabor.h"
-#include "app/marktereignisse.h"
 #include "cities/stadt.h"
+#include "erreichbar.h"
 #include "platform/core/game_random.h"
 #include "rivals/gegner.h"
+#include "simulation/marktereignisse.h"
 #include "state/binary_stream.h"
 #include "state/katalog.h"
 #include "state/level_datei.h"
 #include "state/levelparameter.h"
 #include "state/statistik.h"
-#include "erreichbar.h"
 #include "texte.h"
 
 namespace {

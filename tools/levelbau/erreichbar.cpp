@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "buildings/gebaude_basis.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_basis.h"
+#include "buildings/gebaeude_liste.h"
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
 #include "frontend/popup_bilanz.h"

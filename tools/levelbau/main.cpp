@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 
 #include <unistd.h>
@@ -126,10 +125,7 @@ int main(int argc, char** argv) {
     int ergebnis = 0;
     for (const fs::path& datei : beschreibungen(angaben)) {
         try {
-            std::ifstream ein(datei, std::ios::binary);
-            if (!ein) throw Baufehler(0, "cannot read the description");
-            Levelbeschreibung b =
-                beschreibung_lesen(std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()), datei);
+            Levelbeschreibung b = beschreibung_lesen(datei_lesen(datei), datei);
             Labor labor{{}, datei.parent_path(), ziel, {}};
             Gebautes_level level = level_bauen(b, labor, beweis);
             if (level.beweis) std::printf("%s: %s\n", b.name().c_str(), level.beweis->text().c_str());

@@ -6,11 +6,11 @@
 #include <map>
 #include <string>
 
-#include "app/spielschritt.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "kartenlabor.h"
 #include "land/karte.h"
 #include "rivals/gegner.h"
+#include "simulation/spielschritt.h"
 #include "state/produkt.h"
 #include "state/spieldaten.h"
 #include "vehicles/fahrzeug_liste.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "app/id_befehle.h"
@@ -12,6 +11,7 @@
 #include "land/feld_namen.h"
 #include "land/gelaende_pruefung.h"
 #include "land/kartenvorlage.h"
+#include "platform/core/game_files.h"
 #include "platform/core/game_random.h"
 #include "state/binary_stream.h"
 #include "state/level_datei.h"
@@ -23,9 +23,10 @@
 namespace {
 
 std::string datei_lesen(const std::filesystem::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) throw Laborfehler("cannot read " + pfad.string());
-    return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    std::string fehler;
+    auto inhalt = platform::read_tool_input(pfad, fehler);
+    if (!inhalt) throw Laborfehler(pfad.string() + ": " + fehler);
+    return std::move(*inhalt);
 }
 
 // A whole fixture file, or one of its lines on the map as it is.

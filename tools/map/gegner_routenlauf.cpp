@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "buildings/gebaeude_errichten.h"
-#include "buildings/gebaude_liste.h"
+#include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "rivals/gegner.h"
 

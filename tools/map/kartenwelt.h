@@ -1,23 +1,13 @@
 #pragma once
-// The objects a running game holds around its map, without a window: the game state with its catalogues
-// and rivals, the built-in data, the landscape with its three helpers, the building and city lists and
-// a control panel for the brush size, each published behind its global pointer while the world exists.
+// The map lab's world: the world without a window (kernwelt.h) and a control panel for the brush size,
+// the city traffic switch and the New Year's autosave, published as `hauptdialog` while the world exists.
 // Or the running program's own objects, borrowed: the harness plays a level's proof on them.
-// The vehicle list and the statistics are the process's own; the world starts them empty. The sound
-// manager plays every effect as one sample on the world's own mixer, so the effects the map code asks
-// for can be read back.
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "app/hauptdialog.h"
-#include "buildings/gebaude_liste.h"
-#include "cities/stadt_liste.h"
-#include "land/landschaft.h"
-#include "platform/core/mixer.h"
-#include "sound/sound_verwaltung.h"
-#include "state/spieldaten.h"
-#include "state/vorgabedaten.h"
+#include "kernwelt.h"
 
 class Kartenwelt {
 public:
@@ -44,7 +34,7 @@ public:
     std::vector<std::pair<int, int>> klaenge_abholen();
 
 private:
-    struct Eigene;  // the objects of a world of its own
+    struct Eigene;  // the objects of a world of its own: the panel, then the world
     std::unique_ptr<Eigene> eigene_;
     Spieldaten* spiel_;
     Vorgabedaten* vorgaben_;

@@ -9,9 +9,7 @@
 // else, 2 bad usage.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -97,14 +95,15 @@ int main(int argc, char** argv) {
         std::fputs("usage: zarnovek-map [--out DIR] [--rewrite] SCRIPT\n", stderr);
         return 2;
     }
-    std::ifstream ein(*skript, std::ios::binary);
-    if (!ein) {
-        std::fprintf(stderr, "cannot read %s\n", skript->string().c_str());
+    std::string fehler;
+    const auto text = platform::read_tool_input(*skript, fehler);
+    if (!text) {
+        std::fprintf(stderr, "zarnovek-map: %s: %s\n", skript->string().c_str(), fehler.c_str());
         return 2;
     }
     std::vector<Zeile> zeilen;
     try {
-        zeilen = zerlegen(std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()));
+        zeilen = zerlegen(*text);
     } catch (const Laborfehler& e) {
         std::cerr << skript->string() << ": " << e.what() << "\n";
         return 1;

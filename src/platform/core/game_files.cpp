@@ -272,6 +272,27 @@ std::optional<std::vector<uint8_t>> read_whole(File& file, FileKind kind) {
     return bytes;
 }
 
+std::optional<std::string> read_tool_input(const fs::path& path, std::string& error) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        error = "cannot read: no such file";
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(status)) {
+        error = "cannot read: not a regular file";
+        return std::nullopt;
+    }
+    auto file = open_path(path, OpenMode::read, false);
+    const auto bytes = file ? read_whole(*file, FileKind::tool_input) : std::nullopt;
+    if (!bytes) {
+        error = file ? "cannot read: larger than " + std::to_string(read_limit(FileKind::tool_input)) + " bytes"
+                     : "cannot read: the file does not open";
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
 void report_write_failure(std::string_view path) {
     const auto host = game_files().host_path_for_write(path);
     const std::string name = host ? host->string() : std::string(path);

@@ -124,6 +124,11 @@ std::unique_ptr<File> open_host_file(const std::filesystem::path& path, OpenMode
 // bytes when the file ends early.
 std::optional<std::vector<uint8_t>> read_whole(File& file, FileKind kind);
 
+// A tool's input by its host path, read whole: regular files only (a pipe or a device in its place
+// would hold the tool up or feed it without end), at most the limit of tool inputs. None with `error`
+// saying why.
+std::optional<std::string> read_tool_input(const std::filesystem::path& path, std::string& error);
+
 // One line on standard error naming the file (its host path where it has one) that could not be
 // written, for writes nobody is left to see a box for, such as those at the program's end.
 void report_write_failure(std::string_view path);

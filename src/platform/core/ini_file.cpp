@@ -1,5 +1,6 @@
 #include "platform/core/ini_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <optional>
@@ -76,7 +77,8 @@ int leading_integer(std::string_view value) {
 
 std::optional<std::string> read_all(const GameFiles& files, std::string_view path) {
     const auto bytes = files.read_whole(path, FileKind::ini);
-    if (!bytes) return std::nullopt;
+    // A text file never holds a zero byte: such a file is something else in the settings' place.
+    if (!bytes || std::find(bytes->begin(), bytes->end(), uint8_t{0}) != bytes->end()) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
@@ -137,10 +139,18 @@ int read_int(const GameFiles& files, std::string_view path, std::string_view sec
     return content ? parse_int(*content, section, key, default_value) : default_value;
 }
 
+int read_choice(const GameFiles& files, std::string_view path, std::string_view section, std::string_view key,
+                std::span<const int> choices) {
+    const int value = read_int(files, path, section, key, choices.front());
+    return std::find(choices.begin(), choices.end(), value) != choices.end() ? value : choices.front();
+}
+
+bool unreadable(const GameFiles& files, std::string_view path) { return files.exists(path) && !read_all(files, path); }
+
 bool write_strings(const GameFiles& files, std::string_view path, std::string_view section,
-                   std::span<const Entry> entries) {
+                   std::span<const Entry> entries, bool replace_unreadable) {
     const auto old_content = read_all(files, path);
-    if (!old_content && files.exists(path)) return false;  // unreadable: rewriting would lose its lines
+    if (!old_content && !replace_unreadable && files.exists(path)) return false;
     std::string content = old_content.value_or(std::string());
     for (const Entry& e : entries) content = with_value(content, section, e.key, e.text);
     const std::string temporary = std::string(path) + ".neu";

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-enum class FileKind { ini, level, picture, sound_effect, music_track, cursor_table, mountain, mountain_library };
+enum class FileKind { ini, level, picture, sound_effect, music_track, cursor_table, mountain, mountain_library, tool_input };
 
 struct ReadLimit {
     FileKind kind;
@@ -31,6 +31,9 @@ inline constexpr std::array read_limits{
     ReadLimit{FileKind::mountain, 8 + int64_t{253} * 253},
     // The header, 1000 records of 16 bytes, 1000 mountains of the largest size.
     ReadLimit{FileKind::mountain_library, 4 + 16 * int64_t{1000} + int64_t{1000} * 253 * 253},
+    // The tools' scripts, level descriptions, briefings and fixture maps: text, the largest map a few
+    // hundred kilobytes of it.
+    ReadLimit{FileKind::tool_input, int64_t{16} << 20},
 };
 
 constexpr int64_t read_limit(FileKind kind) {

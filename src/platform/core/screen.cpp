@@ -14,6 +14,12 @@ ScreenSize choose_screen_size(Rect display, ScreenSize preferred) {
     return best;
 }
 
+ScreenSize host_window_size(ScreenSize screen, bool full_screen, Rect room) {
+    if (full_screen) return {room.width(), room.height()};
+    const int scale = std::max(1, std::min(room.width() / std::max(1, screen.width), room.height() / std::max(1, screen.height)));
+    return {screen.width * scale, screen.height * scale};
+}
+
 ScreenFit fit_screen(ScreenSize screen, int output_width, int output_height) {
     const int64_t lw = std::max(1, screen.width), lh = std::max(1, screen.height);
     const int64_t w = std::max(1, output_width), h = std::max(1, output_height);

@@ -23,6 +23,12 @@ inline constexpr ScreenSize screen_sizes[] = {{640, 480}, {800, 600}, {1024, 768
 // (640 x 480 when none does).
 ScreenSize choose_screen_size(Rect display, ScreenSize preferred = {1024, 768});
 
+// The host window's size for the logical screen in `room` (in full screen the display, in a window
+// its usable area less the frame): in full screen the whole room, since without a window manager a
+// window keeps the size it was made with; in a window the largest whole multiple of the screen that
+// fits, at least 1.
+ScreenSize host_window_size(ScreenSize screen, bool full_screen, Rect room);
+
 // Where the logical screen lies in an output area: as large as fits with its aspect kept, centred.
 struct ScreenFit {
     Rect target;

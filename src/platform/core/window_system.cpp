@@ -435,6 +435,15 @@ bool WindowSystem::dispatch_one() {
         while (!queue->empty()) {
             Queued entry = queue->front();
             queue->pop_front();
+            // A host routes a click when the program takes it: a capture ended meanwhile no longer
+            // holds it.
+            if (entry.captured_press && captured() != entry.message.to) {
+                const std::optional<Message> routed = route_mouse(*entry.captured_press);
+                if (!routed) continue;
+                const uint32_t buttons_then = entry.message.w;
+                entry.message = *routed;
+                entry.message.w = buttons_then;
+            }
             if (entry.message.to.valid() && !alive(entry.message.to)) continue;
             dispatch_queued(entry);
             return true;
@@ -675,18 +684,31 @@ void WindowSystem::mouse_event(const InputEvent& event) {
         code = left ? msg::lbutton_up : msg::rbutton_up;
     }
     modifiers_ = event.modifiers;
-    const Point p = cursor_.track(event.position);
+    const Press press{event, cursor_.track(event.position), code};
+    const bool by_capture = captured().valid();
+    const std::optional<Message> message = route_mouse(press);
+    if (!message) return;
+    if (event.kind == InputKind::mouse_move)
+        queue_input(*message);
+    else
+        input_.push_back({*message, false, by_capture ? std::optional<Press>(press) : std::nullopt});
+}
 
+std::optional<Message> WindowSystem::route_mouse(const Press& press) {
+    const InputEvent& event = press.event;
+    const Point p = press.point;
+    const bool left = event.button == MouseButton::left;
+    uint32_t code = press.code;
     WindowId target = captured();
     if (!target.valid()) {
         target = window_at(p);
-        if (!target.valid()) return;
+        if (!target.valid()) return std::nullopt;
         send(target, msg::set_cursor, target.to_param(), static_cast<int32_t>(code << 16));
-        if (!alive(target) || !client_on_screen(target).contains(p)) return;
+        if (!alive(target) || !client_on_screen(target).contains(p)) return std::nullopt;
         if (event.kind == InputKind::mouse_down) {
             const WindowId top = top_level(target);
             if (kind(top) == WindowKind::overlay) activate(top);
-            if (!alive(target)) return;
+            if (!alive(target)) return std::nullopt;
         }
     }
 
@@ -706,7 +728,7 @@ void WindowSystem::mouse_event(const InputEvent& event) {
             last_press_point_ = p;
         }
     }
-    queue_input({target, code, mouse_flags(event.modifiers), point_param(to_client(target, p))});
+    return Message{target, code, mouse_flags(event.modifiers), point_param(to_client(target, p))};
 }
 
 void WindowSystem::key_event(const InputEvent& event) {

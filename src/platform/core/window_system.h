@@ -155,9 +155,18 @@ private:
         uint32_t interval = 0;
         uint32_t last = 0;
     };
+    // A press or release as it came from the device, with the cursor's point.
+    struct Press {
+        InputEvent event;
+        Point point;
+        uint32_t code = 0;
+    };
     struct Queued {
         Message message;
         bool from_text = false;  // a character typed as text: dropped while a translated key is down
+        // A press or release that went to the capturing window: routed again when it comes up if that
+        // capture has ended by then (a move queued before it may end it).
+        std::optional<Press> captured_press{};
     };
 
     Slot* slot(WindowId id);
@@ -181,6 +190,9 @@ private:
     void dispatch_queued(Queued entry);
     void queue_input(Message message, bool from_text = false);
     void mouse_event(const InputEvent& event);
+    // The message of a press, release or move at the point: to the capturing window, else to the
+    // window under it (activated by a press); none when nothing takes it.
+    std::optional<Message> route_mouse(const Press& press);
     void key_event(const InputEvent& event);
     void text_event(const InputEvent& event);
     uint32_t mouse_flags(uint8_t modifiers) const;

@@ -644,7 +644,10 @@ public:
     }
     void operator()(const ExpectDumpLine& c) {
         const std::vector<std::string> lines = dump_lines(s_.platform);
-        if (std::find(lines.begin(), lines.end(), c.text) != lines.end()) return;
+        // The script is UTF-8: game text matches as it is or with its umlauts (26..31) as letters.
+        if (std::any_of(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l == c.text || text_codes::to_utf8(l) == c.text; }))
+            return;
         std::string shown;
         for (const std::string& line : lines) shown += "\n  " + line;
         fail("expect-dump-line: no line \"" + c.text + "\" in the dump:" + shown);

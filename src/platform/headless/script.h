@@ -22,7 +22,8 @@
 //                                    format; refused when the screen is not in the game palette
 //   dump FILE                        write the text dump of the game state (relative to the output folder)
 //   expect-pixel X Y INDEX           the screen pixel at X Y holds palette index INDEX
-//   expect-dump-line TEXT            the game-state dump has a line equal to TEXT
+//   expect-dump-line TEXT            the game-state dump has a line equal to TEXT (game text also with
+//                                    its umlauts as UTF-8 letters)
 //   expect-box TEXT                  the oldest box not yet expected contains TEXT in its title or text
 //   expect-no-box                    every box shown so far has been expected
 //   expect-exit CODE                 the program has ended with exit code CODE

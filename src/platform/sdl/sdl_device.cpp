@@ -132,26 +132,32 @@ Uint32 texture_format(SDL_Window* window, SDL_Renderer* renderer) {
 
 }  // namespace
 
-Rect SdlDevice::display_bounds() const {
+SDL_Rect SdlDevice::whole_display() const {
     SDL_Rect r{};
-    const int display = window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    if (SDL_GetDisplayBounds(window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0, &r) != 0)
+        return {0, 0, 640, 480};
+    return r;
+}
+
+Rect SdlDevice::display_bounds() const {
     if (full_screen_) {
-        if (SDL_GetDisplayBounds(display, &r) != 0) return {0, 0, 640, 480};
-        return {0, 0, r.w, r.h};
+        const SDL_Rect whole = whole_display();
+        return {0, 0, whole.w, whole.h};
     }
     // A window must fit with its frame.
-    if (SDL_GetDisplayUsableBounds(display, &r) != 0) return {0, 0, 640, 480};
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0, &r) != 0)
+        return {0, 0, 640, 480};
     return {0, 0, std::max(0, r.w - frame_width), std::max(0, r.h - frame_height)};
 }
 
 bool SdlDevice::show_window(ScreenSize size, std::string& error) {
     logical_ = size;
-    const Rect room = display_bounds();
-    // Windowed: the largest whole multiple that fits with the frame.
-    const int scale = std::max(1, std::min(room.width() / size.width, room.height() / size.height));
+    const ScreenSize host = host_window_size(size, full_screen_, display_bounds());
+    const SDL_Rect display = whole_display();
+    const int x = full_screen_ ? display.x : SDL_WINDOWPOS_CENTERED, y = full_screen_ ? display.y : SDL_WINDOWPOS_CENTERED;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow("Der Zarnovek", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width * scale,
-                               size.height * scale, flags);
+    window_ = SDL_CreateWindow("Der Zarnovek", x, y, host.width, host.height, flags);
     if (window_ == nullptr) {
         error = std::string("Das Fenster l\xC3\xA4sst sich nicht \xC3\xB6" "ffnen: ") + SDL_GetError();
         return false;
@@ -287,7 +293,19 @@ std::vector<uint32_t> SdlDevice::read_window(int& width, int& height) const {
 void SdlDevice::toggle_full_screen() {
     if (window_ == nullptr) return;
     full_screen_ = !full_screen_;
-    SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // The window takes the display's place itself: without a window manager nobody else resizes it,
+    // while SDL would draw for the whole display all the same.
+    if (full_screen_) {
+        const SDL_Rect display = whole_display();
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        const ScreenSize host = host_window_size(logical_, false, display_bounds());
+        SDL_SetWindowSize(window_, host.width, host.height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
     update_layout();
     redraw();
 }

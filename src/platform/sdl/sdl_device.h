@@ -55,6 +55,8 @@ public:
     [[noreturn]] void end_program(int code) override;
 
 private:
+    // The whole display the window is on (the first before there is a window), with its place.
+    SDL_Rect whole_display() const;
     explicit SdlDevice(const SdlSettings& settings);
     void open_audio();
     void toggle_full_screen();
