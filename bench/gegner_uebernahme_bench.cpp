@@ -8,9 +8,9 @@
 
 #include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
-#include "gegner_fuellen.h"
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"
+#include "support/gegner_fuellen.h"
 #include "vehicles/fahrzeug_liste.h"
 
 namespace {

@@ -284,8 +284,8 @@ void HAUPTDIALOG::musik_neu_starten() {
     sound_verwaltung->naechsten_titel_starten();
 }
 
-// The level writer reports a file it cannot create or fill in a box and returns; nothing here ends
-// the program.
+// The level is assembled now and written off the game's thread; a file it cannot create or fill is
+// reported in a box once the write is done. Nothing here ends the program.
 void HAUPTDIALOG::autosave() { autosave_speichern(); }
 
 // --- messages ---

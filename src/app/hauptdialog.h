@@ -86,8 +86,8 @@ public:
     // Deletes the news pop-ups, the rival information, the balance sheet, the raw-material window, the
     // briefings, the scenario and goal pop-ups and the search; no flag changes.
     void popups_schliessen();
-    // The yearly save to "autosave.lvl". A failed write is reported once and the game goes on: it
-    // never ends the program.
+    // The yearly save to "autosave.lvl", its file written in the background. A failed write is
+    // reported once and the game goes on: it never ends the program.
     void autosave();
     // Effects resumed and the next play-list track started.
     void musik_neu_starten();

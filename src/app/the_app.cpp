@@ -12,6 +12,7 @@
 #include "app/verzeichnistabelle.h"
 #include "gfx/bild_laden.h"
 #include "land/landschaft.h"
+#include "platform/core/background_work.h"
 #include "platform/core/game_files.h"
 #include "platform/core/game_random.h"
 #include "platform/core/message_box.h"
@@ -146,6 +147,8 @@ bool CTheApp::InitInstance() {
 }
 
 void CTheApp::programm_ende() {
+    // The yearly save's write, should it still run, ends (with its box on a failure) before anything goes.
+    platform::background_work().finish();
     delete landschaft;
     delete hauptfenster;  // pages, fonts and tile, default data, high scores
     m_pMainWnd = nullptr;

@@ -66,15 +66,83 @@ Bereich bereich_kopie(const platform::Surface& ziel, const platform::Surface& qu
     return a;
 }
 
-// At zoom 1 and 2 a group of four destination pixels whose source bytes (at zoom 2 also the ones between
-// the sampled pixels) are all the key 0 is skipped at once; a group whose bytes would reach past the
-// source row is tested pixel by pixel.
-template <typename Schreiben>
-void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a, uint8_t schluessel,
-            Schreiben schreiben) {
+// Sixteen pixels, as the compiler's vector extension moves them at once.
+using Block = uint8_t __attribute__((vector_size(16)));
+constexpr int block_breite = sizeof(Block);
+
+// What an opaque source pixel, or a block of them, puts in the destination.
+struct Kopie {
+    uint8_t operator()(uint8_t v) const { return v; }
+    Block operator()(Block v) const { return v; }
+};
+struct Schablone {
+    uint8_t farbe;
+    uint8_t operator()(uint8_t) const { return farbe; }
+    Block operator()(Block) const { return Block{} + farbe; }
+};
+
+// Zoom 1, a block of each row at a time: a block of keyed pixels is passed over, one without any written
+// whole, and a mix blended by its mask of opaque pixels; the pixels after the last whole block one by one.
+// Out of line, as zoom 4 below: the many small blits of the other zooms keep their short path.
+template <typename Farbe>
+[[gnu::noinline]] void zeilen_1(platform::Surface& ziel, const platform::Surface& quelle, const Bereich a,
+                                uint8_t schluessel, Farbe farbe) {
+    const Block schluessel_block = Block{} + schluessel;
+    for (int j = 0; j < a.r; ++j) {
+        const uint8_t* s = quelle.row(a.sy + j) + a.sx;
+        uint8_t* d = ziel.row(a.y + j) + a.x;
+        int i = 0;
+        for (; i + block_breite <= a.c; i += block_breite) {
+            Block quelle_block;
+            std::memcpy(&quelle_block, s + i, sizeof quelle_block);
+            const Block deckend = reinterpret_cast<Block>(quelle_block != schluessel_block);
+            uint64_t haelften[2];
+            std::memcpy(haelften, &deckend, sizeof haelften);
+            if ((haelften[0] | haelften[1]) == 0) continue;
+            Block neu = farbe(quelle_block);
+            if (~(haelften[0] & haelften[1]) != 0) {
+                Block alt;
+                std::memcpy(&alt, d + i, sizeof alt);
+                neu = (neu & deckend) | (alt & ~deckend);
+            }
+            std::memcpy(d + i, &neu, sizeof neu);
+        }
+        for (; i < a.c; ++i)
+            if (s[i] != schluessel) d[i] = farbe(s[i]);
+    }
+}
+
+// Zoom 4 with its step fixed, in a loop of its own; the area is a copy, which the pixel stores cannot
+// change, so its bounds stay in registers.
+template <typename Farbe>
+[[gnu::noinline]] void zeilen_4(platform::Surface& ziel, const platform::Surface& quelle, const Bereich a,
+                                uint8_t schluessel, Farbe farbe) {
+    for (int j = 0; j < a.r; ++j) {
+        const uint8_t* s = quelle.row(a.sy + j * 4) + a.sx;
+        uint8_t* d = ziel.row(a.y + j) + a.x;
+        for (int i = 0; i < a.c; ++i)
+            if (s[4 * i] != schluessel) d[i] = farbe(s[4 * i]);
+    }
+}
+
+// Zoom 1 goes a block at a time. At zoom 2 a group of four destination pixels whose source bytes (also
+// the ones between the sampled pixels) are all the key 0 is skipped at once; a group whose bytes would
+// reach past the source row is tested pixel by pixel. Inlined into each blitter, as a call of its own
+// weighs on the many small blits at zoom 16.
+template <typename Farbe>
+[[gnu::always_inline]] inline void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bereich& a,
+                                          uint8_t schluessel, Farbe farbe) {
     if (a.c <= 0 || a.r <= 0) return;
     const int z = a.z;
-    const bool gruppen_ueberspringen = schluessel == 0 && (z == 1 || z == 2);
+    if (z == 1) {
+        zeilen_1(ziel, quelle, a, schluessel, farbe);
+        return;
+    }
+    if (z == 4) {
+        zeilen_4(ziel, quelle, a, schluessel, farbe);
+        return;
+    }
+    const bool gruppen_ueberspringen = schluessel == 0 && z == 2;
     // Groups whose source bytes all lie inside the row.
     const int gruppen_ende = gruppen_ueberspringen ? std::min(a.c, (quelle.width() - a.sx) / z) : 0;
     for (int j = 0; j < a.r; ++j) {
@@ -85,18 +153,16 @@ void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bere
             const uint8_t* g = s + static_cast<size_t>(i) * static_cast<size_t>(z);
             uint32_t vier = 0;
             std::memcpy(&vier, g, 4);
-            if (z == 2) {
-                uint32_t naechste = 0;
-                std::memcpy(&naechste, g + 4, 4);
-                vier |= naechste;
-            }
+            uint32_t naechste = 0;
+            std::memcpy(&naechste, g + 4, 4);
+            vier |= naechste;
             if (vier == 0) continue;
             for (int k = 0; k < 4; ++k)
-                if (g[k * z] != 0) schreiben(d[i + k], g[k * z]);
+                if (g[k * z] != 0) d[i + k] = farbe(g[k * z]);
         }
         for (; i < a.c; ++i) {
             const uint8_t v = s[static_cast<size_t>(i) * static_cast<size_t>(z)];
-            if (v != schluessel) schreiben(d[i], v);
+            if (v != schluessel) d[i] = farbe(v);
         }
     }
 }
@@ -105,8 +171,7 @@ void zeilen(platform::Surface& ziel, const platform::Surface& quelle, const Bere
 
 void kopieren(platform::Surface& ziel, const platform::Surface& quelle, const Blit& b) {
     if (!zoom_gueltig(b.zoom) || ziel.empty() || quelle.empty()) return;
-    zeilen(ziel, quelle, bereich_kopie(ziel, quelle, b), static_cast<uint8_t>(b.schluessel),
-           [](uint8_t& d, uint8_t v) { d = v; });
+    zeilen(ziel, quelle, bereich_kopie(ziel, quelle, b), static_cast<uint8_t>(b.schluessel), Kopie{});
 }
 
 void kopieren_clip(platform::Surface& ziel, const platform::Surface& quelle, const Blit& b, const Clip& clip) {
@@ -123,14 +188,13 @@ void kopieren_clip(platform::Surface& ziel, const platform::Surface& quelle, con
     if (a.x + a.c > rechts) a.c = rechts - a.x;
     if (a.y + a.r > unten) a.r = unten - a.y;
     an_quelle_schneiden(a, quelle);
-    zeilen(ziel, quelle, a, static_cast<uint8_t>(b.schluessel), [](uint8_t& d, uint8_t v) { d = v; });
+    zeilen(ziel, quelle, a, static_cast<uint8_t>(b.schluessel), Kopie{});
 }
 
 void schablone(platform::Surface& ziel, const platform::Surface& quelle, const Blit& b, int farbe) {
     if (!zoom_gueltig(b.zoom) || ziel.empty() || quelle.empty()) return;
     const auto f = static_cast<uint8_t>(farbe);
-    zeilen(ziel, quelle, bereich_kopie(ziel, quelle, b), static_cast<uint8_t>(b.schluessel),
-           [f](uint8_t& d, uint8_t) { d = f; });
+    zeilen(ziel, quelle, bereich_kopie(ziel, quelle, b), static_cast<uint8_t>(b.schluessel), Schablone{f});
 }
 
 void fuellen(platform::Surface& ziel, int x, int y, int w, int h, int farbe) {

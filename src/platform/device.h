@@ -90,6 +90,9 @@ public:
     // Whether tracks are decoded on a worker thread, so the loop never waits for one; the headless
     // device decodes in place, so every run comes out the same.
     virtual bool decodes_in_background() const { return false; }
+    // Whether each turn of the loop waits for the work on the worker (a save's file write) to be done
+    // before it polls for it: the headless device does, so a run comes out the same on any machine.
+    virtual bool waits_for_background_work() const { return false; }
 
     virtual void debug_text(std::string_view text) = 0;
     // Ends the program with the code; nothing of the game runs afterwards.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/core/background_work.h"
 #include "platform/core/message_box.h"
 
 namespace platform {
@@ -29,6 +30,8 @@ Platform::Platform(Device& device, Clock& clock, ScreenSize screen_size)
 }
 
 Platform::~Platform() {
+    // The files its frames handed over are written, whoever is left to hear of a failure.
+    background_work().wait();
     if (current == this) current = previous_;
 }
 
@@ -61,6 +64,9 @@ void Platform::step(const Idle& idle) {
     if (idle) idle();
     feed_audio();
     windows_.present_if_due();
+    // Work done off the game's thread reports back in the time after the frame.
+    if (device_.waits_for_background_work()) background_work().wait();
+    background_work().poll();
 }
 
 void Platform::feed_audio() {
@@ -133,6 +139,7 @@ void Platform::busy_wait(uint32_t ms) {
 
 void Platform::end_program(int code) {
     music_.wait();
+    background_work().wait();
     device_.end_program(code);
     std::abort();  // a device must not return from the end
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "land/feld.h"
 #include "rivals/gegner.h"
@@ -68,8 +69,9 @@ void linie_schreiben(std::span<uint8_t> b, const Gegner_linie& l) {
     sb::i32(b, 95, l.nummer);
 }
 
-// Fills the record from the file's bytes; false when a value lies outside its range.
-bool linie_lesen(std::span<const uint8_t> b, Gegner_linie& l) {
+// Fills the record from the file's bytes, all but the train, whose number goes to `zug`; false when a
+// value lies outside its range.
+bool linie_lesen(std::span<const uint8_t> b, Gegner_linie& l, int32_t& zug) {
     namespace sb = satz_bytes;
     l.ladencode = sb::u8(b, 0);
     l.fabrik_x = sb::i32(b, 1);
@@ -97,9 +99,7 @@ bool linie_lesen(std::span<const uint8_t> b, Gegner_linie& l) {
     l.laden_x = sb::i16(b, 87);
     l.laden_y = sb::i16(b, 93);
     l.nummer = sb::i32(b, 95);
-    // A train that is gone, or no vehicle list at all, leaves the line without a train.
-    const int32_t zug = sb::i32(b, 89);
-    l.zug = zug >= 0 ? fahrzeug_liste.finde_nummer(zug) : nullptr;
+    zug = sb::i32(b, 89);
     return gut && auf_der_karte(l.laden_x, l.laden_y);
 }
 
@@ -129,8 +129,11 @@ bool zahl_passt(BinaryReader& ein, int32_t n, int64_t groesse, bool& kaputt) {
     return true;
 }
 
-// Appends the records in file order.
-void linien_lesen(BinaryReader& ein, Linienliste& liste, bool& kaputt) {
+// A record that names a train, with the train's number.
+using Zugnummern = std::vector<std::pair<Gegner_linie*, int32_t>>;
+
+// Appends the records in file order, and those that name a train to `zuege`.
+void linien_lesen(BinaryReader& ein, Linienliste& liste, Zugnummern& zuege, bool& kaputt) {
     const int32_t n = ein.read_i32();
     const int32_t kopfzahl = ein.read_i32();
     if (!zahl_passt(ein, n, static_cast<int64_t>(linien_satz), kaputt)) return;
@@ -144,7 +147,9 @@ void linien_lesen(BinaryReader& ein, Linienliste& liste, bool& kaputt) {
         auto* l = new Gegner_linie;
         (ende != nullptr ? ende->naechste : liste.erster) = l;
         ende = l;
-        if (!linie_lesen(satz, *l)) kaputt = true;
+        int32_t zug = keine_nummer;
+        if (!linie_lesen(satz, *l, zug)) kaputt = true;
+        if (zug >= 0) zuege.emplace_back(l, zug);
     }
     liste.anzahl += kopfzahl;
 }
@@ -208,6 +213,7 @@ struct Satz {
     std::array<int32_t, 8> kopf{};  // zustand, ladencode, stadt, terminal_nr, wartezaehler, spieler, profil, denkpause
     Linienliste auftraege;
     Linienliste linien;
+    Zugnummern zuege;
     std::array<Knotenstapel, 2> strecke;
     Knotenstapel sackgassen;
     Paarliste paare;
@@ -252,10 +258,10 @@ Pruefung satz_lesen(BinaryReader& ein, int32_t firma, Satz& s) {
     zahlen_lesen(ein, s.kopf);
     if (!ein.short_read() && !kopf_gueltig(s, firma)) kaputt = true;
     if (stand() != Pruefung::gut) return stand();
-    linien_lesen(ein, s.auftraege, kaputt);
+    linien_lesen(ein, s.auftraege, s.zuege, kaputt);
     for (Knotenstapel& st : s.strecke)
         if (stand() == Pruefung::gut) stapel_lesen(ein, st, kaputt);
-    if (stand() == Pruefung::gut) linien_lesen(ein, s.linien, kaputt);
+    if (stand() == Pruefung::gut) linien_lesen(ein, s.linien, s.zuege, kaputt);
     if (stand() != Pruefung::gut) return stand();
     s.schritt = ein.read_i32();
     s.plan[1] = ein.read_i32();
@@ -350,6 +356,12 @@ void Gegner::laden(BinaryReader& ein) {
     pruef_auftrag = suchen(auftraege, s.bezuege[1]);
     vorgaenger = suchen(auftraege, s.bezuege[2]);
     linie = suchen(linien, s.bezuege[3]);
+    // A train that is gone, or no vehicle list at all, leaves the line without a train. All numbers are
+    // looked up in one walk of the list, not in one walk for every line.
+    std::vector<int32_t> nummern;
+    for (const auto& [l, nummer] : s.zuege) nummern.push_back(nummer);
+    const std::vector<Fahrzeug*> zuege = fahrzeug_liste.finde_nummern(nummern);
+    for (size_t i = 0; i < zuege.size(); ++i) s.zuege[i].first->zug = zuege[i];
     for (Gegner_linie* l = linien.erster; l != nullptr; l = l->naechste)
         if (l->zug != nullptr) l->zug->besitzer = spieler;
 }

@@ -2,6 +2,8 @@
 // of a train that left the game.
 #include "rivals/gegner_zuege.h"
 
+#include <unordered_set>
+
 #include "buildings/gebaeude_liste.h"
 #include "land/karte.h"
 #include "rivals/gegner.h"
@@ -45,9 +47,16 @@ int rohstoff(int produkt) {
     return spieldaten->produkte[static_cast<size_t>(produkt)].eingaenge[0];
 }
 
-void linien_loesen(Linienliste& liste, const Fahrzeug& f) {
-    for (Gegner_linie* l = liste.erster; l != nullptr; l = l->naechste)
-        if (l->zug == &f) l->zug = nullptr;
+// Every job and line of every rival whose train `weg` names lets go of it.
+template <typename Weg>
+void linien_loesen(Weg&& weg) {
+    if (spieldaten == nullptr) return;
+    for (auto& g : spieldaten->gegner) {
+        if (g == nullptr) continue;
+        for (Linienliste* liste : {&g->linien, &g->auftraege})
+            for (Gegner_linie* l = liste->erster; l != nullptr; l = l->naechste)
+                if (l->zug != nullptr && weg(l->zug)) l->zug = nullptr;
+    }
 }
 
 }  // namespace
@@ -102,10 +111,11 @@ bool Gegner::lok_erneuern() {
 }
 
 void gegner_zug_vergessen(const Fahrzeug& f) {
-    if (spieldaten == nullptr) return;
-    for (auto& g : spieldaten->gegner) {
-        if (g == nullptr) continue;
-        linien_loesen(g->linien, f);
-        linien_loesen(g->auftraege, f);
-    }
+    linien_loesen([&f](const Fahrzeug* zug) { return zug == &f; });
+}
+
+void gegner_zuege_vergessen(const std::forward_list<std::unique_ptr<Fahrzeug>>& liste) {
+    std::unordered_set<const Fahrzeug*> weg;
+    for (const auto& f : liste) weg.insert(f.get());
+    linien_loesen([&weg](const Fahrzeug* zug) { return weg.contains(zug); });
 }

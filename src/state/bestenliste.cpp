@@ -91,7 +91,7 @@ bool Spieldaten::bestenliste_speichern() const {
     const std::string entwurf = ziel + ".neu";
     bool ok = false;
     if (auto datei = dateien.open(entwurf, platform::OpenMode::create)) {
-        ok = bestenliste_schreiben(bestenliste, *datei);
+        ok = bestenliste_schreiben(bestenliste, *datei) && datei->close();
         datei.reset();
     }
     ok = ok && dateien.replace(entwurf, ziel);

@@ -126,24 +126,30 @@ int64_t BinaryReader::remaining() const {
     return left > 0 ? left : 0;
 }
 
-size_t MemoryFile::read(void* buffer, size_t count) { return aus_speicher(bytes_, position_, buffer, count); }
+size_t MemoryFile::read(void* buffer, size_t count) {
+    return aus_speicher({bytes_.data(), groesse_}, position_, buffer, count);
+}
 size_t MemoryView::read(void* buffer, size_t count) { return aus_speicher(bytes_, position_, buffer, count); }
 bool MemoryView::seek(int64_t position) { return setzen(position_, position); }
 
-// Flattened, as a save writes most values one at a time: the vector's steps would be calls each.
-[[gnu::flatten]] size_t MemoryFile::write(const void* buffer, size_t count) {
+size_t MemoryFile::write(const void* buffer, size_t count) {
     const size_t room = position_ < write_limit_ ? write_limit_ - position_ : 0;
     const size_t n = std::min(count, room);
     if (n == 0) return 0;
-    const auto* in = static_cast<const uint8_t*>(buffer);
-    // Appended without clearing first: a level is written field by field onto the end.
-    if (position_ == bytes_.size()) {
-        bytes_.insert(bytes_.end(), in, in + n);
-    } else {
-        if (position_ + n > bytes_.size()) bytes_.resize(position_ + n);
-        std::memcpy(bytes_.data() + position_, in, n);
+    // A level is written value by value onto the end: the room doubles as a vector's would.
+    const size_t ende = position_ + n;
+    if (ende > bytes_.size()) bytes_.resize(std::max(ende, 2 * bytes_.size()));
+    uint8_t* ziel = bytes_.data() + position_;
+    // The values of a record in place, without a call each.
+    switch (n) {
+    case 1: std::memcpy(ziel, buffer, 1); break;
+    case 2: std::memcpy(ziel, buffer, 2); break;
+    case 4: std::memcpy(ziel, buffer, 4); break;
+    case 8: std::memcpy(ziel, buffer, 8); break;
+    default: std::memcpy(ziel, buffer, n); break;
     }
-    position_ += n;
+    position_ = ende;
+    groesse_ = std::max(groesse_, ende);
     return n;
 }
 

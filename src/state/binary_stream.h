@@ -84,25 +84,40 @@ private:
 class MemoryFile final : public platform::File {
 public:
     MemoryFile() = default;
-    explicit MemoryFile(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
-    MemoryFile(const uint8_t* data, size_t size) : bytes_(data, data + size) {}
+    explicit MemoryFile(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)), groesse_(bytes_.size()) {}
+    MemoryFile(const uint8_t* data, size_t size) : bytes_(data, data + size), groesse_(size) {}
 
     size_t read(void* buffer, size_t count) override;
     size_t write(const void* buffer, size_t count) override;
     bool seek(int64_t position) override;
     int64_t tell() const override { return static_cast<int64_t>(position_); }
-    int64_t size() const override { return static_cast<int64_t>(bytes_.size()); }
+    int64_t size() const override { return static_cast<int64_t>(groesse_); }
 
-    const std::vector<uint8_t>& bytes() const { return bytes_; }
+    // The file's bytes, its room ahead let go first.
+    const std::vector<uint8_t>& bytes() const {
+        bytes_.resize(groesse_);
+        return bytes_;
+    }
     void set_write_limit(size_t limit) { write_limit_ = limit; }
     // Empty again, keeping its room: a file written over and over gets no fresh pages each time.
     void leeren() {
         bytes_.clear();
+        groesse_ = 0;
         position_ = 0;
+    }
+    // The bytes moved out, the file left empty.
+    std::vector<uint8_t> bytes_nehmen() {
+        bytes_.resize(groesse_);
+        groesse_ = 0;
+        position_ = 0;
+        return std::move(bytes_);
     }
 
 private:
-    std::vector<uint8_t> bytes_;
+    // The first groesse_ bytes are the file's; the room after them, grown ahead of the writes so that
+    // most writes are a copy alone, holds zeros.
+    mutable std::vector<uint8_t> bytes_;
+    size_t groesse_ = 0;
     size_t position_ = 0;
     size_t write_limit_ = SIZE_MAX;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/background_work.h"
 #include "platform/core/game_files.h"
 #include "platform/platform.h"
 #include "state/binary_stream.h"
@@ -29,8 +30,14 @@ std::unique_ptr<platform::File> oeffnen(std::string_view pfad, std::string_view 
     }
 }
 
+// Every byte written and the file closed, flushed to the disk.
+bool ablegen(platform::File& datei, const std::vector<uint8_t>& bytes) {
+    return datei.write(bytes.data(), bytes.size()) == bytes.size() && datei.close();
+}
+
 Ladeergebnis laden(std::string_view pfad, Ladeart art, bool levelstart) {
     if (spieldaten == nullptr) return Ladeergebnis::abgebrochen;
+    platform::background_work().finish();
     // Opened for reading only: a read-only level is as good as any.
     auto datei = oeffnen(pfad, pfad, platform::OpenMode::read);
     if (!datei) return Ladeergebnis::abgebrochen;
@@ -39,6 +46,26 @@ Ladeergebnis laden(std::string_view pfad, Ladeart art, bool levelstart) {
     if (bytes && level_einlesen(*bytes, *spieldaten, art, levelstart)) return Ladeergebnis::geladen;
     melden(beschaedigte_leveldatei_text(pfad), platform::BoxButtons::ok);
     return Ladeergebnis::beschaedigt;
+}
+
+// The file write of datei_ersetzen on the worker; its boxes, and a retry, come on the game's thread.
+void im_hintergrund_ersetzen(std::string pfad, std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    platform::background_work().hand_over([pfad = std::move(pfad), bytes]() -> platform::BackgroundWork::Followup {
+        const platform::GameFiles& dateien = platform::game_files();
+        const std::string zwischen = entwurf_pfad(pfad);
+        auto datei = dateien.open(zwischen, platform::OpenMode::create);
+        if (!datei) {
+            return [pfad, bytes] {
+                if (melden(fehlende_leveldatei_text(pfad), platform::BoxButtons::retry_cancel) == platform::BoxResult::retry)
+                    im_hintergrund_ersetzen(pfad, bytes);
+            };
+        }
+        const bool gut = ablegen(*datei, *bytes);
+        datei.reset();
+        if (gut && dateien.replace(zwischen, pfad)) return {};
+        dateien.remove(zwischen);
+        return [pfad] { melden(schreibfehler_text(pfad), platform::BoxButtons::ok); };
+    });
 }
 
 }  // namespace
@@ -61,6 +88,7 @@ std::string beschaedigte_leveldatei_text(std::string_view pfad) {
 std::string entwurf_pfad(std::string_view pfad) { return std::string(pfad) + ".tmp"; }
 
 Speicherergebnis entwurf_schreiben(std::string_view pfad, const std::function<void(BinaryWriter&)>& inhalt) {
+    platform::background_work().finish();
     const std::string zwischen = entwurf_pfad(pfad);
     auto datei = oeffnen(zwischen, pfad, platform::OpenMode::create);
     if (!datei) return Speicherergebnis::abgebrochen;
@@ -69,8 +97,7 @@ Speicherergebnis entwurf_schreiben(std::string_view pfad, const std::function<vo
     MemoryFile puffer;
     BinaryWriter aus(puffer);
     inhalt(aus);
-    const std::vector<uint8_t>& bytes = puffer.bytes();
-    const bool gut = !aus.failed() && datei->write(bytes.data(), bytes.size()) == bytes.size();
+    const bool gut = !aus.failed() && ablegen(*datei, puffer.bytes());
     datei.reset();
     if (gut) return Speicherergebnis::gespeichert;
     return schreibfehler_melden(pfad, {zwischen});
@@ -97,6 +124,32 @@ Ladeergebnis levelstart_laden(std::string_view pfad) { return laden(pfad, Ladear
 Speicherergebnis level_speichern(std::string_view pfad) {
     if (spieldaten == nullptr) return Speicherergebnis::abgebrochen;
     return datei_ersetzen(pfad, [](BinaryWriter& aus) { level_schreiben(aus, *spieldaten); });
+}
+
+void level_im_hintergrund_speichern(std::string_view pfad) {
+    if (spieldaten == nullptr) return;
+    // Without a loop that polls after its frames (the tools), the file is written at once.
+    if (!platform::has_platform()) {
+        level_speichern(pfad);
+        return;
+    }
+    // The last save's bytes: once their write is done the next save takes their room again, so the
+    // tick touches no fresh memory; while it runs, as much room is taken anew.
+    static std::shared_ptr<std::vector<uint8_t>> letzte;
+    std::vector<uint8_t> raum;
+    if (letzte && letzte.use_count() == 1)
+        raum = std::move(*letzte);
+    else if (letzte)
+        raum.reserve(letzte->size());
+    raum.clear();
+    MemoryFile puffer(std::move(raum));
+    BinaryWriter aus(puffer);
+    if (!level_schreiben(aus, *spieldaten)) {
+        melden(schreibfehler_text(pfad), platform::BoxButtons::ok);
+        return;
+    }
+    letzte = std::make_shared<std::vector<uint8_t>>(puffer.bytes_nehmen());
+    im_hintergrund_ersetzen(std::string(pfad), letzte);
 }
 
 Speicherergebnis letzten_stand_speichern() {

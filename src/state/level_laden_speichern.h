@@ -5,8 +5,9 @@
 // A file that cannot be opened brings the Retry/Cancel box; Cancel gives up only this load or save
 // and the game goes on. A load reads and checks the whole file before it touches the running game; a
 // damaged file brings its own box and leaves the game as it was. A save is written to a temporary
-// file beside the target, which replaces the target only when every byte was written; otherwise the
-// old file stays and the write-error box names the target.
+// file beside the target, which replaces the target only when every byte was written and the file
+// closed, flushed to the disk; otherwise the old file stays and the write-error box names the target.
+// A save written in the background finishes before any other save or load starts.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -23,6 +24,10 @@ enum class Speicherergebnis { gespeichert, abgebrochen, schreibfehler };
 Ladeergebnis level_laden(std::string_view pfad, Ladeart art);
 Ladeergebnis levelstart_laden(std::string_view pfad);
 Speicherergebnis level_speichern(std::string_view pfad);
+// The same with the bytes assembled now and the file written off the game's thread: the game's
+// tick does not wait for the disk. The boxes come on the game's thread once the write is done.
+// Without a platform (the tools) it is level_speichern.
+void level_im_hintergrund_speichern(std::string_view pfad);
 
 // "lastsave.lvl" in the save folder: written when a game is ended or retired, read by "continue".
 Speicherergebnis letzten_stand_speichern();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "platform/core/background_work.h"
 #include "platform/core/game_files.h"
 #include "state/binary_stream.h"
 #include "state/level_datei.h"
@@ -106,6 +107,8 @@ Speicherergebnis beschreibung_schreiben(std::string_view pfad, std::string_view 
 }
 
 std::vector<Listenzeile> ladeliste(bool editor) {
+    // The autosave's row shows once its write is done.
+    platform::background_work().finish();
     std::vector<Listenzeile> zeilen;
     for (int slot = 0; slot < spielstand_slots; ++slot) {
         if (auto titel = beschreibung_lesen(slot_beschreibung_pfad(slot, editor)))
@@ -159,4 +162,4 @@ Ladeergebnis spielstand_laden(int slot) {
     return level_laden(slot == autosave_slot ? autosave_pfad() : slot_pfad(slot, false), Ladeart::spielstand);
 }
 
-Speicherergebnis autosave_speichern() { return level_speichern(autosave_pfad()); }
+void autosave_speichern() { level_im_hintergrund_speichern(autosave_pfad()); }

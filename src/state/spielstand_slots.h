@@ -73,5 +73,5 @@ std::vector<Listenzeile> scenarioliste(int gruppe);
 Speicherergebnis spielstand_speichern(int slot, std::string_view titel);
 // Loads slot 0..9 or the automatic save (slot 10); in the editor the editor's slots as levels.
 Ladeergebnis spielstand_laden(int slot);
-// The yearly automatic save; no description.
-Speicherergebnis autosave_speichern();
+// The yearly automatic save; no description. Written in the background (level_im_hintergrund_speichern).
+void autosave_speichern();

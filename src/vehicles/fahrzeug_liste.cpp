@@ -1,5 +1,7 @@
 #include "vehicles/fahrzeug_liste.h"
 
+#include <algorithm>
+
 #include "cities/stadt.h"
 #include "cities/stadt_liste.h"
 #include "rivals/gegner_zuege.h"
@@ -12,6 +14,8 @@
 Fahrzeug_liste fahrzeug_liste;
 
 void Fahrzeug_liste::alle_loeschen() {
+    // The rivals let go of every listed train in one walk of their lists, not in one per vehicle.
+    gegner_zuege_vergessen(fahrzeuge);
     // One at a time, each out of the list before it is deleted: a train's destructor re-links the
     // junctions under it, which asks the list for the vehicles on their fields.
     while (!fahrzeuge.empty()) {
@@ -26,7 +30,6 @@ void Fahrzeug_liste::abmelden(const Fahrzeug& fahrzeug) {
     fenster::fahrzeug_entfernt(fahrzeug);
     fenster::fz_ueber_fahrzeug_entfernt(fahrzeug);
     if (angehalten.fahrzeug == &fahrzeug) angehalten = {};
-    gegner_zug_vergessen(fahrzeug);
 }
 
 namespace {
@@ -72,6 +75,26 @@ Fahrzeug* Fahrzeug_liste::finde_nummer(int n) const {
     for (const auto& f : fahrzeuge)
         if (f->nummer == n) return f->art == Fahrzeug::art_stadtauto ? nullptr : f.get();
     return nullptr;
+}
+
+std::vector<Fahrzeug*> Fahrzeug_liste::finde_nummern(std::span<const int32_t> nummern) const {
+    std::vector<Fahrzeug*> gefunden(nummern.size(), nullptr);
+    // The numbers sought, sorted, each with its place; the first vehicle carrying one answers all its places.
+    std::vector<std::pair<int32_t, size_t>> gesucht;
+    for (size_t i = 0; i < nummern.size(); ++i)
+        if (nummern[i] >= 0) gesucht.emplace_back(nummern[i], i);
+    std::sort(gesucht.begin(), gesucht.end());
+    std::vector<bool> beantwortet(nummern.size(), false);
+    const auto vor = [](const std::pair<int32_t, size_t>& a, int32_t n) { return a.first < n; };
+    for (const auto& f : fahrzeuge) {
+        auto platz = std::lower_bound(gesucht.begin(), gesucht.end(), f->nummer, vor);
+        if (platz == gesucht.end() || platz->first != f->nummer || beantwortet[platz->second]) continue;
+        for (; platz != gesucht.end() && platz->first == f->nummer; ++platz) {
+            beantwortet[platz->second] = true;
+            gefunden[platz->second] = f->art == Fahrzeug::art_stadtauto ? nullptr : f.get();
+        }
+    }
+    return gefunden;
 }
 
 int Fahrzeug_liste::fahrzeug_vor_auf_feld(int x, int y, int spur) const {
@@ -141,6 +164,7 @@ bool Fahrzeug_liste::loeschen_nach(Liste::iterator vorher) {
     const Fahrzeug& f = **std::next(vorher);
     stadtauto_abmelden(f);
     abmelden(f);
+    gegner_zug_vergessen(f);
     const bool sichtbar = f.sichtbar == 1;
     if (sichtbar && spieldaten != nullptr) {
         spieldaten->landschaft_neu = 1;

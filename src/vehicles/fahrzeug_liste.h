@@ -1,8 +1,11 @@
 #pragma once
 // The one list of all vehicles, city cars included, newest first. The list owns its vehicles.
+#include <cstdint>
 #include <forward_list>
 #include <memory>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "vehicles/fahrzeug.h"
 
@@ -23,12 +26,14 @@ public:
     // Deletes every vehicle; the list ends empty.
     void alle_loeschen();
     // What holds a vehicle lets go of it before it leaves the list (the info area, the vehicle
-    // overview, the rivals' lines); every deleter calls it.
+    // overview); every deleter calls it, and lets the rivals' lines go of it as well.
     static void abmelden(const Fahrzeug& fahrzeug);
     bool leer() const { return fahrzeuge.empty(); }
 
     // The first vehicle carrying number n; null when none does or that first one is a city car.
     Fahrzeug* finde_nummer(int n) const;
+    // What finde_nummer gives for each number, found in one walk of the list; null for a negative one.
+    std::vector<Fahrzeug*> finde_nummern(std::span<const int32_t> nummern) const;
     // The speed model of the first truck or city car on (x, y) in lane `spur`, 1000 when none.
     int fahrzeug_vor_auf_feld(int x, int y, int spur) const;
     // The first vehicle whose logical or previous field is (x, y), or, for a train or truck, one of whose

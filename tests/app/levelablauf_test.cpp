@@ -178,7 +178,7 @@ TEST_F(Levelablauf, SlotsSaveTheTitleWithoutItsCursorAndLoadBackIncludingTheAuto
     EXPECT_EQ(u.d().jahr, 1977);
     EXPECT_EQ(u.d().kein_spiel, 0);
 
-    ASSERT_EQ(autosave_speichern(), Speicherergebnis::gespeichert);
+    autosave_speichern();
     u.d().jahr = 2001;
     senden(UM_LOAD_OEFFNEN);
     p->load->antwort.slot = autosave_slot;

@@ -121,34 +121,42 @@ TEST(Blitter, KeyPixelsLeaveTheDestinationAtEveryZoom) {
 }
 
 TEST(Blitter, SparseSheetsMatchPixelByPixelSamplingAtEveryZoom) {
-    // Runs of key pixels of every length, so that groups of zeros (and zeros only at the sampled
-    // positions) meet opaque pixels at every offset; widths that end the row inside a group.
-    for (const int breite : {13, 37, 64, 70}) {
-        platform::Surface quelle(breite, 33);
-        for (int y = 0; y < quelle.height(); ++y)
-            for (int x = 0; x < breite; ++x) {
-                const int n = x + 5 * y;
-                quelle.row(y)[x] = (n / 3) % 4 == 0 || (n % 11 == 7) ? static_cast<uint8_t>(1 + n % 200) : 0;
-            }
-        for (const int z : {1, 2, 4, 16})
-            for (const int x0 : {-9, 0, 3})
-                for (const int sx : {0, 1, 5}) {
-                    const Blit b{x0, 2, sx, 0, breite + 8, 40, 0, z};
-                    platform::Surface d = ziel(48, 24);
-                    gfx::kopieren(d, quelle, b);
-                    for (int y = 0; y < d.height(); ++y)
-                        for (int x = 0; x < d.width(); ++x) {
-                            const int i = x - x0, j = y - b.y;
-                            const int qx = sx + i * z, qy = b.sy + j * z;
-                            const bool abgetastet = i >= 0 && j >= 0 && i < b.w / z && j < b.h / z && qx < breite &&
-                                                    qy < quelle.height();
-                            const uint8_t v = abgetastet ? quelle.at(qx, qy) : 0;
-                            ASSERT_EQ(d.at(x, y), v != 0 ? v : hintergrund)
-                                << "width " << breite << " z" << z << " x0 " << x0 << " sx " << sx << " at " << x << ","
-                                << y;
-                        }
+    // Runs of key pixels of every length, so that groups of keyed pixels (and keyed pixels only at the
+    // sampled positions) meet opaque pixels at every offset; widths that end the row inside a group.
+    // The copy and the stencil, with the key 0 and another.
+    for (const int schluessel : {0, 9})
+        for (const int breite : {13, 37, 64, 70}) {
+            platform::Surface quelle(breite, 33);
+            for (int y = 0; y < quelle.height(); ++y)
+                for (int x = 0; x < breite; ++x) {
+                    const int n = x + 5 * y;
+                    const bool deckend = (n / 3) % 4 == 0 || (n % 11 == 7);
+                    quelle.row(y)[x] = deckend ? static_cast<uint8_t>(10 + n % 200) : static_cast<uint8_t>(schluessel);
                 }
-    }
+            for (const bool schablone : {false, true})
+                for (const int z : {1, 2, 4, 16})
+                    for (const int x0 : {-9, 0, 3})
+                        for (const int sx : {0, 1, 5}) {
+                            const Blit b{x0, 2, sx, 0, breite + 8, 40, schluessel, z};
+                            platform::Surface d = ziel(48, 24);
+                            if (schablone)
+                                gfx::schablone(d, quelle, b, 3);
+                            else
+                                gfx::kopieren(d, quelle, b);
+                            for (int y = 0; y < d.height(); ++y)
+                                for (int x = 0; x < d.width(); ++x) {
+                                    const int i = x - x0, j = y - b.y;
+                                    const int qx = sx + i * z, qy = b.sy + j * z;
+                                    const bool abgetastet = i >= 0 && j >= 0 && i < b.w / z && j < b.h / z &&
+                                                            qx < breite && qy < quelle.height();
+                                    const int v = abgetastet ? quelle.at(qx, qy) : schluessel;
+                                    const int erwartet = v == schluessel ? hintergrund : schablone ? 3 : v;
+                                    ASSERT_EQ(d.at(x, y), erwartet)
+                                        << "key " << schluessel << (schablone ? " stencil" : " copy") << " width "
+                                        << breite << " z" << z << " x0 " << x0 << " sx " << sx << " at " << x << "," << y;
+                                }
+                        }
+        }
 }
 
 TEST(Blitter, StencilPaintsExactlyTheOpaquePixels) {

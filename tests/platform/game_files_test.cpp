@@ -239,9 +239,16 @@ TEST_F(GameFilesTest, TheFaultSeamFailsEachChangeAsTheDiskWould) {
     EXPECT_EQ(f.open(draft, OpenMode::create), nullptr);
     failing = FileStep::write;
     EXPECT_EQ(f.open(draft, OpenMode::create)->write("new", 3), 0u);
+    // A close that fails loses what was written, as on a network file system.
+    for (const std::optional<FileStep> fehler : {std::optional{FileStep::close}, std::optional<FileStep>{}}) {
+        failing = fehler;
+        auto file = f.open(draft, OpenMode::create);
+        EXPECT_TRUE(file->write_text("new"));
+        EXPECT_EQ(file->close(), !fehler);
+    }
     failing = std::nullopt;
-    EXPECT_TRUE(f.open(draft, OpenMode::create)->write_text("new"));
-    EXPECT_EQ(steps, (std::vector<std::string>{"0 " + draft, "0 " + draft, "1 " + draft, "0 " + draft, "1 " + draft}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"0 " + draft, "0 " + draft, "1 " + draft, "0 " + draft, "1 " + draft,
+                                               "5 " + draft, "0 " + draft, "1 " + draft, "5 " + draft}));
 
     const std::pair<FileStep, std::function<bool()>> changes[] = {
         {FileStep::replace, [&] { return f.replace(draft, slot); }},

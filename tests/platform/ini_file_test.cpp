@@ -125,4 +125,15 @@ TEST_F(IniFileTest, NineKeysWrittenInOneGoKeepTheRestOfTheFile) {
     EXPECT_FALSE(fs::exists(base_ / "user" / "zarnovek.ini.neu"));
 }
 
+TEST_F(IniFileTest, AFailedCloseKeepsTheOldFile) {
+    GameFiles files(FileRoots{base_ / "install", base_ / "user", std::nullopt});
+    const std::string ini = join_path(GameFiles::program_directory(), "zarnovek.ini");
+    const ini::Entry audio_off[] = {{"Audio", "0"}}, audio_on[] = {{"Audio", "1"}};
+    ASSERT_TRUE(ini::write_strings(files, ini, "OPTIONEN", audio_off));
+    files.set_fault_seam([](FileStep step, std::string_view) { return step == FileStep::close; });
+    EXPECT_FALSE(ini::write_strings(files, ini, "OPTIONEN", audio_on));
+    EXPECT_EQ(user_text("zarnovek.ini"), "[OPTIONEN]\r\nAudio=0\r\n");
+    EXPECT_FALSE(fs::exists(base_ / "user" / "zarnovek.ini.neu"));
+}
+
 }  // namespace

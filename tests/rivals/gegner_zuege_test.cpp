@@ -5,6 +5,7 @@
 #include "buildings/gebaeude_liste.h"
 #include "rivals/gegner_linien_umgebung.h"
 #include "state/statistik.h"
+#include "vehicles/fahrzeug_abschnitt.h"
 #include "vehicles/fahrzeug_liste.h"
 
 namespace {
@@ -141,6 +142,19 @@ TEST_F(Gegner_zuege, ADeletedTrainIsForgottenByItsLineAndTheLineIsPassedOver) {
         EXPECT_EQ(g().zustand, Gegner::zustand_entscheiden) << zustand;
         EXPECT_EQ(g().linie, nullptr) << zustand;
     }
+}
+
+// A load empties the whole list: every rival's jobs and lines let go of their trains in one walk.
+TEST_F(Gegner_zuege, EmptyingTheWholeListLetsEveryJobAndLineGoOfItsTrain) {
+    g().zuege_kaufen();
+    Gegner_linie& l = *g().linien.hinzufuegen(20, 20);
+    l.zug = job().zug;
+    Gegner_linie& andere = *spiel().gegner[1]->linien.hinzufuegen(30, 30);
+    andere.zug = &fahrzeug_hinstellen(2, 7, 7);
+    fahrzeug_liste.alle_loeschen();
+    EXPECT_EQ(job().zug, nullptr);
+    EXPECT_EQ(l.zug, nullptr);
+    EXPECT_EQ(andere.zug, nullptr);
 }
 
 }  // namespace

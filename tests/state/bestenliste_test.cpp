@@ -135,4 +135,15 @@ TEST_F(Bestenliste_datei, AFailedWriteKeepsTheOldFileAndSaysSo) {
     ASSERT_EQ(fs::file_size(*host), bestenliste_dateigroesse);
     daten().bestenliste_laden();
     EXPECT_EQ(daten().bestenliste[0].punkte, 11);
+
+    // Written whole, but the close fails (where a network file system reports a lost write).
+    fs::remove(host->string() + ".neu");
+    platform::game_files().set_fault_seam(
+        [](platform::FileStep schritt, std::string_view) { return schritt == platform::FileStep::close; });
+    daten().bestenliste[0].punkte = 6;
+    EXPECT_FALSE(daten().bestenliste_speichern());
+    platform::game_files().set_fault_seam({});
+    EXPECT_FALSE(fs::exists(host->string() + ".neu"));
+    daten().bestenliste_laden();
+    EXPECT_EQ(daten().bestenliste[0].punkte, 11);
 }

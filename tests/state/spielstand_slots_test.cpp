@@ -6,6 +6,7 @@
 #include <set>
 
 #include "level_testumgebung.h"
+#include "platform/core/background_work.h"
 #include "platform/core/clock.h"
 #include "platform/headless/headless_device.h"
 #include "platform/platform.h"
@@ -76,18 +77,20 @@ TEST_F(Spielstaende, AFaultAtAnyStepLeavesTheOldSlotOrTheNewOneWhole) {
         for (const auto& eintrag : fs::directory_iterator(ordner_host)) namen.insert(eintrag.path().filename().string());
         return namen;
     };
-    const std::vector<std::string> ohne_alten{"create 4.lvl.tmp", "write 4.lvl.tmp", "create 4.dir.tmp",
-                                              "write 4.dir.tmp",  "replace 4.lvl",   "replace 4.dir"};
-    const std::vector<std::string> mit_altem{"create 4.lvl.tmp", "write 4.lvl.tmp", "create 4.dir.tmp",
-                                             "write 4.dir.tmp",  "link 4.lvl.alt",   "replace 4.lvl",
-                                             "replace 4.dir",    "remove 4.lvl.alt"};
+    const std::vector<std::string> ohne_alten{"create 4.lvl.tmp", "write 4.lvl.tmp", "close 4.lvl.tmp",
+                                              "create 4.dir.tmp", "write 4.dir.tmp", "close 4.dir.tmp",
+                                              "replace 4.lvl",    "replace 4.dir"};
+    const std::vector<std::string> mit_altem{"create 4.lvl.tmp", "write 4.lvl.tmp", "close 4.lvl.tmp",
+                                             "create 4.dir.tmp", "write 4.dir.tmp", "close 4.dir.tmp",
+                                             "link 4.lvl.alt",   "replace 4.lvl",   "replace 4.dir",
+                                             "remove 4.lvl.alt"};
 
     for (const bool mit_altem_stand : {true, false}) {
         // A save that goes through, step by step.
         slot_anlegen(mit_altem_stand);
         std::vector<std::string> schritte;
         platform::game_files().set_fault_seam([&](platform::FileStep schritt, std::string_view pfad) {
-            constexpr const char* namen[] = {"create", "write", "replace", "remove", "link"};
+            constexpr const char* namen[] = {"create", "write", "replace", "remove", "link", "close"};
             schritte.push_back(std::string(namen[static_cast<int>(schritt)]) + " " +
                                std::string(pfad.substr(pfad.rfind('\\') + 1)));
             return false;
@@ -125,6 +128,66 @@ TEST_F(Spielstaende, AFaultAtAnyStepLeavesTheOldSlotOrTheNewOneWhole) {
             EXPECT_EQ(ergebnis == Speicherergebnis::gespeichert, schritte[fehler] == "remove 4.lvl.alt");
         }
     }
+}
+
+// In the game (with its platform) the yearly save takes its bytes at once and leaves the file to the
+// background: nothing is on the disk, and no box shown, until the loop polls or the game must know it
+// written (a save, a load, the load list, the end). A failure at any step of the write then keeps the old autosave and shows the box
+// a failed save shows; a file that cannot be created offers Retry, which writes it after all.
+TEST_F(Spielstaende, TheAutosaveIsWrittenInTheBackgroundAndItsFailuresBoxedWhenItIsDone) {
+    platform::DrivenClock uhr{0, 0};
+    platform::HeadlessDevice geraet{uhr};
+    platform::Platform plattform{geraet, uhr, {640, 480}};
+    spiel().jahr = 1980;
+    const std::vector<uint8_t> alt = speichern();
+    spiel().jahr = 1990;
+    const std::vector<uint8_t> neu = speichern();
+    const std::string autosave = ordner->host("user/save/autosave.lvl").string();
+    const auto inhalt = [&] { return ordner->inhalt("user/save/autosave.lvl"); };
+
+    autosave_speichern();
+    spiel().jahr = 2000;  // the bytes were taken when the save was asked for
+    EXPECT_FALSE(fs::exists(autosave));
+    EXPECT_EQ(texte(ladeliste(false)).back(), "AUTOSAVE#10");
+    EXPECT_EQ(inhalt(), std::string(neu.begin(), neu.end()));
+
+    struct Fall {
+        platform::FileStep schritt;
+        BoxButtons knoepfe;
+    };
+    for (const Fall& f : {Fall{platform::FileStep::create, BoxButtons::retry_cancel},
+                          Fall{platform::FileStep::write, BoxButtons::ok}, Fall{platform::FileStep::close, BoxButtons::ok},
+                          Fall{platform::FileStep::replace, BoxButtons::ok}}) {
+        SCOPED_TRACE(static_cast<int>(f.schritt));
+        ordner->ablegen("user/save/autosave.lvl", alt);
+        boxen.clear();
+        platform::game_files().set_fault_seam(
+            [&](platform::FileStep schritt, std::string_view) { return schritt == f.schritt; });
+        spiel().jahr = 1990;
+        autosave_speichern();
+        platform::background_work().poll();  // starts the write; its end is not awaited
+        EXPECT_TRUE(boxen.empty());
+        platform::background_work().finish();
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].knoepfe, f.knoepfe);
+        EXPECT_EQ(boxen[0].text, f.knoepfe == BoxButtons::ok ? schreibfehler_text("C:\\ZARNOVEK\\save\\autosave.lvl")
+                                                           : fehlende_leveldatei_text("C:\\ZARNOVEK\\save\\autosave.lvl"));
+        EXPECT_EQ(inhalt(), std::string(alt.begin(), alt.end()));
+        EXPECT_FALSE(fs::exists(autosave + ".tmp"));
+    }
+
+    // Retry once the disk takes the file again.
+    boxen.clear();
+    antworten = {BoxResult::retry};
+    bei_box = [] { platform::game_files().set_fault_seam({}); };
+    platform::game_files().set_fault_seam([](platform::FileStep schritt, std::string_view) {
+        return schritt == platform::FileStep::create;
+    });
+    autosave_speichern();
+    ASSERT_EQ(spielstand_laden(autosave_slot), Ladeergebnis::geladen);
+    EXPECT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(spiel().jahr, 1990);
+    EXPECT_EQ(inhalt(), std::string(neu.begin(), neu.end()));
 }
 
 TEST_F(Spielstaende, SaveThatCannotCreateItsFileOffersRetryAndCancelAbandonsOnlyThatSave) {
@@ -277,7 +340,7 @@ TEST_F(Spielstaende, FileNamesOfEveryKind) {
 
 TEST_F(Spielstaende, AutosaveLastStateAndContinue) {
     spiel().jahr = 1980;
-    ASSERT_EQ(autosave_speichern(), Speicherergebnis::gespeichert);
+    autosave_speichern();
     spiel().jahr = 1981;
     ASSERT_EQ(letzten_stand_speichern(), Speicherergebnis::gespeichert);
     EXPECT_FALSE(fs::exists(ordner->host("user/save/autosave.dir")));

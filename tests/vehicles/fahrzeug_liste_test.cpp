@@ -117,6 +117,21 @@ TEST_F(FahrzeugListe, NumbersAreTheSmallestFreeOnesAndCityCarsTakeNone) {
     EXPECT_EQ(fahrzeug_liste.finde_nummer(6), nullptr);
 }
 
+// Many numbers at once, as a load links the rivals' trains: each answered as finde_nummer answers it
+// (the first vehicle of the number wins, a city car first gives none), a negative one with none.
+TEST_F(FahrzeugListe, ManyNumbersAreFoundInOneWalkAsOneByOne) {
+    for (const int nummer : {4, 2, 7, 2, 9, 4}) lkw().nummer = nummer;
+    fahrzeug_liste.neu<Stadtauto>(9, 9, 1).nummer = 7;
+    lkw().nummer = 9;
+    const std::vector<int32_t> nummern{-1, 0, 2, 4, 7, 9, 11, 4, 2};
+    const std::vector<Fahrzeug*> gefunden = fahrzeug_liste.finde_nummern(nummern);
+    ASSERT_EQ(gefunden.size(), nummern.size());
+    for (size_t i = 0; i < nummern.size(); ++i)
+        EXPECT_EQ(gefunden[i], nummern[i] < 0 ? nullptr : fahrzeug_liste.finde_nummer(nummern[i])) << nummern[i];
+    EXPECT_EQ(gefunden[4], nullptr) << "the city car carrying 7 comes first";
+    EXPECT_NE(gefunden[5], nullptr);
+}
+
 TEST_F(FahrzeugListe, ANewVehicleHasOneStopAtItsPurchaseFieldAndMarksIt) {
     Lkw& l = lkw(12, 34);
     EXPECT_EQ(l.halteanzahl, 1);

@@ -46,7 +46,9 @@ namespace {
 class HostFile final : public File {
 public:
     explicit HostFile(int fd) : fd_(fd) {}
-    ~HostFile() override { ::close(fd_); }
+    ~HostFile() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
     HostFile(const HostFile&) = delete;
     HostFile& operator=(const HostFile&) = delete;
 
@@ -85,6 +87,14 @@ public:
         return ::fstat(fd_, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
     }
 
+    bool close() override {
+        // A device that cannot be synchronised (EINVAL, EROFS) has nothing to flush.
+        const bool flushed = ::fsync(fd_) == 0 || errno == EINVAL || errno == EROFS;
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        return flushed && closed;
+    }
+
 private:
     int fd_;
 };
@@ -102,6 +112,7 @@ public:
     bool seek(int64_t position) override { return file_->seek(position); }
     int64_t tell() const override { return file_->tell(); }
     int64_t size() const override { return file_->size(); }
+    bool close() override { return file_->close() && !seam_(FileStep::close, path_); }
 
 private:
     std::unique_ptr<File> file_;

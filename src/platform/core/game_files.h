@@ -31,6 +31,9 @@ public:
     virtual bool seek(int64_t position) = 0;
     virtual int64_t tell() const = 0;
     virtual int64_t size() const = 0;
+    // Flushes what was written to the disk and closes the file; false when either fails, which is where
+    // a network file system reports a lost write. A writer has its file whole only after this.
+    virtual bool close() { return true; }
     // Text mode as the slot descriptions use it: at most `max` characters, stopping after a line end,
     // which stays part of the text; CR LF becomes LF. False at the end of the file.
     bool read_line(std::string& line, size_t max = 99);
@@ -38,9 +41,9 @@ public:
 };
 
 // A change to the user folder, as the fault seam sees it.
-enum class FileStep { create, write, replace, remove, link };
+enum class FileStep { create, write, replace, remove, link, close };
 // Asked before each change with the virtual path it concerns; true makes that step fail as a failing
-// disk would (a write then takes nothing). How tests reach every step of a save.
+// disk would (a write then takes nothing, a close loses what was written). How tests reach every step of a save.
 using FaultSeam = std::function<bool(FileStep step, std::string_view path)>;
 
 struct FileRoots {

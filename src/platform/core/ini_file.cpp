@@ -155,7 +155,7 @@ bool write_strings(const GameFiles& files, std::string_view path, std::string_vi
     for (const Entry& e : entries) content = with_value(content, section, e.key, e.text);
     const std::string temporary = std::string(path) + ".neu";
     bool written = false;
-    if (auto file = files.open(temporary, OpenMode::create)) written = file->write_text(content);
+    if (auto file = files.open(temporary, OpenMode::create)) written = file->write_text(content) && file->close();
     if (written && files.replace(temporary, path)) return true;
     files.remove(temporary);
     return false;

@@ -113,6 +113,7 @@ public:
     void queue_audio(std::span<const int16_t> samples) override;
     uint32_t audio_backlog() const override;
     std::optional<MusicTrack> open_track(int number) override;
+    bool waits_for_background_work() const override { return true; }
     void debug_text(std::string_view text) override { debug_texts_.emplace_back(text); }
     [[noreturn]] void end_program(int code) override;
 

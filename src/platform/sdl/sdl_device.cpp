@@ -12,6 +12,7 @@
 #include "platform/core/message.h"
 #include "platform/core/text_codes.h"
 #include "platform/cursor_images.h"
+#include "platform/sdl/palette_rows.h"
 #include "platform/sdl/sdl_keys.h"
 #include "sound/wav_reader.h"
 
@@ -249,20 +250,12 @@ void SdlDevice::convert_rows(const Screen& screen, Rows rows) {
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, &band, &out, &pitch) != 0) return;
-    // Locals the stores cannot alias, and eight indices read at a time.
+    // A local table the stores cannot alias.
     const std::array<uint32_t, 256> colours = colours_;
-    const int width = logical_.width;
     const Surface& s = screen.surface();
     for (int y = rows.top; y < rows.bottom; ++y) {
-        const uint8_t* from = s.row(y);
         uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y - rows.top) * pitch);
-        int x = 0;
-        for (; x + 8 <= width; x += 8) {
-            uint64_t eight = 0;
-            std::memcpy(&eight, from + x, 8);
-            for (int i = 0; i < 8; ++i) to[x + i] = colours[(eight >> (8 * i)) & 0xFF];
-        }
-        for (; x < width; ++x) to[x] = colours[from[x]];
+        convert_row(s.row(y), to, logical_.width, colours);
     }
     SDL_UnlockTexture(texture_);
 }
