@@ -19,9 +19,11 @@ namespace {
 
 using volles_level::flotte_anlegen;
 using volles_level::spiel;
+using volles_level::Veroeffentlichung;
 
 // Into memory, as a save assembles the file before its one write to disk.
 void level_speichern(benchmark::State& state) {
+    const Veroeffentlichung welt;
     for (auto _ : state) {
         MemoryFile datei;
         BinaryWriter aus(datei);
@@ -31,6 +33,7 @@ void level_speichern(benchmark::State& state) {
 }
 
 void level_laden(benchmark::State& state) {
+    const Veroeffentlichung welt;
     MemoryFile gespeichert;
     BinaryWriter aus(gespeichert);
     level_schreiben(aus, spiel());
@@ -43,6 +46,7 @@ void level_laden(benchmark::State& state) {
 // Into a buffer the size of the section (9 vehicles, 28 rivals), as the whole level's writer has one by
 // the time it gets there.
 void abschnitt_speichern(benchmark::State& state, int nummer) {
+    const Veroeffentlichung welt;
     const Abschnitt& abschnitt = level_abschnitte()[static_cast<size_t>(nummer - 1)];
     MemoryFile datei;
     BinaryWriter erstes(datei);
@@ -59,6 +63,7 @@ void abschnitt_speichern(benchmark::State& state, int nummer) {
 
 // As a load does: the check, what the load empties before it reads, the records read.
 void abschnitt_laden(benchmark::State& state, int nummer, void (*leeren)()) {
+    const Veroeffentlichung welt;
     const Abschnitt& abschnitt = level_abschnitte()[static_cast<size_t>(nummer - 1)];
     MemoryFile gespeichert;
     BinaryWriter aus(gespeichert);
@@ -80,6 +85,7 @@ void abschnitt_laden(benchmark::State& state, int nummer, void (*leeren)()) {
 void fahrzeuge_speichern(benchmark::State& state) { abschnitt_speichern(state, 9); }
 
 void fahrzeuge_laden(benchmark::State& state) {
+    const Veroeffentlichung welt;
     abschnitt_laden(state, 9, [] {
         fahrzeug_liste.alle_loeschen();
         fahrzeug_zaehler = 0;
@@ -96,7 +102,7 @@ void gegner_laden(benchmark::State& state) {
 
 // A new number among 5,000 vehicles numbered 1..5,000: every number is taken, so the whole range is searched.
 void neue_nummer(benchmark::State& state) {
-    spiel();
+    const Veroeffentlichung welt;
     fahrzeug_liste.alle_loeschen();
     fahrzeug_zaehler = 0;
     for (int i = 0; i < 5000; ++i) fahrzeug_hinstellen(1, i % 256, i / 256);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "buildings/gebaeude_liste.h"
+#include "cities/stadt_liste.h"
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/spieldaten.h"
@@ -40,6 +42,12 @@ inline void flotte_anlegen() {
     gegner_anlegen();
 }
 
+// All 4095 junctions, every slot with an edge, some of them reserved.
+inline Wegenetz& netz() {
+    static Wegenetz netz;
+    return netz;
+}
+
 inline Spieldaten& spiel() {
     static const auto daten = [] {
         auto d = spiel_mit_gegnern();
@@ -62,8 +70,7 @@ inline Spieldaten& spiel() {
                 default: f.stadtb_setzen(x % 54), f.hausstadt_setzen(y % 64); break;
                 }
             }
-        // All 4095 junctions, every slot with an edge, some of them reserved.
-        static Wegenetz netz;
+        Wegenetz& netz = volles_level::netz();
         wegenetz = &netz;
         for (int n = 1; n <= knoten_hoechstzahl; ++n) netz.knoten[static_cast<size_t>(n)] = std::make_unique<Knoten>();
         for (int n = 1; n <= knoten_hoechstzahl; ++n)
@@ -74,5 +81,33 @@ inline Spieldaten& spiel() {
     }();
     return *daten;
 }
+
+// For a run in a process that holds other worlds too: the full level and its junctions published, and
+// no building or city list (it has none; another world's list would be saved with this map's codes);
+// what was published before is put back at the end.
+class Veroeffentlichung {
+public:
+    Veroeffentlichung() {
+        Spieldaten& s = spiel();
+        spieldaten = &s;
+        wegenetz = &netz();
+        gebaude_liste = nullptr;
+        stadt_liste = nullptr;
+    }
+    ~Veroeffentlichung() {
+        spieldaten = spiel_;
+        wegenetz = netz_;
+        gebaude_liste = gebaeude_;
+        stadt_liste = staedte_;
+    }
+    Veroeffentlichung(const Veroeffentlichung&) = delete;
+    Veroeffentlichung& operator=(const Veroeffentlichung&) = delete;
+
+private:
+    Spieldaten* spiel_ = spieldaten;
+    Wegenetz* netz_ = wegenetz;
+    Gebaude_liste* gebaeude_ = gebaude_liste;
+    Stadt_liste* staedte_ = stadt_liste;
+};
 
 }  // namespace volles_level
