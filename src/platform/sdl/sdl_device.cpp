@@ -250,12 +250,10 @@ void SdlDevice::convert_rows(const Screen& screen, Rows rows) {
     void* out = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, &band, &out, &pitch) != 0) return;
-    // A local table the stores cannot alias.
-    const std::array<uint32_t, 256> colours = colours_;
     const Surface& s = screen.surface();
     for (int y = rows.top; y < rows.bottom; ++y) {
         uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y - rows.top) * pitch);
-        convert_row(s.row(y), to, logical_.width, colours);
+        converter_->convert(s.row(y), to, logical_.width);
     }
     SDL_UnlockTexture(texture_);
 }
@@ -266,10 +264,12 @@ void SdlDevice::present(const Screen& screen) {
     // A new palette recolours every row; otherwise only the rows drawn in since the last frame change.
     if (!converted_palette_ || !(*converted_palette_ == screen.palette())) {
         converted_palette_ = screen.palette();
+        std::array<uint32_t, 256> colours{};
         for (int i = 0; i < 256; ++i) {
             const Rgb& c = screen.palette()[i];
-            colours_[static_cast<size_t>(i)] = SDL_MapRGB(format_, c.r, c.g, c.b);
+            colours[static_cast<size_t>(i)] = SDL_MapRGB(format_, c.r, c.g, c.b);
         }
+        converter_.emplace(colours);
         rows = {0, logical_.height};
     }
     if (!rows.empty()) convert_rows(screen, rows);

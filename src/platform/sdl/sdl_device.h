@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/sdl/palette_rows.h"
 
 namespace platform::sdl {
 
@@ -89,10 +90,10 @@ private:
     bool full_screen_ = true;
     bool focused_ = true;
     std::optional<Rect> grab_;
-    // The palette the texture's pixels were converted with, as texture pixels; none after the texture
-    // was made, so the first frame converts every row.
+    // The palette the texture's pixels were converted with, and its converter to texture pixels; none
+    // after the texture was made, so the first frame converts every row.
     std::optional<Palette> converted_palette_;
-    std::array<uint32_t, 256> colours_{};
+    std::optional<Palette_rows> converter_;
 
     // The host's own cursors, and the game's pictures by shape where they could be read.
     SDL_Cursor* arrow_ = nullptr;
