@@ -132,10 +132,13 @@ Uint32 texture_format(SDL_Window* window, SDL_Renderer* renderer) {
 
 }  // namespace
 
+int SdlDevice::display_index() const {
+    return window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+}
+
 SDL_Rect SdlDevice::whole_display() const {
     SDL_Rect r{};
-    if (SDL_GetDisplayBounds(window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0, &r) != 0)
-        return {0, 0, 640, 480};
+    if (SDL_GetDisplayBounds(display_index(), &r) != 0) return {0, 0, 640, 480};
     return r;
 }
 
@@ -146,8 +149,7 @@ Rect SdlDevice::display_bounds() const {
     }
     // A window must fit with its frame.
     SDL_Rect r{};
-    if (SDL_GetDisplayUsableBounds(window_ != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0, &r) != 0)
-        return {0, 0, 640, 480};
+    if (SDL_GetDisplayUsableBounds(display_index(), &r) != 0) return {0, 0, 640, 480};
     return {0, 0, std::max(0, r.w - frame_width), std::max(0, r.h - frame_height)};
 }
 

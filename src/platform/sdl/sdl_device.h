@@ -58,7 +58,8 @@ public:
     [[noreturn]] void end_program(int code) override;
 
 private:
-    // The whole display the window is on (the first before there is a window), with its place.
+    // The display the window is on (the first before there is a window), and its whole area with its place.
+    int display_index() const;
     SDL_Rect whole_display() const;
     explicit SdlDevice(const SdlSettings& settings);
     void open_audio();
