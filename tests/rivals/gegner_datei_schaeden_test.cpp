@@ -1,15 +1,20 @@
 // Damage in the rivals' records of a save the game wrote after two years of play: a list count whose
 // records the rest of the file cannot hold, and a train number that names no train of the rival or a
 // train another line runs. Each such file is refused with the damaged-file box and leaves the running
-// game as it was; the untouched save loads and writes its own bytes again, and a file that ends after
-// a whole section still loads.
+// game as it was; the untouched save loads with its rival records as they were, and a file that ends
+// between sections or at a count still loads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "land/welt_umgebung.h"
