@@ -5,19 +5,37 @@
 namespace platform::sdl {
 namespace {
 
-// The bytes of `a` and `b` mixed, b weighing `weights[j]` 256ths in byte j, rounded. Byte by byte, so
-// the compiler does it many at a time without a multiplication of whole pixels.
+// The bytes of `a` and `b` mixed, b weighing `weights[j]` 256ths in byte j, rounded. Byte by byte in
+// 16 bits (255 x 256 + 128 fits), so the compilers do it many at a time.
 void mix(const uint8_t* __restrict a, const uint8_t* __restrict b, const uint16_t* __restrict weights,
          uint8_t* __restrict out, size_t bytes) {
-    for (size_t j = 0; j < bytes; ++j)
-        out[j] = static_cast<uint8_t>((a[j] * (256 - weights[j]) + b[j] * weights[j] + 128) >> 8);
+    for (size_t j = 0; j < bytes; ++j) {
+        const auto sum = static_cast<uint16_t>(a[j] * (256 - weights[j]) + b[j] * weights[j] + 128);
+        out[j] = static_cast<uint8_t>(sum >> 8);
+    }
 }
 
 // The same with one weight for all bytes.
 void mix(const uint8_t* __restrict a, const uint8_t* __restrict b, uint32_t weight, uint8_t* __restrict out,
          size_t bytes) {
-    for (size_t j = 0; j < bytes; ++j)
-        out[j] = static_cast<uint8_t>((a[j] * (256 - weight) + b[j] * weight + 128) >> 8);
+    const auto keep = static_cast<uint16_t>(256 - weight), with = static_cast<uint16_t>(weight);
+    for (size_t j = 0; j < bytes; ++j) {
+        const auto sum = static_cast<uint16_t>(a[j] * keep + b[j] * with + 128);
+        out[j] = static_cast<uint8_t>(sum >> 8);
+    }
+}
+
+// The two pixels of `row` that each column mixes.
+void gather(const uint32_t* __restrict row, const Scaled_rows::Tap* __restrict taps, uint32_t* __restrict left,
+            uint32_t* __restrict right, size_t columns) {
+    // Clang's vectors of loads take twice as long here as one load after the other.
+#if defined(__clang__)
+#pragma clang loop vectorize(disable)
+#endif
+    for (size_t x = 0; x < columns; ++x) {
+        left[x] = row[taps[x].from];
+        right[x] = row[taps[x].next];
+    }
 }
 
 const uint8_t* bytes_of(const std::vector<uint32_t>& pixels) { return reinterpret_cast<const uint8_t*>(pixels.data()); }
@@ -70,10 +88,7 @@ const std::vector<uint32_t>& Scaled_rows::stretched(const Surface& screen, const
         if (held_[i] == y) return stretched_[i];
     const size_t slot = held_[0] == keep ? 1 : 0;
     colours.convert(screen.row(y), converted_.data(), from_.width);
-    for (size_t x = 0; x < columns_.size(); ++x) {
-        left_[x] = converted_[static_cast<size_t>(columns_[x].from)];
-        right_[x] = converted_[static_cast<size_t>(columns_[x].next)];
-    }
+    gather(converted_.data(), columns_.data(), left_.data(), right_.data(), columns_.size());
     std::vector<uint32_t>& out = stretched_[slot];
     mix(bytes_of(left_), bytes_of(right_), column_weights_.data(), reinterpret_cast<uint8_t*>(out.data()),
         4 * out.size());
