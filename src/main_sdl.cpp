@@ -61,5 +61,5 @@ int main() {
     program.start();
     // The start-up ends with the start menu open; its paint is the next frame.
     if (environment_number("ZARNOVEK_QUIT_AFTER_MENU") == 1) device->close_after_next_frame();
-    layer.run([&program] { program.idle(); });
+    layer.run([&program] { program.idle(); }, [&program] { return program.next_pass_ms(); });
 }

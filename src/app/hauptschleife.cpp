@@ -1,6 +1,9 @@
 // One idle pass and its fast step.
 #include "app/hauptschleife.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/hauptdialog.h"
 #include "app/hauptfenster.h"
 #include "app/the_app.h"
@@ -37,6 +40,8 @@ constexpr int32_t spielende_verloren = 38;
 
 uint32_t jetzt() { return platform::platform().clock().now_ms(); }
 
+bool umgebung_hoerbar(const Spieldaten& s) { return spiel_laeuft(s) && s.dialog_offen == 0 && s.opt_umgebung == 1; }
+
 bool ergebnis_offen(const Spieldaten& s) {
     // A game that has ended (also by retiring) is not decided again.
     return s.ergebnis_gemeldet == 0 && s.spiel_beendet == 0 && nicht_angehalten(s) && hauptdialog != nullptr;
@@ -66,18 +71,43 @@ int CTheApp::OnIdle(long /*idle_zaehler*/) {
     titel_jetzt = jetzt();
     titel_vergangen = titel_jetzt - titel_ende;
     if (hauptdialog != nullptr && hauptdialog->stadtwachstum) {
+        letzter_durchlauf_ = titel_jetzt;
         stadtvorlauf();
         return 1;
     }
     cd_musik();
     mausbewegung();
     const uint32_t t = jetzt();
+    versaeumte_umgebungschancen(t);
     s.uhr.takt.jetzt = t;
     s.uhr.takt.vergangen = t - s.uhr.takt.letzter;
     gegner_schritt_faellig(s, t);
     schnelltakt();
     if (takt_faellig(s, s.uhr.takt.jetzt)) takt(s.uhr.takt.jetzt);
     return 1;
+}
+
+uint32_t CTheApp::naechster_durchlauf() const {
+    constexpr uint32_t nichts = std::numeric_limits<uint32_t>::max();
+    if (spieldaten == nullptr) return nichts;
+    const Spieldaten& s = *spieldaten;
+    // The cities' pre-run takes a growth step every pass.
+    if (hauptdialog != nullptr && hauptdialog->stadtwachstum) return 0;
+    const uint32_t t = jetzt();
+    uint32_t bis = naechster_schritt(s, t).value_or(nichts);
+    if (s.spiel_beendet == 0) bis = std::min(bis, bis_faellig(s.uhr.animation.letzter, animations_intervall, t));
+    if (mausbewegung_offen == 1) bis = std::min(bis, bis_faellig(mausbewegung_verarbeitet, mausbewegung_wartezeit, t));
+    if (s.fenster_offen == 0 && sound_verwaltung != nullptr)
+        bis = std::min(bis, sound_verwaltung->naechster_titel_in(t - titel_ende).value_or(nichts));
+    return bis;
+}
+
+void CTheApp::versaeumte_umgebungschancen(uint32_t t) {
+    // At most what the loop rests through while a game runs: it wakes for every vehicle step.
+    const uint32_t versaeumt = letzter_durchlauf_ ? std::min(t - *letzter_durchlauf_, fahrzeug_intervall + 1) : 1;
+    letzter_durchlauf_ = t;
+    if (!umgebung_hoerbar(*spieldaten)) return;
+    for (uint32_t i = 1; i < versaeumt; ++i) umgebungsgeraeusche();
 }
 
 void CTheApp::stadtvorlauf() {
@@ -140,7 +170,7 @@ void CTheApp::schnelltakt() {
     }
     if (s.spielart == Spielart::frei) ergebnis_freies_spiel();
     if (s.spielart == Spielart::mission || s.spielart == Spielart::karriere) ergebnis_level();
-    if (spiel_laeuft(s) && s.dialog_offen == 0 && s.opt_umgebung == 1) umgebungsgeraeusche();
+    if (umgebung_hoerbar(s)) umgebungsgeraeusche();
 }
 
 void CTheApp::geldanzeigen() {

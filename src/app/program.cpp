@@ -133,4 +133,6 @@ void Program::idle() {
     if (app_) app_->OnIdle(0);
 }
 
+uint32_t Program::next_pass_ms() const { return app_ ? app_->naechster_durchlauf() : Platform::longest_rest_ms; }
+
 }  // namespace platform

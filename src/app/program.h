@@ -69,6 +69,8 @@ public:
     void start();
     // One idle pass of the loop.
     void idle();
+    // Milliseconds from now until an idle pass has work (0: the next has).
+    uint32_t next_pass_ms() const;
 
 private:
     std::unique_ptr<CTheApp> app_;

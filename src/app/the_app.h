@@ -5,10 +5,12 @@
 // Everything happens in idle passes: the platform's loop handles what is queued and then calls OnIdle,
 // once per millisecond under the driven clock. One pass runs whatever is due by the time stamps in
 // Spieldaten::uhr: a rival step at most every 10 ms, animations every 125 ms, money displays and
-// vehicles every 25 ms with the win and lose rules and the ambient sounds, and every `taktlaenge` ms
-// one tick (a quarter of a month) with the week, month and year roll-over. Time that passes while the
-// control words hold the game is not made up.
+// vehicles every 25 ms with the win and lose rules, and every `taktlaenge` ms one tick (a quarter of a
+// month) with the week, month and year roll-over; and one chance of an ambient sound. Time that passes
+// while the control words hold the game is not made up. Where nothing is due the real loop rests
+// (naechster_durchlauf): the chances of the milliseconds it rested through come with the next pass.
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/window.h"
 #include "simulation/spielzeit.h"
@@ -33,6 +35,8 @@ public:
     bool InitInstance();
     // One idle pass; always 1 (more idle time wanted).
     int OnIdle(long idle_zaehler);
+    // Milliseconds from now until a pass has work (0: the next one has); the loop rests until then.
+    uint32_t naechster_durchlauf() const;
     // The fast step of a pass: animations, money displays, vehicles, win and lose rules, ambient sounds.
     void schnelltakt();
     // The rest of the program's end, called once the main window is gone: landscape, main window object
@@ -61,8 +65,11 @@ private:
     void fahrzeuge_bewegen();
     void ergebnis_freies_spiel();
     void ergebnis_level();
+    // The ambient sounds' chances of the milliseconds since the last pass that had none of their own.
+    void versaeumte_umgebungschancen(uint32_t jetzt);
 
     bool gestartet_ = false;  // InitInstance ran
+    std::optional<uint32_t> letzter_durchlauf_;
     int ende_code_ = 0;
 };
 

@@ -50,13 +50,13 @@ TrackPlayer& Platform::tracks() {
     return tracks_;
 }
 
-void Platform::handle_messages() {
+bool Platform::handle_messages() {
     windows_.pump_input(device_);
     // Music ending by now is reported in this turn.
     const uint32_t now = clock_.now_ms();
     tracks_.advance(now - audio_ms_);
     audio_ms_ = now;
-    windows_.dispatch_pending();
+    return windows_.dispatch_pending();
 }
 
 void Platform::step(const Idle& idle) {
@@ -106,28 +106,42 @@ void Platform::mix_music(std::span<int16_t> out, uint32_t backlog_frames) {
     }
 }
 
-void Platform::run(const Idle& idle) {
+void Platform::run(const Idle& idle, const NextPass& next_pass) {
     uint32_t last_pass = clock_.now_ms() - 1;
+    bool handled = false;  // messages handled since the last step: the game's pass follows at once
     for (;;) {
         if (clock_.now_ms() != last_pass) {
             last_pass = clock_.now_ms();
             step(idle);
+            handled = false;
         } else {
-            handle_messages();
+            handled = handle_messages() || handled;
             windows_.present_if_due();
         }
-        if (clock_.now_ms() == last_pass && !windows_.has_pending()) device_.wait_input(1);
+        if (clock_.now_ms() == last_pass && !windows_.has_pending())
+            device_.wait_input(handled ? 1 : rest_ms(next_pass ? next_pass() : 0));
     }
+}
+
+uint32_t Platform::rest_ms(uint32_t game_ms) const {
+    const uint32_t now = clock_.now_ms();
+    uint32_t rest = std::min(game_ms, longest_rest_ms);
+    if (const std::optional<uint32_t> timer = windows_.until_next_timer()) rest = std::min(rest, *timer);
+    if (screen_.changed()) rest = std::min(rest, screen_.until_present_due(now));
+    // Sound and music go on while half of what was mixed ahead is still queued (the music's end is
+    // reported by then too); silence needs nothing.
+    if (mixer_.sounding() || tracks_.state() == TrackState::playing) {
+        const uint32_t queued_ms = device_.audio_backlog() * 1000 / static_cast<uint32_t>(audio_rate);
+        rest = std::min(rest, queued_ms > audio_ahead_ms / 2 ? queued_ms - audio_ahead_ms / 2 : 0);
+    }
+    if (background_work().busy()) rest = std::min(rest, background_poll_ms);
+    return std::max<uint32_t>(rest, 1);
 }
 
 void Platform::busy_wait(uint32_t ms) {
     const uint32_t start = clock_.now_ms();
     for (;;) {
-        if (device_.take_close_request()) {
-            InputEvent close;
-            close.kind = InputKind::close_request;
-            windows_.handle_input(close);
-        }
+        windows_.take_close_request();
         windows_.present_if_due();
         const uint32_t now = clock_.now_ms();
         if (now - start >= ms) return;

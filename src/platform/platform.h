@@ -33,6 +33,8 @@ public:
 class Platform {
 public:
     using Idle = std::function<void()>;
+    // Milliseconds from now until the game's next idle pass has work; passes at other times do no harm.
+    using NextPass = std::function<uint32_t()>;
 
     // Becomes the current platform until destroyed (the one before it comes back).
     Platform(Device& device, Clock& clock, ScreenSize screen_size);
@@ -61,23 +63,27 @@ public:
     // One turn of the loop: take host input, handle everything due, one idle pass, keep the audio
     // going, present when due.
     void step(const Idle& idle);
-    // The loop of the real program: one step per millisecond of the clock (the game draws some
-    // chances per idle pass, so the passes must not follow the machine's speed); in between, messages
-    // are handled as they come and the loop waits for input instead of spinning.
-    [[noreturn]] void run(const Idle& idle);
+    // The loop of the real program: at most one step per millisecond of the clock; in between,
+    // messages are handled as they come and the loop waits for input until the next thing is due.
+    [[noreturn]] void run(const Idle& idle, const NextPass& next_pass);
+    // How long the loop may wait for input when the game's next pass is `game_ms` away: no longer than
+    // until a timer or a frame is due, the audio mixed ahead runs low or background work may be done.
+    uint32_t rest_ms(uint32_t game_ms) const;
+    static constexpr uint32_t longest_rest_ms = 1000;
     // A wait without message handling (the logo); what was drawn before is shown first, as soon as
     // the frame interval allows. A close request of the desktop is taken at once: it runs the window
     // system's close handler (the game's end), which need not return.
     void busy_wait(uint32_t ms);
-    // How often a busy wait looks for a close request.
+    // How often a busy wait looks for a close request, and the loop for work done off its thread.
     static constexpr uint32_t close_poll_ms = 10;
+    static constexpr uint32_t background_poll_ms = 10;
     // Ends the program; nothing after the call runs.
     [[noreturn]] void end_program(int code);
     void debug_text(std::string_view text) { device_.debug_text(text); }
 
 private:
-    // Host input, the music's progress and everything queued, painted or due.
-    void handle_messages();
+    // Host input, the music's progress and everything queued, painted or due; whether anything was.
+    bool handle_messages();
     void feed_audio();
     void mix_music(std::span<int16_t> out, uint32_t backlog_frames);
 

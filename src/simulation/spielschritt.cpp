@@ -1,5 +1,7 @@
 #include "simulation/spielschritt.h"
 
+#include <algorithm>
+
 #include "rivals/gegner_zug.h"
 #include "simulation/spielzeit.h"
 #include "state/spieldaten.h"
@@ -24,8 +26,14 @@ bool fahrzeugschritt(Spieldaten& s) {
     return false;
 }
 
+namespace {
+
+bool takt_moeglich(const Spieldaten& s) { return spiel_laeuft(s) && nicht_angehalten(s) && s.ergebnis_gemeldet == 0; }
+
+}  // namespace
+
 bool takt_faellig(const Spieldaten& s, uint32_t jetzt) {
-    return jetzt - s.uhr.takt.letzter > taktlaenge && spiel_laeuft(s) && nicht_angehalten(s) && s.ergebnis_gemeldet == 0;
+    return jetzt - s.uhr.takt.letzter > taktlaenge && takt_moeglich(s);
 }
 
 bool simulation_schritt(uint32_t jetzt) {
@@ -37,4 +45,18 @@ bool simulation_schritt(uint32_t jetzt) {
     }
     if (takt_faellig(s, jetzt)) spielzeit_takt([&s, jetzt] { s.uhr.takt.letzter = jetzt; });
     return gegner;
+}
+
+uint32_t bis_faellig(uint32_t letzter, uint32_t intervall, uint32_t jetzt) {
+    const uint32_t vergangen = jetzt - letzter;
+    return vergangen > intervall ? 0 : intervall + 1 - vergangen;
+}
+
+std::optional<uint32_t> naechster_schritt(const Spieldaten& s, uint32_t jetzt) {
+    std::optional<uint32_t> bis;
+    const auto nimm = [&bis](uint32_t ms) { bis = std::min(bis.value_or(ms), ms); };
+    if (gegner_schritt_moeglich()) nimm(bis_faellig(s.uhr.gegner.letzter, gegner_intervall, jetzt));
+    if (s.spiel_beendet == 0) nimm(bis_faellig(s.uhr.fahrzeuge.letzter, fahrzeug_intervall, jetzt));
+    if (takt_moeglich(s)) nimm(bis_faellig(s.uhr.takt.letzter, taktlaenge, jetzt));
+    return bis;
 }

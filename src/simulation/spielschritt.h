@@ -3,6 +3,7 @@
 // every 25 ms and the tick every `taktlaenge` ms with its month and year work. The loop runs the three
 // parts itself with its drawing between them; the map lab runs whole passes, one per game millisecond.
 #include <cstdint>
+#include <optional>
 
 struct Spieldaten;
 
@@ -19,3 +20,10 @@ bool takt_faellig(const Spieldaten& s, uint32_t jetzt);
 // One pass of the loop's simulation at game time `jetzt`, with the loop's clocks; answers whether a
 // rival stepped.
 bool simulation_schritt(uint32_t jetzt);
+
+// Milliseconds from `jetzt` until a step that runs once more than `intervall` ms have passed since
+// `letzter` is due (0: it is).
+uint32_t bis_faellig(uint32_t letzter, uint32_t intervall, uint32_t jetzt);
+// Milliseconds from `jetzt` until the rival step, the vehicle step or the tick is due next (0: one
+// is); none while none of them can come.
+std::optional<uint32_t> naechster_schritt(const Spieldaten& s, uint32_t jetzt);

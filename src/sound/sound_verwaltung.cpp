@@ -304,9 +304,14 @@ bool Sound_verwaltung::titelende_gemeldet(uint32_t code) {
 void Sound_verwaltung::naechsten_titel_planen() { titel_wartezeit = neue_wartezeit(); }
 
 bool Sound_verwaltung::naechster_titel_faellig(uint32_t vergangen_ms) {
-    if (titel_wartezeit <= 0 || static_cast<uint32_t>(titel_wartezeit) >= vergangen_ms) return false;
-    // Paused music keeps its pending track until it counts as playing again.
-    if (cd_spielt != 1) return false;
+    if (naechster_titel_in(vergangen_ms) != 0u) return false;
     cd_naechster_titel();
     return true;
+}
+
+std::optional<uint32_t> Sound_verwaltung::naechster_titel_in(uint32_t vergangen_ms) const {
+    // Paused music keeps its pending track until it counts as playing again.
+    if (titel_wartezeit <= 0 || cd_spielt != 1) return std::nullopt;
+    const auto warten = static_cast<uint32_t>(titel_wartezeit);
+    return vergangen_ms > warten ? 0 : warten + 1 - vergangen_ms;
 }

@@ -11,6 +11,7 @@
 // and 2, Umgebung the others. Nothing sounds while muted; in the 1:16 overview only channel 5 does.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/core/mixer.h"
@@ -89,6 +90,9 @@ public:
     // Called each idle pass while no window is open, with the milliseconds since the track clocks were
     // stamped: plays the next list track once the wait has passed. True when it started one.
     bool naechster_titel_faellig(uint32_t vergangen_ms);
+    // Milliseconds until naechster_titel_faellig starts the next track, `vergangen_ms` being as there
+    // (0: it would now); none while it would not.
+    std::optional<uint32_t> naechster_titel_in(uint32_t vergangen_ms) const;
 
     std::array<uint8_t, titelanzahl> titelliste{};
     int32_t listenposition = 0;

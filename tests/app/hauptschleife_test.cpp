@@ -1,10 +1,12 @@
 // The idle pass on the driven clock: calendar, control words, cadences, interest, results and news.
 #include <gtest/gtest.h>
 
-
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "app/um_nachrichten.h"
 #include "app/verzeichnistabelle.h"
@@ -121,6 +123,59 @@ TEST_F(Hauptschleife, VehiclesStepEvery25AndAnimationsEvery125Milliseconds) {
     EXPECT_EQ(fahrzeug.schritte, 1000 / 26);
     ASSERT_EQ(animationen.size(), 1000u / 126);
     for (size_t i = 1; i < animationen.size(); ++i) EXPECT_EQ(animationen[i] - animationen[i - 1], 126u);
+}
+
+// The real loop passes only when naechster_durchlauf says something is due. Every step then comes at
+// the time it comes with a pass each millisecond, and the ambient chances of the milliseconds between
+// are drawn first in the next pass: paused, when nothing else draws, the very random numbers come out
+// the same (running, the rivals' tick changes what the second run starts from).
+TEST_F(Hauptschleife, ARestingLoopRunsEveryStepOnTimeAndDrawsEveryChance) {
+    struct Lauf {
+        std::vector<std::string> schritte;  // the group's letter and the time since the start
+        int gezaehlt = 0;
+        int naechste_zahl = 0;
+        int durchlaeufe = 0;
+    };
+    constexpr uint32_t dauer = 20'000;
+    const auto laufen_lassen = [&](bool pause, bool ruhend) {
+        Spieldaten& s = daten();
+        s.pause = pause ? 1 : 0;
+        s.opt_umgebung = 1;
+        s.woche = 0;
+        const uint32_t start = jetzt();
+        s.uhr.fahrzeuge.letzter = s.uhr.animation.letzter = s.uhr.takt.letzter = s.uhr.gegner.letzter = start;
+        geraeusch_zaehler = 0;
+        platform::zufall_start(4711);
+        Lauf lauf;
+        while (jetzt() - start < dauer) {
+            if (ruhend)
+                uhr.advance(std::min(std::max(app.naechster_durchlauf(), 1u) - 1, dauer - 1 - (jetzt() - start)));
+            const Uhr vorher = s.uhr;
+            laufen(1);
+            ++lauf.durchlaeufe;
+            for (const auto& [buchstabe, alt, neu] :
+                 {std::tuple{'f', vorher.fahrzeuge.letzter, s.uhr.fahrzeuge.letzter},
+                  std::tuple{'a', vorher.animation.letzter, s.uhr.animation.letzter},
+                  std::tuple{'t', vorher.takt.letzter, s.uhr.takt.letzter},
+                  std::tuple{'g', vorher.gegner.letzter, s.uhr.gegner.letzter}})
+                if (neu != alt) lauf.schritte.push_back(buchstabe + std::to_string(neu - start));
+        }
+        lauf.gezaehlt = geraeusch_zaehler;
+        lauf.naechste_zahl = platform::zufall();
+        return lauf;
+    };
+    for (const bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "paused" : "running");
+        const Lauf jede_millisekunde = laufen_lassen(pause, false);
+        const Lauf ruhend = laufen_lassen(pause, true);
+        EXPECT_EQ(ruhend.schritte, jede_millisekunde.schritte);
+        EXPECT_GT(jede_millisekunde.gezaehlt, 0);
+        EXPECT_EQ(ruhend.gezaehlt, jede_millisekunde.gezaehlt);
+        if (pause) EXPECT_EQ(ruhend.naechste_zahl, jede_millisekunde.naechste_zahl);
+        EXPECT_EQ(jede_millisekunde.durchlaeufe, static_cast<int>(dauer));
+        // Paused, a pass for each vehicle and animation step; running, for each rival step too.
+        EXPECT_LT(ruhend.durchlaeufe, static_cast<int>(pause ? dauer / 20 : dauer / 5));
+    }
 }
 
 // Sets the calendar to the last week of a month, so the next tick starts the following month.

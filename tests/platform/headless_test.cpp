@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/background_work.h"
 #include "platform/core/message_box.h"
 #include "platform/headless/driver.h"
 #include "platform/platform.h"
@@ -40,6 +41,13 @@ public:
             log_.push_back("after the end");  // never reached
         } else if (code == custom_message(2)) {
             platform::platform().end_program(3);
+        } else if (code == custom_message(3)) {
+            // Ten seconds of work that draws its progress but handles no message.
+            for (int step = 0; step < 1000; ++step) {
+                window_system()->canvas(id()).fill({0, 0, 640, 1}, static_cast<uint8_t>(step));
+                platform::platform().clock().wait_ms(10);
+            }
+            log_.push_back("work done");
         }
         return 0;
     }
@@ -134,15 +142,71 @@ TEST_F(HeadlessTest, TheLoopRunsOneIdlePassPerMillisecondAndWaitsInBetween) {
     device.script_click(5003, {10, 20});
     device.script_click(5003, {30, 40});
     std::vector<uint32_t> passes;
-    // Every pass leaves work in the queue: the loop must still neither race ahead nor stand still.
+    // Every pass leaves work in the queue: the loop must still neither race ahead nor stand still, and
+    // a pass follows the messages although the game has nothing due.
     const auto idle = [&] {
         passes.push_back(clock.now_ms());
         platform_.windows().post(page.id(), custom_message(7));
         if (passes.size() == 6) platform_.end_program(0);
     };
-    EXPECT_THROW(platform_.run(idle), ProgramEnded);
+    EXPECT_THROW(platform_.run(idle, [] { return Platform::longest_rest_ms; }), ProgramEnded);
     EXPECT_EQ(passes, (std::vector<uint32_t>{5000, 5001, 5002, 5003, 5004, 5005}));
     EXPECT_EQ(log, (Log{"press 10,20 at 5003", "press 30,40 at 5003"}));
+}
+
+TEST_F(HeadlessTest, TheLoopRestsUntilTheGamesNextStepAndWakesForInput) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    // A game whose step is due every 25 ms.
+    uint32_t step_due = 5025;
+    std::vector<uint32_t> passes;
+    const auto idle = [&] {
+        passes.push_back(clock.now_ms());
+        if (clock.now_ms() >= step_due) step_due += 25;
+        if (clock.now_ms() >= 5100) platform_.end_program(0);
+    };
+    device.script_click(5060, {10, 20});
+    EXPECT_THROW(platform_.run(idle, [&] { return step_due - clock.now_ms(); }), ProgramEnded);
+    // The page painted at the start is shown once the frame interval is over, at 5016; the click comes
+    // between two steps.
+    EXPECT_EQ(passes, (std::vector<uint32_t>{5000, 5016, 5025, 5050, 5060, 5075, 5100}));
+    EXPECT_EQ(log, (Log{"press 10,20 at 5060"}));
+}
+
+TEST_F(HeadlessTest, TheLoopRestsNoLongerThanUntilTheNextThingIsDue) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    ASSERT_TRUE(driver.advance(20));
+    EXPECT_EQ(platform_.rest_ms(500), 500u);
+    EXPECT_EQ(platform_.rest_ms(5000), Platform::longest_rest_ms);
+    EXPECT_EQ(platform_.rest_ms(0), 1u);
+
+    platform_.windows().set_timer(page.id(), 1, 30);
+    EXPECT_EQ(platform_.rest_ms(500), 30u);
+    platform_.windows().kill_timer(page.id(), 1);
+
+    // Drawn 4 ms after a frame: shown when the frame interval is over.
+    platform_.screen().mark_changed();
+    const size_t frames = device.frames().size();
+    while (device.frames().size() == frames) ASSERT_TRUE(driver.advance(1));
+    platform_.screen().mark_changed();
+    clock.advance(4);
+    EXPECT_EQ(platform_.rest_ms(500), Screen::present_interval_ms - 4);
+    ASSERT_TRUE(driver.advance(20));
+
+    // A sound: woken while half of what was mixed ahead is still queued; silence needs nothing.
+    const Mixer::SoundId sound = platform_.mixer().add_sound(std::vector<uint8_t>(audio_rate, 128));
+    platform_.mixer().play(sound);
+    ASSERT_TRUE(driver.advance(1));
+    EXPECT_EQ(platform_.rest_ms(500), Platform::audio_ahead_ms / 2);
+    clock.advance(10);
+    EXPECT_EQ(platform_.rest_ms(500), Platform::audio_ahead_ms / 2 - 10);
+    platform_.mixer().stop(sound);
+    EXPECT_EQ(platform_.rest_ms(500), 500u);
+
+    // Work handed off the thread is looked at every 10 ms until its follow-up has run.
+    background_work().hand_over([] { return BackgroundWork::Followup{}; });
+    EXPECT_EQ(platform_.rest_ms(500), Platform::background_poll_ms);
+    background_work().finish();
+    EXPECT_EQ(platform_.rest_ms(500), 500u);
 }
 
 TEST_F(HeadlessTest, BoxesTakeScriptedAnswersInOrderAndAreRecorded) {
@@ -200,6 +264,18 @@ TEST_F(HeadlessTest, CloseRequestsGoToTheProgramsHandler) {
     EXPECT_EQ(closes, 0);
     ASSERT_TRUE(driver.advance(1));
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(HeadlessTest, ACloseRequestDuringLongWorkIsTakenAtItsNextFrame) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    platform_.windows().set_close_handler([&] { platform_.end_program(0); });
+    platform_.windows().post(page.id(), custom_message(3));
+    device.script_close(6000);
+    EXPECT_FALSE(driver.advance(20'000));
+    EXPECT_EQ(driver.exit_code(), 0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_GE(clock.now_ms(), 6000u);
+    EXPECT_LE(clock.now_ms(), 6000u + Screen::present_interval_ms + 10);
 }
 
 TEST_F(HeadlessTest, WaitingForInputRunsTheClockToTheNextEventAtMost) {

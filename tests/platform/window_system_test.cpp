@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/shortcut_table.h"
+#include "platform/headless/driver.h"
+#include "platform/headless/headless_device.h"
+#include "platform/platform.h"
 
 using namespace platform;
 
@@ -600,6 +605,104 @@ TEST_F(WindowSystemTest, DestroyingTheWindowSystemFirstLeavesWindowsSafeToDelete
     delete ws2;
     delete clock2;
     EXPECT_EQ(a.window_system(), nullptr);
+}
+
+// A display on which every frame takes 20 ms, longer than an edge zone's repeat interval and than the
+// frame interval, so each of the zone's steps shows a frame: whenever its handler returns, its timer is
+// due again.
+class SlowFrames : public ::testing::Test {
+protected:
+    // Scrolls while the pointer rests in it: a 10 ms timer whose every firing draws and shows a frame.
+    class Zone : public Window {
+    public:
+        explicit Zone(int& steps) : steps_(steps) {}
+        void OnMouseMove(uint32_t, Point p) override {
+            WindowSystem& ws = *window_system();
+            if (!ws.client_rect(id()).contains(p)) {
+                ws.kill_timer(id(), 1);
+                ws.release_capture();
+            } else if (ws.set_timer(id(), 1, 10) != 0) {
+                ws.set_capture(id());
+            }
+        }
+        void OnTimer(uint32_t) override {
+            // Bounds the test where a timer would starve the input for good.
+            if (++steps_ > 1000) throw std::runtime_error("the zone's timer never let the input through");
+            window_system()->screen().mark_changed();
+            window_system()->present_if_due();
+        }
+
+    private:
+        int& steps_;
+    };
+
+    void SetUp() override {
+        ASSERT_TRUE(ws.create(page, WindowKind::overlay, {}, {0, 0, 640, 480}, window_visible));
+        ASSERT_TRUE(ws.create(zone, WindowKind::hot_zone, page.id(), {620, 20, 640, 460}, window_visible));
+        driver.set_idle([this] { ++passes; });
+        ASSERT_TRUE(driver.advance(1));
+        device.set_present_ms(20);
+        log.clear();
+        // The pointer comes to rest in the zone, which scrolls.
+        device.script_move(clock.now_ms() + 1, {630, 200});
+        ASSERT_TRUE(driver.advance(200));
+        ASSERT_GT(steps, 5);
+        passes = 0;
+    }
+
+    DrivenClock clock{1000};
+    HeadlessDevice device{clock};
+    Platform platform_{device, clock, {640, 480}};
+    Driver driver{platform_, device};
+    WindowSystem& ws = platform_.windows();
+    Log log;
+    Probe page{log, "page"};
+    int steps = 0;
+    Zone zone{steps};
+    int passes = 0;
+};
+
+TEST_F(SlowFrames, InputGoesBeforeATimerWhoseHandlerOutlastsItsInterval) {
+    // After each firing of the busy zone (a frame each, 21 ms a step) a pass of the loop runs: the game
+    // goes on meanwhile.
+    ASSERT_TRUE(driver.advance(105));
+    EXPECT_EQ(passes, 105 / 21);
+    // The pointer leaves the zone and clicks the page while the zone's timer is due.
+    const uint32_t then = clock.now_ms() + 1;
+    device.script_move(then, {300, 200});
+    device.script_press(then, {300, 200});
+    device.script_release(then, {300, 200});
+    ASSERT_TRUE(driver.advance(100));
+    EXPECT_EQ(log, (Log{"page: ldown 1 300,200", "page: lup 0 300,200"}));
+    EXPECT_FALSE(ws.captured().valid());
+    const int stopped_at = steps;
+    ASSERT_TRUE(driver.advance(500));
+    EXPECT_EQ(steps, stopped_at);
+}
+
+TEST_F(SlowFrames, ACloseRequestBehindADueTimerEndsTheProgram) {
+    ws.set_close_handler([this] { platform_.end_program(0); });
+    device.script_close(clock.now_ms() + 1);
+    EXPECT_FALSE(driver.advance(100));
+    EXPECT_EQ(driver.exit_code(), 0);
+}
+
+TEST_F(SlowFrames, EachTimerFiresOnceAPassAndCountsOnFromItsLastFiring) {
+    // Without the loop around it, the window system hands each due timer over once per dispatch.
+    const int before = steps;
+    clock.advance(100);
+    EXPECT_TRUE(ws.dispatch_pending());
+    EXPECT_EQ(steps, before + 1);
+    // The frame took 20 ms: due again, and handed over at the next dispatch.
+    EXPECT_EQ(ws.until_next_timer(), 0u);
+    device.set_present_ms(0);
+    EXPECT_TRUE(ws.dispatch_pending());
+    EXPECT_EQ(steps, before + 2);
+    EXPECT_EQ(ws.until_next_timer(), 10u);
+    clock.advance(4);
+    EXPECT_EQ(ws.until_next_timer(), 6u);
+    ws.kill_timer(zone.id(), 1);
+    EXPECT_EQ(ws.until_next_timer(), std::nullopt);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
     void finish();
     // Starts work handed over and waits for it without running its follow-up.
     void wait();
+    // Work handed over, running, or done with its follow-up not yet run.
+    bool busy() const { return waiting_ != nullptr || running_.valid(); }
 
 private:
     void start_waiting();

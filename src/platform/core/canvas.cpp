@@ -31,7 +31,7 @@ Canvas::Canvas(Canvas&& other) noexcept
     other.visible_.clear();
 }
 
-Canvas::~Canvas() {
+Canvas::~Canvas() noexcept(false) {
     if (windows_ != nullptr && drawn_) windows_->present_if_due();
 }
 

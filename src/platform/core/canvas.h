@@ -21,8 +21,9 @@ public:
     Canvas& operator=(const Canvas&) = delete;
     Canvas(Canvas&& other) noexcept;
     Canvas& operator=(Canvas&&) = delete;
-    // Reports the drawing, so that it reaches the host soon even while no loop runs.
-    ~Canvas();
+    // Reports the drawing, so that it reaches the host soon even while no loop runs. A close request
+    // taken with that frame may end the program from here: on the headless device the end unwinds.
+    ~Canvas() noexcept(false);
 
     WindowId window() const { return window_; }
     // Always the full client area (0, 0, width, height), whatever is covered.

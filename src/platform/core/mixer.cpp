@@ -43,6 +43,10 @@ void Mixer::stop(SoundId id) {
     if (Sound* sound = find(id)) sound->playing = false;
 }
 
+bool Mixer::sounding() const {
+    return output_ && std::any_of(sounds_.begin(), sounds_.end(), [](const auto& s) { return s.second.playing; });
+}
+
 bool Mixer::playing(SoundId id) const {
     const Sound* sound = find(id);
     return sound && sound->playing;

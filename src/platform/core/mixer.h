@@ -42,6 +42,8 @@ public:
     // The primary output: while off, rendering gives silence and no sound moves on.
     void set_output(bool on) { output_ = on; }
     bool output() const { return output_; }
+    // Whether rendering gives more than silence: the output is on and a sound plays.
+    bool sounding() const;
 
     // Mixes the next out.size() / 2 frames into `out` (left, right, left, ...), replacing its content.
     void render(std::span<int16_t> out);

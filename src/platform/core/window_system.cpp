@@ -431,6 +431,11 @@ void WindowSystem::dispatch_queued(Queued entry) {
 }
 
 bool WindowSystem::dispatch_one() {
+    ++pass_;
+    return dispatch_next();
+}
+
+bool WindowSystem::dispatch_next() {
     for (auto* queue : {&posted_, &input_}) {
         while (!queue->empty()) {
             Queued entry = queue->front();
@@ -455,8 +460,9 @@ bool WindowSystem::dispatch_one() {
 }
 
 bool WindowSystem::dispatch_pending() {
+    ++pass_;
     bool any = false;
-    while (dispatch_one()) any = true;
+    while (dispatch_next()) any = true;
     return any;
 }
 
@@ -578,6 +584,7 @@ void WindowSystem::present_if_due() {
     if (device_ == nullptr || !screen_.present_due(now)) return;
     device_->present(screen_);
     screen_.presented(now);
+    take_close_request();
 }
 
 // --- timers ---
@@ -600,12 +607,31 @@ bool WindowSystem::kill_timer(WindowId id, uint32_t timer_id) {
     return n > 0;
 }
 
-bool WindowSystem::fire_due_timer() {
+std::optional<uint32_t> WindowSystem::until_next_timer() const {
     const uint32_t now = clock_.now_ms();
+    std::optional<uint32_t> next;
+    for (const Timer& t : timers_) {
+        if (!alive(t.window)) continue;
+        const uint32_t until = is_due(now, t.last, t.interval) ? 0 : t.interval - (now - t.last);
+        next = std::min(next.value_or(until), until);
+    }
+    return next;
+}
+
+bool WindowSystem::fire_due_timer() {
     std::erase_if(timers_, [&](const Timer& t) { return !alive(t.window); });
+    const auto due = [&](const Timer& t) { return t.pass != pass_ && is_due(clock_.now_ms(), t.last, t.interval); };
+    if (std::none_of(timers_.begin(), timers_.end(), due)) return false;
+    // Input that came while the last handler ran goes first (the pointer leaving a zone stops its timer).
+    if (device_ != nullptr) {
+        pump_input(*device_);
+        if (!posted_.empty() || !input_.empty()) return true;
+    }
     for (Timer& t : timers_) {
-        if (!is_due(now, t.last, t.interval)) continue;
-        t.last = now;
+        if (!due(t) || !alive(t.window)) continue;
+        // Late: the next firing counts from now, the intervals missed are not made up.
+        t.last = clock_.now_ms();
+        t.pass = pass_;
         dispatch_queued({{t.window, msg::timer, t.id, 0}});
         return true;
     }
@@ -650,7 +676,11 @@ void WindowSystem::handle_input(const InputEvent& event) {
     case InputKind::key_up: key_event(event); break;
     case InputKind::text: text_event(event); break;
     case InputKind::close_request:
-        if (close_handler_) close_handler_();
+        if (close_handler_ && !closing_) {
+            closing_ = true;
+            close_handler_();
+            closing_ = false;
+        }
         break;
     case InputKind::focus_gained: host_focused_ = true; break;
     case InputKind::focus_lost:
@@ -663,6 +693,13 @@ void WindowSystem::handle_input(const InputEvent& event) {
 void WindowSystem::pump_input(Device& device) {
     InputEvent event;
     while (device.poll_input(event)) handle_input(event);
+}
+
+void WindowSystem::take_close_request() {
+    if (device_ == nullptr || closing_ || !device_->take_close_request()) return;
+    InputEvent close;
+    close.kind = InputKind::close_request;
+    handle_input(close);
 }
 
 void WindowSystem::queue_mouse_move() {

@@ -7,7 +7,8 @@
 // mouse but are never painted, never hide what lies below and never take the focus).
 //
 // Queue order: posted messages, then input, then paint for invalid windows (parents before children),
-// then due timers. Idle comes only when all are empty.
+// then due timers. Idle comes only when all are empty. A timer's message is made only when nothing else
+// waits, the device's input read first, so input goes before a timer whose handler outlasts its interval.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -90,7 +91,7 @@ public:
     void set_filter(Filter filter) { filter_ = std::move(filter); }
     // Handles one queued message, paint or timer; false when nothing was due.
     bool dispatch_one();
-    // Handles everything due; false when there was nothing.
+    // Handles everything due, each timer at most once; false when there was nothing.
     bool dispatch_pending();
     bool has_pending() const;
 
@@ -102,13 +103,16 @@ public:
     // The canvas of a paint handler: validates the window.
     Canvas begin_paint(WindowId id);
     Canvas canvas(WindowId id);
-    // Presents the screen when a frame is due (also called from drawing while no loop runs).
+    // Presents the screen when a frame is due (also called from drawing while no loop runs), then
+    // takes a close request waiting at the device.
     void present_if_due();
 
     // --- timers ---
     // Fires every `ms` (counted from the last delivery); a second call replaces. Returns the id, 0 on failure.
     uint32_t set_timer(WindowId id, uint32_t timer_id, uint32_t ms);
     bool kill_timer(WindowId id, uint32_t timer_id);
+    // Milliseconds until the next timer is due (0: one is due); none without timers.
+    std::optional<uint32_t> until_next_timer() const;
 
     // --- capture and focus ---
     // All mouse messages go to the capturing window (coordinates may lie outside). Returns the previous.
@@ -128,6 +132,9 @@ public:
     void set_double_click(uint32_t ms, int width, int height);
     // What a close request of the desktop does (the game sends its own end message).
     void set_close_handler(std::function<void()> handler) { close_handler_ = std::move(handler); }
+    // Takes a close request waiting at the device for work that runs without the loop (each frame
+    // shown looks for one): runs the close handler, which need not return.
+    void take_close_request();
     bool host_focused() const { return host_focused_; }
 
     // --- used by Canvas ---
@@ -154,6 +161,7 @@ private:
         uint32_t id = 0;
         uint32_t interval = 0;
         uint32_t last = 0;
+        uint64_t pass = 0;  // the dispatch pass it last fired in
     };
     // A press or release as it came from the device, with the cursor's point.
     struct Press {
@@ -186,6 +194,8 @@ private:
     void paint_frame(WindowId id);
     // The pieces of `area` (screen coordinates) that no visible overlay above id's top-level window covers.
     std::vector<Rect> uncovered_parts(WindowId id, Rect area) const;
+    // The queued message, paint or timer next in line; false when nothing was due.
+    bool dispatch_next();
     bool fire_due_timer();
     void dispatch_queued(Queued entry);
     void queue_input(Message message, bool from_text = false);
@@ -208,6 +218,7 @@ private:
     std::deque<Queued> posted_;
     std::deque<Queued> input_;
     std::vector<Timer> timers_;
+    uint64_t pass_ = 0;  // dispatch passes so far: a timer fires once in each at most
     Filter filter_;
     std::function<void()> close_handler_;
 
@@ -218,6 +229,7 @@ private:
     uint8_t modifiers_ = 0;
     bool host_focused_ = true;
     bool text_suppressed_ = false;
+    bool closing_ = false;  // the close handler runs: a second request waits for it
 
     // Double clicks: the last press.
     uint32_t double_click_ms_ = default_double_click_ms;

@@ -24,7 +24,8 @@ bool Driver::start(const std::function<void()>& startup) {
 
 bool Driver::advance(uint32_t ms) {
     return guarded([&] {
-        for (uint32_t i = 0; i < ms; ++i) {
+        const uint32_t start = device_.clock().now_ms();
+        while (device_.clock().now_ms() - start < ms) {
             device_.clock().advance(1);
             platform_.step(idle_);
         }

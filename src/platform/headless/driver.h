@@ -1,6 +1,7 @@
 #pragma once
 // Runs the program on the headless device in driven time: start-up, then per millisecond the clock
-// moves on, due input arrives, everything pending is handled and exactly one idle pass runs.
+// moves on, due input arrives, everything pending is handled and exactly one idle pass runs (where a
+// frame takes time, the milliseconds it took pass without a step of their own).
 // The end of the program (ProgramEnded) stops the driver.
 #include <cstdint>
 #include <functional>

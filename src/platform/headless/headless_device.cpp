@@ -130,6 +130,7 @@ void HeadlessDevice::present(const Screen& screen) {
     last_palette_ = screen.palette();
     frames_.push_back({screen.frame_number() + 1, clock_.now_ms(), frame_hash(last_frame_, last_palette_)});
     if (keep_frames_) kept_frames_.push_back({clock_.now_ms(), last_frame_, last_palette_});
+    clock_.advance(present_ms_);
 }
 
 const HeadlessDevice::KeptFrame* HeadlessDevice::frame_at(uint32_t ms) const {

@@ -72,6 +72,8 @@ public:
     void keep_audio(bool on) { keep_audio_ = on; }
     // Keeps the pixels of every frame presented from now on, for pictures of earlier moments.
     void keep_frames(bool on) { keep_frames_ = on; }
+    // Every frame presented from now on takes this much clock time, as on a slow display.
+    void set_present_ms(uint32_t ms) { present_ms_ = ms; }
 
     // --- records ---
     const std::vector<Frame>& frames() const { return frames_; }
@@ -140,6 +142,7 @@ private:
     uint64_t audio_samples_ = 0;
     bool keep_audio_ = false;
     bool keep_frames_ = false;
+    uint32_t present_ms_ = 0;
     std::vector<KeptFrame> kept_frames_;
     std::vector<int16_t> kept_audio_;
     // Playback: frames waiting, and the clock time they were last counted down at.

@@ -25,6 +25,8 @@ namespace {
 constexpr uint64_t max_wait_ms = 24ull * 60 * 60 * 1000;
 constexpr int max_coordinate = 4095;
 constexpr int max_filmstrip_frames = 64;
+// A frame that takes longer is no display.
+constexpr int64_t max_frame_ms = 1000;
 
 const std::vector<std::string_view> all_key_names = {
     "A",     "B",      "C",         "D",    "E",      "F",        "G",        "H",        "I",      "J",
@@ -262,6 +264,11 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
     if (command == "close") {
         r.end();
         return Close{};
+    }
+    if (command == "frame-time") {
+        FrameTime f{static_cast<uint32_t>(r.number("MS", 0, max_frame_ms))};
+        r.end();
+        return f;
     }
     if (command == "screenshot") {
         const std::string_view name = r.word("FILE.png");
@@ -583,6 +590,7 @@ public:
         s_.device.script_close(now());
         advance(1);
     }
+    void operator()(const FrameTime& c) { s_.device.set_present_ms(c.ms); }
     void operator()(const Screenshot& c) {
         const std::filesystem::path path = prepare(c.file);
         const Screen& screen = s_.platform.screen();

@@ -15,6 +15,8 @@
 //   answer retry|cancel|ok|yes|no    the answer to the next message box (unanswered: cancel, no or ok);
 //                                    answers before any other line serve the program's start-up
 //   close                            the desktop asks the program to end (window close button)
+//   frame-time MS                    every frame presented from now on takes MS milliseconds of game
+//                                    time, as on a slow display (0: none, as at the start)
 //   screenshot FILE.png              write the screen (relative to the output folder)
 //   screenshot-at MS FILE.png        write what the screen showed at game time MS (ms since the start;
 //                                    not later than now), start-up included: the logo during its wait
@@ -99,6 +101,9 @@ struct Answer {
     BoxAnswer answer = BoxAnswer::cancel;
 };
 struct Close {};
+struct FrameTime {
+    uint32_t ms = 0;
+};
 struct Screenshot {
     std::string file;
 };
@@ -144,7 +149,7 @@ struct GameCommand {
 
 using Action = std::variant<Wait, Move, Click, Drag, Key, Type, Answer, Close, Screenshot, Dump, ExpectPixel,
                             ExpectDumpLine, ExpectBox, ExpectNoBox, ExpectExit, UseScreen, ScreenshotAt, GameCommand,
-                            Filmstrip, ScreenshotZbf>;
+                            Filmstrip, ScreenshotZbf, FrameTime>;
 
 struct Command {
     int line = 0;

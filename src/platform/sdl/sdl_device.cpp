@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "platform/core/game_files.h"
@@ -75,8 +76,6 @@ SdlDevice::~SdlDevice() { close_everything(); }
 void SdlDevice::close_everything() {
     if (audio_ != 0) SDL_CloseAudioDevice(audio_);
     audio_ = 0;
-    if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
-    prescaled_ = nullptr;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     if (format_ != nullptr) SDL_FreeFormat(format_);
@@ -119,6 +118,23 @@ void SdlDevice::open_audio() {
 
 namespace {
 
+// Whether the renderer is a GL that draws on the processor (no graphics driver, a virtual machine, a
+// virtual display): the renderer is made current by SDL, so GL names itself.
+bool gl_on_processor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    constexpr unsigned gl_renderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get_string != nullptr ? get_string(gl_renderer) : nullptr;
+    if (name == nullptr) return false;
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    return gl.find("llvmpipe") != gl.npos || gl.find("softpipe") != gl.npos || gl.find("swrast") != gl.npos ||
+           gl.find("Software Rasterizer") != gl.npos;
+}
+
 // The window's own 32-bit format where the renderer takes it for textures, so a copy to the window
 // needs no conversion; else ARGB.
 Uint32 texture_format(SDL_Window* window, SDL_Renderer* renderer) {
@@ -155,7 +171,7 @@ Rect SdlDevice::display_bounds() const {
 
 bool SdlDevice::show_window(ScreenSize size, std::string& error) {
     logical_ = size;
-    const ScreenSize host = host_window_size(size, full_screen_, display_bounds());
+    const ScreenSize host = settings_.window_size.value_or(host_window_size(size, full_screen_, display_bounds()));
     const SDL_Rect display = whole_display();
     const int x = full_screen_ ? display.x : SDL_WINDOWPOS_CENTERED, y = full_screen_ ? display.y : SDL_WINDOWPOS_CENTERED;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -166,105 +182,118 @@ bool SdlDevice::show_window(ScreenSize size, std::string& error) {
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // A GL that draws on the processor spends several times what SDL's own software renderer does on
+    // a frame (the picture is scaled here, so the renderer only copies it): that one then, with the
+    // window's pixels handed to the desktop as they are rather than through GL once more.
+    if (renderer_ != nullptr && gl_on_processor(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
     if (renderer_ == nullptr) {
         error = std::string("Im Fenster l\xC3\xA4sst sich nicht zeichnen: ") + SDL_GetError();
         return false;
     }
-    const Uint32 format = texture_format(window_, renderer_);
-    format_ = SDL_AllocFormat(format);
-    texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
-    if (texture_ == nullptr || format_ == nullptr) {
+    format_ = SDL_AllocFormat(texture_format(window_, renderer_));
+    converted_palette_.reset();
+    shown_.clear();
+    if (format_ == nullptr || !update_layout()) {
         error = std::string("Das Bild des Spiels l\xC3\xA4sst sich nicht anlegen: ") + SDL_GetError();
         return false;
     }
-    converted_palette_.reset();
-    // Black until the first frame.
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        const Uint32 black = SDL_MapRGB(format_, 0, 0, 0);
-        for (int y = 0; y < size.height; ++y)
-            std::fill_n(static_cast<uint32_t*>(pixels) + static_cast<ptrdiff_t>(y) * (pitch / 4), size.width, black);
-        SDL_UnlockTexture(texture_);
-    }
     if (SDL_Cursor* c = cursor_for(shape_); c != nullptr) SDL_SetCursor(c);
-    update_layout();
     redraw();
     return true;
 }
 
-bool SdlDevice::make_prescaled(int factor) {
-    if (prescaled_ != nullptr && prescale_ == factor) return true;
-    if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
-    prescaled_ = nullptr;
-    prescale_ = 0;
-    SDL_RendererInfo info{};
-    if (!SDL_RenderTargetSupported(renderer_) || SDL_GetRendererInfo(renderer_, &info) != 0) return false;
-    const int w = logical_.width * factor, h = logical_.height * factor;
-    if ((info.max_texture_width > 0 && w > info.max_texture_width) ||
-        (info.max_texture_height > 0 && h > info.max_texture_height))
-        return false;
-    prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (prescaled_ == nullptr) return false;
-    SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
-    prescale_ = factor;
-    return true;
+bool SdlDevice::make_texture(ScreenSize size) {
+    if (texture_ != nullptr && picture_ == size) return true;
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, format_->format, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    picture_ = texture_ != nullptr ? size : ScreenSize{};
+    return texture_ != nullptr;
 }
 
-void SdlDevice::update_layout() {
-    if (renderer_ == nullptr || logical_.width <= 0) return;
+bool SdlDevice::update_layout() {
+    if (renderer_ == nullptr || format_ == nullptr || logical_.width <= 0) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const ScreenFit fit = fit_screen(logical_, w, h);
     target_ = {fit.target.left, fit.target.top, fit.target.width(), fit.target.height()};
-    covers_output_ = target_.w == w && target_.h == h;
-    // Whole factors copy pixels; otherwise the next whole factor up, filtered down (below 1: the
-    // filter alone).
-    const int next_whole = (target_.w + logical_.width - 1) / logical_.width;
-    const bool prescale = fit.whole_factor == 0 && next_whole >= 2 && make_prescaled(next_whole);
-    if (!prescale && prescaled_ != nullptr) {
-        SDL_DestroyTexture(prescaled_);
-        prescaled_ = nullptr;
-        prescale_ = 0;
-    }
-    SDL_SetTextureScaleMode(texture_, fit.whole_factor == 0 && !prescale ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    // Whole factors copy pixels; otherwise the next whole factor up, filtered down here, so the renderer
+    // only copies (below 1, or where the renderer takes no texture that large: its filter alone).
+    const ScreenSize target{target_.w, target_.h};
+    const bool here = fit.whole_factor == 0 && target.width >= logical_.width && target.height >= logical_.height &&
+                      make_texture(target);
+    if (!here && !make_texture(logical_)) return false;
+    scaled_.reset();
+    if (here) scaled_.emplace(logical_, target);
+    SDL_SetTextureScaleMode(texture_, fit.whole_factor == 0 && !here ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     apply_grab();
+    convert_rows({0, logical_.height});
+    return true;
 }
 
 void SdlDevice::redraw() {
     if (renderer_ == nullptr || texture_ == nullptr) return;
-    SDL_Texture* shown = texture_;
-    if (prescaled_ != nullptr && SDL_SetRenderTarget(renderer_, prescaled_) == 0) {
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        shown = prescaled_;
-    }
-    if (!covers_output_) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    }
-    SDL_RenderCopy(renderer_, shown, nullptr, &target_);
+    // Black beside the picture: the renderer keeps nothing of the frame before.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int right = target_.x + target_.w, bottom = target_.y + target_.h;
+    const SDL_Rect bars[] = {{0, 0, target_.x, h},
+                             {right, 0, w - right, h},
+                             {target_.x, 0, target_.w, target_.y},
+                             {target_.x, bottom, target_.w, h - bottom}};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target_);
     SDL_RenderPresent(renderer_);
 }
 
-void SdlDevice::convert_rows(const Screen& screen, Rows rows) {
-    const SDL_Rect band{0, rows.top, logical_.width, rows.bottom - rows.top};
-    void* out = nullptr;
+void SdlDevice::convert_rows(Rows rows) {
+    const Rows band = scaled_ ? scaled_->target_rows(rows) : rows;
+    if (band.empty()) return;
+    const SDL_Rect area{0, band.top, picture_.width, band.bottom - band.top};
+    void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_, &band, &out, &pitch) != 0) return;
-    const Surface& s = screen.surface();
-    for (int y = rows.top; y < rows.bottom; ++y) {
-        uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y - rows.top) * pitch);
-        converter_->convert(s.row(y), to, logical_.width);
+    if (SDL_LockTexture(texture_, &area, &pixels, &pitch) != 0) return;
+    auto* to = static_cast<uint8_t*>(pixels);
+    if (shown_.empty() || !converter_) {
+        // Black until the first frame.
+        const Uint32 black = SDL_MapRGB(format_, 0, 0, 0);
+        for (int y = band.top; y < band.bottom; ++y, to += pitch)
+            std::fill_n(reinterpret_cast<uint32_t*>(to), picture_.width, black);
+    } else if (scaled_) {
+        scaled_->convert(shown_, *converter_, band, to, pitch);
+    } else {
+        for (int y = band.top; y < band.bottom; ++y, to += pitch)
+            converter_->convert(shown_.row(y), reinterpret_cast<uint32_t*>(to), logical_.width);
     }
     SDL_UnlockTexture(texture_);
 }
 
+Rows SdlDevice::take_new_rows(const Surface& screen, Rows rows) {
+    const auto width = static_cast<size_t>(logical_.width);
+    const auto same = [&](int y) { return std::equal(screen.row(y), screen.row(y) + width, shown_.row(y)); };
+    while (!rows.empty() && same(rows.top)) ++rows.top;
+    while (!rows.empty() && same(rows.bottom - 1)) --rows.bottom;
+    for (int y = rows.top; y < rows.bottom; ++y) std::copy_n(screen.row(y), width, shown_.row(y));
+    return rows;
+}
+
 void SdlDevice::present(const Screen& screen) {
     if (window_ == nullptr || texture_ == nullptr || !(screen.size() == logical_)) return;
-    Rows rows = screen.changed_rows();
-    // A new palette recolours every row; otherwise only the rows drawn in since the last frame change.
-    if (!converted_palette_ || !(*converted_palette_ == screen.palette())) {
+    if (first_frame_ms_ == 0) first_frame_ms_ = SDL_GetTicks64();
+    armed_frame_shown_ = close_armed_;
+    // Keeps the desktop from thinking the program hangs while work runs without the loop; the events
+    // stay queued for the loop.
+    SDL_PumpEvents();
+    Rows rows;
+    // A new palette recolours every row; otherwise only the rows drawn in since the last frame, as far
+    // as they show something new: a frame like the one shown is not shown again.
+    if (!converted_palette_ || !(*converted_palette_ == screen.palette()) || shown_.empty()) {
         converted_palette_ = screen.palette();
         std::array<uint32_t, 256> colours{};
         for (int i = 0; i < 256; ++i) {
@@ -272,15 +301,14 @@ void SdlDevice::present(const Screen& screen) {
             colours[static_cast<size_t>(i)] = SDL_MapRGB(format_, c.r, c.g, c.b);
         }
         converter_.emplace(colours);
+        shown_ = screen.surface();
         rows = {0, logical_.height};
+    } else {
+        rows = take_new_rows(screen.surface(), screen.changed_rows());
     }
-    if (!rows.empty()) convert_rows(screen, rows);
+    if (rows.empty()) return;
+    convert_rows(rows);
     redraw();
-    // Keeps the desktop from thinking the program hangs while work runs without the loop;
-    // the events stay queued for the loop.
-    SDL_PumpEvents();
-    if (first_frame_ms_ == 0) first_frame_ms_ = SDL_GetTicks64();
-    armed_frame_shown_ = close_armed_;
 }
 
 std::vector<uint32_t> SdlDevice::read_window(int& width, int& height) const {
@@ -291,6 +319,11 @@ std::vector<uint32_t> SdlDevice::read_window(int& width, int& height) const {
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), width * 4) != 0) return {};
     for (uint32_t& p : pixels) p &= 0xFFFFFFu;
     return pixels;
+}
+
+std::string SdlDevice::renderer_name() const {
+    SDL_RendererInfo info{};
+    return renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
 }
 
 void SdlDevice::toggle_full_screen() {
@@ -435,6 +468,12 @@ bool SdlDevice::poll_input(InputEvent& event) {
 }
 
 void SdlDevice::wait_input(uint32_t max_ms) {
+    // The close request of a smoke test comes on time.
+    if (!quit_sent_ && armed_frame_shown_) return;
+    if (!quit_sent_ && settings_.quit_after_ms > 0 && first_frame_ms_ != 0) {
+        const uint64_t at = first_frame_ms_ + settings_.quit_after_ms, now = SDL_GetTicks64();
+        max_ms = static_cast<uint32_t>(std::min<uint64_t>(max_ms, at > now ? at - now : 0));
+    }
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint32_t>(max_ms, 1000)));
 }
 

@@ -2,7 +2,7 @@
 // The device on SDL2: one resizable window showing the logical screen as large as fits with its aspect
 // kept (sharp at whole factors; otherwise drawn at the next whole factor and filtered down, which keeps
 // text crisp), host input in logical coordinates, app-modal boxes, audio queued from the main thread,
-// music decoded on worker threads.
+// music decoded on worker threads. Only rows that show something new reach the window.
 #include <SDL.h>
 
 #include <array>
@@ -15,6 +15,7 @@
 
 #include "platform/device.h"
 #include "platform/sdl/palette_rows.h"
+#include "platform/sdl/scaled_rows.h"
 
 namespace platform::sdl {
 
@@ -22,6 +23,7 @@ struct SdlSettings {
     bool windowed = false;      // else full-screen desktop; Alt+Enter switches
     uint32_t quit_after_ms = 0;  // > 0: a close request that long after the first frame (smoke tests)
     bool debug_output = false;  // the game's debug texts to standard error
+    std::optional<ScreenSize> window_size;  // instead of the size chosen for the display (benchmarks)
 };
 
 class SdlDevice final : public Device {
@@ -54,6 +56,8 @@ public:
     void close_after_next_frame() { close_armed_ = true; }
     // What the window shows, as 0xRRGGBB, row by row (tests and benchmarks).
     std::vector<uint32_t> read_window(int& width, int& height) const;
+    // The renderer SDL took (benchmarks).
+    std::string renderer_name() const;
     void debug_text(std::string_view text) override;
     [[noreturn]] void end_program(int code) override;
 
@@ -64,10 +68,15 @@ private:
     explicit SdlDevice(const SdlSettings& settings);
     void open_audio();
     void toggle_full_screen();
-    void update_layout();
+    // The picture's place and scale for the window's size, its texture, and every row anew; false
+    // when no texture can be made.
+    bool update_layout();
+    bool make_texture(ScreenSize size);
     void redraw();
-    bool make_prescaled(int factor);
-    void convert_rows(const Screen& screen, Rows rows);
+    // Logical rows of the frame shown into the texture.
+    void convert_rows(Rows rows);
+    // The rows of `rows` in which the screen differs from the frame shown, taken into it.
+    Rows take_new_rows(const Surface& screen, Rows rows);
     bool quit_due();
     void apply_grab();
     Point to_logical(int window_x, int window_y) const;
@@ -80,19 +89,20 @@ private:
     SdlSettings settings_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // The picture: the screen's size, or the target's where it is scaled here.
     SDL_Texture* texture_ = nullptr;
+    ScreenSize picture_{};
     SDL_PixelFormat* format_ = nullptr;  // the texture's: the window's own where the renderer takes it
     // At a scale that is not whole: the screen at the next whole factor, filtered down to the target.
-    SDL_Texture* prescaled_ = nullptr;
-    int prescale_ = 0;
+    std::optional<Scaled_rows> scaled_;
     ScreenSize logical_{};
     SDL_Rect target_{};  // where the logical screen lies in the window's drawable area
-    bool covers_output_ = false;
     bool full_screen_ = true;
     bool focused_ = true;
     std::optional<Rect> grab_;
-    // The palette the texture's pixels were converted with, and its converter to texture pixels; none
-    // after the texture was made, so the first frame converts every row.
+    // The frame shown (empty before the first), the palette it was converted with, and its converter
+    // to texture pixels.
+    Surface shown_;
     std::optional<Palette> converted_palette_;
     std::optional<Palette_rows> converter_;
 

@@ -69,6 +69,38 @@ TEST_F(SdlDeviceTest, A640x480GameFillsTheFullScreenDisplayWithItsAspectKept) {
     EXPECT_EQ(shown(514, 384), blue);
 }
 
+TEST_F(SdlDeviceTest, ADisplayOfAnotherAspectShowsThePictureScaledBetweenBlackBars) {
+    // 1024 x 768 filling 1920 x 1080: 1440 x 1080 from x 240, enlarged twice and filtered down.
+    sdl::SdlSettings settings;
+    settings.windowed = true;
+    settings.window_size = ScreenSize{1920, 1080};
+    std::string error;
+    auto device = sdl::SdlDevice::open(settings, error);
+    ASSERT_NE(device, nullptr) << error;
+    ASSERT_TRUE(device->show_window({1024, 768}, error)) << error;
+    Screen screen({1024, 768});
+    screen.surface().fill({512, 0, 1024, 768}, 1);
+    screen.show_palette(two_colours({255, 0, 0}, {0, 0, 255}));
+    device->present(screen);
+    screen.presented(0);
+    read(*device);
+    ASSERT_EQ(width_, 1920);
+    ASSERT_EQ(height_, 1080);
+    for (const int x : {0, 239, 1680, 1919}) EXPECT_EQ(shown(x, 540), 0u) << x;
+    EXPECT_EQ(shown(240, 0), red);
+    EXPECT_EQ(shown(1679, 1079), blue);
+    // The edge between the halves falls between two enlarged pixels: it stays sharp.
+    EXPECT_EQ(shown(959, 540), red);
+    EXPECT_EQ(shown(960, 540), blue);
+    // A band drawn in reaches the window's rows that show it.
+    screen.surface().fill({0, 100, 512, 110}, 1);
+    screen.mark_changed({0, 100, 1024, 110});
+    device->present(screen);
+    read(*device);
+    EXPECT_EQ(shown(300, 105 * 1080 / 768), blue);
+    EXPECT_EQ(shown(300, 98 * 1080 / 768), red);
+}
+
 TEST_F(SdlDeviceTest, OnlyTheRowsDrawnInAreConvertedUnlessThePaletteChanges) {
     auto device = open(true, {640, 480});
     ASSERT_NE(device, nullptr);
