@@ -1,4 +1,5 @@
-// Ini contents of any bytes: reading never fails, and a value written can always be read back.
+// Ini contents of any bytes: reading never fails, a value written can always be read back, and a file
+// cut to a size limit keeps the values written and reads as before wherever a key stays.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -15,5 +16,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ini::parse_int(written, "optionen", "AUDIO", -1) != 7) std::abort();
     const std::string again = ini::with_value(written, "OPTIONEN", "Audio", "7");
     if (again != written) std::abort();  // writing the same value twice changes nothing
+
+    // Half the file's room and that of the two entries.
+    const ini::Entry entries[] = {{"Audio", "7"}, {"Sound", "0"}};
+    const size_t limit = size / 2 + 30;
+    const auto whole = ini::with_values(content, "OPTIONEN", entries, SIZE_MAX);
+    const auto cut = ini::with_values(content, "OPTIONEN", entries, limit);
+    if (!whole || !cut || cut->size() > limit) std::abort();
+    if (ini::parse_int(*cut, "OPTIONEN", "Audio", -1) != 7 || ini::parse_int(*cut, "OPTIONEN", "Sound", -1) != 0)
+        std::abort();
+    constexpr int missing = -123456789;
+    for (const char* section : {"OPTIONEN", "INSTALL", "A", ""})
+        for (const char* key : {"Audio", "Installation", "a", "b", ""}) {
+            const int now = ini::parse_int(*cut, section, key, missing);
+            if (now != missing && now != ini::parse_int(*whole, section, key, missing)) std::abort();
+        }
+    if (ini::with_values(*cut, "OPTIONEN", entries, limit) != cut) std::abort();  // a second write keeps it
     return 0;
 }

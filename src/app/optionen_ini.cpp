@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -51,12 +52,14 @@ std::string ini_pfad(std::string_view verzeichnis) { return platform::join_path(
 
 void optionen_lesen(Spieldaten& spiel, std::string_view ini) {
     const platform::GameFiles& dateien = platform::game_files();
-    const int installation = platform::ini::read_int(dateien, ini, abschnitt_install, "Installation", 0);
+    const std::optional<std::string> inhalt = platform::ini::read_file(dateien, ini);
+    const std::string_view text = inhalt ? std::string_view(*inhalt) : std::string_view();
+    const int installation = platform::ini::parse_int(text, abschnitt_install, "Installation", 0);
     // Any other value would pick a column the directory table does not have.
     spiel.installation = installation >= 0 && installation < installationsvarianten ? installation : 0;
     for (const Option& o : optionen)
-        o.setzen(spiel, platform::ini::read_choice(dateien, ini, abschnitt_optionen, o.schluessel, o.werte));
-    if (platform::ini::unreadable(dateien, ini)) {
+        o.setzen(spiel, platform::ini::parse_choice(text, abschnitt_optionen, o.schluessel, o.werte));
+    if (!inhalt && dateien.exists(ini)) {
         const auto host = dateien.host_path_for_read(ini);
         std::fprintf(stderr, "zarnovek: Die Datei %s konnte nicht gelesen werden; beim Beenden wird sie ersetzt.\n",
                      host ? host->c_str() : std::string(ini).c_str());

@@ -98,10 +98,11 @@ DisplaySettings read_display_settings() {
         std::span<const int> values;
     } keys[] = {{"Fenster", fenster}, {"Breite", breite}};
     std::vector<ini::Entry> corrected;
-    for (const auto& k : keys)
-        if (ini::read_int(game_files(), ini, "ANZEIGE", k.key, k.values.front()) !=
-            ini::read_choice(game_files(), ini, "ANZEIGE", k.key, k.values))
+    for (const auto& k : keys) {
+        const auto text = ini::read_text(game_files(), ini, "ANZEIGE", k.key);
+        if (text && ini::number(*text) != ini::read_choice(game_files(), ini, "ANZEIGE", k.key, k.values))
             corrected.push_back({k.key, std::to_string(k.values.front())});
+    }
     if (!corrected.empty()) ini::write_strings(game_files(), ini, "ANZEIGE", corrected);
     settings.windowed = ini::read_choice(game_files(), ini, "ANZEIGE", "Fenster", fenster) == 1;
     const int width = ini::read_choice(game_files(), ini, "ANZEIGE", "Breite", breite);

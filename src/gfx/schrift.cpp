@@ -47,6 +47,18 @@ int symbole_zeichnen(platform::Surface& ziel, std::string_view text, std::span<c
     return summe - vorschub + symbol_groesse;
 }
 
+std::string grossbuchstaben(std::string_view text) {
+    std::string s(text);
+    for (char& c : s) {
+        const auto u = static_cast<uint8_t>(c);
+        if (u >= 'a' && u <= 'z')
+            c = static_cast<char>(u - 'a' + 'A');
+        else if (u >= 29 && u <= 31)
+            c = static_cast<char>(u - 3);
+    }
+    return s;
+}
+
 }  // namespace gfx
 
 int textbreite(std::string_view text, std::span<const uint8_t> breiten) {

@@ -4,6 +4,7 @@
 // Advances come from a width table: entry ch - 26 for code ch, entry 97 the advance of one symbol.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/core/surface.h"
@@ -22,6 +23,10 @@ int text_zeichnen(platform::Surface& ziel, std::string_view text, std::span<cons
 // edge of the last symbol.
 int symbole_zeichnen(platform::Surface& ziel, std::string_view text, std::span<const uint8_t> breiten, int x, int y,
                      const platform::Surface& schrift);
+
+// A text as font 2, which has capitals only, can show it: a..z and the umlauts 29..31 become their
+// capitals.
+std::string grossbuchstaben(std::string_view text);
 
 }  // namespace gfx
 

@@ -1,13 +1,13 @@
 #include "timetable/fs_fahrplan_neu.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "app/id_befehle.h"
 #include "app/um_nachrichten.h"
 #include "buildings/gebaeude_basis.h"
 #include "gfx/fenster_kopie.h"
+#include "gfx/schrift.h"
 #include "platform/core/window_system.h"
 #include "platform/headless/script.h"
 #include "platform/platform.h"
@@ -39,17 +39,6 @@ constexpr int schild_breite = 120;
 constexpr int schild_hoehe = 10;
 constexpr int picker_blatt = 1;
 constexpr const char* abschnitt = "fahrplan";
-
-// Font 2 has capitals only: lower-case letters and the umlauts 29..31 become their capitals.
-std::string grossbuchstaben(const char* name) {
-    std::string s = name != nullptr ? name : "";
-    for (char& c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 29 && u <= 31) c = static_cast<char>(u - 3);
-        else c = static_cast<char>(std::toupper(u));
-    }
-    return s;
-}
 
 }  // namespace
 
@@ -228,8 +217,8 @@ void FS_FAHRPLAN_NEU::stationsname_zeigen(int eintrag) {
     schild.fuellen(0, 0, schild_breite, schild_hoehe, 0);
     int w = 0;
     if (vorgaben != nullptr)
-        w = schild.text_bild(grossbuchstaben(b->name()), vorgaben->breiten_schrift_2, 2, 0, spieldaten->schrift_2, 8, 8,
-                             10);
+        w = schild.text_bild(gfx::grossbuchstaben(b->name() != nullptr ? b->name() : ""), vorgaben->breiten_schrift_2,
+                             2, 0, spieldaten->schrift_2, 8, 8, 10);
     const int sx = 128 * karte_schritt_x, sy = 128 * karte_schritt_y;
     if (r.rechts - sx + w < fenster_seite) {
         schild_links = r.rechts - sx;

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/verzeichnistabelle.h"
 #include "platform/core/game_files.h"
+#include "platform/core/ini_file.h"
 #include "state/spieldaten.h"
 #include "support/testordner.h"
 
@@ -87,27 +89,41 @@ TEST_F(Optionen_ini, ValuesThePopUpCannotShowCountAsTheDefaultsAndAreWrittenBack
         int32_t erwartet;
     };
     const Fall faelle[] = {
-        {"Autosave=7", &Spieldaten::opt_autosave, 1},     {"Autosave=0", &Spieldaten::opt_autosave, 0},
-        {"Audio=-1", &Spieldaten::opt_audio, 1},          {"Fahrzeug=2", &Spieldaten::opt_fahrzeug, 1},
-        {"Umgebung=0", &Spieldaten::opt_umgebung, 0},     {"Stadtverkehr=99", &Spieldaten::opt_stadtverkehr, 1},
-        {"Animationen=5", &Spieldaten::opt_animationen, 1}, {"Jahreszeiten=-0", &Spieldaten::opt_jahreszeiten, 0},
+        {"Autosave=7", &Spieldaten::opt_autosave, 1},
+        {"Autosave=0", &Spieldaten::opt_autosave, 0},
+        {"Audio=-1", &Spieldaten::opt_audio, 1},
+        {"Fahrzeug=2", &Spieldaten::opt_fahrzeug, 1},
+        {"Umgebung=0", &Spieldaten::opt_umgebung, 0},
+        {"Stadtverkehr=99", &Spieldaten::opt_stadtverkehr, 1},
+        {"Animationen=5", &Spieldaten::opt_animationen, 1},
+        {"Jahreszeiten=-0", &Spieldaten::opt_jahreszeiten, 0},
         {"Sound=3", &Spieldaten::opt_sound, 1},
+        // Not a number, or no digit after the sign: the default, not 0.
+        {"Umgebung=abc", &Spieldaten::opt_umgebung, 1},
+        {"Audio=", &Spieldaten::opt_audio, 1},
+        {"Fahrzeug=-", &Spieldaten::opt_fahrzeug, 1},
+        {"Sound=+ 0", &Spieldaten::opt_sound, 1},
+        {"Autosave=  +0  ", &Spieldaten::opt_autosave, 0},
+        {"Stadtverkehr=0 ; aus", &Spieldaten::opt_stadtverkehr, 0},
+        {"Animationen=4294967296", &Spieldaten::opt_animationen, 1},
+        {"Jahreszeiten=-4294967296", &Spieldaten::opt_jahreszeiten, 1},
     };
     for (const Fall& f : faelle) {
         ini_ablegen(std::string("[OPTIONEN]\r\n") + f.zeile + "\r\n");
         optionen_lesen(spiel, pfad());
         EXPECT_EQ(spiel.*f.feld, f.erwartet) << f.zeile;
     }
-    const std::pair<const char*, int> tempi[] = {{"1", 1}, {"2", 2}, {"4", 4}, {"3", 1}, {"-7", 1}, {"260", 1}, {"0", 1}};
+    const std::pair<const char*, int> tempi[] = {{"1", 1},   {"2", 2}, {"4", 4},  {"3", 1}, {"-7", 1},
+                                                 {"260", 1}, {"0", 1}, {"x4", 1}, {"4x", 4}};
     for (const auto& [text, tempo] : tempi) {
         ini_ablegen(std::string("[OPTIONEN]\r\nScrollspeed=") + text + "\r\n");
         optionen_lesen(spiel, pfad());
         EXPECT_EQ(spiel.opt_scrollspeed, tempo) << text;
     }
-    ini_ablegen("[OPTIONEN]\r\nAutosave=7\r\nScrollspeed=-7\r\n");
+    ini_ablegen("[OPTIONEN]\r\nAutosave=7\r\nUmgebung=abc\r\nScrollspeed=-7\r\n");
     optionen_lesen(spiel, pfad());
     ASSERT_TRUE(optionen_schreiben(spiel, pfad()));
-    EXPECT_NE(ini_lesen().find("Autosave=1\r\nScrollspeed=1\r\n"), std::string::npos) << ini_lesen();
+    EXPECT_NE(ini_lesen().find("Autosave=1\r\nUmgebung=1\r\nScrollspeed=1\r\n"), std::string::npos) << ini_lesen();
 }
 
 // A 20 MB line or binary bytes: every default, a line that says the file could not be read, and at the
@@ -127,6 +143,53 @@ TEST_F(Optionen_ini, AFileThatCannotBeReadIsNamedAndReplacedByAGoodOne) {
                   "[OPTIONEN]\r\nAudio=1\r\nFahrzeug=1\r\nUmgebung=1\r\nStadtverkehr=1\r\nAnimationen=1\r\n"
                   "Jahreszeiten=1\r\nAutosave=1\r\nScrollspeed=1\r\nSound=1\r\n");
         fs::remove(basis_ / "user" / "zarnovek.ini");
+    }
+}
+
+// Settings of exactly `groesse` bytes: the player's keys at the start and the end, LF comment lines
+// between, so that the game's CR LF lines would make the file longer.
+std::string ini_der_groesse(size_t groesse) {
+    const std::string kopf = "[INSTALL]\nInstallation=2\n[OPTIONEN]\nAudio=0\nScrollspeed=4\n";
+    const std::string fuss = "[EIGENES]\nSchluessel=7\n";
+    std::string mitte;
+    const std::string zeile = "; " + std::string(97, '-') + "\n";
+    while (kopf.size() + mitte.size() + fuss.size() + 2 * zeile.size() <= groesse) mitte += zeile;
+    mitte += ";" + std::string(groesse - kopf.size() - mitte.size() - fuss.size() - 2, 'x') + "\n";
+    return kopf + mitte + fuss;
+}
+
+// Around the read limit: a file the game could read keeps its options and the player's keys through the
+// write; one it could not is replaced. Either way what it writes reads back, and writing it again
+// changes nothing.
+TEST_F(Optionen_ini, WhatTheGameWritesItCanAlwaysReadAgain) {
+    const auto grenze = static_cast<size_t>(platform::read_limit(platform::FileKind::ini));
+    for (const size_t groesse : {grenze - 1, grenze, grenze + 1}) {
+        SCOPED_TRACE(groesse);
+        fs::remove(basis_ / "user" / "zarnovek.ini");
+        ini_ablegen(ini_der_groesse(groesse));
+        ASSERT_EQ(fs::file_size(basis_ / "install" / "zarnovek.ini"), groesse);
+        const bool lesbar = groesse <= grenze;
+        ::testing::internal::CaptureStderr();
+        optionen_lesen(spiel, pfad());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr().empty(), lesbar);
+        EXPECT_EQ(spiel.opt_audio, lesbar ? 0 : 1);
+        EXPECT_EQ(spiel.opt_scrollspeed, lesbar ? 4 : 1);
+        spiel.opt_fahrzeug = 0;
+        ASSERT_TRUE(optionen_schreiben(spiel, pfad()));
+        const std::string geschrieben = ini_lesen();
+        EXPECT_LE(geschrieben.size(), grenze);
+
+        auto wieder = std::make_unique<Spieldaten>();
+        ::testing::internal::CaptureStderr();
+        optionen_lesen(*wieder, pfad());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(wieder->opt_audio, spiel.opt_audio);
+        EXPECT_EQ(wieder->opt_fahrzeug, 0);
+        EXPECT_EQ(wieder->opt_scrollspeed, spiel.opt_scrollspeed);
+        EXPECT_EQ(wieder->installation, lesbar ? 2 : 0);
+        EXPECT_EQ(platform::ini::parse_int(geschrieben, "EIGENES", "Schluessel", 0), lesbar ? 7 : 0);
+        ASSERT_TRUE(optionen_schreiben(*wieder, pfad()));
+        EXPECT_EQ(ini_lesen(), geschrieben);
     }
 }
 

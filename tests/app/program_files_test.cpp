@@ -112,6 +112,7 @@ TEST_F(ProgramFiles, DisplayValuesTheGameDoesNotKnowCountAsTheDefaultsAndAreWrit
         {"Fenster=-1\r\nBreite=123456", false, std::nullopt, "Fenster=0\r\nBreite=0"},
         {"Fenster=2\r\nBreite=640", false, ScreenSize{640, 480}, "Fenster=0\r\nBreite=640"},
         {"Breite=0", false, std::nullopt, "Breite=0"},
+        {"Fenster=ja\r\nBreite=", false, std::nullopt, "Fenster=0\r\nBreite=0"},
     };
     for (const Case& c : cases) {
         put("user/zarnovek.ini", std::string("[ANZEIGE]\r\n") + c.ini + "\r\n");

@@ -2,10 +2,13 @@
 // steep ground, equal seeds giving equal maps, cities at the map's corners growing for years; and street
 // growth: take-overs, merges into crossings, level crossings, the bridge rule and the side rule.
 #include <set>
+#include <string>
+#include <vector>
 
 #include "cities/stadt_skript.h"
 #include "cities/staedte_umgebung.h"
 #include "land/wegenetz.h"
+#include "state/fenster_dienste.h"
 
 namespace {
 
@@ -100,6 +103,33 @@ TEST_F(Gruendung, ABuiltHouseStartsTheCountOfFailedAttemptsAfresh) {
         ASSERT_EQ(s.fehlversuche, 0) << "attempt " << versuch;
     }
     EXPECT_EQ(gebaut, 5);
+}
+
+// A founding on a city's field grows it to its next target (the editor's city tool): each new house is
+// shown at once with the whole view brought up to date, and at the end the view once more.
+TEST_F(Gruendung, GrowingShowsEachNewHouseInTheWholeView) {
+    ASSERT_EQ(gruenden(100, 100, 0, 3), 0);
+    const int vorher = staedte().stadt_nummer(1)->stadt_einw;
+    int x = 90;
+    while (x < 110 && feld(x, 100).stadtnum() != 1) ++x;
+    std::vector<std::string> aufrufe;
+    const Fenster_dienste welt_dienste = fenster_dienste();
+    Fenster_dienste d = welt_dienste;
+    const auto merken = [&](const char* name) {
+        aufrufe.push_back(std::string(name) + (spiel().objekte_neu == 1 ? " mit objekten" : ""));
+    };
+    d.ansicht_aktualisieren = [&] { merken("aktualisieren"); };
+    d.ansicht_ganz_aktualisieren = [&] { merken("ganz"); };
+    fenster_dienste_setzen(d);
+    spiel().objekte_neu = 0;
+    EXPECT_EQ(staedte().stadt_gruenden(x, 100), 0);
+    fenster_dienste_setzen(welt_dienste);
+
+    EXPECT_GT(staedte().stadt_nummer(1)->stadt_einw, vorher);
+    ASSERT_GE(aufrufe.size(), 2u);
+    EXPECT_EQ(aufrufe.back(), "aktualisieren mit objekten");
+    aufrufe.pop_back();
+    for (const std::string& a : aufrufe) EXPECT_EQ(a, "ganz mit objekten");
 }
 
 TEST_F(Gruendung, FailsOnALakeAndOnSteepGroundLeavingTheMap) {

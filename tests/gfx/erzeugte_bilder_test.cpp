@@ -46,6 +46,44 @@ TEST_F(ErzeugteBilder, FontsHaveACellForEveryCodeWithAnAdvance) {
     }
 }
 
+// An umlaut is its base letter, row for row and on the same line, with dots above it and nothing
+// below it: in the small capitals an "Ä" that sat lower than its neighbours read as "ä".
+TEST_F(ErzeugteBilder, UmlautsAreTheirBaseLetterWithDotsAbove) {
+    Grafik_flaeche schrift_1;
+    schrift_1.laden("C:\\ZARNOVEK\\font_1.zbf");
+    Bild schrift_2;
+    schrift_2.laden("C:\\ZARNOVEK\\font_2.zbf");
+    struct Fall {
+        const platform::Surface& blatt;
+        int zelle;
+        int umlaut;
+        char basis;
+    };
+    const Fall faelle[] = {
+        {schrift_1.surface(), 16, 26, 'A'}, {schrift_1.surface(), 16, 27, 'O'}, {schrift_1.surface(), 16, 28, 'U'},
+        {schrift_1.surface(), 16, 29, 'a'}, {schrift_1.surface(), 16, 30, 'o'}, {schrift_1.surface(), 16, 31, 'u'},
+        {schrift_2.surface(), 8, 26, 'A'},  {schrift_2.surface(), 8, 27, 'O'},  {schrift_2.surface(), 8, 28, 'U'},
+    };
+    for (const Fall& f : faelle) {
+        const auto zeile_leer = [&](int code, int y) { return zelle_leer(f.blatt, f.zelle * (code - 26) + y, 1); };
+        int oben = 0, unten = f.zelle - 1;
+        while (oben < f.zelle && zeile_leer(f.basis, oben)) ++oben;
+        while (unten > oben && zeile_leer(f.basis, unten)) --unten;
+        ASSERT_LT(oben, unten) << "base " << f.basis;
+        bool punkte = false;
+        for (int y = 0; y < f.zelle; ++y) {
+            if (y < oben) punkte = punkte || !zeile_leer(f.umlaut, y);
+            if (y > unten) EXPECT_TRUE(zeile_leer(f.umlaut, y)) << "code " << f.umlaut << " row " << y;
+            if (y < oben || y > unten) continue;
+            for (int x = 0; x < f.blatt.width(); ++x)
+                EXPECT_EQ(f.blatt.at(x, f.zelle * (f.umlaut - 26) + y) != 0,
+                          f.blatt.at(x, f.zelle * (f.basis - 26) + y) != 0)
+                    << "code " << f.umlaut << " at " << x << "," << y;
+        }
+        EXPECT_TRUE(punkte) << "code " << f.umlaut << " has no dots";
+    }
+}
+
 TEST_F(ErzeugteBilder, TileAndTerrainSheetsCarryTheGamePalette) {
     Flaeche kachel;
     kachel.laden("C:\\ZARNOVEK\\tile.zbf");

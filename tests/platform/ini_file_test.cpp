@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "platform/core/game_files.h"
@@ -27,6 +29,10 @@ TEST(IniParse, ValuesDefaultsAndCase) {
         ";Jahreszeiten=5\n"
         "Autosave=99999999999\n"
         "Audio=7\n"  // the first key counts
+        "Plus=+4\n"
+        "Minus=-\n"
+        "Abstand=- 1\n"
+        "Tief=-99999999999\n"
         "[Weiter]\n"
         "Sound=4\n";
     struct Case {
@@ -36,15 +42,19 @@ TEST(IniParse, ValuesDefaultsAndCase) {
     } cases[] = {
         {"INSTALL", "Installation", 2},
         {"Optionen", "AUDIO", 0},
-        {"OPTIONEN", "Fahrzeug", 17},       // leading digits
-        {"OPTIONEN", "Umgebung", 0},        // not numeric
-        {"OPTIONEN", "Stadtverkehr", 0},    // empty
+        {"OPTIONEN", "Fahrzeug", 17},      // leading digits
+        {"OPTIONEN", "Umgebung", 42},      // not a number: default
+        {"OPTIONEN", "Stadtverkehr", 42},  // empty
         {"OPTIONEN", "Animationen", -3},
-        {"OPTIONEN", "Jahreszeiten", 42},   // commented out: default
+        {"OPTIONEN", "Jahreszeiten", 42},  // commented out: default
         {"OPTIONEN", "Autosave", 2147483647},
-        {"OPTIONEN", "Sound", 42},          // in another section
-        {"OPTIONEN", "Scrollspeed", 42},    // missing
-        {"FEHLT", "Audio", 42},             // missing section
+        {"OPTIONEN", "Plus", 4},
+        {"OPTIONEN", "Minus", 42},    // a sign alone
+        {"OPTIONEN", "Abstand", 42},  // a sign and no digit after it
+        {"OPTIONEN", "Tief", -2147483647 - 1},
+        {"OPTIONEN", "Sound", 42},        // in another section
+        {"OPTIONEN", "Scrollspeed", 42},  // missing
+        {"FEHLT", "Audio", 42},           // missing section
     };
     for (const Case& c : cases)
         EXPECT_EQ(ini::parse_int(content, c.section, c.key, 42), c.expected) << c.section << "/" << c.key;
@@ -78,6 +88,56 @@ TEST(IniWrite, KeepsOtherLinesAndPlacesNewOnes) {
               "Wert=5\r\n");
     // A line end in the value cannot add lines of its own.
     EXPECT_EQ(ini::with_value("", "A", "k", "1\r\n[B]"), "[A]\r\nk=1\r\n");
+}
+
+// Too big for the limit: the entries stay, then the player's keys, then comments and other lines; keys
+// the reader never sees go, so nothing that stays reads differently.
+TEST(IniWrite, WhatDoesNotFitGoesLeastNeededFirst) {
+    const std::string before =
+        "; Kopf\n"
+        "lose=1\n"  // before any section: never read
+        "[OPTIONEN]\n"
+        "Audio=1\n"
+        "Eigen=5\n"
+        "; Mitte\n"
+        "eigen=6\n"  // the same key again: never read
+        "[ANDERES]\n"
+        "x=y\n"
+        "[optionen]\n"  // the section again: never read
+        "Fahrzeug=0\n";
+    const ini::Entry entries[] = {{"Audio", "0"}, {"Sound", "1"}};
+    const std::string all = *ini::with_values(before, "OPTIONEN", entries, SIZE_MAX);
+    EXPECT_EQ(all, ini::with_value(ini::with_value(before, "OPTIONEN", "Audio", "0"), "OPTIONEN", "Sound", "1"));
+
+    const std::string live = "; Kopf\r\n[OPTIONEN]\r\nAudio=0\r\nEigen=5\r\n; Mitte\r\nSound=1\r\n[ANDERES]\r\nx=y\r\n",
+                      keys_only = "[OPTIONEN]\r\nAudio=0\r\nEigen=5\r\nSound=1\r\n[ANDERES]\r\nx=y\r\n",
+                      one_comment = "; Kopf\r\n[OPTIONEN]\r\nAudio=0\r\nEigen=5\r\nSound=1\r\n",
+                      entries_only = "[OPTIONEN]\r\nAudio=0\r\nSound=1\r\n";
+    const struct {
+        size_t limit;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {all.size(), all},
+        {all.size() - 1, live},
+        {keys_only.size(), keys_only},
+        // The other section's key no longer fits; the first comment fits in its room, the second not.
+        {keys_only.size() - 1, one_comment},
+        {entries_only.size() + 5, entries_only},
+        {entries_only.size(), entries_only},
+        {entries_only.size() - 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto after = ini::with_values(before, "OPTIONEN", entries, c.limit);
+        EXPECT_EQ(after, c.expected) << c.limit;
+        if (!after) continue;
+        EXPECT_LE(after->size(), c.limit);
+        for (const char* key : {"Audio", "Sound", "Eigen", "Fahrzeug"}) {
+            const int now = ini::parse_int(*after, "OPTIONEN", key, -1);
+            if (now != -1) EXPECT_EQ(now, ini::parse_int(all, "OPTIONEN", key, -1)) << c.limit << " " << key;
+        }
+    }
+    // The entries' section line is written plain when it held more than its name.
+    EXPECT_EQ(ini::with_values("[Optionen] " + std::string(100, 'x') + "\n", "OPTIONEN", entries, 40), entries_only);
 }
 
 class IniFileTest : public ::testing::Test {

@@ -96,3 +96,26 @@ TEST(BinaryStream, TextFieldsArePaddedCutAndTerminated) {
     EXPECT_TRUE(in.short_read());
     EXPECT_STREQ(rest.data(), "de");
 }
+
+// A write over bytes already written, after a seek back, keeps the file's size; one past the end grows
+// it with zeros in the gap.
+TEST(BinaryStream, WritesAfterASeekKeepOrGrowTheSize) {
+    MemoryFile datei;
+    BinaryWriter out(datei);
+    out.write_i32(0x44332211);
+    out.write_i32(0x88776655);
+    ASSERT_TRUE(datei.seek(1));
+    out.write_i16(-1);
+    EXPECT_EQ(datei.tell(), 3);
+    EXPECT_EQ(datei.size(), 8);
+    EXPECT_EQ(datei.bytes(), (std::vector<uint8_t>{0x11, 0xFF, 0xFF, 0x44, 0x55, 0x66, 0x77, 0x88}));
+
+    ASSERT_TRUE(datei.seek(10));
+    out.write_u8(0xAB);
+    EXPECT_EQ(datei.size(), 11);
+    EXPECT_EQ(datei.bytes(), (std::vector<uint8_t>{0x11, 0xFF, 0xFF, 0x44, 0x55, 0x66, 0x77, 0x88, 0, 0, 0xAB}));
+    ASSERT_TRUE(datei.seek(0));
+    out.write_u8(0x99);
+    EXPECT_EQ(datei.bytes_nehmen().size(), 11u);
+    EXPECT_FALSE(out.failed());
+}

@@ -190,6 +190,35 @@ TEST_F(Spielstaende, TheAutosaveIsWrittenInTheBackgroundAndItsFailuresBoxedWhenI
     EXPECT_EQ(inhalt(), std::string(neu.begin(), neu.end()));
 }
 
+// The next save takes the last one's room for its bytes only once that one is written: a save asked for
+// while the last still waits for the worker leaves the last one's bytes to it.
+TEST_F(Spielstaende, ABackgroundSaveBeforeTheLastIsWrittenLeavesItsBytesAlone) {
+    platform::DrivenClock uhr{0, 0};
+    platform::HeadlessDevice geraet{uhr};
+    platform::Platform plattform{geraet, uhr, {640, 480}};
+    const auto stand = [&](int32_t jahr) {
+        spiel().jahr = jahr;
+        const std::vector<uint8_t> bytes = speichern();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string erster = stand(1980), zweiter = stand(1990), dritter = stand(2000);
+
+    spiel().jahr = 1980;
+    level_im_hintergrund_speichern(slot_pfad(1, false));
+    spiel().jahr = 1990;
+    level_im_hintergrund_speichern(slot_pfad(2, false));  // the first is written before this one goes
+    EXPECT_EQ(ordner->inhalt("user/save/1.lvl"), erster);
+    platform::background_work().finish();
+    EXPECT_EQ(ordner->inhalt("user/save/2.lvl"), zweiter);
+    // Written: the next save takes its room.
+    spiel().jahr = 2000;
+    level_im_hintergrund_speichern(slot_pfad(3, false));
+    platform::background_work().finish();
+    EXPECT_EQ(ordner->inhalt("user/save/2.lvl"), zweiter);
+    EXPECT_EQ(ordner->inhalt("user/save/3.lvl"), dritter);
+    EXPECT_TRUE(boxen.empty());
+}
+
 TEST_F(Spielstaende, SaveThatCannotCreateItsFileOffersRetryAndCancelAbandonsOnlyThatSave) {
     // A folder where the temporary file should go: the file cannot be created.
     fs::create_directories(ordner->host("user/save/5.lvl.tmp"));

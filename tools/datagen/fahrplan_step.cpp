@@ -157,8 +157,7 @@ platform::Surface produktbilder(const datagen::Output& out) {
                 if (const uint8_t c = zelle.at(x / 2, y / 2); c != 0) bild.row(y)[64 * p + x] = c;
         kunst::relief(bild, platform::Rect::from_size(64 * p, 0, 64, 90), metall + 10, metall, 1, false);
         // Capitals in up to two lines of the 8 x 8 font.
-        std::string name = produkte[static_cast<size_t>(p)].name;
-        for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : (c >= 29 && c <= 31 ? c - 3 : c));
+        const std::string name = gfx::grossbuchstaben(produkte[static_cast<size_t>(p)].name);
         std::string zeile1 = name, zeile2;
         const auto breite = [&](const std::string& t) {
             int w = 0;

@@ -116,11 +116,13 @@ constexpr uint16_t glyphen_1[91][16] = {
     {0x0, 0x0, 0x0, 0x0, 0x0, 0x3f, 0x3f, 0x1c, 0xe, 0x6, 0x3f, 0x3f, 0x0, 0x0, 0x0, 0x0},  // z
 };
 
-// Font 2, codes 26..95: rows from the cell's top, '#' inked. Capitals sit on rows 2..6.
+// Font 2, codes 26..95: rows from the cell's top, '#' inked. Capitals sit on rows 2..6, the umlauts'
+// dots on row 0, so that Ä Ö Ü stand as tall as the letters beside them.
+// clang-format off
 constexpr std::array<std::array<std::string_view, 8>, 70> glyphen_2{{
-    {"", "#..#", "", ".##.", "#..#", "####", "#..#", "#..#"},   // Ä
-    {"", "#..#", "", ".##.", "#..#", "#..#", "#..#", ".##."},   // Ö
-    {"", "#..#", "", "#..#", "#..#", "#..#", "#..#", ".##."},   // Ü
+    {"#..#", "", ".##.", "#..#", "####", "#..#", "#..#"},       // Ä
+    {"#..#", "", ".##.", "#..#", "#..#", "#..#", ".##."},       // Ö
+    {"#..#", "", "#..#", "#..#", "#..#", "#..#", ".##."},       // Ü
     {}, {}, {},                                                  // ä ö ü: no glyph
     {},                                                          // space
     {"", "", "#", "#", "#", "", "#"},                            // !
@@ -186,6 +188,7 @@ constexpr std::array<std::array<std::string_view, 8>, 70> glyphen_2{{
     {},                                                          // ^
     {"", "", "", "", "", "", "", "####"},                        // _
 }};
+// clang-format on
 
 constexpr int symbol_anzahl = 1;
 

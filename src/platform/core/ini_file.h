@@ -1,6 +1,8 @@
 #pragma once
 // Private-profile ini files as the game uses them: integers read with a default,
 // strings written back keeping every other line.
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,15 +13,23 @@ class GameFiles;
 
 namespace ini {
 
-// Case-insensitive section and key; a value reads as its leading decimal integer
-// (not numeric: 0); a missing or unreadable file, section or key gives the default.
+// Case-insensitive section and key; a value reads as its leading decimal integer; a value that does
+// not start with one, and a missing or unreadable file, section or key, gives the default.
 int read_int(const GameFiles& files, std::string_view path, std::string_view section, std::string_view key,
              int default_value);
 // The value when it is one of `choices`, else (missing, or any other value) the first choice.
 int read_choice(const GameFiles& files, std::string_view path, std::string_view section, std::string_view key,
                 std::span<const int> choices);
-// A file that is there but cannot be read as settings: refused by the file layer (a device, no
-// permission), bigger than the limit for settings, or holding binary zeros.
+// The key's value, trimmed, when the file can be read and has the key.
+std::optional<std::string> read_text(const GameFiles& files, std::string_view path, std::string_view section,
+                                     std::string_view key);
+// A value's leading decimal integer after an optional sign, held to the range of int; none when the
+// value does not start with one ("abc", "", "-").
+std::optional<int> number(std::string_view value);
+// The file's content; none when it is missing or cannot be read as settings: refused by the file
+// layer (a device, no permission), bigger than the limit for settings, or holding binary zeros.
+std::optional<std::string> read_file(const GameFiles& files, std::string_view path);
+// A file that is there but cannot be read as settings.
 bool unreadable(const GameFiles& files, std::string_view path);
 struct Entry {
     std::string_view key;
@@ -28,16 +38,26 @@ struct Entry {
 // Sets the keys of one section in one rewrite of the file: creates the file, a missing section at the
 // end or a missing key at the end of its section. The new content replaces the old file in one step,
 // so a failed write leaves the old file whole. An unreadable file is left alone (rewriting it would
-// lose its lines) unless `replace_unreadable`: then the new file holds only these keys.
+// lose its lines) unless `replace_unreadable`: then the new file holds only these keys. What is
+// written is never more than the read limit for settings (with_values), so it can always be read.
 bool write_strings(const GameFiles& files, std::string_view path, std::string_view section,
                    std::span<const Entry> entries, bool replace_unreadable = false);
 
 // The same rules on file contents in memory (any bytes). Whitespace around section names, keys and
 // values is trimmed, lines starting with ';' are comments, the first matching section and key count.
 int parse_int(std::string_view content, std::string_view section, std::string_view key, int default_value);
+int parse_choice(std::string_view content, std::string_view section, std::string_view key,
+                 std::span<const int> choices);
 // The content with the key set; every other line kept as it was, lines ending in CR LF.
 std::string with_value(std::string_view content, std::string_view section, std::string_view key,
                        std::string_view text);
+// The content with every entry set, in at most `limit` bytes. When all of it does not fit, the entries
+// and their section's line (written plain) stay; then the other keys (each with its section's line),
+// then comments, blank and other lines are kept, each kind in file order, as far as they fit. Key
+// lines the reader never sees (before any section, in a repeated section, after the same key) go, so
+// every key that stays reads as it did. None when the entries alone do not fit.
+std::optional<std::string> with_values(std::string_view content, std::string_view section,
+                                       std::span<const Entry> entries, size_t limit);
 
 }  // namespace ini
 }  // namespace platform
