@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "state/binary_stream.h"
@@ -143,4 +144,16 @@ TEST(Paarliste, ListsBuiltFromNodesLetGoOfKeepTheirOwnPairs) {
     }
     EXPECT_TRUE(a.ist_leer());
     EXPECT_TRUE(b.ist_leer());
+}
+
+TEST(Paarliste, AThreadThatEndsHandsItsWaitingNodesBack) {
+    // Under the sanitizers the leak check at exit fails this test when the nodes a finished thread let
+    // go of are lost with its free list.
+    std::thread([] {
+        Paarliste liste;
+        for (int32_t i = 0; i < 500; ++i) liste.vorne_einfuegen(i, i);
+        liste.leeren();
+        liste.vorne_einfuegen(1, 2);
+    }).join();
+    SUCCEED();
 }
