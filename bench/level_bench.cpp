@@ -5,6 +5,8 @@
 // in the middle of their work with long lists; their section alone each way as well.
 #include <benchmark/benchmark.h>
 
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "state/binary_stream.h"
@@ -61,8 +63,9 @@ void abschnitt_speichern(benchmark::State& state, int nummer) {
     }
 }
 
-// As a load does: the check, what the load empties before it reads, the records read.
-void abschnitt_laden(benchmark::State& state, int nummer, void (*leeren)()) {
+// As a load does: the check (with the trains the vehicle section's check found), what the load empties
+// before it reads, the records read.
+void abschnitt_laden(benchmark::State& state, int nummer, void (*leeren)(), std::unordered_set<int32_t> zuege = {}) {
     const Veroeffentlichung welt;
     const Abschnitt& abschnitt = level_abschnitte()[static_cast<size_t>(nummer - 1)];
     MemoryFile gespeichert;
@@ -73,7 +76,9 @@ void abschnitt_laden(benchmark::State& state, int nummer, void (*leeren)()) {
         MemoryView datei(gespeichert.bytes());
         BinaryReader ein(datei);
         Pruefkontext pk{ein, Ladeart::spielstand, false};
+        pk.zuege.swap(zuege);
         if (abschnitt.pruefen(pk) != Pruefung::gut) state.SkipWithError("the section was refused");
+        pk.zuege.swap(zuege);
         leeren();
         datei.seek(0);
         BinaryReader wieder(datei);
@@ -97,7 +102,12 @@ void gegner_speichern(benchmark::State& state) { abschnitt_speichern(state, 28);
 
 // Each record is checked again before it is read.
 void gegner_laden(benchmark::State& state) {
-    abschnitt_laden(state, 28, [] {});
+    const Veroeffentlichung welt;
+    std::unordered_set<int32_t> zuege;
+    for (const auto& f : fahrzeug_liste.fahrzeuge)
+        if (f->ist_zug()) zuege.insert(f->nummer);
+    const auto nichts_zu_leeren = [] {};
+    abschnitt_laden(state, 28, nichts_zu_leeren, std::move(zuege));
 }
 
 // A new number among 5,000 vehicles numbered 1..5,000: every number is taken, so the whole range is searched.

@@ -5,15 +5,17 @@
 // the map lab's save-seed writes it: after the first 32 bytes a 12-byte record that every field
 // starts as, a 32-bit count and that many fields each as its 32-bit index and 12 bytes, then the rest
 // of the file. Whatever the bytes, a file is either refused by the check or loaded into a state whose
-// values (the junction table's, the buildings' and the vehicles' included) lie in their ranges, and a
-// loaded state saves, checks and reloads twice to the very same bytes (each load reverses the
-// vehicles). No file is opened: the game files are the default instance, which refuses every path.
+// values (the junction table's, the buildings' and the vehicles' included) lie in their ranges, where
+// each rival line's train is a train no other line runs, and a loaded state saves, checks and reloads
+// twice to the very same bytes (each load reverses the vehicles). No file is opened: the game files are
+// the default instance, which refuses every path.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "buildings/gebaeude_liste.h"
@@ -81,6 +83,11 @@ void bereiche_pruefen(const Spieldaten& s) {
         for (int32_t e : st->einfluss) pruefen(e >= -1);
     }
     for (const auto& f : fahrzeug_liste.fahrzeuge) pruefen(f->satz_gueltig());
+    // A train runs one rival line at most.
+    std::unordered_set<const Fahrzeug*> linienzuege;
+    for (const auto& g : s.gegner)
+        for (const Gegner_linie* l = g->linien.erster; l != nullptr; l = l->naechste)
+            pruefen(l->zug == nullptr || (l->zug->ist_zug() && linienzuege.insert(l->zug).second));
     for (int n = 1; n <= knoten_hoechstzahl; ++n) {
         const Knoten* k = wegenetz->knoten_bei(n);
         if (k == nullptr) continue;

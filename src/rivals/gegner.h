@@ -14,6 +14,7 @@
 class BinaryReader;
 class BinaryWriter;
 class Gegner_aufrufe;
+struct Gegner_zuege;
 struct Punkt;
 enum class Pruefung;
 
@@ -188,8 +189,9 @@ public:
     // number, the lines' trains by number (owned by the rival again). zustand -1 afterwards when the
     // file ended inside the record or a value lay outside its range: the caller replaces the rival.
     void laden(BinaryReader& ein);
-    // Walks the record of the rival of company `firma` without changing the game.
-    static Pruefung pruefen(BinaryReader& ein, int32_t firma);
+    // Walks the record of the rival of company `firma` without changing the game; a whole record adds
+    // the trains its jobs and lines name to `zuege`.
+    static Pruefung pruefen(BinaryReader& ein, int32_t firma, Gegner_zuege& zuege);
     // Hands the company to the player: ways, buildings with their industries, the lines' trains and the
     // running statistics; the plans dropped and the rival out of play for good.
     void uebernehmen();

@@ -20,6 +20,7 @@ namespace {
 
 constexpr size_t linien_satz = 99;
 constexpr int64_t knoten_satz = 28;
+constexpr int64_t paar_satz = 8;
 constexpr int32_t keine_nummer = -1;
 constexpr int32_t stadtplaetze = 63;
 constexpr int32_t plotzeilen = 27;
@@ -115,18 +116,18 @@ void linien_schreiben(BinaryWriter& aus, const Linienliste& liste) {
     }
 }
 
-// Walks the count and the header count first: a count the file cannot hold ends the record short.
+// Whether the records of a count follow. A negative count is damaged, and so is one whose records the
+// rest of the file cannot hold while the file goes on after it: taken as the file's end, it would drop
+// every later record and section without a word. A file that ends at the count ends the record short.
 bool zahl_passt(BinaryReader& ein, int32_t n, int64_t groesse, bool& kaputt) {
     if (ein.short_read()) return false;
-    if (n < 0) {
+    const bool passt = static_cast<int64_t>(n) * groesse <= ein.remaining();
+    if (n < 0 || (!passt && ein.remaining() > 0)) {
         kaputt = true;
         return false;
     }
-    if (static_cast<int64_t>(n) * groesse > ein.remaining()) {
-        bytes_ueberspringen(ein, ein.remaining() + 1);
-        return false;
-    }
-    return true;
+    if (!passt) ein.mark_short();
+    return passt;
 }
 
 // A record that names a train, with the train's number.
@@ -149,7 +150,7 @@ void linien_lesen(BinaryReader& ein, Linienliste& liste, Zugnummern& zuege, bool
         ende = l;
         int32_t zug = keine_nummer;
         if (!linie_lesen(satz, *l, zug)) kaputt = true;
-        if (zug >= 0) zuege.emplace_back(l, zug);
+        if (zug != keine_nummer) zuege.emplace_back(l, zug);
     }
     liste.anzahl += kopfzahl;
 }
@@ -189,16 +190,10 @@ void stapel_lesen(BinaryReader& ein, Knotenstapel& stapel, bool& kaputt) {
     }
 }
 
-// A negative count is damaged; one the file cannot hold ends the record short.
 void paare_lesen(BinaryReader& ein, Paarliste& paare, bool& kaputt) {
     platform::File& datei = ein.file();
     const int64_t anfang = datei.tell();
-    const int32_t n = ein.read_i32();
-    if (ein.short_read()) return;
-    if (n < 0) {
-        kaputt = true;
-        return;
-    }
+    if (!zahl_passt(ein, ein.read_i32(), paar_satz, kaputt)) return;
     datei.seek(anfang);
     if (!paare.laden(ein)) return;
     // The conversion collects map fields.
@@ -213,7 +208,8 @@ struct Satz {
     std::array<int32_t, 8> kopf{};  // zustand, ladencode, stadt, terminal_nr, wartezaehler, spieler, profil, denkpause
     Linienliste auftraege;
     Linienliste linien;
-    Zugnummern zuege;
+    Zugnummern auftragszuege;
+    Zugnummern linienzuege;
     std::array<Knotenstapel, 2> strecke;
     Knotenstapel sackgassen;
     Paarliste paare;
@@ -258,10 +254,10 @@ Pruefung satz_lesen(BinaryReader& ein, int32_t firma, Satz& s) {
     zahlen_lesen(ein, s.kopf);
     if (!ein.short_read() && !kopf_gueltig(s, firma)) kaputt = true;
     if (stand() != Pruefung::gut) return stand();
-    linien_lesen(ein, s.auftraege, s.zuege, kaputt);
+    linien_lesen(ein, s.auftraege, s.auftragszuege, kaputt);
     for (Knotenstapel& st : s.strecke)
         if (stand() == Pruefung::gut) stapel_lesen(ein, st, kaputt);
-    if (stand() == Pruefung::gut) linien_lesen(ein, s.linien, s.zuege, kaputt);
+    if (stand() == Pruefung::gut) linien_lesen(ein, s.linien, s.linienzuege, kaputt);
     if (stand() != Pruefung::gut) return stand();
     s.schritt = ein.read_i32();
     s.plan[1] = ein.read_i32();
@@ -315,9 +311,13 @@ void Gegner::speichern(BinaryWriter& aus) const {
     aus.write_i32(linie != nullptr ? linie->nummer : keine_nummer);
 }
 
-Pruefung Gegner::pruefen(BinaryReader& ein, int32_t firma) {
+Pruefung Gegner::pruefen(BinaryReader& ein, int32_t firma, Gegner_zuege& zuege) {
     Satz s;
-    return satz_lesen(ein, firma, s);
+    const Pruefung p = satz_lesen(ein, firma, s);
+    if (p != Pruefung::gut) return p;
+    for (const auto& [l, nummer] : s.auftragszuege) zuege.auftraege.push_back(nummer);
+    for (const auto& [l, nummer] : s.linienzuege) zuege.linien.push_back(nummer);
+    return p;
 }
 
 void Gegner::laden(BinaryReader& ein) {
@@ -358,10 +358,12 @@ void Gegner::laden(BinaryReader& ein) {
     linie = suchen(linien, s.bezuege[3]);
     // A train that is gone, or no vehicle list at all, leaves the line without a train. All numbers are
     // looked up in one walk of the list, not in one walk for every line.
+    Zugnummern& mit_zug = s.auftragszuege;
+    mit_zug.insert(mit_zug.end(), s.linienzuege.begin(), s.linienzuege.end());
     std::vector<int32_t> nummern;
-    for (const auto& [l, nummer] : s.zuege) nummern.push_back(nummer);
+    for (const auto& [l, nummer] : mit_zug) nummern.push_back(nummer);
     const std::vector<Fahrzeug*> zuege = fahrzeug_liste.finde_nummern(nummern);
-    for (size_t i = 0; i < zuege.size(); ++i) s.zuege[i].first->zug = zuege[i];
+    for (size_t i = 0; i < zuege.size(); ++i) mit_zug[i].first->zug = zuege[i];
     for (Gegner_linie* l = linien.erster; l != nullptr; l = l->naechste)
         if (l->zug != nullptr) l->zug->besitzer = spieler;
 }

@@ -36,7 +36,7 @@ Fahrzeug_hook& eigener_fahrzeugabschnitt() {
 
 Gegner_hook& eigene_gegnersaetze() {
     static Gegner_hook eigen{[](BinaryWriter&, const Gegner&) {}, [](BinaryReader&, Gegner&) {},
-                             [](BinaryReader&, int32_t) { return Pruefung::gut; }};
+                             [](BinaryReader&, int32_t, Gegner_zuege&) { return Pruefung::gut; }};
     return eigen;
 }
 

@@ -61,12 +61,19 @@ struct Fahrzeug_hook {
     std::function<Pruefung(BinaryReader&, int32_t art, int32_t& nummer)> satz_pruefen;
 };
 
+// The trains a rival's record names by their vehicle numbers (-1, no train, left out): those of its
+// jobs and those of its finished lines.
+struct Gegner_zuege {
+    std::vector<int32_t> auftraege;
+    std::vector<int32_t> linien;
+};
+
 struct Gegner_hook {
     std::function<void(BinaryWriter&, const Gegner&)> speichern;
     // Reads one record into the rival; Gegner::zustand -1 afterwards asks for a fresh rival.
     std::function<void(BinaryReader&, Gegner&)> laden;
-    // Walks the record of the rival of company 1..3.
-    std::function<Pruefung(BinaryReader&, int32_t firma)> pruefen;
+    // Walks the record of the rival of company 1..3, giving the trains it names when it is whole.
+    std::function<Pruefung(BinaryReader&, int32_t firma, Gegner_zuege&)> pruefen;
 };
 
 // A list's own section through its global pointer: the list's writer and reader while it exists;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -176,6 +177,7 @@ P fahrzeuge_pruefen(Pruefkontext& k) {
         int32_t nummer = 0;
         if (const P p = fahrzeug_hook().satz_pruefen(k.ein, art, nummer); p != P::gut) return p;
         if (art != 8 && !nummern.insert(nummer).second) return P::kaputt;
+        if (art >= 2 && art <= 4) k.zuege.insert(nummer);
     }
     return P::gut;
 }
@@ -366,9 +368,33 @@ void ereignisse_lesen(Lesekontext& k) {
 void gegner_schreiben(Schreibkontext& k) {
     for (int slot = 0; slot < gegner_anzahl; ++slot) gegner_hook().speichern(k.aus, gegner(k.spiel, slot));
 }
+// Each train a record names is one of the vehicle section's trains, and the rival's alone: run by one
+// of its finished lines at most, and named by one of its jobs at most (the job a line was made from
+// keeps the line's train until the job list is emptied). A number that names no train, or a train
+// two lines would share, is damage: the lines would stop carrying, or drive one train between them.
 P gegner_pruefen(Pruefkontext& k) {
-    for (int slot = 0; slot < gegner_anzahl; ++slot)
-        if (const P p = gegner_hook().pruefen(k.ein, slot + 1); p != P::gut) return p;
+    struct Genannt {
+        int slot = -1;
+        bool linie = false;
+        bool auftrag = false;
+    };
+    std::unordered_map<int32_t, Genannt> genannt;
+    const auto nennen = [&](int slot, int32_t nummer, bool Genannt::*rolle) {
+        if (!k.zuege.contains(nummer)) return false;
+        Genannt& g = genannt[nummer];
+        if (g.slot == -1) g.slot = slot;
+        if (g.slot != slot || g.*rolle) return false;
+        g.*rolle = true;
+        return true;
+    };
+    for (int slot = 0; slot < gegner_anzahl; ++slot) {
+        Gegner_zuege zuege;
+        if (const P p = gegner_hook().pruefen(k.ein, slot + 1, zuege); p != P::gut) return p;
+        for (int32_t nummer : zuege.linien)
+            if (!nennen(slot, nummer, &Genannt::linie)) return P::kaputt;
+        for (int32_t nummer : zuege.auftraege)
+            if (!nennen(slot, nummer, &Genannt::auftrag)) return P::kaputt;
+    }
     return P::gut;
 }
 // A rival record the file ends inside is not read: that rival and the ones after it start afresh.
@@ -377,7 +403,8 @@ void gegner_lesen(Lesekontext& k) {
         platform::File& datei = k.ein.file();
         const int64_t anfang = datei.tell();
         BinaryReader vorschau(datei);
-        const bool ganz = gegner_hook().pruefen(vorschau, slot + 1) == P::gut;
+        Gegner_zuege zuege;
+        const bool ganz = gegner_hook().pruefen(vorschau, slot + 1, zuege) == P::gut;
         datei.seek(anfang);
         if (ganz) {
             gegner_hook().laden(k.ein, gegner(k.spiel, slot));

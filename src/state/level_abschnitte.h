@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 
 #include "state/abschnitt_hooks.h"
 
@@ -38,6 +39,7 @@ struct Pruefkontext {
     bool levelstart;
     bool alte_ereignisse = false;  // the event section starts without its count
     int32_t ereignis_zahl = 0;
+    std::unordered_set<int32_t> zuege;  // the vehicle section's trains by number, for the rivals' lines
 };
 
 struct Lesekontext {

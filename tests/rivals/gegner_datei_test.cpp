@@ -31,7 +31,8 @@ constexpr size_t satzlaenge = bezuege + 16;
 Pruefung pruefen(const std::vector<uint8_t>& bytes, int32_t firma) {
     MemoryView datei(bytes);
     BinaryReader ein(datei);
-    return Gegner::pruefen(ein, firma);
+    Gegner_zuege zuege;
+    return Gegner::pruefen(ein, firma, zuege);
 }
 
 class GegnerDatei : public MitLevelUndFahrzeugen {
@@ -160,6 +161,26 @@ TEST_F(GegnerDatei, LoadGivesTheLinesTrainsBackAndDropsTrainsThatAreGone) {
     EXPECT_EQ(g.linien.erster->zug, nullptr) << "its train was scrapped";
     ASSERT_NE(g.linien.erster->naechste->zug, nullptr);
     EXPECT_EQ(g.linien.erster->naechste->zug->besitzer, 1);
+}
+
+// A train runs one line; the job a line was made from names the line's train until the job list is
+// emptied, and such a file loads.
+TEST_F(GegnerDatei, ATrainRunsOneLineAndOnlyTheJobItCameFromMayNameItToo) {
+    Gegner& g = rivale(0);
+    gegnerfixturen::gegner_mit_je_einem(g);
+    gegnerfixturen::linie(g, g.linien, 30, 30, true);
+    const std::vector<uint8_t> datei = speichern();
+    const size_t satz = abschnitt(datei).first;
+    const int32_t zug = i32_bei(datei, satz + linien_satz + 89);
+    struct Fall {
+        Beschaedigung aenderung;
+        bool lesbar;
+    };
+    for (const Fall& f : {Fall{{"the job names the first line's train", satz + auftrag_satz + 89, zug, false}, true},
+                          Fall{{"the second line names it", satz + linien_satz + 99 + 89, zug, false}, false}}) {
+        SCOPED_TRACE(f.aenderung.name);
+        EXPECT_EQ(level_pruefen(beschaedigt(datei, f.aenderung), Ladeart::spielstand, false).lesbar, f.lesbar);
+    }
 }
 
 // A career level start reads no rival records and keeps the rivals; their lines must let go of the

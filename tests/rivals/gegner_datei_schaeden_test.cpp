@@ -1,0 +1,230 @@
+// Damage in the rivals' records of a save the game wrote after two years of play: a list count whose
+// records the rest of the file cannot hold, and a train number that names no train of the rival or a
+// train another line runs. Each such file is refused with the damaged-file box and leaves the running
+// game as it was; the untouched save loads with its rival records as they were, and a file that ends
+// between sections or at a count still loads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "land/welt_umgebung.h"
+#include "rivals/gegner.h"
+#include "simulation/spielschritt.h"
+#include "state/level_datei.h"
+#include "state/level_laden_speichern.h"
+#include "state/level_testumgebung.h"
+#include "vehicles/fahrzeug_liste.h"
+
+namespace {
+
+constexpr int32_t groesste = std::numeric_limits<int32_t>::max();
+
+// Where a rival record's counts and train numbers lie in the file.
+struct Satzstellen {
+    size_t auftraege = 0;               // the job list's count of records (its own count follows)
+    size_t linien = 0;                  // the line list's count of records
+    size_t sackgassen = 0;              // the dead-end stack's count
+    size_t paare = 0;                   // the pair count
+    size_t ende = 0;                    // the first byte after the record
+    std::vector<size_t> auftragszuege;  // each job's train number
+    std::vector<size_t> linienzuege;    // each line's train number
+};
+
+Satzstellen satz_ab(const std::vector<uint8_t>& b, size_t at) {
+    Satzstellen s;
+    // A stack's or the pairs' count and its records.
+    const auto zahl = [&](size_t satz) {
+        const auto n = static_cast<size_t>(i32_bei(b, at));
+        at += 4;
+        return n * satz;
+    };
+    const auto liste = [&](size_t& stelle, std::vector<size_t>& zuege) {
+        stelle = at;
+        const size_t n = static_cast<size_t>(i32_bei(b, at));
+        at += 8;
+        for (size_t i = 0; i < n; ++i, at += 99) zuege.push_back(at + 89);
+    };
+    at += 32;
+    liste(s.auftraege, s.auftragszuege);
+    for (int route = 0; route < 2; ++route) at += zahl(28);
+    liste(s.linien, s.linienzuege);
+    at += 12;
+    s.sackgassen = at;
+    at += zahl(28);
+    at += 4 + 1 + 4 + 4 + 63 + 4 + 12;
+    s.paare = at;
+    at += zahl(8);
+    s.ende = at + 56;
+    return s;
+}
+
+class GegnerDateiSchaeden : public MitWelt {
+protected:
+    void SetUp() override {
+        MitWelt::SetUp();
+        Level_dienste d;
+        d.meldung = [this](std::string_view text, platform::BoxButtons) {
+            meldungen.emplace_back(text);
+            return platform::BoxResult::ok;
+        };
+        level_dienste_setzen(std::move(d));
+    }
+    void TearDown() override {
+        level_dienste_setzen({});
+        fahrzeug_liste.alle_loeschen();
+        MitWelt::TearDown();
+    }
+
+    // January 1962 of a free game on a generated world, its three rivals (profiles 0..2) at play from
+    // January 1960 as the main loop runs them, saved as the game saves. Played once for the suite.
+    const std::vector<uint8_t>& spielstand_1962() {
+        static const std::vector<uint8_t> datei = [this] {
+            platform::zufall_start(1);
+            einstellen(1, 2, 2, 2);
+            generieren();
+            Spieldaten& s = spiel();
+            s.spielart = Spielart::frei;
+            s.jahr = 1960;
+            s.monat = s.woche = 0;
+            for (int slot = 0; slot < gegner_anzahl; ++slot)
+                s.gegner[static_cast<size_t>(slot)] = std::make_unique<Gegner>(slot, slot);
+            s.spiel_beendet = 0;
+            for (uint32_t uhr = 1; s.jahr < 1962; ++uhr) simulation_schritt(uhr);
+            return speichern();
+        }();
+        return datei;
+    }
+    // The places of the three rival records in the save, which end where the next section begins.
+    std::array<Satzstellen, gegner_anzahl> rivalensaetze() {
+        const std::vector<uint8_t>& datei = spielstand_1962();
+        const Levelpruefung gliederung = level_pruefen(datei, Ladeart::spielstand, false);
+        EXPECT_TRUE(gliederung.lesbar);
+        std::array<Satzstellen, gegner_anzahl> satz;
+        size_t at = static_cast<size_t>(gliederung.beginn[28]);
+        for (Satzstellen& s : satz) at = (s = satz_ab(datei, at)).ende;
+        EXPECT_EQ(at, static_cast<size_t>(gliederung.beginn[29]));
+        return satz;
+    }
+
+    std::vector<uint8_t> speichern() {
+        MemoryFile datei;
+        BinaryWriter aus(datei);
+        EXPECT_TRUE(level_schreiben(aus, spiel()));
+        return datei.bytes();
+    }
+    // The bytes the running game writes after two loads of its own save, and after every second
+    // load from then on: a load clears what the map and the cities held only while the game ran, and
+    // each load reverses the vehicle list.
+    std::vector<uint8_t> eingeschwungen() {
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(laden(speichern()), Ladeergebnis::geladen);
+        return speichern();
+    }
+    // The bytes as a saved game in slot 4, loaded from there.
+    Ladeergebnis laden(const std::vector<uint8_t>& bytes) {
+        std::filesystem::create_directories(ordner / "user" / "save");
+        std::ofstream(ordner / "user" / "save" / "4.lvl", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        meldungen.clear();
+        return level_laden(pfad, Ladeart::spielstand);
+    }
+
+    const std::string pfad = "C:\\ZARNOVEK\\save\\4.lvl";
+    std::vector<std::string> meldungen;
+};
+
+TEST_F(GegnerDateiSchaeden, ACountTooLargeForTheFileOrATrainNoLineMayRunMakesTheSaveDamaged) {
+    const std::vector<uint8_t>& datei = spielstand_1962();
+    const std::array<Satzstellen, gegner_anzahl> satz = rivalensaetze();
+    // By now two rivals run a line with its train, and one has jobs.
+    std::vector<size_t> mit_zug;
+    for (size_t slot = 0; slot < satz.size(); ++slot)
+        if (!satz[slot].linienzuege.empty() && i32_bei(datei, satz[slot].linienzuege[0]) > 0) mit_zug.push_back(slot);
+    ASSERT_GE(mit_zug.size(), 2u);
+    const auto mit_auftrag = std::find_if(satz.begin(), satz.end(),
+                                          [](const Satzstellen& s) { return !s.auftragszuege.empty(); });
+    ASSERT_NE(mit_auftrag, satz.end());
+    const Satzstellen& a = satz[mit_zug[0]];
+    const Satzstellen& letzter = satz.back();
+    const int32_t zug_a = i32_bei(datei, a.linienzuege[0]);
+    const int32_t zug_b = i32_bei(datei, satz[mit_zug[1]].linienzuege[0]);
+    const bool auftrag_bei_a = mit_auftrag == satz.begin() + static_cast<std::ptrdiff_t>(mit_zug[0]);
+
+    ASSERT_EQ(laden(datei), Ladeergebnis::geladen);
+    int32_t hoechste_nummer = 0;
+    for (const auto& f : fahrzeug_liste.fahrzeuge) hoechste_nummer = std::max(hoechste_nummer, f->nummer);
+    const std::vector<Beschaedigung> faelle = {
+        {"lines counted 1000", a.linien, 1000, false},
+        {"lines counted 2^31-1", a.linien, groesste, false},
+        {"the last rival's jobs counted 1000", letzter.auftraege, 1000, false},
+        {"dead ends counted 2^31-1", a.sackgassen, groesste, false},
+        {"the last rival's pairs counted 2^31-1", letzter.paare, groesste, false},
+        {"a line's train a number no vehicle has", a.linienzuege[0], hoechste_nummer + 1, false},
+        {"a line's train 0", a.linienzuege[0], 0, false},
+        {"a line's train -2", a.linienzuege[0], -2, false},
+        {"a line's train another rival's line's", a.linienzuege[0], zug_b, false},
+        {"a job's train another rival's line's", mit_auftrag->auftragszuege[0], auftrag_bei_a ? zug_b : zug_a, false},
+    };
+
+    // The running game is another one: whatever a refused load read would show in its save.
+    spiel().jahr = 1977;
+    gegner_ersetzen(spiel(), static_cast<int>(mit_zug[0]));
+    const std::vector<uint8_t> vorher = eingeschwungen();
+    for (const Beschaedigung& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(laden(beschaedigt(datei, f)), Ladeergebnis::beschaedigt);
+        EXPECT_EQ(meldungen, std::vector<std::string>{beschaedigte_leveldatei_text(pfad)});
+        if (speichern() == vorher) continue;
+        ADD_FAILURE() << "the running game changed";
+        ASSERT_EQ(laden(vorher), Ladeergebnis::geladen);
+        ASSERT_EQ(laden(speichern()), Ladeergebnis::geladen);
+        ASSERT_TRUE(speichern() == vorher) << "the running game could not be brought back";
+    }
+}
+
+// A file that ends between sections, or at a count, ends there: what it holds is read, the rivals it
+// holds no record of start afresh.
+TEST_F(GegnerDateiSchaeden, TheUntouchedSaveAndFilesEndingAfterASectionOrACountLoad) {
+    const std::vector<uint8_t>& datei = spielstand_1962();
+    ASSERT_EQ(laden(datei), Ladeergebnis::geladen);
+    EXPECT_TRUE(meldungen.empty());
+    const std::vector<uint8_t> einmal = speichern();
+    // The rivals' records come back byte for byte.
+    const auto abschnitt = [](const std::vector<uint8_t>& b, int nummer) {
+        const Levelpruefung p = level_pruefen(b, Ladeart::spielstand, false);
+        return std::vector<uint8_t>(b.begin() + p.beginn[static_cast<size_t>(nummer)],
+                                    b.begin() + p.beginn[static_cast<size_t>(nummer) + 1]);
+    };
+    EXPECT_TRUE(abschnitt(einmal, 28) == abschnitt(datei, 28));
+    // What the running game held only while it ran is gone with the first load.
+    EXPECT_TRUE(eingeschwungen() == einmal);
+
+    const Levelpruefung gliederung = level_pruefen(datei, Ladeart::spielstand, false);
+    const std::array<Satzstellen, gegner_anzahl> satz = rivalensaetze();
+    const auto mit_linien = std::find_if(satz.begin(), satz.end(),
+                                         [](const Satzstellen& s) { return !s.linienzuege.empty(); });
+    ASSERT_NE(mit_linien, satz.end());
+    const std::pair<const char*, size_t> enden[] = {
+        {"before the rivals", static_cast<size_t>(gliederung.beginn[28])},
+        {"after a rival's line counts", mit_linien->linien + 8},
+        {"after the rivals", static_cast<size_t>(gliederung.beginn[29])},
+        {"after the rival on turn", static_cast<size_t>(gliederung.beginn[30])},
+    };
+    for (const auto& [name, ende] : enden) {
+        SCOPED_TRACE(name);
+        ASSERT_LT(ende, datei.size());
+        EXPECT_EQ(laden(std::vector<uint8_t>(datei.begin(), datei.begin() + static_cast<std::ptrdiff_t>(ende))),
+                  Ladeergebnis::geladen);
+    }
+}
+
+}  // namespace
