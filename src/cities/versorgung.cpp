@@ -11,12 +11,14 @@ void Stadt::versorgung_aufbauen(int typ) {
     for (auto& spalte : gitter) spalte.fill(keine);
     // A record without a number (a dissolved city's) owns no field, not even the fields of no city.
     if (nummer < 1) return;
+    const bool laeden_zaehlen = ist_laden(typ) && bauregeln != nullptr && gebaude_liste != nullptr;
     for (int dx = 0; dx < seite; ++dx)
         for (int dy = 0; dy < seite; ++dy) {
             const Feld* f = feld(dx, dy);
             if (f == nullptr || f->stadtnum() != nummer) continue;
             gitter[static_cast<size_t>(dx)][static_cast<size_t>(dy)] = 0;
-            if (!ist_laden(typ) || bauregeln == nullptr || gebaude_liste == nullptr) continue;
+            // Most of a city's fields are houses and streets: only a building's field can be a shop's.
+            if (!laeden_zaehlen || f->gebaude() == 0) continue;
             if (bauregeln->feld_gebaude_typ(ursprung_x + dx, ursprung_y + dy) != typ) continue;
             Gebaude_basis* g = gebaude_liste->bei(f->geb_num());
             if (g == nullptr || g->gezaehlt != 0) continue;

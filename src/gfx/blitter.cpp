@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gfx {
 namespace {
 
@@ -81,9 +85,25 @@ struct Schablone {
     Block operator()(Block) const { return Block{} + farbe; }
 };
 
-// Zoom 1, a block of each row at a time: a block of keyed pixels is passed over, one without any written
-// whole, and a mix blended by its mask of opaque pixels; the pixels after the last whole block one by one.
-// Out of line, as zoom 4 below: the many small blits of the other zooms keep their short path.
+// A block of destination pixels from a block of source pixels: a block of keyed pixels is passed over,
+// one without any written whole, and a mix blended by its mask of opaque pixels.
+template <typename Farbe>
+[[gnu::always_inline]] inline void block_setzen(uint8_t* d, Block quelle_block, Block schluessel_block, Farbe farbe) {
+    const Block deckend = reinterpret_cast<Block>(quelle_block != schluessel_block);
+    uint64_t haelften[2];
+    std::memcpy(haelften, &deckend, sizeof haelften);
+    if ((haelften[0] | haelften[1]) == 0) return;
+    Block neu = farbe(quelle_block);
+    if (~(haelften[0] & haelften[1]) != 0) {
+        Block alt;
+        std::memcpy(&alt, d, sizeof alt);
+        neu = (neu & deckend) | (alt & ~deckend);
+    }
+    std::memcpy(d, &neu, sizeof neu);
+}
+
+// Zoom 1, a block of each row at a time; the pixels after the last whole block one by one. Out of line,
+// as zoom 4 below: the many small blits of the other zooms keep their short path.
 template <typename Farbe>
 [[gnu::noinline]] void zeilen_1(platform::Surface& ziel, const platform::Surface& quelle, const Bereich a,
                                 uint8_t schluessel, Farbe farbe) {
@@ -95,32 +115,47 @@ template <typename Farbe>
         for (; i + block_breite <= a.c; i += block_breite) {
             Block quelle_block;
             std::memcpy(&quelle_block, s + i, sizeof quelle_block);
-            const Block deckend = reinterpret_cast<Block>(quelle_block != schluessel_block);
-            uint64_t haelften[2];
-            std::memcpy(haelften, &deckend, sizeof haelften);
-            if ((haelften[0] | haelften[1]) == 0) continue;
-            Block neu = farbe(quelle_block);
-            if (~(haelften[0] & haelften[1]) != 0) {
-                Block alt;
-                std::memcpy(&alt, d + i, sizeof alt);
-                neu = (neu & deckend) | (alt & ~deckend);
-            }
-            std::memcpy(d + i, &neu, sizeof neu);
+            block_setzen(d + i, quelle_block, schluessel_block, farbe);
         }
         for (; i < a.c; ++i)
             if (s[i] != schluessel) d[i] = farbe(s[i]);
     }
 }
 
-// Zoom 4 with its step fixed, in a loop of its own; the area is a copy, which the pixel stores cannot
-// change, so its bounds stay in registers.
+// The block of pixels that zoom 4 samples from 64 source bytes: the first byte of every four.
+inline Block proben_4(const uint8_t* g) {
+#if defined(__SSE2__)
+    // Each 32-bit word masked to its first byte and packed down twice.
+    const __m128i erstes = _mm_set1_epi32(0xFF);
+    __m128i w[4];
+    for (int k = 0; k < 4; ++k)
+        w[k] = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g + 16 * k)), erstes);
+    const __m128i proben = _mm_packus_epi16(_mm_packus_epi16(w[0], w[1]), _mm_packus_epi16(w[2], w[3]));
+    Block b;
+    std::memcpy(&b, &proben, sizeof b);
+    return b;
+#else
+    Block b;
+    for (int k = 0; k < block_breite; ++k) b[k] = g[4 * k];
+    return b;
+#endif
+}
+
+// Zoom 4 with its step fixed, in a loop of its own: a block at a time where the row holds all 64 source
+// bytes of the block, the rest one by one. The area is a copy, which the pixel stores cannot change, so
+// its bounds stay in registers.
 template <typename Farbe>
 [[gnu::noinline]] void zeilen_4(platform::Surface& ziel, const platform::Surface& quelle, const Bereich a,
                                 uint8_t schluessel, Farbe farbe) {
+    const Block schluessel_block = Block{} + schluessel;
+    const int bloecke_ende = std::min(a.c, (quelle.width() - a.sx) / 4);
     for (int j = 0; j < a.r; ++j) {
         const uint8_t* s = quelle.row(a.sy + j * 4) + a.sx;
         uint8_t* d = ziel.row(a.y + j) + a.x;
-        for (int i = 0; i < a.c; ++i)
+        int i = 0;
+        for (; i + block_breite <= bloecke_ende; i += block_breite)
+            block_setzen(d + i, proben_4(s + 4 * i), schluessel_block, farbe);
+        for (; i < a.c; ++i)
             if (s[4 * i] != schluessel) d[i] = farbe(s[4 * i]);
     }
 }

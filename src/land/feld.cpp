@@ -49,7 +49,13 @@ void felder_schreiben(BinaryWriter& out, std::span<const Feld> felder) {
 }
 
 void felder_lesen(BinaryReader& in, std::span<Feld> felder) {
-    // In blocks through a small buffer: whole records only, and no map-sized copy per load.
+    const size_t alle = felder.size() * feld_groesse;
+    // Where the file holds them all, straight into place.
+    if (in.remaining() >= static_cast<int64_t>(alle)) {
+        in.read_bytes({reinterpret_cast<uint8_t*>(felder.data()), alle});
+        return;
+    }
+    // Else in blocks through a small buffer: whole records only, and no map-sized copy per load.
     std::array<uint8_t, feld_lese_block * feld_groesse> puffer;
     for (size_t at = 0; at < felder.size(); at += feld_lese_block) {
         const size_t anzahl = std::min(feld_lese_block, felder.size() - at);

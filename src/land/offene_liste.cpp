@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr size_t breite = 2;  // children per entry
-
 // Key, then sequence number, as one unsigned number.
 uint64_t rang(int32_t schluessel, uint32_t folge) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(schluessel) ^ 0x8000'0000u) << 32) | folge;
@@ -20,7 +18,7 @@ void Offene_liste::einfuegen(int knoten, int32_t schluessel) {
     size_t i = heap_.size();
     heap_.push_back(neu);
     while (i > 0) {
-        const size_t eltern = (i - 1) / breite;
+        const size_t eltern = (i - 1) / 2;
         if (heap_[eltern].rang <= neu.rang) break;
         heap_[i] = heap_[eltern];
         i = eltern;
@@ -44,20 +42,29 @@ Suchknoten Offene_liste::entnehmen() {
         const Eintrag letzter = heap_.back();
         heap_.pop_back();
         const size_t n = heap_.size();
-        // The last entry sinks from the top to its place; the smallest child is picked without a
-        // branch.
-        size_t i = 0;
-        while (n > 0) {
-            const size_t erstes_kind = breite * i + 1;
-            if (erstes_kind >= n) break;
-            size_t kind = erstes_kind;
-            const size_t ende = erstes_kind + breite < n ? erstes_kind + breite : n;
-            for (size_t j = erstes_kind + 1; j < ende; ++j) kind = heap_[j].rang < heap_[kind].rang ? j : kind;
-            if (letzter.rang <= heap_[kind].rang) break;
-            heap_[i] = heap_[kind];
-            i = kind;
+        if (n > 0) {
+            // The hole at the top goes down along the smaller children to the bottom, and the last entry
+            // rises from there to its place: it mostly belongs near the bottom, so this compares about
+            // half as often as letting it sink from the top.
+            // The smaller of two children is picked without a branch.
+            size_t i = 0, kind = 1;
+            for (; kind + 1 < n; kind = 2 * i + 1) {
+                kind += heap_[kind + 1].rang < heap_[kind].rang ? 1 : 0;
+                heap_[i] = heap_[kind];
+                i = kind;
+            }
+            if (kind < n) {
+                heap_[i] = heap_[kind];
+                i = kind;
+            }
+            while (i > 0) {
+                const size_t eltern = (i - 1) / 2;
+                if (heap_[eltern].rang <= letzter.rang) break;
+                heap_[i] = heap_[eltern];
+                i = eltern;
+            }
+            heap_[i] = letzter;
         }
-        if (n > 0) heap_[i] = letzter;
 
         const auto k = static_cast<size_t>(erster.knoten);
         const auto folge = static_cast<uint32_t>(erster.rang);

@@ -77,8 +77,8 @@ int Wegenetz::verbindungsmaske(int x, int y, int k) const {
 
 int Wegenetz::terminal_art(int x, int y) const {
     const Feld* f = karte_feld(x, y);
-    if (f == nullptr) return 0;
-    if (f->stadtnum() > 0 && !f->wald() && !f->bridge() && !f->gebaude() && f->stadtb() > 0) return 0;
+    // Only a building's field has a type; the map view asks for every field it draws.
+    if (f == nullptr || f->gebaude() == 0) return 0;
     const int typ = bauregeln != nullptr ? bauregeln->feld_gebaude_typ(x, y) : -2;
     if (typ >= 0 && typ <= 3) return 1;
     if (typ == 4 || typ == 5) return 4;

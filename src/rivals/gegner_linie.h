@@ -2,7 +2,10 @@
 // A rival's plan for a line, or a finished line: the same record serves as a job in the job list and,
 // copied, in the list of finished lines. Lists keep the newest record in front.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "state/knotenvorrat.h"
 
 class Fahrzeug;
 
@@ -31,6 +34,9 @@ struct Gegner_linie {
     int32_t nummer = 0;       // the list's count when the record was added
 
     Gegner_linie* naechste = nullptr;
+
+    static void* operator new(std::size_t groesse) { return knotenvorrat::nehmen<Gegner_linie>(groesse); }
+    static void operator delete(void* p) { knotenvorrat::zurueckgeben<Gegner_linie>(p); }
 };
 
 // Owns its records. Identifiers are the count at insertion and the count falls on every removal, so

@@ -2,7 +2,10 @@
 // A stack of route fields: the fields a rival's rail route has laid, or the dead ends its search must
 // not enter again. Freed iteratively, since a long route holds thousands of nodes.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "state/knotenvorrat.h"
 
 struct Gegner_knoten {
     int32_t x = 0;
@@ -10,6 +13,9 @@ struct Gegner_knoten {
     int32_t richtung = 0;
     std::array<int32_t, 4> versucht{};  // per direction 0..3: already tried from here
     Gegner_knoten* naechster = nullptr;
+
+    static void* operator new(std::size_t groesse) { return knotenvorrat::nehmen<Gegner_knoten>(groesse); }
+    static void operator delete(void* p) { knotenvorrat::zurueckgeben<Gegner_knoten>(p); }
 };
 
 class Knotenstapel {

@@ -43,7 +43,7 @@ template <typename Lesen>
 bool block_lesen(BinaryReader& ein, size_t groesse, Lesen&& lesen) {
     std::vector<uint8_t> puffer(groesse);
     if (ein.read_bytes(puffer) != groesse) return false;
-    MemoryFile block(std::move(puffer));
+    MemoryView block(puffer);
     BinaryReader r(block);
     lesen(r);
     return true;

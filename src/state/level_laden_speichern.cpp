@@ -141,8 +141,8 @@ void level_im_hintergrund_speichern(std::string_view pfad) {
         raum = std::move(*letzte);
     else if (letzte)
         raum.reserve(letzte->size());
-    raum.clear();
     MemoryFile puffer(std::move(raum));
+    puffer.leeren();
     BinaryWriter aus(puffer);
     if (!level_schreiben(aus, *spieldaten)) {
         melden(schreibfehler_text(pfad), platform::BoxButtons::ok);

@@ -1,7 +1,10 @@
 #pragma once
 // A stack of integer pairs (insert and take at the front) with its file form inside the level file:
 // vehicles keep their routes in it, rivals their jobs and places.
+#include <cstddef>
 #include <cstdint>
+
+#include "state/knotenvorrat.h"
 
 class BinaryReader;
 class BinaryWriter;
@@ -12,6 +15,9 @@ public:
         int32_t a = 0;
         int32_t b = 0;
         Paar* naechstes = nullptr;
+
+        static void* operator new(std::size_t groesse) { return knotenvorrat::nehmen<Paar>(groesse); }
+        static void operator delete(void* p) { knotenvorrat::zurueckgeben<Paar>(p); }
     };
 
     Paarliste() = default;

@@ -30,13 +30,37 @@ TEST(BinaryStream, WritesLittleEndianAndReadsBack) {
 }
 
 TEST(BinaryStream, ShortReadGivesDefaultsAndStaysSet) {
-    MemoryFile datei(std::vector<uint8_t>{1, 0, 0, 0, 9, 9});
-    BinaryReader in(datei);
-    EXPECT_EQ(in.read_i32(), 1);
-    EXPECT_EQ(in.read_i32(-7), -7);  // only two bytes left
-    EXPECT_TRUE(in.short_read());
-    EXPECT_EQ(in.read_u8(42), 42);
-    EXPECT_TRUE(in.short_read());
+    // From a file in memory and from bytes held elsewhere, which the reader reads without a call each.
+    const std::vector<uint8_t> bytes{1, 0, 0, 0, 9, 9};
+    MemoryFile datei(bytes);
+    MemoryView ansicht(bytes);
+    for (platform::File* f : {static_cast<platform::File*>(&datei), static_cast<platform::File*>(&ansicht)}) {
+        BinaryReader in(*f);
+        EXPECT_EQ(in.read_i32(), 1);
+        EXPECT_EQ(in.read_i32(-7), -7);  // only two bytes left
+        EXPECT_TRUE(in.short_read());
+        EXPECT_EQ(in.read_u8(42), 42);
+        EXPECT_TRUE(in.short_read());
+
+        f->seek(100);  // past the end
+        BinaryReader danach(*f);
+        EXPECT_EQ(danach.read_u16(5), 5);
+        EXPECT_TRUE(danach.short_read());
+    }
+}
+
+TEST(BinaryStream, AnEmptiedFileKeepsNoOldBytesAndAGapPastTheEndIsZeros) {
+    MemoryFile datei;
+    BinaryWriter erst(datei);
+    for (uint8_t b = 1; b <= 12; ++b) erst.write_u8(b);
+    datei.leeren();
+    EXPECT_EQ(datei.size(), 0);
+    BinaryWriter dann(datei);
+    dann.write_u16(0x0201);
+    datei.seek(5);  // over the room the first bytes left
+    dann.write_u8(7);
+    EXPECT_FALSE(dann.failed());
+    EXPECT_EQ(datei.bytes(), (std::vector<uint8_t>{1, 2, 0, 0, 0, 7}));
 }
 
 TEST(BinaryStream, ShortWriteStaysFailedAndLaterWritesGoOn) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "state/binary_stream.h"
@@ -119,4 +120,40 @@ TEST(Paarliste, ShortWriteSetsTheWritersFlag) {
     BinaryWriter out(datei);
     liste.speichern(out);
     EXPECT_TRUE(out.failed());
+}
+
+TEST(Paarliste, ListsBuiltFromNodesLetGoOfKeepTheirOwnPairs) {
+    // The pairs of one list go back to the node store; two lists then built side by side from it must
+    // never be handed the same node.
+    Paarliste weg;
+    for (int32_t i = 0; i < 50; ++i) weg.vorne_einfuegen(i, i);
+    weg.leeren();
+    Paarliste a, b;
+    for (int32_t i = 0; i < 100; ++i) {
+        a.vorne_einfuegen(i, -i);
+        b.vorne_einfuegen(1000 + i, i);
+    }
+    for (int32_t i = 99; i >= 0; --i) {
+        int32_t x = 0, y = 0;
+        ASSERT_EQ(a.entnehmen(x, y), 1);
+        EXPECT_EQ(x, i);
+        EXPECT_EQ(y, -i);
+        ASSERT_EQ(b.entnehmen(x, y), 1);
+        EXPECT_EQ(x, 1000 + i);
+        EXPECT_EQ(y, i);
+    }
+    EXPECT_TRUE(a.ist_leer());
+    EXPECT_TRUE(b.ist_leer());
+}
+
+TEST(Paarliste, AThreadThatEndsHandsItsWaitingNodesBack) {
+    // Under the sanitizers the leak check at exit fails this test when the nodes a finished thread let
+    // go of are lost with its free list.
+    std::thread([] {
+        Paarliste liste;
+        for (int32_t i = 0; i < 500; ++i) liste.vorne_einfuegen(i, i);
+        liste.leeren();
+        liste.vorne_einfuegen(1, 2);
+    }).join();
+    SUCCEED();
 }
