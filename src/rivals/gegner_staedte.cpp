@@ -209,25 +209,32 @@ void Gegner::gelaende_erproben() {
 }
 
 void Gegner::rohstoffe_suchen() {
-    struct Quelle {
-        int x, y, typ;
-    };
-    std::vector<Quelle> quellen;
+    // The sources' coordinates side by side, so a plot's distances to all of them are taken many at a
+    // time; the few in range are then written in the sources' order.
+    std::vector<int> xs, ys, typen;
     if (gebaude_liste != nullptr)
         for (int n = 1; n <= Gebaude_liste::hoechste_nummer; ++n)
-            if (const Gebaude_basis* g = gebaude_liste->bei(n); g != nullptr && g->typ >= 10 && g->typ <= 13)
-                quellen.push_back({g->x, g->y, g->typ});
+            if (const Gebaude_basis* g = gebaude_liste->bei(n); g != nullptr && g->typ >= 10 && g->typ <= 13) {
+                xs.push_back(g->x);
+                ys.push_back(g->y);
+                typen.push_back(g->typ);
+            }
+    std::vector<uint8_t> in_reichweite(xs.size());
     const int reichweite = rohstoff_reichweite(spieldaten->jahr);
     pruef_auftrag = auftraege.erster;
     vorgaenger = nullptr;
     const int32_t naechster = 20;
     while (zustand != naechster && pruef_auftrag != nullptr) {
         Gegner_linie* p = pruef_auftrag;
+        const int px = p->laden_x, py = p->laden_y;
+        for (size_t i = 0; i < xs.size(); ++i) {
+            const int d = std::abs(py - ys[i]) + std::abs(px - xs[i]) + 1;
+            in_reichweite[i] = static_cast<uint8_t>(d >= naechste_quelle && d <= reichweite);
+        }
         bool gefunden = false;
-        for (const Quelle& q : quellen) {
-            const int d = std::abs(p->laden_y - q.y) + std::abs(p->laden_x - q.x) + 1;
-            if (d < naechste_quelle || d > reichweite) continue;
-            p->quellen[static_cast<size_t>(q.typ - 10)] = {q.x, q.y};
+        for (size_t i = 0; i < xs.size(); ++i) {
+            if (in_reichweite[i] == 0) continue;
+            p->quellen[static_cast<size_t>(typen[i] - 10)] = {xs[i], ys[i]};
             gefunden = true;
         }
         // The pass ends with the last plot: the job choice comes next.
