@@ -5,7 +5,6 @@
 // in the middle of their work with long lists; their section alone each way as well.
 #include <benchmark/benchmark.h>
 
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -65,7 +64,8 @@ void abschnitt_speichern(benchmark::State& state, int nummer) {
 
 // As a load does: the check (with the trains the vehicle section's check found), what the load empties
 // before it reads, the records read.
-void abschnitt_laden(benchmark::State& state, int nummer, void (*leeren)(), std::unordered_set<int32_t> zuege = {}) {
+using Zuege = decltype(Pruefkontext::zuege);
+void abschnitt_laden(benchmark::State& state, int nummer, void (*leeren)(), Zuege zuege = {}) {
     const Veroeffentlichung welt;
     const Abschnitt& abschnitt = level_abschnitte()[static_cast<size_t>(nummer - 1)];
     MemoryFile gespeichert;
@@ -103,9 +103,9 @@ void gegner_speichern(benchmark::State& state) { abschnitt_speichern(state, 28);
 // Each record is checked again before it is read.
 void gegner_laden(benchmark::State& state) {
     const Veroeffentlichung welt;
-    std::unordered_set<int32_t> zuege;
+    Zuege zuege;
     for (const auto& f : fahrzeug_liste.fahrzeuge)
-        if (f->ist_zug()) zuege.insert(f->nummer);
+        if (f->ist_zug()) zuege.emplace(f->nummer, f->halte);
     const auto nichts_zu_leeren = [] {};
     abschnitt_laden(state, 28, nichts_zu_leeren, std::move(zuege));
 }

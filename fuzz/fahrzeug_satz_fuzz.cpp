@@ -44,17 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t art = arten[data[0] % arten.size()];
     spiel_anlegen();
 
-    int32_t nummer = 0;
+    Fahrzeugangaben angaben;
     {
         MemoryFile datei(std::vector<uint8_t>(data + 1, data + size));
         BinaryReader ein(datei);
-        if (fahrzeugsatz_pruefen(ein, art, nummer) != Pruefung::gut) return 0;
+        if (fahrzeugsatz_pruefen(ein, art, angaben) != Pruefung::gut) return 0;
     }
     const std::unique_ptr<Fahrzeug> f = leeres_fahrzeug(art);
     MemoryFile datei(std::vector<uint8_t>(data + 1, data + size));
     BinaryReader ein(datei);
     f->laden(ein);
-    pruefen(!ein.short_read() && f->art == art && f->nummer == nummer && f->satz_gueltig());
+    pruefen(!ein.short_read() && f->art == art && f->nummer == angaben.nummer && f->satz_gueltig());
     pruefen(f->waggon_anzahl >= 0 && f->waggon_anzahl <= Fahrzeug::waggon_plaetze);
 
     const std::vector<uint8_t> erste = geschrieben(*f);

@@ -103,7 +103,8 @@ void Gegner::cursor_loeschen() {
 namespace {
 [[maybe_unused]] const bool gegnersaetze_angemeldet = [] {
     gegner_eigen_anmelden({[](BinaryWriter& aus, const Gegner& g) { g.speichern(aus); },
-                           [](BinaryReader& ein, Gegner& g) { g.laden(ein); }, Gegner::pruefen});
+                           [](BinaryReader& ein, Gegner& g) { g.laden(ein); }, Gegner::pruefen,
+                           Gegner::stationszuege_zuordnen});
     return true;
 }();
 }  // namespace

@@ -192,6 +192,9 @@ public:
     // Walks the record of the rival of company `firma` without changing the game; a whole record adds
     // the trains its jobs and lines name to `zuege`.
     static Pruefung pruefen(BinaryReader& ein, int32_t firma, Gegner_zuege& zuege);
+    // After all three records are read: a train of the player's that stops at a rival's stations is
+    // that rival's (the records give back only their lines' trains, and a vehicle record holds no owner).
+    static void stationszuege_zuordnen();
     // Hands the company to the player: ways, buildings with their industries, the lines' trains and the
     // running statistics; the plans dropped and the rival out of play for good.
     void uebernehmen();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "land/feld.h"
+#include "land/karte.h"
 #include "rivals/gegner.h"
 #include "state/abschnitt_hooks.h"
 #include "state/binary_stream.h"
@@ -366,4 +367,18 @@ void Gegner::laden(BinaryReader& ein) {
     for (size_t i = 0; i < zuege.size(); ++i) mit_zug[i].first->zug = zuege[i];
     for (Gegner_linie* l = linien.erster; l != nullptr; l = l->naechste)
         if (l->zug != nullptr) l->zug->besitzer = spieler;
+}
+
+void Gegner::stationszuege_zuordnen() {
+    if (spieldaten == nullptr) return;
+    for (const auto& f : fahrzeug_liste.fahrzeuge) {
+        if (!f->ist_zug() || f->besitzer != 0) continue;
+        for (const Haltepunkt& h : f->halte) {
+            const Feld* feld = h.x[0] != Haltepunkt::leer ? karte_feld(h.x[0], h.y[0]) : nullptr;
+            if (feld != nullptr && feld->spieler() != 0) {
+                f->besitzer = feld->spieler();
+                break;
+            }
+        }
+    }
 }

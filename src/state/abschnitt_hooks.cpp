@@ -29,14 +29,15 @@ std::array<Abschnitt_hook, 3>& eigene_abschnitte() {
 }
 
 Fahrzeug_hook& eigener_fahrzeugabschnitt() {
-    static Fahrzeug_hook eigen{[] { return std::vector<const Fahrzeugsatz*>{}; }, [](int32_t) -> Fahrzeugsatz* { return nullptr; },
-                               [] {}, [](BinaryReader&, int32_t, int32_t&) { return Pruefung::gut; }};
+    static Fahrzeug_hook eigen{[] { return std::vector<const Fahrzeugsatz*>{}; },
+                               [](int32_t) -> Fahrzeugsatz* { return nullptr; }, [] {},
+                               [](BinaryReader&, int32_t, Fahrzeugangaben&) { return Pruefung::gut; }};
     return eigen;
 }
 
 Gegner_hook& eigene_gegnersaetze() {
     static Gegner_hook eigen{[](BinaryWriter&, const Gegner&) {}, [](BinaryReader&, Gegner&) {},
-                             [](BinaryReader&, int32_t, Gegner_zuege&) { return Pruefung::gut; }};
+                             [](BinaryReader&, int32_t, Gegner_zuege&) { return Pruefung::gut; }, [] {}};
     return eigen;
 }
 
@@ -133,6 +134,7 @@ void gegner_hook_anmelden(Gegner_hook hook) {
     ergaenzen(hook.speichern, v.speichern);
     ergaenzen(hook.laden, v.laden);
     ergaenzen(hook.pruefen, v.pruefen);
+    ergaenzen(hook.nach_laden, v.nach_laden);
     gegner_hook_eintrag() = std::move(hook);
 }
 

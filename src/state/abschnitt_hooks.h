@@ -8,9 +8,12 @@
 //
 // Every section also has a check that walks it without changing the game: a load runs all checks on
 // the whole file before the running game is cleared.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "state/haltepunkt.h"
 
 class BinaryReader;
 class BinaryWriter;
@@ -48,6 +51,16 @@ public:
     virtual void laden(BinaryReader& ein) = 0;
 };
 
+// Stops in a vehicle's timetable.
+inline constexpr size_t fahrzeug_halte = 10;
+
+// What the check of one vehicle record gives the sections after it: the vehicle's number and its stops,
+// each by the fields of its station.
+struct Fahrzeugangaben {
+    int32_t nummer = 0;
+    std::array<Haltepunkt, fahrzeug_halte> halte{};
+};
+
 struct Fahrzeug_hook {
     // The vehicle list from its head.
     std::function<std::vector<const Fahrzeugsatz*>()> liste;
@@ -57,8 +70,8 @@ struct Fahrzeug_hook {
     // Every vehicle deleted and the vehicle-number counter set to 0.
     std::function<void()> alle_loeschen;
     // Walks one record of a kind without changing the game, giving the vehicle's number (the section
-    // refuses a number that repeats among kinds 1..6).
-    std::function<Pruefung(BinaryReader&, int32_t art, int32_t& nummer)> satz_pruefen;
+    // refuses a number that repeats among kinds 1..6) and stops.
+    std::function<Pruefung(BinaryReader&, int32_t art, Fahrzeugangaben&)> satz_pruefen;
 };
 
 // The trains a rival's record names by their vehicle numbers (-1, no train, left out): those of its
@@ -74,6 +87,8 @@ struct Gegner_hook {
     std::function<void(BinaryReader&, Gegner&)> laden;
     // Walks the record of the rival of company 1..3, giving the trains it names when it is whole.
     std::function<Pruefung(BinaryReader&, int32_t firma, Gegner_zuege&)> pruefen;
+    // After the three records: the trains no record names that stop at a rival's stations go back to it.
+    std::function<void()> nach_laden;
 };
 
 // A list's own section through its global pointer: the list's writer and reader while it exists;

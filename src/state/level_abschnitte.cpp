@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "land/karte.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
 #include "state/katalog.h"
@@ -86,14 +87,18 @@ void stimmen_lesen(Lesekontext& k) {
 
 void karte_schreiben(Schreibkontext& k) { felder_schreiben(k.aus, k.spiel.felder); }
 // The map indexes tables here and in the view: a value no game writes makes the file damaged.
+// The owners are kept for the trains' stops.
 P karte_pruefen(Pruefkontext& k) {
     std::array<Feld, feld_lese_block> block;
     static_assert(feld_anzahl % feld_lese_block == 0);
+    k.feldbesitzer.resize(feld_anzahl);
     for (size_t at = 0; at < static_cast<size_t>(feld_anzahl); at += block.size()) {
         felder_lesen(k.ein, block);
         if (k.ein.short_read()) return P::kurz;
-        for (const Feld& f : block)
-            if (!feld_gueltig(f)) return P::kaputt;
+        for (size_t i = 0; i < block.size(); ++i) {
+            if (!feld_gueltig(block[i])) return P::kaputt;
+            k.feldbesitzer[at + i] = static_cast<uint8_t>(block[i].spieler());
+        }
     }
     return P::gut;
 }
@@ -174,10 +179,10 @@ P fahrzeuge_pruefen(Pruefkontext& k) {
         const int32_t art = k.ein.read_i32();
         if (k.ein.short_read()) return P::kurz;
         if (!fahrzeugart_gueltig(art)) return P::kaputt;
-        int32_t nummer = 0;
-        if (const P p = fahrzeug_hook().satz_pruefen(k.ein, art, nummer); p != P::gut) return p;
-        if (art != 8 && !nummern.insert(nummer).second) return P::kaputt;
-        if (art >= 2 && art <= 4) k.zuege.insert(nummer);
+        Fahrzeugangaben f;
+        if (const P p = fahrzeug_hook().satz_pruefen(k.ein, art, f); p != P::gut) return p;
+        if (art != 8 && !nummern.insert(f.nummer).second) return P::kaputt;
+        if (art >= 2 && art <= 4) k.zuege.emplace(f.nummer, f.halte);
     }
     return P::gut;
 }
@@ -336,9 +341,15 @@ void ereignisse_schreiben(Schreibkontext& k) {
         k.aus.write_bytes(satz);
     }
 }
+// A file without the count ends after its last event when it holds fewer than 27.
 P ereignisse_pruefen(Pruefkontext& k) {
-    const int64_t saetze = k.alte_ereignisse ? alte_ereignisse_hoechstens : k.ereignis_zahl;
-    return bytes_ueberspringen(k.ein, saetze * static_cast<int64_t>(ereignis_dateigroesse)) ? P::gut : P::kurz;
+    constexpr auto satz = static_cast<int64_t>(ereignis_dateigroesse);
+    int64_t saetze = k.ereignis_zahl;
+    if (k.alte_ereignisse) {
+        saetze = std::min<int64_t>(alte_ereignisse_hoechstens, k.ein.remaining() / satz);
+        if (saetze < alte_ereignisse_hoechstens && k.ein.remaining() % satz != 0) return P::kurz;
+    }
+    return bytes_ueberspringen(k.ein, saetze * satz) ? P::gut : P::kurz;
 }
 
 // What the loaded calendar and running event mean for the rebuilt product catalogue.
@@ -395,6 +406,7 @@ P gegner_pruefen(Pruefkontext& k) {
         for (int32_t nummer : zuege.auftraege)
             if (!nennen(slot, nummer, &Genannt::auftrag)) return P::kaputt;
     }
+    for (const auto& [nummer, g] : genannt) k.zugfirma[nummer] = g.slot + 1;
     return P::gut;
 }
 // A rival record the file ends inside is not read: that rival and the ones after it start afresh.
@@ -414,6 +426,7 @@ void gegner_lesen(Lesekontext& k) {
         }
         gegner_ersetzen(k.spiel, slot);
     }
+    gegner_hook().nach_laden();
 }
 
 void gegner_am_zug_schreiben(Schreibkontext& k) { k.aus.write_i32(k.spiel.gegner_am_zug); }
@@ -528,6 +541,21 @@ constexpr Abschnitt tabelle[abschnitt_anzahl] = {
 }  // namespace
 
 std::span<const Abschnitt, abschnitt_anzahl> level_abschnitte() { return tabelle; }
+
+bool zugbesitzer_passen(const Pruefkontext& k) {
+    for (const auto& [nummer, halte] : k.zuege) {
+        const auto genannt = k.zugfirma.find(nummer);
+        int firma = genannt != k.zugfirma.end() ? genannt->second : 0;
+        for (const Haltepunkt& h : halte) {
+            if (h.x[0] == Haltepunkt::leer) continue;
+            const int besitzer = k.feldbesitzer[feld_index(h.x[0], h.y[0])];
+            if (besitzer == 0) continue;
+            if (firma != 0 && besitzer != firma) return false;
+            firma = besitzer;
+        }
+    }
+    return true;
+}
 
 void gegner_ersetzen(Spieldaten& spiel, int slot) {
     auto& eintrag = spiel.gegner[static_cast<size_t>(slot)];

@@ -2,14 +2,17 @@
 // The level file's 35 sections in file order, one row each with its writer, its check and its reader.
 // The first four sections stand at fixed offsets, the others follow without gaps. Writers go through
 // one BinaryWriter whose error flag stays set after the first short write; the check walks a file
-// without touching the game; the readers fill the game and carry the reader's own rules (defaults
-// after a short read, the catalogue rebuilds, the news memory, the rivals' colours).
+// without touching the game; the readers fill the game and carry the reader's own rules (defaults for
+// the sections after the file's end, the catalogue rebuilds, the news memory, the rivals' colours).
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "state/abschnitt_hooks.h"
+#include "state/haltepunkt.h"
 
 class BinaryReader;
 class BinaryWriter;
@@ -39,7 +42,11 @@ struct Pruefkontext {
     bool levelstart;
     bool alte_ereignisse = false;  // the event section starts without its count
     int32_t ereignis_zahl = 0;
-    std::unordered_set<int32_t> zuege;  // the vehicle section's trains by number, for the rivals' lines
+    std::vector<uint8_t> feldbesitzer;  // the map's way and building owners, index x * 256 + y
+    // The vehicle section's trains by number with their stops, and the rival (company 1..3) whose
+    // record names each.
+    std::unordered_map<int32_t, std::array<Haltepunkt, fahrzeug_halte>> zuege;
+    std::unordered_map<int32_t, int> zugfirma;
 };
 
 struct Lesekontext {
@@ -62,14 +69,21 @@ struct Abschnitt {
 };
 
 inline constexpr int abschnitt_anzahl = 35;
-// A file must hold sections 1 to 21 whole and reach into the statistics; from there on it may end anywhere.
-inline constexpr int letzter_pflichtabschnitt = 21;
+// A file must hold sections 1 to 22 whole; after them it may end between two sections, as files written
+// before the later sections existed do, but never inside one.
+inline constexpr int letzter_pflichtabschnitt = 22;
 inline constexpr int32_t ereignis_altes_format = 1960;  // first word of an event section without count
 
 std::span<const Abschnitt, abschnitt_anzahl> level_abschnitte();
 
 // Whether a load reads the section: a mission file lacks 30 to 33, a level start stops after 27.
 bool abschnitt_gelesen(int nummer, Ladeart art, bool levelstart);
+
+// Whether every train's owner is clear. The vehicle records hold none: a rival's record gives the
+// trains it names back to the rival, and a train no record names that stops at a rival's stations is
+// that rival's (a job's train, or one whose line the file lost). A train that stops at two rivals'
+// stations, or at another rival's than the one whose record names it, has none.
+bool zugbesitzer_passen(const Pruefkontext& k);
 
 // A newly constructed rival of the slot (profile = slot) in place of the old one.
 void gegner_ersetzen(Spieldaten& spiel, int slot);

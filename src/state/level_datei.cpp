@@ -151,19 +151,16 @@ Levelpruefung level_pruefen(std::span<const uint8_t> datei, Ladeart art, bool le
     Pruefkontext k{ein, art, levelstart};
     for (const Abschnitt& a : level_abschnitte()) {
         if (!abschnitt_gelesen(a.nummer, art, levelstart)) continue;
+        if (a.nummer > letzter_pflichtabschnitt && ein.remaining() == 0) break;
         ergebnis.beginn[static_cast<size_t>(a.nummer)] = im_speicher.tell();
-        const Pruefung p = a.pruefen(k);
-        const bool zu_ende = p == Pruefung::kurz || ein.short_read();
-        if (p == Pruefung::kaputt || (zu_ende && a.nummer <= letzter_pflichtabschnitt)) {
+        if (a.pruefen(k) != Pruefung::gut || ein.short_read()) {
             ergebnis.abschnitt = a.nummer;
             return ergebnis;
         }
-        if (zu_ende) break;
-        // A file must reach into the statistics.
-        if (a.nummer == letzter_pflichtabschnitt && ein.remaining() == 0) {
-            ergebnis.abschnitt = a.nummer + 1;
-            return ergebnis;
-        }
+    }
+    if (!zugbesitzer_passen(k)) {
+        ergebnis.abschnitt = 28;
+        return ergebnis;
     }
     ergebnis.lesbar = true;
     return ergebnis;

@@ -36,11 +36,12 @@ Fahrzeug& fahrzeug_hinstellen(int32_t art, int x, int y) {
     return fahrzeug_liste.einfuegen(std::move(f));
 }
 
-Pruefung fahrzeugsatz_pruefen(BinaryReader& ein, int32_t art, int32_t& nummer) {
+Pruefung fahrzeugsatz_pruefen(BinaryReader& ein, int32_t art, Fahrzeugangaben& angaben) {
     const std::unique_ptr<Fahrzeug> f = leeres_fahrzeug(art);
     if (!f) return Pruefung::kaputt;
     f->satz_lesen(ein);
     if (ein.short_read()) return Pruefung::kurz;
-    nummer = f->nummer;
+    angaben.nummer = f->nummer;
+    angaben.halte = f->halte;
     return f->art == art && f->satz_gueltig() ? Pruefung::gut : Pruefung::kaputt;
 }

@@ -16,5 +16,5 @@ std::unique_ptr<Fahrzeug> leeres_fahrzeug(int32_t art);
 // It touches no field; the map lab, the tests and the benchmarks place vehicles with it.
 Fahrzeug& fahrzeug_hinstellen(int32_t art, int x, int y);
 // Reads one record of a kind into a vehicle outside the list and judges it: short, damaged (a value
-// normal play never writes, or a kind other than the section's), or good, with its number.
-Pruefung fahrzeugsatz_pruefen(BinaryReader& ein, int32_t art, int32_t& nummer);
+// normal play never writes, or a kind other than the section's), or good, with its number and stops.
+Pruefung fahrzeugsatz_pruefen(BinaryReader& ein, int32_t art, Fahrzeugangaben& angaben);

@@ -1,8 +1,9 @@
 // Damage in the rivals' records of a save the game wrote after two years of play: a list count whose
-// records the rest of the file cannot hold, and a train number that names no train of the rival or a
-// train another line runs. Each such file is refused with the damaged-file box and leaves the running
-// game as it was; the untouched save loads with its rival records as they were, and a file that ends
-// between sections or at a count still loads.
+// records the rest of the file cannot hold, a train number that names no train of the rival or a train
+// another line runs, trains swapped between two rivals, and a file cut anywhere inside a section. Each
+// such file is refused with the damaged-file box and leaves the running game as it was; the untouched
+// save loads with its rival records as they were, and a file that ends between two sections still loads
+// with every train its owner's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -138,6 +140,14 @@ protected:
         return level_laden(pfad, Ladeart::spielstand);
     }
 
+    // Each train's owner by its number.
+    static std::map<int32_t, int32_t> zugbesitzer() {
+        std::map<int32_t, int32_t> r;
+        for (const auto& f : fahrzeug_liste.fahrzeuge)
+            if (f->ist_zug()) r[f->nummer] = f->besitzer;
+        return r;
+    }
+
     const std::string pfad = "C:\\ZARNOVEK\\save\\4.lvl";
     std::vector<std::string> meldungen;
 };
@@ -162,7 +172,7 @@ TEST_F(GegnerDateiSchaeden, ACountTooLargeForTheFileOrATrainNoLineMayRunMakesThe
     ASSERT_EQ(laden(datei), Ladeergebnis::geladen);
     int32_t hoechste_nummer = 0;
     for (const auto& f : fahrzeug_liste.fahrzeuge) hoechste_nummer = std::max(hoechste_nummer, f->nummer);
-    const std::vector<Beschaedigung> faelle = {
+    const std::vector<Beschaedigung> werte = {
         {"lines counted 1000", a.linien, 1000, false},
         {"lines counted 2^31-1", a.linien, groesste, false},
         {"the last rival's jobs counted 1000", letzter.auftraege, 1000, false},
@@ -174,14 +184,36 @@ TEST_F(GegnerDateiSchaeden, ACountTooLargeForTheFileOrATrainNoLineMayRunMakesThe
         {"a line's train another rival's line's", a.linienzuege[0], zug_b, false},
         {"a job's train another rival's line's", mit_auftrag->auftragszuege[0], auftrag_bei_a ? zug_b : zug_a, false},
     };
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> faelle;
+    for (const Beschaedigung& f : werte) faelle.emplace_back(f.name, beschaedigt(datei, f));
+    const Levelpruefung gliederung = level_pruefen(datei, Ladeart::spielstand, false);
+    const auto bei = [&](int nummer, size_t dahinter) {
+        return static_cast<size_t>(gliederung.beginn[static_cast<size_t>(nummer)]) + dahinter;
+    };
+    const std::pair<const char*, size_t> schnitte[] = {
+        {"cut 41 bytes into the statistics", bei(22, 41)},
+        {"cut inside the level parameters", bei(23, 40)},
+        {"cut inside the last vehicle news", bei(25, 2)},
+        {"cut after the tenth market event", bei(27, 10 * ereignis_dateigroesse)},
+        {"cut between two rivals' records", satz[0].ende},
+        {"cut after a rival's line counts", a.linien + 8},
+        {"cut after a rival's last line", a.linien + 8 + 99 * a.linienzuege.size()},
+        {"cut inside the rival on turn", bei(29, 1)},
+        {"cut inside the bookmarks", bei(32, 44)},
+        {"cut inside the extra statistics", bei(34, 100)},
+        {"cut one byte short", datei.size() - 1},
+    };
+    for (const auto& [name, ende] : schnitte)
+        faelle.emplace_back(name,
+                            std::vector<uint8_t>(datei.begin(), datei.begin() + static_cast<std::ptrdiff_t>(ende)));
 
     // The running game is another one: whatever a refused load read would show in its save.
     spiel().jahr = 1977;
     gegner_ersetzen(spiel(), static_cast<int>(mit_zug[0]));
     const std::vector<uint8_t> vorher = eingeschwungen();
-    for (const Beschaedigung& f : faelle) {
-        SCOPED_TRACE(f.name);
-        EXPECT_EQ(laden(beschaedigt(datei, f)), Ladeergebnis::beschaedigt);
+    for (const auto& [name, bytes] : faelle) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(laden(bytes), Ladeergebnis::beschaedigt);
         EXPECT_EQ(meldungen, std::vector<std::string>{beschaedigte_leveldatei_text(pfad)});
         if (speichern() == vorher) continue;
         ADD_FAILURE() << "the running game changed";
@@ -191,9 +223,9 @@ TEST_F(GegnerDateiSchaeden, ACountTooLargeForTheFileOrATrainNoLineMayRunMakesThe
     }
 }
 
-// A file that ends between sections, or at a count, ends there: what it holds is read, the rivals it
-// holds no record of start afresh.
-TEST_F(GegnerDateiSchaeden, TheUntouchedSaveAndFilesEndingAfterASectionOrACountLoad) {
+// A file that ends between two sections ends there: what it holds is read, the rivals it holds no record
+// of start afresh, and every train stays its owner's.
+TEST_F(GegnerDateiSchaeden, TheUntouchedSaveAndFilesEndingBetweenTwoSectionsLoad) {
     const std::vector<uint8_t>& datei = spielstand_1962();
     ASSERT_EQ(laden(datei), Ladeergebnis::geladen);
     EXPECT_TRUE(meldungen.empty());
@@ -208,23 +240,49 @@ TEST_F(GegnerDateiSchaeden, TheUntouchedSaveAndFilesEndingAfterASectionOrACountL
     // What the running game held only while it ran is gone with the first load.
     EXPECT_TRUE(eingeschwungen() == einmal);
 
+    ASSERT_EQ(laden(datei), Ladeergebnis::geladen);
+    const std::map<int32_t, int32_t> besitzer = zugbesitzer();
+    ASSERT_TRUE(std::any_of(besitzer.begin(), besitzer.end(), [](const auto& z) { return z.second != 0; }));
     const Levelpruefung gliederung = level_pruefen(datei, Ladeart::spielstand, false);
-    const std::array<Satzstellen, gegner_anzahl> satz = rivalensaetze();
-    const auto mit_linien = std::find_if(satz.begin(), satz.end(),
-                                         [](const Satzstellen& s) { return !s.linienzuege.empty(); });
-    ASSERT_NE(mit_linien, satz.end());
-    const std::pair<const char*, size_t> enden[] = {
-        {"before the rivals", static_cast<size_t>(gliederung.beginn[28])},
-        {"after a rival's line counts", mit_linien->linien + 8},
-        {"after the rivals", static_cast<size_t>(gliederung.beginn[29])},
-        {"after the rival on turn", static_cast<size_t>(gliederung.beginn[30])},
-    };
-    for (const auto& [name, ende] : enden) {
-        SCOPED_TRACE(name);
-        ASSERT_LT(ende, datei.size());
-        EXPECT_EQ(laden(std::vector<uint8_t>(datei.begin(), datei.begin() + static_cast<std::ptrdiff_t>(ende))),
-                  Ladeergebnis::geladen);
+    for (int nummer = letzter_pflichtabschnitt + 1; nummer <= abschnitt_anzahl; ++nummer) {
+        SCOPED_TRACE(testing::Message() << "ends before section " << nummer);
+        const auto ende = static_cast<std::ptrdiff_t>(gliederung.beginn[static_cast<size_t>(nummer)]);
+        EXPECT_EQ(laden(std::vector<uint8_t>(datei.begin(), datei.begin() + ende)), Ladeergebnis::geladen);
+        EXPECT_EQ(zugbesitzer(), besitzer);
     }
+}
+
+// A rival's record gives back the trains it names; the train of a line the record lost stays the rival's,
+// as its stops are the rival's stations, and a line without a train loads: a rival scraps a line's train
+// when it moves the line to a newer rail kind and buys the next once the rail is laid. Trains swapped
+// between two rivals' lines would each change hands: the file is damaged.
+TEST_F(GegnerDateiSchaeden, ATrainStaysTheRivalsWhoseStationsItServes) {
+    const std::vector<uint8_t>& datei = spielstand_1962();
+    const std::array<Satzstellen, gegner_anzahl> satz = rivalensaetze();
+    std::vector<size_t> mit_zug;
+    for (size_t slot = 0; slot < satz.size(); ++slot)
+        if (!satz[slot].linienzuege.empty() && i32_bei(datei, satz[slot].linienzuege[0]) > 0) mit_zug.push_back(slot);
+    ASSERT_GE(mit_zug.size(), 2u);
+    const Satzstellen& a = satz[mit_zug[0]];
+    const int32_t zug_a = i32_bei(datei, a.linienzuege[0]);
+    const int32_t zug_b = i32_bei(datei, satz[mit_zug[1]].linienzuege[0]);
+
+    ASSERT_EQ(laden(beschaedigt(datei, {"the line without its train", a.linienzuege[0], -1, false})),
+              Ladeergebnis::geladen);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(spiel().gegner[mit_zug[0]]->linien.erster->zug, nullptr);
+    EXPECT_EQ(zugbesitzer().at(zug_a), static_cast<int32_t>(mit_zug[0]) + 1);
+
+    // Every job and line of the two rivals that names one of the trains names the other.
+    std::vector<uint8_t> getauscht = datei;
+    for (const Satzstellen& s : satz)
+        for (const std::vector<size_t>* stellen : {&s.auftragszuege, &s.linienzuege})
+            for (size_t stelle : *stellen) {
+                const int32_t zug = i32_bei(datei, stelle);
+                if (zug == zug_a || zug == zug_b) i32_setzen(getauscht, stelle, zug == zug_a ? zug_b : zug_a);
+            }
+    EXPECT_EQ(laden(getauscht), Ladeergebnis::beschaedigt);
+    EXPECT_EQ(meldungen, std::vector<std::string>{beschaedigte_leveldatei_text(pfad)});
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // values no game writes; and files that end anywhere in the rival section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "rivals/gegner_datei_fixturen.h"
 #include "state/level_abschnitte.h"
 #include "state/level_testumgebung.h"
@@ -180,6 +183,40 @@ TEST_F(GegnerDatei, ATrainRunsOneLineAndOnlyTheJobItCameFromMayNameItToo) {
                           Fall{{"the second line names it", satz + linien_satz + 99 + 89, zug, false}, false}}) {
         SCOPED_TRACE(f.aenderung.name);
         EXPECT_EQ(level_pruefen(beschaedigt(datei, f.aenderung), Ladeart::spielstand, false).lesbar, f.lesbar);
+    }
+}
+
+// Rivals run trains on rail, monorail and superconductor rail: each is found again as its line's train.
+TEST_F(GegnerDatei, LinesOfEveryRailKindGetTheirTrainsBack) {
+    Gegner& g = rivale(2);
+    for (const int32_t art : {2, 3, 4}) {
+        Gegner_linie& l = gegnerfixturen::linie(g, g.linien, static_cast<int16_t>(30 * art), 30, false);
+        l.zug = &fahrzeug_hinstellen(art, 30 * art, 33);
+    }
+    ASSERT_TRUE(laden(speichern()));
+    std::vector<int32_t> arten;
+    for (const Gegner_linie* l = rivale(2).linien.erster; l != nullptr; l = l->naechste) {
+        ASSERT_NE(l->zug, nullptr);
+        EXPECT_EQ(l->zug->besitzer, 3);
+        arten.push_back(l->zug->art);
+    }
+    std::sort(arten.begin(), arten.end());
+    EXPECT_EQ(arten, (std::vector<int32_t>{2, 3, 4}));
+}
+
+// A record that ends right after the last record of one of its lists is cut there, not a count the rest
+// of the file cannot hold.
+TEST_F(GegnerDatei, ARecordEndingRightAfterAListsLastRecordIsCutThere) {
+    gegnerfixturen::gegner_mit_je_einem(rivale(0));
+    const std::vector<uint8_t> gut = gegnerfixturen::satz_von(rivale(0));
+    const std::pair<const char*, size_t> enden[] = {
+        {"the jobs", strecke0}, {"route 0", strecke0 + 32}, {"route 1", linien_zahl},
+        {"the lines", schritt}, {"the dead ends", plan2},   {"the pairs", route},
+    };
+    for (const auto& [liste, ende] : enden) {
+        SCOPED_TRACE(liste);
+        EXPECT_EQ(pruefen(std::vector<uint8_t>(gut.begin(), gut.begin() + static_cast<std::ptrdiff_t>(ende)), 1),
+                  Pruefung::kurz);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "level_testumgebung.h"
 #include "rivals/gegner.h"
@@ -21,6 +23,8 @@ constexpr size_t bei_karte = 32, bei_knoten = 786'464, bei_geld = 786'468, bei_s
                  bei_levelparameter = 795'351, bei_ereigniszahl = 795'439, bei_gegner = 799'123,
                  bei_uebernahme = 799'799, bei_prozent = 799'811, bei_lesezeichen = 799'823, bei_ebenen = 799'903,
                  bei_statistik_zusatz = 799'927, bei_zusatz = 800'759, dateiende = 800'775;
+
+constexpr size_t frischer_gegner = 224;  // the record of a rival as the rival selection makes one
 
 using LevelDatei = MitLevel;
 
@@ -218,8 +222,8 @@ TEST_F(LevelDatei, EveryLoadReversesTheVehicleListSoTwoLoadsRestoreIt) {
         return liste.front().get();
     };
     h.alle_loeschen = [&] { liste.clear(); };
-    h.satz_pruefen = [](BinaryReader& ein, int32_t art, int32_t& nummer) {
-        nummer = ein.read_i32();
+    h.satz_pruefen = [](BinaryReader& ein, int32_t art, Fahrzeugangaben& f) {
+        f.nummer = ein.read_i32();
         return bytes_ueberspringen(ein, art == 8 ? 128 : 473) ? Pruefung::gut : Pruefung::kurz;
     };
     fahrzeug_hook_anmelden(h);
@@ -269,13 +273,19 @@ TEST_F(LevelDatei, EventSectionWithoutCountIsReadAsTwentySevenRecords) {
     EXPECT_EQ(s.gegner_am_zug, 2) << "the sections after the events are found";
     EXPECT_EQ(s.lesezeichen[0], 99);
 
-    // An old file that ends inside its events keeps what it holds and defaults the rest.
-    const std::vector<uint8_t> kurz = ausschnitt(alt, 0, bei_ereigniszahl + 5 * ereignis_dateigroesse + 40);
-    ASSERT_TRUE(laden(kurz));
+    // An old file may end after any of its events: it keeps what it holds and defaults the rest. One
+    // that ends inside an event is cut.
+    const size_t nach_fuenf = bei_ereigniszahl + 5 * ereignis_dateigroesse;
+    ASSERT_TRUE(laden(ausschnitt(alt, 0, nach_fuenf)));
     EXPECT_EQ(s.ereignisse[4].start_jahr, 1964);
     EXPECT_EQ(s.ereignisse[5].start_jahr, eingebaut[5].start_jahr);
     EXPECT_EQ(s.gegner[0]->uebernahme_jahr, 2060);
     EXPECT_EQ(s.lesezeichen[0], -1);
+    for (const size_t ende : {nach_fuenf + 40, nach_fuenf - 1, bei_ereigniszahl + 4}) {
+        const Levelpruefung p = level_pruefen(ausschnitt(alt, 0, ende), Ladeart::spielstand, false);
+        EXPECT_FALSE(p.lesbar) << ende;
+        EXPECT_EQ(p.abschnitt, 27) << ende;
+    }
 }
 
 TEST_F(LevelDatei, MissionFileWithoutTakeOverBookmarksAndLayersLoadsAsMission) {
@@ -402,49 +412,80 @@ TEST_F(LevelDatei, ShortOrOutOfRangeFilesAreDamagedBeforeAnythingChanges) {
     EXPECT_TRUE(level_pruefen(mit_stadt(gut, 1, 63), Ladeart::spielstand, false).lesbar);
 }
 
-TEST_F(LevelDatei, FileEndingAfterTheStatisticsStartLoadsWithDefaults) {
+// Files written before the later sections existed end between two sections: from the level parameters
+// on, a file may end before any section, and what it lacks takes its defaults. A file that ends inside a
+// section, or inside the statistics or before them, is cut.
+TEST_F(LevelDatei, AFileCutInsideASectionIsDamagedAndOneEndingBetweenTwoLoads) {
+    spiel().gegner[1]->auftraege.hinzufuegen(40, 41);
+    const std::vector<uint8_t> voll = speichern();
+    MemoryFile mission;
+    BinaryWriter aus(mission);
+    ASSERT_TRUE(missionslevel_schreiben(aus, spiel()));
+    for (const auto& fall : {std::pair{Ladeart::spielstand, voll}, std::pair{Ladeart::mission, mission.bytes()}}) {
+        const Ladeart art = fall.first;
+        const std::vector<uint8_t>& datei = fall.second;
+        const Levelpruefung gliederung = level_pruefen(datei, art, false);
+        ASSERT_TRUE(gliederung.lesbar);
+        const auto bis = [&](size_t ende) { return level_pruefen(ausschnitt(datei, 0, ende), art, false); };
+        // The sections the file holds from the statistics on, each by its number and first byte.
+        std::vector<std::pair<int, size_t>> abschnitte;
+        for (int n = letzter_pflichtabschnitt; n <= abschnitt_anzahl; ++n)
+            if (const int64_t anfang = gliederung.beginn[static_cast<size_t>(n)]; anfang >= 0)
+                abschnitte.emplace_back(n, static_cast<size_t>(anfang));
+        abschnitte.emplace_back(0, datei.size());
+        for (size_t i = 0; i + 1 < abschnitte.size(); ++i) {
+            const auto [nummer, anfang] = abschnitte[i];
+            SCOPED_TRACE(testing::Message() << (art == Ladeart::mission ? "mission, " : "") << "section " << nummer);
+            EXPECT_EQ(bis(anfang).lesbar, nummer > letzter_pflichtabschnitt) << "ends before it";
+            for (const size_t ende : {anfang + 1, abschnitte[i + 1].second - 1}) {
+                const Levelpruefung p = bis(ende);
+                EXPECT_FALSE(p.lesbar) << "ends " << ende - anfang << " bytes into it";
+                EXPECT_EQ(p.abschnitt, nummer);
+            }
+        }
+        EXPECT_FALSE(bis(static_cast<size_t>(gliederung.beginn[28]) + frischer_gegner).lesbar)
+            << "ends between two rivals";
+    }
+}
+
+TEST_F(LevelDatei, AFileEndingBetweenTwoSectionsLoadsWithDefaults) {
     Spieldaten& s = spiel();
     s.jahr = 1977;
     s.lesezeichen[2] = 5;
     s.gegner[0]->uebernahme_jahr = 1980;
     s.gegner[0]->denkpause = 66;
-    s.gegner[1]->denkpause = 55;
     ausgabe_buchen(0, 1234, Bilanzzeile::gebaeude);
     levelparameter.endjahr = 1999;
     s.zeige_baeume = 0;
     const std::vector<uint8_t> voll = speichern();
 
-    // Inside the statistics: cleared statistics, reset level parameters, built-in events, fresh rivals.
+    // After the statistics: reset level parameters, built-in events, fresh rivals, no take-over terms.
     s.ereignisse[0].anzahl = 9;
-    ASSERT_TRUE(laden(ausschnitt(voll, 0, bei_statistik + 100)));
+    ASSERT_TRUE(laden(ausschnitt(voll, 0, bei_levelparameter)));
     EXPECT_EQ(s.jahr, 1977);
-    EXPECT_EQ(statistik.bilanz[Bilanzzeile::gebaeude][0].dieses_jahr, 0);
+    EXPECT_EQ(statistik.bilanz[Bilanzzeile::gebaeude][0].dieses_jahr, 1234);
     EXPECT_EQ(levelparameter.endjahr, 1960);
     EXPECT_EQ(s.ereignisse[0].anzahl, 0);
+    EXPECT_EQ(s.gegner[0]->denkpause, s.gegner_profile[0].denkpause);
     EXPECT_EQ(s.gegner[0]->uebernahme_jahr, 2060);
     EXPECT_EQ(s.lesezeichen[2], -1);
+
+    // Before the rivals: the level parameters are read, the rivals start afresh.
+    ASSERT_TRUE(laden(ausschnitt(voll, 0, bei_gegner)));
+    EXPECT_EQ(levelparameter.endjahr, 1999);
+    EXPECT_EQ(s.gegner[0]->denkpause, s.gegner_profile[0].denkpause);
 
     // Right before the display layers: take-over data and bookmarks fall back although present.
     ASSERT_TRUE(laden(ausschnitt(voll, 0, bei_ebenen)));
-    EXPECT_EQ(statistik.bilanz[Bilanzzeile::gebaeude][0].dieses_jahr, 1234);
-    EXPECT_EQ(s.gegner[0]->uebernahme_jahr, 2060);
-    EXPECT_EQ(s.lesezeichen[2], -1);
-
-    // Inside the display layers: the layers present are read, take-over data and bookmarks fall back.
-    s.zeige_baeume = 1;
-    ASSERT_TRUE(laden(ausschnitt(voll, 0, bei_ebenen + 8)));
-    EXPECT_EQ(s.zeige_baeume, 0);
-    EXPECT_EQ(s.gegner[0]->uebernahme_jahr, 2060);
-    EXPECT_EQ(s.lesezeichen[2], -1);
-
-    // Inside the second rival: the first keeps its record, the others start afresh.
-    ASSERT_TRUE(laden(ausschnitt(voll, 0, bei_gegner + 224 + 50)));
     EXPECT_EQ(s.gegner[0]->denkpause, 66);
-    EXPECT_EQ(s.gegner[1]->denkpause, s.gegner_profile[1].denkpause);
+    EXPECT_EQ(s.gegner[0]->uebernahme_jahr, 2060);
+    EXPECT_EQ(s.lesezeichen[2], -1);
 
+    s.zeige_baeume = 1;
     ASSERT_TRUE(laden(voll));
     EXPECT_EQ(s.gegner[0]->uebernahme_jahr, 1980);
     EXPECT_EQ(s.lesezeichen[2], 5);
+    EXPECT_EQ(s.zeige_baeume, 0);
 }
 
 TEST_F(LevelDatei, RivalRecordsHoldTheRivalsOwnValuesAndNoListsOfAnEarlierGame) {

@@ -219,6 +219,25 @@ TEST_F(Spielstaende, ABackgroundSaveBeforeTheLastIsWrittenLeavesItsBytesAlone) {
     EXPECT_TRUE(boxen.empty());
 }
 
+// A save in the room of a bigger one before it is as long as its own bytes.
+TEST_F(Spielstaende, ABackgroundSaveSmallerThanTheOneBeforeKeepsNothingOfItsTail) {
+    platform::DrivenClock uhr{0, 0};
+    platform::HeadlessDevice geraet{uhr};
+    platform::Platform plattform{geraet, uhr, {640, 480}};
+    Linienliste& auftraege = spiel().gegner[0]->auftraege;
+    auftraege.hinzufuegen(40, 41);
+    level_im_hintergrund_speichern(slot_pfad(1, false));
+    platform::background_work().finish();
+    auftraege.leeren();
+    const std::vector<uint8_t> kleiner = speichern();
+    ASSERT_LT(kleiner.size(), ordner->inhalt("user/save/1.lvl").size());
+
+    level_im_hintergrund_speichern(slot_pfad(2, false));
+    platform::background_work().finish();
+    EXPECT_EQ(ordner->inhalt("user/save/2.lvl"), std::string(kleiner.begin(), kleiner.end()));
+    EXPECT_TRUE(boxen.empty());
+}
+
 TEST_F(Spielstaende, SaveThatCannotCreateItsFileOffersRetryAndCancelAbandonsOnlyThatSave) {
     // A folder where the temporary file should go: the file cannot be created.
     fs::create_directories(ordner->host("user/save/5.lvl.tmp"));

@@ -351,17 +351,17 @@ TEST_F(FahrzeugSatz, RecordsNormalPlayNeverWritesAreRefused) {
         }
         if (c.art == 5) v.route.vorne_einfuegen(5, 6);
         std::vector<uint8_t> b = satz(v);
-        int32_t nummer = 0;
+        Fahrzeugangaben angaben;
         {
             MemoryFile datei(b);
             BinaryReader ein(datei);
-            ASSERT_EQ(fahrzeugsatz_pruefen(ein, c.art, nummer), Pruefung::gut);
+            ASSERT_EQ(fahrzeugsatz_pruefen(ein, c.art, angaben), Pruefung::gut);
         }
         i32_setzen(b, c.stelle, c.wert);
         MemoryFile datei(b);
         BinaryReader ein(datei);
         // A wagon count that does not fit the kind also moves the lists it reads: short or damaged.
-        EXPECT_NE(fahrzeugsatz_pruefen(ein, c.art, nummer), Pruefung::gut);
+        EXPECT_NE(fahrzeugsatz_pruefen(ein, c.art, angaben), Pruefung::gut);
     }
 }
 
