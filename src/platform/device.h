@@ -26,6 +26,8 @@ enum class InputKind : uint8_t {
     close_request,  // the desktop asks the program to end
     focus_gained,
     focus_lost,
+    pointer_entered,  // the host pointer came over the window
+    pointer_left,     // the host pointer went off the window (to the desktop, another program)
 };
 
 enum class MouseButton : uint8_t { left, right };

@@ -111,6 +111,18 @@ void HeadlessDevice::script_close(uint32_t at_ms) {
     script(at_ms, e);
 }
 
+void HeadlessDevice::script_leave(uint32_t at_ms) {
+    InputEvent e;
+    e.kind = InputKind::pointer_left;
+    script(at_ms, e);
+}
+
+void HeadlessDevice::script_focus(uint32_t at_ms, bool gained) {
+    InputEvent e;
+    e.kind = gained ? InputKind::focus_gained : InputKind::focus_lost;
+    script(at_ms, e);
+}
+
 void HeadlessDevice::set_track_length(int number, uint32_t length_ms) {
     if (length_ms == 0)
         tracks_.erase(number);
@@ -144,11 +156,18 @@ bool HeadlessDevice::poll_input(InputEvent& event) {
     if (input_.empty()) return false;
     const uint32_t now = clock_.now_ms();
     if (input_.front().at_ms - start_ms_ > now - start_ms_) return false;
+    const InputKind kind = input_.front().event.kind;
+    const bool mouse = kind == InputKind::mouse_move || kind == InputKind::mouse_down || kind == InputKind::mouse_up;
+    if (mouse && pointer_off_) {
+        pointer_off_ = false;
+        event = InputEvent{};
+        event.kind = InputKind::pointer_entered;
+        return true;
+    }
     event = std::move(input_.front().event);
     input_.pop_front();
-    if (event.kind == InputKind::mouse_move || event.kind == InputKind::mouse_down ||
-        event.kind == InputKind::mouse_up)
-        pointer_ = event.position;
+    if (mouse) pointer_ = event.position;
+    if (kind == InputKind::pointer_left) pointer_off_ = true;
     return true;
 }
 

@@ -62,6 +62,11 @@ public:
     void script_key(uint32_t at_ms, uint16_t key, uint8_t modifiers = 0, bool repeat = false);  // down and up
     void script_text(uint32_t at_ms, std::string utf8);
     void script_close(uint32_t at_ms);
+    // The pointer goes off the window, where no move is reported; the next mouse event brings it back
+    // (the device reports it coming first, as a host does).
+    void script_leave(uint32_t at_ms);
+    // The window loses the input focus to another program, or gets it back.
+    void script_focus(uint32_t at_ms, bool gained);
     size_t pending_input() const { return input_.size(); }
     // Answers for the coming boxes, in order; unanswered boxes get cancel (no for yes/no, ok for ok).
     void answer_box(BoxResult answer) { answers_.push_back(answer); }
@@ -138,6 +143,7 @@ private:
     std::vector<Box> boxes_;
     CursorShape cursor_shape_ = CursorShape::arrow;
     Point pointer_;
+    bool pointer_off_ = false;
     std::optional<Rect> grab_;
     uint64_t audio_samples_ = 0;
     bool keep_audio_ = false;

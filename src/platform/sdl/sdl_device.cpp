@@ -394,6 +394,9 @@ bool SdlDevice::translate(const SDL_Event& e, InputEvent& out) {
             apply_grab();
             out.kind = InputKind::focus_lost;
             return true;
+        // SDL reports the pointer going off the window (never while a button holds it) and coming back.
+        case SDL_WINDOWEVENT_ENTER: out.kind = InputKind::pointer_entered; return true;
+        case SDL_WINDOWEVENT_LEAVE: out.kind = InputKind::pointer_left; return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             update_layout();
             redraw();
