@@ -190,11 +190,30 @@ void HeadlessDevice::wait_input(uint32_t max_ms) {
         const uint32_t elapsed = now - start_ms_;
         step = until <= elapsed ? 0 : std::min(step, until - elapsed);
     }
-    clock_.advance(step);
+    clock_.advance(step + wake_late_ms_);
+}
+
+void HeadlessDevice::set_audio_period(uint32_t frames) {
+    audio_backlog();
+    audio_period_ = frames;
+    periods_from_ms_.reset();
+    periods_taken_ = 0;
 }
 
 uint32_t HeadlessDevice::audio_backlog() const {
     const uint32_t now = clock_.now_ms();
+    if (audio_period_ != 0) {
+        audio_counted_ms_ = now;
+        audio_remainder_ = 0;
+        // Period k starts at k x period / rate seconds; it takes a period's frames, or what is left.
+        while (periods_from_ms_ &&
+               (periods_taken_ * audio_period_ * 1000 + audio_rate - 1) / audio_rate <= now - *periods_from_ms_) {
+            ++periods_taken_;
+            if (audio_backlog_ < audio_period_) ++audio_dry_periods_;
+            audio_backlog_ -= std::min<uint64_t>(audio_backlog_, audio_period_);
+        }
+        return static_cast<uint32_t>(audio_backlog_);
+    }
     const uint64_t scaled = uint64_t{now - audio_counted_ms_} * audio_rate + audio_remainder_;
     audio_counted_ms_ = now;
     audio_remainder_ = static_cast<uint32_t>(scaled % 1000);
@@ -205,6 +224,7 @@ uint32_t HeadlessDevice::audio_backlog() const {
 
 void HeadlessDevice::queue_audio(std::span<const int16_t> samples) {
     audio_backlog();
+    if (audio_period_ != 0 && !periods_from_ms_) periods_from_ms_ = clock_.now_ms();
     audio_backlog_ += samples.size() / 2;
     audio_samples_ += samples.size();
     if (keep_audio_) kept_audio_.insert(kept_audio_.end(), samples.begin(), samples.end());

@@ -79,6 +79,11 @@ public:
     void keep_frames(bool on) { keep_frames_ = on; }
     // Every frame presented from now on takes this much clock time, as on a slow display.
     void set_present_ms(uint32_t ms) { present_ms_ = ms; }
+    // Playback takes `frames` at a time, one period after the other from the next audio queued, as a
+    // sound card does (0: the queue plays as the clock goes, as at the start).
+    void set_audio_period(uint32_t frames);
+    // Every wait for input from now on ends this much later than asked, as on a busy desktop.
+    void set_wake_late_ms(uint32_t ms) { wake_late_ms_ = ms; }
 
     // --- records ---
     const std::vector<Frame>& frames() const { return frames_; }
@@ -99,6 +104,8 @@ public:
     Point pointer() const { return pointer_; }
     std::optional<Rect> grab() const { return grab_; }
     uint64_t audio_samples_queued() const { return audio_samples_; }
+    // Periods (see set_audio_period) that found less than a period queued: the sound ran dry.
+    uint64_t audio_dry_periods() const { return audio_dry_periods_; }
     const std::vector<int16_t>& kept_audio() const { return kept_audio_; }
     // The tracks decoded, in order.
     const std::vector<int>& tracks_loaded() const { return tracks_loaded_; }
@@ -119,6 +126,7 @@ public:
     // Plays what was queued at the driven clock's pace.
     void queue_audio(std::span<const int16_t> samples) override;
     uint32_t audio_backlog() const override;
+    uint32_t audio_period() const override { return audio_period_; }
     std::optional<MusicTrack> open_track(int number) override;
     bool waits_for_background_work() const override { return true; }
     void debug_text(std::string_view text) override { debug_texts_.emplace_back(text); }
@@ -149,12 +157,19 @@ private:
     bool keep_audio_ = false;
     bool keep_frames_ = false;
     uint32_t present_ms_ = 0;
+    uint32_t wake_late_ms_ = 0;
     std::vector<KeptFrame> kept_frames_;
     std::vector<int16_t> kept_audio_;
     // Playback: frames waiting, and the clock time they were last counted down at.
     mutable uint64_t audio_backlog_ = 0;
     mutable uint32_t audio_counted_ms_ = 0;
     mutable uint32_t audio_remainder_ = 0;  // frames * 1000 not yet whole
+    // Taken a period at a time: the clock time the periods count from (none until audio is queued),
+    // the periods taken since.
+    uint32_t audio_period_ = 0;
+    mutable std::optional<uint32_t> periods_from_ms_;
+    mutable uint64_t periods_taken_ = 0;
+    mutable uint64_t audio_dry_periods_ = 0;
     std::vector<int> tracks_loaded_;
     std::vector<std::string> debug_texts_;
     std::optional<int> exit_code_;
