@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <span>
 
 #include "platform/headless/png_writer.h"
@@ -142,7 +143,21 @@ void HeadlessDevice::present(const Screen& screen) {
     last_palette_ = screen.palette();
     frames_.push_back({screen.frame_number() + 1, clock_.now_ms(), frame_hash(last_frame_, last_palette_)});
     if (keep_frames_) kept_frames_.push_back({clock_.now_ms(), last_frame_, last_palette_});
-    clock_.advance(present_ms_);
+    uint32_t taken = present_ms_;
+    if (frame_time_until_) {
+        // Past the time already (the difference wrapped): all of it is held.
+        const uint32_t room = *frame_time_until_ - clock_.now_ms();
+        taken = room > std::numeric_limits<uint32_t>::max() / 2 ? 0 : std::min(taken, room);
+    }
+    frame_time_held_ += present_ms_ - taken;
+    clock_.advance(taken);
+}
+
+uint32_t HeadlessDevice::take_held_frame_time(uint32_t ms) {
+    const uint32_t taken = std::min(ms, frame_time_held_);
+    frame_time_held_ -= taken;
+    clock_.advance(taken);
+    return taken;
 }
 
 const HeadlessDevice::KeptFrame* HeadlessDevice::frame_at(uint32_t ms) const {
