@@ -125,9 +125,9 @@ Point WindowSystem::to_screen(WindowId id, Point p) const {
     return {p.x + r.left, p.y + r.top};
 }
 
-WindowId WindowSystem::window_at(Point p) const { return hit(p, true); }
+WindowId WindowSystem::window_at(Point p) const { return window_under(p, true); }
 
-WindowId WindowSystem::hit(Point p, bool with_zones) const {
+WindowId WindowSystem::window_under(Point p, bool with_zones) const {
     for (auto it = z_order_.rbegin(); it != z_order_.rend(); ++it) {
         const Slot* s = slot(*it);
         if (s == nullptr || !s->visible || !s->rect.contains(p)) continue;
@@ -761,7 +761,7 @@ std::optional<Message> WindowSystem::route_mouse(const Press& press) {
     // A zone that held the mouse when the pointer or the focus went hears it with its move to nowhere.
     if (!zones_live() && kind(target) == WindowKind::hot_zone) target = {};
     if (!target.valid()) {
-        target = hit(p, zones_live());
+        target = window_under(p, zones_live());
         if (!target.valid()) return std::nullopt;
         send(target, msg::set_cursor, target.to_param(), static_cast<int32_t>(code << 16));
         if (!alive(target) || !client_on_screen(target).contains(p)) return std::nullopt;

@@ -187,7 +187,7 @@ private:
     Slot* slot(WindowId id);
     const Slot* slot(WindowId id) const;
     WindowId top_level(WindowId id) const;
-    WindowId hit(Point screen_point, bool with_zones) const;
+    WindowId window_under(Point screen_point, bool with_zones) const;
     bool zones_live() const { return host_focused_ && pointer_inside_; }
     bool shown(WindowId id) const;  // visible with every parent
     Rect client_on_screen(WindowId id) const;
