@@ -104,10 +104,7 @@ TEST(Schilder, ANamePlateShowsItsTextCentredOnTheFieldInTheOwnersColour) {
     };
     const Fall faelle[] = {
         {{2, 130, 119, -1, 1, 0, -1, "Am Markt"}, "Am Markt", 2},
-        {{41, 120, 110, -1, 1, 1},
-         "PAPIERFACHGESCH\x1a"
-         "FT",
-         0},
+        {{41, 120, 110, -1, 1, 1}, "PAPIERFACHGESCH\x1a" "FT", 0},
         {{39, 110, 100, -1, 1, 3, 20}, "DRUCKEREI", 3},
     };
     for (const Fall& fall : faelle) {
