@@ -1,5 +1,7 @@
 #include "gfx/schrift.h"
 
+#include <algorithm>
+
 #include "gfx/blitter.h"
 
 namespace gfx {
@@ -45,6 +47,24 @@ int symbole_zeichnen(platform::Surface& ziel, std::string_view text, std::span<c
         summe += vorschub;
     }
     return summe - vorschub + symbol_groesse;
+}
+
+int oberste_zeile(std::string_view text, const platform::Surface& schrift, int zellen_hoehe, int zellen_breite) {
+    int oberste = zellen_hoehe;
+    for (const char c : bis_null(text)) {
+        const int ch = static_cast<uint8_t>(c);
+        if (ch < erster_code || ch > letzter_code) continue;
+        const int oben = zellen_hoehe * (ch - erster_code);
+        if (!zelle_im_blatt(schrift, oben, zellen_hoehe, zellen_breite)) continue;
+        for (int y = 0; y < oberste; ++y) {
+            const uint8_t* zeile = schrift.row(oben + y);
+            if (std::any_of(zeile, zeile + zellen_breite, [](uint8_t p) { return p != 0; })) {
+                oberste = y;
+                break;
+            }
+        }
+    }
+    return oberste;
 }
 
 std::string grossbuchstaben(std::string_view text) {

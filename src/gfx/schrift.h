@@ -24,6 +24,10 @@ int text_zeichnen(platform::Surface& ziel, std::string_view text, std::span<cons
 int symbole_zeichnen(platform::Surface& ziel, std::string_view text, std::span<const uint8_t> breiten, int x, int y,
                      const platform::Surface& schrift);
 
+// The first cell row in which a glyph of the text has ink; the cell height when none has. Fonts differ in
+// how high they set the accents of the capitals: a caller that cuts text off at the top asks this.
+int oberste_zeile(std::string_view text, const platform::Surface& schrift, int zellen_hoehe, int zellen_breite);
+
 // A text as font 2, which has capitals only, can show it: a..z and the umlauts 29..31 become their
 // capitals.
 std::string grossbuchstaben(std::string_view text);

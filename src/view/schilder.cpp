@@ -7,6 +7,7 @@
 
 #include "buildings/gebaeude_liste.h"
 #include "cities/stadt_liste.h"
+#include "gfx/schrift.h"
 #include "land/karte.h"
 #include "state/spieldaten.h"
 #include "state/vorgabedaten.h"
@@ -74,10 +75,17 @@ std::string_view text_bis_null(const char* text, size_t laenge) {
 
 int breite(std::string_view text) { return vorgaben != nullptr ? vorgaben->textbreite_1(text) : 0; }
 
-void beschriften(Flaeche& ziel, std::string_view text, int x, int y) {
+// A plate at (x, y) with the text on it at (x + 4, y - 2). The text's cell begins two rows above the
+// plate; where its glyphs have ink there (the dots of a capital umlaut in a font that sets them in the
+// cell's top rows) the plate reaches one row above that ink, so the dots show on the plate as the tops
+// of the capitals do.
+void schild(Flaeche& ziel, int zeile, std::string_view text, int x, int y) {
     const Spieldaten& d = *spieldaten;
-    if (vorgaben == nullptr || !d.schrift_1.existiert()) return;
-    ziel.text(text, vorgaben->breiten_schrift_1, x, y, d.schrift_1, zelle, zelle, schriftfarbe);
+    const bool schrift = vorgaben != nullptr && d.schrift_1.existiert();
+    const int text_y = y - 2;
+    const int tinte = text_y + (schrift ? gfx::oberste_zeile(text, d.schrift_1.surface(), zelle, zelle) : zelle);
+    platte(ziel, zeile, breite(text), x, y, tinte < y ? y - tinte + 1 : 0);
+    if (schrift) ziel.text(text, vorgaben->breiten_schrift_1, x + 4, text_y, d.schrift_1, zelle, zelle, schriftfarbe);
 }
 
 void stadtschilder(const Felddurchlauf& lauf, Flaeche& ziel) {
@@ -96,8 +104,7 @@ void stadtschilder(const Felddurchlauf& lauf, Flaeche& ziel) {
             p.py += 34;
         }
         const std::string_view name = text_bis_null(stadt->name.data(), stadt->name.size());
-        platte(ziel, stadtzeile, breite(name), p.px, p.py);
-        beschriften(ziel, name, p.px + 4, p.py - 2);
+        schild(ziel, stadtzeile, name, p.px, p.py);
     }
 }
 
@@ -110,8 +117,7 @@ void namensschild_zeichnen(const Zeichenknoten& k, int zoom, Flaeche& ziel) {
     const std::string_view text = eigener_name(k.bild_y) ? text_bis_null(g->name(), 64) : artname(k.bild_y);
     const int w = breite(text);
     const int x = k.links + 32 / zoom + (-8 - w) / 2;
-    platte(ziel, d.spielerfarbe[k.farbe], w, x, k.oben);
-    beschriften(ziel, text, x + 4, k.oben - 2);
+    schild(ziel, d.spielerfarbe[k.farbe], text, x, k.oben);
 }
 
 void produktionsschild_zeichnen(const Zeichenknoten& k, Flaeche& ziel) {
@@ -134,20 +140,29 @@ std::string_view artname(int typ) {
     return {};
 }
 
-void platte(Flaeche& ziel, int zeile, int breite, int x, int y) {
+void platte(Flaeche& ziel, int zeile, int breite, int x, int y, int hoeher) {
     const platform::Surface& streifen = spieldaten->schilder.surface();
     if (zeile < 0 || (zeile + 1) * streifen_hoehe > streifen.height() || streifen.width() <= schlussspalte) return;
     const int sy = zeile * streifen_hoehe;
     const int rumpf = breite + 7;
-    // A body wider than the strip goes on with the strip's middle columns.
-    const int erste = std::min(rumpf, schlussspalte);
-    ziel.surface().copy(streifen, platform::Rect::from_size(0, sy, erste, streifen_hoehe), {x, y});
-    for (int spalte = erste; spalte < rumpf;) {
-        const int stueck = std::min(rumpf - spalte, schlussspalte - 1);
-        ziel.surface().copy(streifen, platform::Rect::from_size(1, sy, stueck, streifen_hoehe), {x + spalte, y});
-        spalte += stueck;
-    }
-    ziel.surface().copy(streifen, platform::Rect::from_size(schlussspalte, sy, 1, streifen_hoehe), {x + rumpf, y});
+    // Rows [von, bis) of the strip to y + oben: the body, then the closing column.
+    const auto zeilen = [&](int von, int bis, int oben) {
+        const int h = bis - von;
+        // A body wider than the strip goes on with the strip's middle columns.
+        const int erste = std::min(rumpf, schlussspalte);
+        ziel.surface().copy(streifen, platform::Rect::from_size(0, sy + von, erste, h), {x, y + oben});
+        for (int spalte = erste; spalte < rumpf;) {
+            const int stueck = std::min(rumpf - spalte, schlussspalte - 1);
+            ziel.surface().copy(streifen, platform::Rect::from_size(1, sy + von, stueck, h), {x + spalte, y + oben});
+            spalte += stueck;
+        }
+        ziel.surface().copy(streifen, platform::Rect::from_size(schlussspalte, sy + von, 1, h), {x + rumpf, y + oben});
+    };
+    // A taller plate repeats the strip's middle row: its top and bottom edges show once.
+    const int mitte = streifen_hoehe / 2;
+    zeilen(0, mitte, -std::max(hoeher, 0));
+    for (int r = mitte - hoeher; r < mitte; ++r) zeilen(mitte, mitte + 1, r);
+    zeilen(mitte, streifen_hoehe, mitte);
 }
 
 void anmelden(Zeichenliste& liste, const Feld& f, Gebaude_basis& g, int x, int y, int px, int py, int drehung,

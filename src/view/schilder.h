@@ -26,7 +26,8 @@ void zeichnen(const Zeichenliste& liste, const Felddurchlauf& lauf, Flaeche& zie
 // The text a plate of the type shows in place of a name ("" for a type without one).
 std::string_view artname(int typ);
 // A plate for a text `breite` pixels wide from plate strip row `zeile` at (x, y): its body of
-// breite + 7 columns, then the closing column.
-void platte(Flaeche& ziel, int zeile, int breite, int x, int y);
+// breite + 7 columns, then the closing column. With `hoeher` it begins that many rows above y, its
+// bottom edge staying where it is.
+void platte(Flaeche& ziel, int zeile, int breite, int x, int y, int hoeher = 0);
 
 }  // namespace Schilder

@@ -178,6 +178,37 @@ TEST_F(Hauptschleife, ARestingLoopRunsEveryStepOnTimeAndDrawsEveryChance) {
     }
 }
 
+// The loop wakes for every vehicle step: a pass after a longer frame draws the chances of one step,
+// not one for each millisecond. Paused, nothing but the chances draws, each one number (only the
+// hundredth to pass its first draw draws more).
+TEST_F(Hauptschleife, APassAfterALongFrameDrawsTheChancesOfOneVehicleStepAtMost) {
+    const auto gezogen = [](platform::GameRandom vorher, const platform::GameRandom& nachher) {
+        for (int n = 0; n < 100'000; ++n, vorher.next()) {
+            platform::GameRandom a = vorher, b = nachher;
+            if (a.next() == b.next() && a.next() == b.next() && a.next() == b.next()) return n;
+        }
+        return -1;
+    };
+    struct Fall {
+        uint32_t abstand;  // since the pass before
+        int chancen;
+    };
+    constexpr uint32_t schritt = CTheApp::fahrzeug_intervall + 1;
+    for (const Fall fall : {Fall{1, 1}, Fall{schritt, schritt}, Fall{1000, schritt}, Fall{60'000, schritt}}) {
+        SCOPED_TRACE(fall.abstand);
+        Spieldaten& s = daten();
+        s.pause = 1;
+        s.opt_umgebung = 1;
+        geraeusch_zaehler = 0;
+        platform::zufall_start(4711);
+        laufen(1);
+        const platform::GameRandom vorher = platform::game_random();
+        uhr.advance(fall.abstand - 1);
+        laufen(1);
+        EXPECT_EQ(gezogen(vorher, platform::game_random()), fall.chancen);
+    }
+}
+
 // Sets the calendar to the last week of a month, so the next tick starts the following month.
 void vor_monatsanfang(Spieldaten& s, int jahr, int monat) {
     s.jahr = jahr;

@@ -69,6 +69,16 @@ TEST(Schrift, CodesWithoutGlyphAndEmptyTextDrawNothing) {
     }
 }
 
+TEST(Schrift, TheTopInkRowIsTheHighestOfTheTextsGlyphsNotOfItsSymbols) {
+    const platform::Surface blatt = schriftblatt(100);
+    // A's pixel lies in row 7, B's in row 8, code 26's in row 0; symbol cells are full but draw no text.
+    EXPECT_EQ(gfx::oberste_zeile("BA", blatt, 16, 16), 7);
+    EXPECT_EQ(gfx::oberste_zeile("B\x1a", blatt, 16, 16), 0);
+    EXPECT_EQ(gfx::oberste_zeile("{B", blatt, 16, 16), 8);
+    EXPECT_EQ(gfx::oberste_zeile(std::string_view("\0A", 2), blatt, 16, 16), 16);
+    EXPECT_EQ(gfx::oberste_zeile("", blatt, 16, 16), 16);
+}
+
 TEST(Schrift, WidthsFollowTheBuiltInTables) {
     const Vorgabedaten vorgaben;
     const auto& b1 = vorgaben.breiten_schrift_1;

@@ -310,6 +310,27 @@ TEST_F(HeadlessTest, CloseRequestsGoToTheProgramsHandler) {
     EXPECT_EQ(closes, 1);
 }
 
+// The handler asks for a while and ends the program only at the third request: one that comes while it
+// asks waits for it, and each it let pass leaves it ready for the next.
+TEST_F(HeadlessTest, ACloseRequestTheHandlerLetPassLeavesItReadyForTheNext) {
+    std::vector<uint32_t> asked;
+    bool asking = false;
+    platform_.windows().set_close_handler([&] {
+        EXPECT_FALSE(asking);
+        asked.push_back(clock.now_ms());
+        if (asked.size() == 3) platform_.end_program(0);
+        asking = true;
+        platform_.busy_wait(50);
+        asking = false;
+    });
+    device.script_close(5002);
+    device.script_close(5020);
+    device.script_close(5200);
+    EXPECT_FALSE(driver.advance(1000));
+    EXPECT_EQ(driver.exit_code(), 0);
+    EXPECT_EQ(asked, (std::vector<uint32_t>{5002, 5052, 5200}));
+}
+
 TEST_F(HeadlessTest, ACloseRequestDuringLongWorkIsTakenAtItsNextFrame) {
     ASSERT_TRUE(driver.start([&] { open_page(); }));
     platform_.windows().set_close_handler([&] { platform_.end_program(0); });

@@ -769,6 +769,20 @@ TEST_F(SlowFrames, InputGoesBeforeATimerWhoseHandlerOutlastsItsInterval) {
     EXPECT_EQ(steps, stopped_at);
 }
 
+TEST_F(SlowFrames, InputThatCameWhileThePassRanGoesBeforeTheDueTimer) {
+    // The page draws slowly: while it paints, the pointer leaves the zone and the zone's timer comes due.
+    page.on_paint = [this] { clock.advance(30); };
+    device.script_move(clock.now_ms() + 10, {300, 200});
+    ws.invalidate(page.id());
+    const int before = steps;
+    ASSERT_TRUE(driver.advance(1));
+    EXPECT_EQ(log, (Log{"page: paint"}));
+    EXPECT_EQ(steps, before);
+    EXPECT_FALSE(ws.captured().valid());
+    ASSERT_TRUE(driver.advance(100));
+    EXPECT_EQ(steps, before);
+}
+
 TEST_F(SlowFrames, ACloseRequestBehindADueTimerEndsTheProgram) {
     ws.set_close_handler([this] { platform_.end_program(0); });
     device.script_close(clock.now_ms() + 1);

@@ -2,6 +2,8 @@
 // fields that do not yet carry the kind being built; a route over a vehicle is dropped.
 #include <set>
 
+#include "buildings/gebaeude_errichten.h"
+#include "land/kartenvorlage.h"
 #include "land/wegenetz.h"
 #include "sites/markierung.h"
 #include "view/ansicht_umgebung.h"
@@ -49,6 +51,26 @@ TEST_F(WegVorschau, FieldsOfTheKindBeingBuiltCostNothing) {
     wegenetz->bauart = Wegart::schotter;
     m.weg_vorschau(40, 50, 45, 50);
     EXPECT_EQ(m.kosten, 6 * 160);
+}
+
+// Out of a truck terminal over four fields of land into a town's street: the preview prices every field
+// that is not asphalt yet, the terminal's gravel and the five street fields included; the build charges
+// only the four fields that had no way.
+TEST_F(WegVorschau, FromATruckTerminalIntoATownStreetThePreviewPricesMoreThanTheBuildCharges) {
+    ASSERT_EQ(vorlagengebaeude_setzen({1, 40, 50}), "");
+    for (int x = 45; x <= 49; ++x) {
+        u_.feld(x, 50).wegart_setzen(Wegart::stadtstrasse);
+        u_.feld(x, 50).wegteil_setzen(2);
+        u_.feld(x, 50).richtung_setzen(OSTEN | WESTEN);
+    }
+    m.weg_vorschau(40, 50, 49, 50);
+    EXPECT_EQ(markiert().size(), 10u);
+    EXPECT_EQ(m.kosten, 10 * 220);
+    const int64_t geld = u_.d().geld[0];
+    wegenetz->strasse_bauen(40, 50, 49, 50);
+    EXPECT_EQ(geld - u_.d().geld[0], 4 * 220);
+    for (int x = 41; x <= 49; ++x)
+        EXPECT_EQ(u_.feld(x, 50).wegart(), x < 45 ? Wegart::asphalt : Wegart::stadtstrasse) << x;
 }
 
 TEST_F(WegVorschau, ARouteOverATrainIsDropped) {

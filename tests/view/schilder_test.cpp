@@ -104,7 +104,7 @@ TEST(Schilder, ANamePlateShowsItsTextCentredOnTheFieldInTheOwnersColour) {
     };
     const Fall faelle[] = {
         {{2, 130, 119, -1, 1, 0, -1, "Am Markt"}, "Am Markt", 2},
-        {{41, 120, 110, -1, 1, 1}, "PAPIERFACHGESCH\x1a" "FT", 0},
+        {{40, 120, 110, -1, 1, 1}, "BAUMARKT", 0},
         {{39, 110, 100, -1, 1, 3, 20}, "DRUCKEREI", 3},
     };
     for (const Fall& fall : faelle) {
@@ -128,6 +128,114 @@ TEST(Schilder, ANamePlateShowsItsTextCentredOnTheFieldInTheOwnersColour) {
             for (int y = 198; y < 214; ++y)
                 for (int i = x + 4; i < x + 4 + w; ++i) schrift += s.row(y)[i] == 10;
             EXPECT_GT(schrift, 3 * w) << fall.text;
+        }
+    }
+}
+
+// A font whose accented letters (codes 26..31) stand `tiefer` rows lower in their cells than in the
+// generated font, as another copy of the font may set them.
+void umlaute_senken(Spieldaten& d, int tiefer) {
+    platform::Surface& s = d.schrift_1.surface();
+    for (int zelle = 0; zelle < 6; ++zelle)
+        for (int y = 15; y >= 0; --y)
+            for (int x = 0; x < 16; ++x) s.row(16 * zelle + y)[x] = y >= tiefer ? s.row(16 * zelle + y - tiefer)[x] : 0;
+}
+
+// Where the glyphs of a text written at (x, y) have ink: its top and bottom rows in the picture, and
+// how many of its pixels the picture does not show in the text colour.
+struct Tinte {
+    int oben = 1 << 20, unten = -1, fehlt = 0;
+};
+Tinte tinte(const platform::Surface& bild, std::string_view text, int x, int y) {
+    const platform::Surface& schrift = spieldaten->schrift_1.surface();
+    Tinte t;
+    for (const char c : text) {
+        const int zelle = static_cast<uint8_t>(c) - 26;
+        for (int gy = 0; gy < 16; ++gy)
+            for (int gx = 0; gx < 16; ++gx) {
+                if (schrift.row(16 * zelle + gy)[gx] == 0) continue;
+                t.oben = std::min(t.oben, y + gy);
+                t.unten = std::max(t.unten, y + gy);
+                t.fehlt += bild.row(y + gy)[x + gx] != 10;
+            }
+        x += vorgaben->breiten_schrift_1[static_cast<size_t>(zelle)];
+    }
+    return t;
+}
+
+// The dots of Ä, Ö and Ü lie in the cell's top rows, above the plate that the text is written two rows
+// into: the plate reaches one row above such ink, so the dots stand on it, for every plate kind, zoom
+// and placing of the dots in the font; the text stays where it is written and a plate without ink
+// above it keeps its size.
+TEST(Schilder, TheDotsOfTheCapitalUmlautsStandOnThePlate) {
+    Umgebung u;
+    Spieldaten& d = u.d();
+    d.spielerfarbe = {1, 0, 2, 3};
+    const Grafik_flaeche schrift = d.schrift_1;
+    struct Fall {
+        Vorlagengebaeude g;  // code -1: the city plate of Vorlagenstadt 0
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {{22, 120, 110, -1, 1, -1, -1, ""},
+         "SPORTGESCH\x1a"
+         "FT"},
+        {{23, 120, 110, -1, 1, -1, -1, ""},
+         "M\x1b"
+         "BELHAUS"},
+        {{41, 120, 110, -1, 1, -1, -1, ""},
+         "PAPIERFACHGESCH\x1a"
+         "FT"},
+        {{1, 130, 119, -1, 1, 0, -1,
+          "\x1c"
+          "bergabe \x1bl"},
+         "\x1c"
+         "bergabe \x1bl"},
+        {{-1, 0, 0, -1, 1, -1, -1, ""},
+         "\x1c"
+         "berlingen"},
+        {{39, 110, 100, -1, 1, 0, 20, ""}, "DRUCKEREI"},
+    };
+    for (const int tiefer : {0, 1, 2}) {
+        d.schrift_1 = schrift;
+        umlaute_senken(d, tiefer);
+        for (const Fall& fall : faelle) {
+            u.leeren();
+            Gebaude_basis* g = nullptr;
+            if (fall.g.code >= 0) {
+                g = gebaude_liste->gebaeude[static_cast<size_t>(u.bauen(fall.g))].get();
+                if (fall.g.code < 10) ASSERT_STREQ(g->name(), fall.text);
+            } else {
+                ASSERT_EQ(vorlagenstadt_setzen({0, 115, 105, fall.text}), "");
+            }
+            for (const int zoom : {1, 2, 4}) {
+                // The city's centre field (128, 118) in the middle of the view.
+                u.zeigen(zoom, 0, 5.0, 103.0);
+                Zeichenliste liste;
+                int x = 0, y = 200;
+                if (g != nullptr) {
+                    Schilder::anmelden(liste, u.feld(g->x, g->y), *g, g->x, g->y, 300, 219, 0, zoom);
+                    x = 300 + 32 / zoom + (-8 - vorgaben->textbreite_1(fall.text)) / 2;
+                } else {
+                    const Feldpunkt p = u.sicht().durchlauf().pixel_bei_hoehe(128, 118, 3);
+                    x = p.px, y = p.py;
+                }
+                Flaeche bild = schwarz(d);
+                Schilder::zeichnen(liste, u.sicht().durchlauf(), bild);
+                const platform::Surface& s = bild.surface();
+                // The plate's top and bottom edge in its first column, which no glyph reaches.
+                int oben = y + 14, unten = y;
+                for (int r = y - 16; r < y + 30; ++r)
+                    if (s.row(r)[x] != 0) oben = std::min(oben, r), unten = std::max(unten, r);
+                const Tinte t = tinte(s, fall.text, x + 4, y - 2);
+                const std::string wo = std::string(fall.text) + " font " + std::to_string(tiefer) + " zoom " +
+                                       std::to_string(zoom);
+                EXPECT_EQ(t.fehlt, 0) << wo;
+                EXPECT_EQ(unten, y + 14) << wo;
+                EXPECT_LE(t.unten, unten) << wo;
+                // Ink above the plate's place: the plate begins one row above it, as above a capital.
+                EXPECT_EQ(oben, t.oben < y ? t.oben - 1 : y) << wo;
+            }
         }
     }
 }

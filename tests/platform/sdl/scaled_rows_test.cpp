@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +87,44 @@ TEST(ScaledRows, TheEnlargementFilteredDownForCommonDisplays) {
         EXPECT_EQ(patched, full);
         EXPECT_GT(band.bottom - band.top, (310 - 300) * to.height / 768 - 1);
         EXPECT_LT(band.bottom - band.top, (310 - 300) * to.height / 768 + 4);
+    }
+}
+
+// A row that changes from frame to frame (a clock, a blinking mark) is converted again each frame: what
+// the last conversion held is of the screen and the colours as they were then. Every logical row in
+// turn: which rows a conversion keeps depends on where the row falls among the target's.
+TEST(ScaledRows, EachConversionTakesTheScreenAndColoursAsTheyAreNow) {
+    std::array<uint32_t, 256> grey{}, red{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        grey[i] = i * 0x010101u;
+        red[i] = i << 16;
+    }
+    const ScreenSize from{64, 48}, to{100, 75};
+    const int pitch = to.width * 4;
+    struct Case {
+        const char* name;
+        uint8_t index_after;
+        const std::array<uint32_t, 256>* colours_after;
+    };
+    for (const Case change : {Case{"pixels", 200, &grey}, Case{"colours", 100, &red}}) {
+        for (int y = 0; y < from.height; ++y) {
+            SCOPED_TRACE(std::string(change.name) + ", row " + std::to_string(y));
+            Surface screen(from.width, from.height);
+            screen.fill({0, 0, from.width, from.height}, 100);
+            Scaled_rows scaled(from, to);
+            const Rows band = scaled.target_rows({y, y + 1});
+            const size_t at = static_cast<size_t>(band.top) * static_cast<size_t>(pitch);
+            std::vector<uint8_t> picture(static_cast<size_t>(pitch) * static_cast<size_t>(to.height));
+            scaled.convert(screen, Palette_rows(grey), band, picture.data() + at, pitch);
+
+            // The same rows again, in place, after the change.
+            screen.fill({0, 0, from.width, from.height}, change.index_after);
+            const Palette_rows after(*change.colours_after);
+            scaled.convert(screen, after, band, picture.data() + at, pitch);
+            std::vector<uint8_t> fresh(picture.size());
+            Scaled_rows(from, to).convert(screen, after, band, fresh.data() + at, pitch);
+            EXPECT_TRUE(picture == fresh);
+        }
     }
 }
 
