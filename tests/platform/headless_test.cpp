@@ -137,24 +137,20 @@ TEST_F(HeadlessTest, ABusyWaitShowsWhatWasDrawnFirst) {
     EXPECT_EQ(clock.now_ms(), 11000u);
 }
 
-TEST_F(HeadlessTest, AnAdvanceTakesExactlyItsTimeWhileFramesTakeTheirsAcrossAdvances) {
+TEST_F(HeadlessTest, AnAdvanceTakesExactlyItsTimeAndAFrameStillShownEndsWithIt) {
     ASSERT_TRUE(driver.start([&] { open_page(); }));
     // Every pass draws, every frame takes 20 ms: the last frame of an advance outlasts it.
     driver.set_idle([&] { platform_.screen().mark_changed(); });
     device.set_present_ms(20);
-    const size_t frames_before = device.frames().size();
-    const uint32_t start = clock.now_ms();
-    for (const uint32_t ms : {1u, 1u, 7u, 16u, 41u, 100u, 1u, 20u, 813u}) {
+    for (const uint32_t ms : {1u, 1u, 7u, 16u, 41u, 100u, 1u, 20u}) {
         const uint32_t before = clock.now_ms();
         ASSERT_TRUE(driver.advance(ms));
         EXPECT_EQ(clock.now_ms() - before, ms);
     }
-    // A frame and the millisecond of its pass: one frame every 21 ms all the same.
-    const uint32_t took = clock.now_ms() - start;
-    EXPECT_EQ(took, 1000u);
-    const size_t frames = device.frames().size() - frames_before;
-    EXPECT_GE(frames, took / 21 - 1);
-    EXPECT_LE(frames, took / 21 + 1);
+    // Within an advance a frame and the millisecond of its pass take 21 ms.
+    const size_t frames = device.frames().size();
+    ASSERT_TRUE(driver.advance(1000));
+    EXPECT_EQ(device.frames().size() - frames, 1000u / 21 + 1);
 }
 
 TEST_F(HeadlessTest, TheLoopRunsOneIdlePassPerMillisecondAndWaitsInBetween) {

@@ -24,16 +24,14 @@ bool Driver::start(const std::function<void()>& startup) {
 
 bool Driver::advance(uint32_t ms) {
     const uint32_t start = device_.clock().now_ms();
-    device_.hold_frame_time_past(start + ms);
+    device_.end_frames_at(start + ms);
     const bool running = guarded([&] {
-        // A frame still being shown when the last stretch ended goes on first.
-        device_.take_held_frame_time(ms);
         while (device_.clock().now_ms() - start < ms) {
             device_.clock().advance(1);
             platform_.step(idle_);
         }
     });
-    device_.hold_frame_time_past(std::nullopt);
+    device_.end_frames_at(std::nullopt);
     return running;
 }
 

@@ -144,20 +144,12 @@ void HeadlessDevice::present(const Screen& screen) {
     frames_.push_back({screen.frame_number() + 1, clock_.now_ms(), frame_hash(last_frame_, last_palette_)});
     if (keep_frames_) kept_frames_.push_back({clock_.now_ms(), last_frame_, last_palette_});
     uint32_t taken = present_ms_;
-    if (frame_time_until_) {
-        // Past the time already (the difference wrapped): all of it is held.
-        const uint32_t room = *frame_time_until_ - clock_.now_ms();
+    if (frames_end_at_) {
+        // Past the end already (the difference wrapped): none.
+        const uint32_t room = *frames_end_at_ - clock_.now_ms();
         taken = room > std::numeric_limits<uint32_t>::max() / 2 ? 0 : std::min(taken, room);
     }
-    frame_time_held_ += present_ms_ - taken;
     clock_.advance(taken);
-}
-
-uint32_t HeadlessDevice::take_held_frame_time(uint32_t ms) {
-    const uint32_t taken = std::min(ms, frame_time_held_);
-    frame_time_held_ -= taken;
-    clock_.advance(taken);
-    return taken;
 }
 
 const HeadlessDevice::KeptFrame* HeadlessDevice::frame_at(uint32_t ms) const {

@@ -79,12 +79,9 @@ public:
     void keep_frames(bool on) { keep_frames_ = on; }
     // Every frame presented from now on takes this much clock time, as on a slow display.
     void set_present_ms(uint32_t ms) { present_ms_ = ms; }
-    // A frame's time past `until_ms` is held over (none: frames take their whole time at once): the
-    // driver lets a stretch of time pass exactly and the frame being shown takes the rest of its time
-    // from the next stretch.
-    void hold_frame_time_past(std::optional<uint32_t> until_ms) { frame_time_until_ = until_ms; }
-    // Takes up to `ms` of the frame time held over; returns what it took.
-    uint32_t take_held_frame_time(uint32_t ms);
+    // No frame takes time past `until_ms` (none: every frame takes its whole time): the driver lets a
+    // stretch of time pass exactly, and a frame still being shown at its end ends with it.
+    void end_frames_at(std::optional<uint32_t> until_ms) { frames_end_at_ = until_ms; }
     // Playback takes `frames` at a time, one period after the other from the next audio queued, as a
     // sound card does (0: the queue plays as the clock goes, as at the start).
     void set_audio_period(uint32_t frames);
@@ -163,8 +160,7 @@ private:
     bool keep_audio_ = false;
     bool keep_frames_ = false;
     uint32_t present_ms_ = 0;
-    std::optional<uint32_t> frame_time_until_;
-    uint32_t frame_time_held_ = 0;
+    std::optional<uint32_t> frames_end_at_;
     uint32_t wake_late_ms_ = 0;
     std::vector<KeptFrame> kept_frames_;
     std::vector<int16_t> kept_audio_;

@@ -19,10 +19,9 @@
 //                                    reported; the next move, click or drag brings it back
 //   focus out|in                     the window loses the input focus to another program, or gets it back
 //   frame-time MS                    every frame presented from now on takes MS milliseconds of game
-//                                    time, as on a slow display (0: none, as at the start); the time of
-//                                    a frame still being shown when a command's time is over is taken
-//                                    first by the next command that lets time pass, so `wait N` and
-//                                    the input commands below take exactly their time
+//                                    time, as on a slow display (0: none, as at the start); a frame
+//                                    still being shown when a command's time is over ends with it, so
+//                                    `wait N` and the input commands below take exactly their time
 //   screenshot FILE.png              write the screen (relative to the output folder)
 //   screenshot-at MS FILE.png        write what the screen showed at game time MS (ms since the start;
 //                                    not later than now), start-up included: the logo during its wait
