@@ -26,6 +26,8 @@ enum class InputKind : uint8_t {
     close_request,  // the desktop asks the program to end
     focus_gained,
     focus_lost,
+    pointer_entered,  // the host pointer came over the window
+    pointer_left,     // the host pointer went off the window (to the desktop, another program)
 };
 
 enum class MouseButton : uint8_t { left, right };
@@ -85,6 +87,9 @@ public:
     virtual void queue_audio(std::span<const int16_t> samples) = 0;
     // Frames queued and not yet played.
     virtual uint32_t audio_backlog() const = 0;
+    // Frames the device takes from the queue at a time, one period after the other; 0 where it plays
+    // the queue as it goes.
+    virtual uint32_t audio_period() const { return 0; }
     // Music track n (2..16); none when the track does not exist.
     virtual std::optional<MusicTrack> open_track(int number) = 0;
     // Whether tracks are decoded on a worker thread, so the loop never waits for one; the headless

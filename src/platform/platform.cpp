@@ -69,9 +69,13 @@ void Platform::step(const Idle& idle) {
     background_work().poll();
 }
 
+uint32_t Platform::audio_ahead_frames() const {
+    return std::max(static_cast<uint32_t>(audio_rate) * audio_ahead_ms / 1000, device_.audio_period());
+}
+
 void Platform::feed_audio() {
     const uint32_t backlog = device_.audio_backlog();
-    const uint32_t ahead = static_cast<uint32_t>(audio_rate) * audio_ahead_ms / 1000;
+    const uint32_t ahead = audio_ahead_frames();
     if (backlog >= ahead) return;
     std::vector<int16_t> out = mixer_.render(ahead - backlog);
     mix_music(out, backlog);
@@ -128,11 +132,13 @@ uint32_t Platform::rest_ms(uint32_t game_ms) const {
     uint32_t rest = std::min(game_ms, longest_rest_ms);
     if (const std::optional<uint32_t> timer = windows_.until_next_timer()) rest = std::min(rest, *timer);
     if (screen_.changed()) rest = std::min(rest, screen_.until_present_due(now));
-    // Sound and music go on while half of what was mixed ahead is still queued (the music's end is
-    // reported by then too); silence needs nothing.
+    // Sound and music go on while the device still finds what it takes, a rest that ends late included
+    // (the music's end is reported by then too); silence needs nothing. The device takes a period at a
+    // time, perhaps at once: what is queued lasts as many whole periods as it holds.
     if (mixer_.sounding() || tracks_.state() == TrackState::playing) {
-        const uint32_t queued_ms = device_.audio_backlog() * 1000 / static_cast<uint32_t>(audio_rate);
-        rest = std::min(rest, queued_ms > audio_ahead_ms / 2 ? queued_ms - audio_ahead_ms / 2 : 0);
+        const uint32_t period = std::max<uint32_t>(device_.audio_period(), 1);
+        const uint32_t lasts_ms = device_.audio_backlog() / period * period * 1000 / static_cast<uint32_t>(audio_rate);
+        rest = std::min(rest, lasts_ms > late_wake_ms ? lasts_ms - late_wake_ms : 0);
     }
     if (background_work().busy()) rest = std::min(rest, background_poll_ms);
     return std::max<uint32_t>(rest, 1);

@@ -57,8 +57,10 @@ public:
     // The music tracks held decoded (the one playing and the next).
     std::vector<int> music_held() const { return music_.held(); }
 
-    // How far ahead effects and music are mixed for the device.
+    // How far ahead effects and music are mixed for the device (at least one of its periods).
     static constexpr uint32_t audio_ahead_ms = 80;
+    // How late a rest may end, on a busy desktop, without the sound running dry.
+    static constexpr uint32_t late_wake_ms = 25;
 
     // One turn of the loop: take host input, handle everything due, one idle pass, keep the audio
     // going, present when due.
@@ -85,6 +87,7 @@ private:
     // Host input, the music's progress and everything queued, painted or due; whether anything was.
     bool handle_messages();
     void feed_audio();
+    uint32_t audio_ahead_frames() const;
     void mix_music(std::span<int16_t> out, uint32_t backlog_frames);
 
     Device& device_;

@@ -137,6 +137,22 @@ TEST_F(HeadlessTest, ABusyWaitShowsWhatWasDrawnFirst) {
     EXPECT_EQ(clock.now_ms(), 11000u);
 }
 
+TEST_F(HeadlessTest, AnAdvanceTakesExactlyItsTimeAndAFrameStillShownEndsWithIt) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    // Every pass draws, every frame takes 20 ms: the last frame of an advance outlasts it.
+    driver.set_idle([&] { platform_.screen().mark_changed(); });
+    device.set_present_ms(20);
+    for (const uint32_t ms : {1u, 1u, 7u, 16u, 41u, 100u, 1u, 20u}) {
+        const uint32_t before = clock.now_ms();
+        ASSERT_TRUE(driver.advance(ms));
+        EXPECT_EQ(clock.now_ms() - before, ms);
+    }
+    // Within an advance a frame and the millisecond of its pass take 21 ms.
+    const size_t frames = device.frames().size();
+    ASSERT_TRUE(driver.advance(1000));
+    EXPECT_EQ(device.frames().size() - frames, 1000u / 21 + 1);
+}
+
 TEST_F(HeadlessTest, TheLoopRunsOneIdlePassPerMillisecondAndWaitsInBetween) {
     ASSERT_TRUE(driver.start([&] { open_page(); }));
     device.script_click(5003, {10, 20});
@@ -192,13 +208,13 @@ TEST_F(HeadlessTest, TheLoopRestsNoLongerThanUntilTheNextThingIsDue) {
     EXPECT_EQ(platform_.rest_ms(500), Screen::present_interval_ms - 4);
     ASSERT_TRUE(driver.advance(20));
 
-    // A sound: woken while half of what was mixed ahead is still queued; silence needs nothing.
+    // A sound: woken while what was mixed ahead lasts a late rest more; silence needs nothing.
     const Mixer::SoundId sound = platform_.mixer().add_sound(std::vector<uint8_t>(audio_rate, 128));
     platform_.mixer().play(sound);
     ASSERT_TRUE(driver.advance(1));
-    EXPECT_EQ(platform_.rest_ms(500), Platform::audio_ahead_ms / 2);
+    EXPECT_EQ(platform_.rest_ms(500), Platform::audio_ahead_ms - Platform::late_wake_ms);
     clock.advance(10);
-    EXPECT_EQ(platform_.rest_ms(500), Platform::audio_ahead_ms / 2 - 10);
+    EXPECT_EQ(platform_.rest_ms(500), Platform::audio_ahead_ms - Platform::late_wake_ms - 10);
     platform_.mixer().stop(sound);
     EXPECT_EQ(platform_.rest_ms(500), 500u);
 
@@ -207,6 +223,30 @@ TEST_F(HeadlessTest, TheLoopRestsNoLongerThanUntilTheNextThingIsDue) {
     EXPECT_EQ(platform_.rest_ms(500), Platform::background_poll_ms);
     background_work().finish();
     EXPECT_EQ(platform_.rest_ms(500), 500u);
+}
+
+TEST_F(HeadlessTest, RestsThatEndLateStillFindTheSoundDeviceFed) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    const Mixer::SoundId sound = platform_.mixer().add_sound(std::vector<uint8_t>(audio_rate * 60, 128));
+    platform_.mixer().play(sound);
+    // Every rest ends 20 ms late, as on a busy desktop. Devices that take 6 ms, 46 ms (SDL's) and 136 ms
+    // (more than is mixed ahead otherwise) at a time.
+    device.set_wake_late_ms(20);
+    for (const uint32_t period : {64u, 512u, 1500u}) {
+        SCOPED_TRACE(period);
+        device.set_audio_period(period);
+        const uint64_t dry_before = device.audio_dry_periods();
+        const uint32_t start = clock.now_ms();
+        int passes = 0;
+        const auto idle = [&] {
+            ++passes;
+            if (clock.now_ms() - start >= 10'000) platform_.end_program(0);
+        };
+        EXPECT_THROW(platform_.run(idle, [] { return Platform::longest_rest_ms; }), ProgramEnded);
+        EXPECT_EQ(device.audio_dry_periods(), dry_before);
+        // And the loop rests in between.
+        EXPECT_LT(passes, 10'000 / 30);
+    }
 }
 
 TEST_F(HeadlessTest, BoxesTakeScriptedAnswersInOrderAndAreRecorded) {

@@ -40,8 +40,10 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
         "expect-dump-line clock 250\n"
         "expect-box konnte nicht\n"
         "expect-no-box\n"
-        "expect-exit 0\n");
-    ASSERT_EQ(commands.size(), 15u);
+        "expect-exit 0\n"
+        "leave\n"
+        "focus out\n");
+    ASSERT_EQ(commands.size(), 17u);
     EXPECT_EQ(commands[0].line, 3);
     EXPECT_EQ(std::get<Wait>(commands[0].action).ms, 250u);
     EXPECT_EQ(commands[1].line, 4);
@@ -65,6 +67,8 @@ TEST(ScriptParse, ReadsEveryCommandWithItsLine) {
     EXPECT_EQ(std::get<ExpectBox>(commands[12].action).text, "konnte nicht");
     EXPECT_EQ(std::get<ExpectExit>(commands[14].action).code, 0);
     EXPECT_EQ(commands[14].line, 17);
+    EXPECT_TRUE(std::holds_alternative<Leave>(commands[15].action));
+    EXPECT_FALSE(std::get<Focus>(commands[16].action).gained);
 }
 
 TEST(ScriptParse, BadLinesNameTheirLineAndTheFault) {
@@ -97,6 +101,9 @@ TEST(ScriptParse, BadLinesNameTheirLineAndTheFault) {
         {"expect-pixel 1 2 256\n", 1, "outside 0..255"},
         {"expect-box   \n", 1, "TEXT is missing"},
         {"close now\n", 1, "unexpected \"now\""},
+        {"leave 5\n", 1, "unexpected \"5\""},
+        {"focus away\n", 1, "\"away\" is not out or in"},
+        {"focus\n", 1, "out or in is missing"},
         {"wait 1\nwait 2\nwait 3\nwait x\n", 4, "must be a number"},
     };
     for (const Case& c : cases) {

@@ -607,6 +607,95 @@ TEST_F(WindowSystemTest, DestroyingTheWindowSystemFirstLeavesWindowsSafeToDelete
     EXPECT_EQ(a.window_system(), nullptr);
 }
 
+// An edge zone over a page, as the map's: it holds the mouse while the pointer rests in it and steps
+// every 10 ms; a move outside it ends that.
+class PointerAway : public WindowSystemTest {
+protected:
+    class Zone : public Probe {
+    public:
+        using Probe::Probe;
+        void OnMouseMove(uint32_t flags, Point p) override {
+            Probe::OnMouseMove(flags, p);
+            WindowSystem& ws = *window_system();
+            if (!ws.client_rect(id()).contains(p)) {
+                ws.kill_timer(id(), 1);
+                ws.release_capture();
+            } else if (ws.set_timer(id(), 1, 10) != 0) {
+                ws.set_capture(id());
+            }
+        }
+    };
+
+    void SetUp() override {
+        page = overlay("page", {0, 0, 640, 480});
+        ASSERT_TRUE(ws.create(zone, WindowKind::hot_zone, page->id(), {620, 20, 640, 460}, window_visible));
+        settle();
+    }
+    void host(InputKind kind) {
+        InputEvent e;
+        e.kind = kind;
+        ws.handle_input(e);
+    }
+    void move(Point p) { ws.handle_input(mouse(InputKind::mouse_move, p)); }
+    // The zone's steps while `ms` milliseconds pass; the log keeps everything else.
+    int steps(uint32_t ms) {
+        for (uint32_t i = 0; i < ms; ++i) {
+            clock.advance(1);
+            ws.dispatch_pending();
+        }
+        return static_cast<int>(std::erase(log, "zone: timer 1"));
+    }
+
+    std::unique_ptr<Probe> page;
+    Zone zone{log, "zone"};
+};
+
+TEST_F(PointerAway, APointerThatLeavesTheWindowEndsTheZoneItRestsIn) {
+    // Moves stop at the window's edge: the last one the host reports lies in the zone.
+    move({639, 200});
+    EXPECT_EQ(steps(35), 3);
+    host(InputKind::pointer_left);
+    EXPECT_EQ(steps(200), 0);
+    EXPECT_EQ(log, (Log{"zone: move 0 19,180", "zone: move 0 -621,-21"}));
+    EXPECT_FALSE(ws.captured().valid());
+    EXPECT_FALSE(ws.pointer_inside());
+
+    // Coming back, the zone works as before.
+    log.clear();
+    host(InputKind::pointer_entered);
+    move({630, 100});
+    EXPECT_EQ(steps(35), 3);
+
+    // The last move and the leaving in one batch of input: the zone took the mouse after the host had
+    // reported the pointer gone, and still hears it.
+    move({600, 100});
+    ws.dispatch_pending();
+    log.clear();
+    move({639, 300});
+    host(InputKind::pointer_left);
+    EXPECT_EQ(steps(200), 0);
+    EXPECT_EQ(log, (Log{"zone: move 0 19,280", "zone: move 0 -621,-21"}));
+    EXPECT_FALSE(ws.captured().valid());
+}
+
+TEST_F(PointerAway, WithoutTheFocusTheWindowsBelowTheZonesTakeTheMouse) {
+    move({630, 200});
+    EXPECT_EQ(steps(35), 3);
+    log.clear();
+    // The host still reports moves over a window without the focus: they reach the page, no zone.
+    host(InputKind::focus_lost);
+    move({630, 250});
+    EXPECT_EQ(steps(200), 0);
+    EXPECT_EQ(log, (Log{"zone: move 0 -621,-21", "page: move 0 630,250"}));
+    EXPECT_FALSE(ws.captured().valid());
+
+    log.clear();
+    host(InputKind::focus_gained);
+    move({630, 260});
+    EXPECT_EQ(steps(35), 3);
+    EXPECT_EQ(log, (Log{"zone: move 0 10,240"}));
+}
+
 // A display on which every frame takes 20 ms, longer than an edge zone's repeat interval and than the
 // frame interval, so each of the zone's steps shows a frame: whenever its handler returns, its timer is
 // due again.

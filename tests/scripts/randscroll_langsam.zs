@@ -24,19 +24,19 @@ move 600 5
 wait 500
 move 600 400
 wait 100
-expect-dump-line ansicht scroll 0 95
+expect-dump-line ansicht scroll 0 96
 wait 300
-expect-dump-line ansicht scroll 0 95
+expect-dump-line ansicht scroll 0 96
 move 600 760
 wait 500
 move 600 400
 wait 400
-expect-dump-line ansicht scroll 0 106
+expect-dump-line ansicht scroll 0 107
 move 172 400
 wait 500
 move 600 400
 wait 400
-expect-dump-line ansicht scroll -10 106
+expect-dump-line ansicht scroll -10 107
 # The right edge, long enough for the game's first tick: the week turns while the zone scrolls.
 expect-dump-line woche 0
 move 1014 400

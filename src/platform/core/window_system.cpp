@@ -125,10 +125,13 @@ Point WindowSystem::to_screen(WindowId id, Point p) const {
     return {p.x + r.left, p.y + r.top};
 }
 
-WindowId WindowSystem::window_at(Point p) const {
+WindowId WindowSystem::window_at(Point p) const { return window_under(p, true); }
+
+WindowId WindowSystem::window_under(Point p, bool with_zones) const {
     for (auto it = z_order_.rbegin(); it != z_order_.rend(); ++it) {
         const Slot* s = slot(*it);
         if (s == nullptr || !s->visible || !s->rect.contains(p)) continue;
+        if (s->kind == WindowKind::hot_zone && !with_zones) continue;
         WindowId hit = *it;
         // Descend into the topmost child holding the point, within its parent's client area.
         for (bool deeper = true; deeper;) {
@@ -449,6 +452,12 @@ bool WindowSystem::dispatch_next() {
                 entry.message = *routed;
                 entry.message.w = buttons_then;
             }
+            if (entry.pointer_gone) {
+                const WindowId zone = captured();
+                if (kind(zone) != WindowKind::hot_zone) continue;
+                entry.message = {zone, msg::mouse_move, mouse_flags(modifiers_),
+                                 point_param(to_client(zone, {-1, -1}))};
+            }
             if (entry.message.to.valid() && !alive(entry.message.to)) continue;
             dispatch_queued(entry);
             return true;
@@ -686,6 +695,12 @@ void WindowSystem::handle_input(const InputEvent& event) {
     case InputKind::focus_lost:
         host_focused_ = false;
         left_down_ = right_down_ = false;
+        pointer_gone();
+        break;
+    case InputKind::pointer_entered: pointer_inside_ = true; break;
+    case InputKind::pointer_left:
+        pointer_inside_ = false;
+        pointer_gone();
         break;
     }
 }
@@ -731,14 +746,22 @@ void WindowSystem::mouse_event(const InputEvent& event) {
         input_.push_back({*message, false, by_capture ? std::optional<Press>(press) : std::nullopt});
 }
 
+void WindowSystem::pointer_gone() {
+    Queued gone;
+    gone.pointer_gone = true;
+    input_.push_back(gone);
+}
+
 std::optional<Message> WindowSystem::route_mouse(const Press& press) {
     const InputEvent& event = press.event;
     const Point p = press.point;
     const bool left = event.button == MouseButton::left;
     uint32_t code = press.code;
     WindowId target = captured();
+    // A zone that held the mouse when the pointer or the focus went hears it with its move to nowhere.
+    if (!zones_live() && kind(target) == WindowKind::hot_zone) target = {};
     if (!target.valid()) {
-        target = window_at(p);
+        target = window_under(p, zones_live());
         if (!target.valid()) return std::nullopt;
         send(target, msg::set_cursor, target.to_param(), static_cast<int32_t>(code << 16));
         if (!alive(target) || !client_on_screen(target).contains(p)) return std::nullopt;

@@ -4,7 +4,10 @@
 //
 // Kinds: overlays (screen rectangle, an owner instead of a parent, not clipped by the owner),
 // children (client coordinates of the parent, clipped to it) and hot zones (overlays that take the
-// mouse but are never painted, never hide what lies below and never take the focus).
+// mouse but are never painted, never hide what lies below and never take the focus). Hot zones take the
+// mouse only while the host pointer is over the window and the window has the focus: when either goes,
+// a zone holding the mouse gets a move to a point off the screen, and the windows below take the moves
+// until both are back.
 //
 // Queue order: posted messages, then input, then paint for invalid windows (parents before children),
 // then due timers. Idle comes only when all are empty. A timer's message is made only when nothing else
@@ -136,6 +139,7 @@ public:
     // shown looks for one): runs the close handler, which need not return.
     void take_close_request();
     bool host_focused() const { return host_focused_; }
+    bool pointer_inside() const { return pointer_inside_; }
 
     // --- used by Canvas ---
     // Foreground realisation by the active overlay or its children changes the shown palette.
@@ -175,11 +179,16 @@ private:
         // A press or release that went to the capturing window: routed again when it comes up if that
         // capture has ended by then (a move queued before it may end it).
         std::optional<Press> captured_press{};
+        // The pointer went where the game cannot follow it: the zone that holds the mouse when this
+        // comes up hears that it left (a move queued before may just have given it the mouse).
+        bool pointer_gone = false;
     };
 
     Slot* slot(WindowId id);
     const Slot* slot(WindowId id) const;
     WindowId top_level(WindowId id) const;
+    WindowId window_under(Point screen_point, bool with_zones) const;
+    bool zones_live() const { return host_focused_ && pointer_inside_; }
     bool shown(WindowId id) const;  // visible with every parent
     Rect client_on_screen(WindowId id) const;
     void collect_tree(WindowId id, std::vector<WindowId>& out) const;
@@ -200,6 +209,7 @@ private:
     void dispatch_queued(Queued entry);
     void queue_input(Message message, bool from_text = false);
     void mouse_event(const InputEvent& event);
+    void pointer_gone();
     // The message of a press, release or move at the point: to the capturing window, else to the
     // window under it (activated by a press); none when nothing takes it.
     std::optional<Message> route_mouse(const Press& press);
@@ -228,6 +238,7 @@ private:
     bool right_down_ = false;
     uint8_t modifiers_ = 0;
     bool host_focused_ = true;
+    bool pointer_inside_ = true;
     bool text_suppressed_ = false;
     bool closing_ = false;  // the close handler runs: a second request waits for it
 

@@ -23,13 +23,16 @@ bool Driver::start(const std::function<void()>& startup) {
 }
 
 bool Driver::advance(uint32_t ms) {
-    return guarded([&] {
-        const uint32_t start = device_.clock().now_ms();
+    const uint32_t start = device_.clock().now_ms();
+    device_.end_frames_at(start + ms);
+    const bool running = guarded([&] {
         while (device_.clock().now_ms() - start < ms) {
             device_.clock().advance(1);
             platform_.step(idle_);
         }
     });
+    device_.end_frames_at(std::nullopt);
+    return running;
 }
 
 }  // namespace platform

@@ -20,7 +20,8 @@ public:
     bool start(const std::function<void()>& startup);
     // The program's idle pass (the application's idle handler).
     void set_idle(Platform::Idle idle) { idle_ = std::move(idle); }
-    // False once the program has ended (then the clock stops where the end came).
+    // Exactly `ms` of time: a frame still being shown at the end ends with it. False once the program
+    // has ended (then the clock stops where the end came).
     bool advance(uint32_t ms);
     // Runs game code at the current time (a harness's game command); false when the program ended in it
     // or had ended before.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <span>
 
 #include "platform/headless/png_writer.h"
@@ -111,6 +112,18 @@ void HeadlessDevice::script_close(uint32_t at_ms) {
     script(at_ms, e);
 }
 
+void HeadlessDevice::script_leave(uint32_t at_ms) {
+    InputEvent e;
+    e.kind = InputKind::pointer_left;
+    script(at_ms, e);
+}
+
+void HeadlessDevice::script_focus(uint32_t at_ms, bool gained) {
+    InputEvent e;
+    e.kind = gained ? InputKind::focus_gained : InputKind::focus_lost;
+    script(at_ms, e);
+}
+
 void HeadlessDevice::set_track_length(int number, uint32_t length_ms) {
     if (length_ms == 0)
         tracks_.erase(number);
@@ -130,7 +143,13 @@ void HeadlessDevice::present(const Screen& screen) {
     last_palette_ = screen.palette();
     frames_.push_back({screen.frame_number() + 1, clock_.now_ms(), frame_hash(last_frame_, last_palette_)});
     if (keep_frames_) kept_frames_.push_back({clock_.now_ms(), last_frame_, last_palette_});
-    clock_.advance(present_ms_);
+    uint32_t taken = present_ms_;
+    if (frames_end_at_) {
+        // Past the end already (the difference wrapped): none.
+        const uint32_t room = *frames_end_at_ - clock_.now_ms();
+        taken = room > std::numeric_limits<uint32_t>::max() / 2 ? 0 : std::min(taken, room);
+    }
+    clock_.advance(taken);
 }
 
 const HeadlessDevice::KeptFrame* HeadlessDevice::frame_at(uint32_t ms) const {
@@ -144,11 +163,18 @@ bool HeadlessDevice::poll_input(InputEvent& event) {
     if (input_.empty()) return false;
     const uint32_t now = clock_.now_ms();
     if (input_.front().at_ms - start_ms_ > now - start_ms_) return false;
+    const InputKind kind = input_.front().event.kind;
+    const bool mouse = kind == InputKind::mouse_move || kind == InputKind::mouse_down || kind == InputKind::mouse_up;
+    if (mouse && pointer_off_) {
+        pointer_off_ = false;
+        event = InputEvent{};
+        event.kind = InputKind::pointer_entered;
+        return true;
+    }
     event = std::move(input_.front().event);
     input_.pop_front();
-    if (event.kind == InputKind::mouse_move || event.kind == InputKind::mouse_down ||
-        event.kind == InputKind::mouse_up)
-        pointer_ = event.position;
+    if (mouse) pointer_ = event.position;
+    if (kind == InputKind::pointer_left) pointer_off_ = true;
     return true;
 }
 
@@ -171,11 +197,30 @@ void HeadlessDevice::wait_input(uint32_t max_ms) {
         const uint32_t elapsed = now - start_ms_;
         step = until <= elapsed ? 0 : std::min(step, until - elapsed);
     }
-    clock_.advance(step);
+    clock_.advance(step + wake_late_ms_);
+}
+
+void HeadlessDevice::set_audio_period(uint32_t frames) {
+    audio_backlog();
+    audio_period_ = frames;
+    periods_from_ms_.reset();
+    periods_taken_ = 0;
 }
 
 uint32_t HeadlessDevice::audio_backlog() const {
     const uint32_t now = clock_.now_ms();
+    if (audio_period_ != 0) {
+        audio_counted_ms_ = now;
+        audio_remainder_ = 0;
+        // Period k starts at k x period / rate seconds; it takes a period's frames, or what is left.
+        while (periods_from_ms_ &&
+               (periods_taken_ * audio_period_ * 1000 + audio_rate - 1) / audio_rate <= now - *periods_from_ms_) {
+            ++periods_taken_;
+            if (audio_backlog_ < audio_period_) ++audio_dry_periods_;
+            audio_backlog_ -= std::min<uint64_t>(audio_backlog_, audio_period_);
+        }
+        return static_cast<uint32_t>(audio_backlog_);
+    }
     const uint64_t scaled = uint64_t{now - audio_counted_ms_} * audio_rate + audio_remainder_;
     audio_counted_ms_ = now;
     audio_remainder_ = static_cast<uint32_t>(scaled % 1000);
@@ -186,6 +231,7 @@ uint32_t HeadlessDevice::audio_backlog() const {
 
 void HeadlessDevice::queue_audio(std::span<const int16_t> samples) {
     audio_backlog();
+    if (audio_period_ != 0 && !periods_from_ms_) periods_from_ms_ = clock_.now_ms();
     audio_backlog_ += samples.size() / 2;
     audio_samples_ += samples.size();
     if (keep_audio_) kept_audio_.insert(kept_audio_.end(), samples.begin(), samples.end());

@@ -62,6 +62,11 @@ public:
     void script_key(uint32_t at_ms, uint16_t key, uint8_t modifiers = 0, bool repeat = false);  // down and up
     void script_text(uint32_t at_ms, std::string utf8);
     void script_close(uint32_t at_ms);
+    // The pointer goes off the window, where no move is reported; the next mouse event brings it back
+    // (the device reports it coming first, as a host does).
+    void script_leave(uint32_t at_ms);
+    // The window loses the input focus to another program, or gets it back.
+    void script_focus(uint32_t at_ms, bool gained);
     size_t pending_input() const { return input_.size(); }
     // Answers for the coming boxes, in order; unanswered boxes get cancel (no for yes/no, ok for ok).
     void answer_box(BoxResult answer) { answers_.push_back(answer); }
@@ -74,6 +79,14 @@ public:
     void keep_frames(bool on) { keep_frames_ = on; }
     // Every frame presented from now on takes this much clock time, as on a slow display.
     void set_present_ms(uint32_t ms) { present_ms_ = ms; }
+    // No frame takes time past `until_ms` (none: every frame takes its whole time): the driver lets a
+    // stretch of time pass exactly, and a frame still being shown at its end ends with it.
+    void end_frames_at(std::optional<uint32_t> until_ms) { frames_end_at_ = until_ms; }
+    // Playback takes `frames` at a time, one period after the other from the next audio queued, as a
+    // sound card does (0: the queue plays as the clock goes, as at the start).
+    void set_audio_period(uint32_t frames);
+    // Every wait for input from now on ends this much later than asked, as on a busy desktop.
+    void set_wake_late_ms(uint32_t ms) { wake_late_ms_ = ms; }
 
     // --- records ---
     const std::vector<Frame>& frames() const { return frames_; }
@@ -94,6 +107,8 @@ public:
     Point pointer() const { return pointer_; }
     std::optional<Rect> grab() const { return grab_; }
     uint64_t audio_samples_queued() const { return audio_samples_; }
+    // Periods (see set_audio_period) that found less than a period queued: the sound ran dry.
+    uint64_t audio_dry_periods() const { return audio_dry_periods_; }
     const std::vector<int16_t>& kept_audio() const { return kept_audio_; }
     // The tracks decoded, in order.
     const std::vector<int>& tracks_loaded() const { return tracks_loaded_; }
@@ -114,6 +129,7 @@ public:
     // Plays what was queued at the driven clock's pace.
     void queue_audio(std::span<const int16_t> samples) override;
     uint32_t audio_backlog() const override;
+    uint32_t audio_period() const override { return audio_period_; }
     std::optional<MusicTrack> open_track(int number) override;
     bool waits_for_background_work() const override { return true; }
     void debug_text(std::string_view text) override { debug_texts_.emplace_back(text); }
@@ -138,17 +154,26 @@ private:
     std::vector<Box> boxes_;
     CursorShape cursor_shape_ = CursorShape::arrow;
     Point pointer_;
+    bool pointer_off_ = false;
     std::optional<Rect> grab_;
     uint64_t audio_samples_ = 0;
     bool keep_audio_ = false;
     bool keep_frames_ = false;
     uint32_t present_ms_ = 0;
+    std::optional<uint32_t> frames_end_at_;
+    uint32_t wake_late_ms_ = 0;
     std::vector<KeptFrame> kept_frames_;
     std::vector<int16_t> kept_audio_;
     // Playback: frames waiting, and the clock time they were last counted down at.
     mutable uint64_t audio_backlog_ = 0;
     mutable uint32_t audio_counted_ms_ = 0;
     mutable uint32_t audio_remainder_ = 0;  // frames * 1000 not yet whole
+    // Taken a period at a time: the clock time the periods count from (none until audio is queued),
+    // the periods taken since.
+    uint32_t audio_period_ = 0;
+    mutable std::optional<uint32_t> periods_from_ms_;
+    mutable uint64_t periods_taken_ = 0;
+    mutable uint64_t audio_dry_periods_ = 0;
     std::vector<int> tracks_loaded_;
     std::vector<std::string> debug_texts_;
     std::optional<int> exit_code_;

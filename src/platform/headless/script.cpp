@@ -265,6 +265,16 @@ Action parse_line(int line, std::string_view command, std::string_view rest) {
         r.end();
         return Close{};
     }
+    if (command == "leave") {
+        r.end();
+        return Leave{};
+    }
+    if (command == "focus") {
+        const std::string_view word = r.word("out or in");
+        if (word != "out" && word != "in") r.fail("focus: \"" + std::string(word) + "\" is not out or in");
+        r.end();
+        return Focus{word == "in"};
+    }
     if (command == "frame-time") {
         FrameTime f{static_cast<uint32_t>(r.number("MS", 0, max_frame_ms))};
         r.end();
@@ -588,6 +598,16 @@ public:
     void operator()(const Close&) {
         needs_program("close");
         s_.device.script_close(now());
+        advance(1);
+    }
+    void operator()(const Leave&) {
+        needs_program("leave");
+        s_.device.script_leave(now());
+        advance(1);
+    }
+    void operator()(const Focus& c) {
+        needs_program("focus");
+        s_.device.script_focus(now(), c.gained);
         advance(1);
     }
     void operator()(const FrameTime& c) { s_.device.set_present_ms(c.ms); }

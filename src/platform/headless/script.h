@@ -15,8 +15,13 @@
 //   answer retry|cancel|ok|yes|no    the answer to the next message box (unanswered: cancel, no or ok);
 //                                    answers before any other line serve the program's start-up
 //   close                            the desktop asks the program to end (window close button)
+//   leave                            the pointer leaves the window for the desktop, where no moves are
+//                                    reported; the next move, click or drag brings it back
+//   focus out|in                     the window loses the input focus to another program, or gets it back
 //   frame-time MS                    every frame presented from now on takes MS milliseconds of game
-//                                    time, as on a slow display (0: none, as at the start)
+//                                    time, as on a slow display (0: none, as at the start); a frame
+//                                    still being shown when a command's time is over ends with it, so
+//                                    `wait N` and the input commands below take exactly their time
 //   screenshot FILE.png              write the screen (relative to the output folder)
 //   screenshot-at MS FILE.png        write what the screen showed at game time MS (ms since the start;
 //                                    not later than now), start-up included: the logo during its wait
@@ -54,7 +59,7 @@
 //                                    then the game runs on until its result pop-up: a loss fails
 //
 // Numbers are decimal. Words after the numbers may come in any order. TEXT runs to the end of the line.
-// Input takes game time: move, type, key and close 1 ms, click 2 ms, drag 252 ms. Screenshots and
+// Input takes game time: move, type, key, close, leave and focus 1 ms, click 2 ms, drag 252 ms. Screenshots and
 // pixels show the screen as drawn so far.
 #include <cstdint>
 #include <filesystem>
@@ -101,6 +106,10 @@ struct Answer {
     BoxAnswer answer = BoxAnswer::cancel;
 };
 struct Close {};
+struct Leave {};
+struct Focus {
+    bool gained = false;
+};
 struct FrameTime {
     uint32_t ms = 0;
 };
@@ -149,7 +158,7 @@ struct GameCommand {
 
 using Action = std::variant<Wait, Move, Click, Drag, Key, Type, Answer, Close, Screenshot, Dump, ExpectPixel,
                             ExpectDumpLine, ExpectBox, ExpectNoBox, ExpectExit, UseScreen, ScreenshotAt, GameCommand,
-                            Filmstrip, ScreenshotZbf, FrameTime>;
+                            Filmstrip, ScreenshotZbf, FrameTime, Leave, Focus>;
 
 struct Command {
     int line = 0;

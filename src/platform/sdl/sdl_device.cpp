@@ -76,6 +76,7 @@ SdlDevice::~SdlDevice() { close_everything(); }
 void SdlDevice::close_everything() {
     if (audio_ != 0) SDL_CloseAudioDevice(audio_);
     audio_ = 0;
+    audio_period_ = 0;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     if (format_ != nullptr) SDL_FreeFormat(format_);
@@ -111,6 +112,7 @@ void SdlDevice::open_audio() {
         std::fprintf(stderr, "zarnovek: kein Ton: %s\n", SDL_GetError());
         return;
     }
+    audio_period_ = have.samples;
     SDL_PauseAudioDevice(audio_, 0);
 }
 
@@ -394,6 +396,9 @@ bool SdlDevice::translate(const SDL_Event& e, InputEvent& out) {
             apply_grab();
             out.kind = InputKind::focus_lost;
             return true;
+        // SDL reports the pointer going off the window (never while a button holds it) and coming back.
+        case SDL_WINDOWEVENT_ENTER: out.kind = InputKind::pointer_entered; return true;
+        case SDL_WINDOWEVENT_LEAVE: out.kind = InputKind::pointer_left; return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             update_layout();
             redraw();

@@ -50,6 +50,7 @@ public:
     BoxResult message_box(std::string_view title, std::string_view text, BoxButtons buttons) override;
     void queue_audio(std::span<const int16_t> samples) override;
     uint32_t audio_backlog() const override;
+    uint32_t audio_period() const override { return audio_period_; }
     std::optional<MusicTrack> open_track(int number) override;
     bool decodes_in_background() const override { return true; }
     // A close request once the next frame is shown (smoke tests: the start menu has painted).
@@ -113,6 +114,7 @@ private:
     CursorShape shape_ = CursorShape::arrow;
 
     SDL_AudioDeviceID audio_ = 0;
+    uint32_t audio_period_ = 0;  // the frames SDL hands the device at a time
     // Without an audio device the queue drains at the audio rate by the clock, so the game's
     // sounds still end on time.
     uint64_t silent_frames_queued_ = 0;

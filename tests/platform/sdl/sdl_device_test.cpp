@@ -137,4 +137,25 @@ TEST_F(SdlDeviceTest, AWindowLeavesRoomForItsFrame) {
     EXPECT_EQ(choose_screen_size(room), (ScreenSize{800, 600}));
 }
 
+TEST_F(SdlDeviceTest, ThePointerLeavingAndComingBackAndTheFocusAreReported) {
+    auto device = open(true, {640, 480});
+    ASSERT_NE(device, nullptr);
+    const Uint8 window_events[] = {SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_ENTER,
+                                   SDL_WINDOWEVENT_FOCUS_GAINED};
+    InputEvent event;
+    // What opening the window reported comes first.
+    while (device->poll_input(event)) {
+    }
+    for (const Uint8 what : window_events) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    std::vector<InputKind> kinds;
+    while (device->poll_input(event)) kinds.push_back(event.kind);
+    EXPECT_EQ(kinds, (std::vector<InputKind>{InputKind::pointer_left, InputKind::focus_lost, InputKind::pointer_entered,
+                                             InputKind::focus_gained}));
+}
+
 }  // namespace
