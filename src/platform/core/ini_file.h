@@ -27,7 +27,8 @@ std::optional<std::string> read_text(const GameFiles& files, std::string_view pa
 // value does not start with one ("abc", "", "-").
 std::optional<int> number(std::string_view value);
 // The file's content; none when it is missing or cannot be read as settings: refused by the file
-// layer (a device, no permission), bigger than the limit for settings, or holding binary zeros.
+// layer (a device, no permission), bigger than the limit for settings, read short of its size (an I/O
+// error), or holding binary zeros.
 std::optional<std::string> read_file(const GameFiles& files, std::string_view path);
 // A file that is there but cannot be read as settings.
 bool unreadable(const GameFiles& files, std::string_view path);
