@@ -1,7 +1,7 @@
 // The settings file of any bytes, read from disk and written back as the game does: reading never
 // fails, the values written read back, writing them again leaves the file as it is, and a file over
 // the size limit or holding a zero byte is neither read nor overwritten, only replaced whole when the
-// writer asks for that.
+// writer asks for that, its bytes kept beside the new file.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!geschrieben) {
         pruefen(ini::write_strings(dateien, pfad, "OPTIONEN", werte, true));
         pruefen(inhalt(ordner.pfad() / "user/zarnovek.ini") == "[OPTIONEN]\r\nAudio=0\r\nScrollspeed=3\r\n");
+        pruefen(inhalt(ordner.pfad() / "user/zarnovek.ini.alt") == std::string(data, data + size));
         return 0;
     }
     pruefen(ini::read_int(dateien, pfad, "optionen", "AUDIO", -1) == 0);
@@ -50,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string erstes = inhalt(ordner.pfad() / "user/zarnovek.ini");
     pruefen(ini::write_strings(dateien, pfad, "OPTIONEN", werte));
     pruefen(inhalt(ordner.pfad() / "user/zarnovek.ini") == erstes);
+    pruefen(!std::filesystem::exists(ordner.pfad() / "user/zarnovek.ini.alt"));  // nothing of it went
     return 0;
 }

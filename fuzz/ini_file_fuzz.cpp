@@ -22,15 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t limit = size / 2 + 30;
     const auto whole = ini::with_values(content, "OPTIONEN", entries, SIZE_MAX);
     const auto cut = ini::with_values(content, "OPTIONEN", entries, limit);
-    if (!whole || !cut || cut->size() > limit) std::abort();
-    if (ini::parse_int(*cut, "OPTIONEN", "Audio", -1) != 7 || ini::parse_int(*cut, "OPTIONEN", "Sound", -1) != 0)
+    if (!whole || whole->lines_dropped || !cut || cut->text.size() > limit) std::abort();
+    if (cut->lines_dropped != (whole->text.size() > limit)) std::abort();
+    if (ini::parse_int(cut->text, "OPTIONEN", "Audio", -1) != 7 ||
+        ini::parse_int(cut->text, "OPTIONEN", "Sound", -1) != 0)
         std::abort();
     constexpr int missing = -123456789;
     for (const char* section : {"OPTIONEN", "INSTALL", "A", ""})
         for (const char* key : {"Audio", "Installation", "a", "b", ""}) {
-            const int now = ini::parse_int(*cut, section, key, missing);
-            if (now != missing && now != ini::parse_int(*whole, section, key, missing)) std::abort();
+            const int now = ini::parse_int(cut->text, section, key, missing);
+            if (now != missing && now != ini::parse_int(whole->text, section, key, missing)) std::abort();
         }
-    if (ini::with_values(*cut, "OPTIONEN", entries, limit) != cut) std::abort();  // a second write keeps it
+    const auto again_cut = ini::with_values(cut->text, "OPTIONEN", entries, limit);  // a second write keeps it
+    if (!again_cut || again_cut->text != cut->text || again_cut->lines_dropped) std::abort();
     return 0;
 }

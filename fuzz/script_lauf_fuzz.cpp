@@ -3,6 +3,7 @@
 // program cleanly, so the next input starts afresh. Scripts longer than a short game, and files named
 // outside the input's own folder, are left out.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -89,7 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const Fuzzordner ordner;
     std::string meldung;
-    pruefen(platform::install_program_files({ZARNOVEK_DATA_DIR, ordner.pfad() / "user"}, meldung));
+    if (!platform::install_program_files({ZARNOVEK_DATA_DIR, ordner.pfad() / "user"}, meldung)) {
+        std::fprintf(stderr, "script_lauf_fuzz: the game cannot start (the target zarnovek-data builds its data): %s\n",
+                     meldung.c_str());
+        std::abort();
+    }
     platform::DrivenClock uhr(0, 1'000'000'000);
     platform::HeadlessDevice geraet(uhr, platform::Rect::from_size(0, 0, bildschirm.width, bildschirm.height));
     platform::Platform plattform(geraet, uhr, bildschirm);

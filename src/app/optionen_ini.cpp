@@ -61,7 +61,9 @@ void optionen_lesen(Spieldaten& spiel, std::string_view ini) {
         o.setzen(spiel, platform::ini::parse_choice(text, abschnitt_optionen, o.schluessel, o.werte));
     if (!inhalt && dateien.exists(ini)) {
         const auto host = dateien.host_path_for_read(ini);
-        std::fprintf(stderr, "zarnovek: Die Datei %s konnte nicht gelesen werden; beim Beenden wird sie ersetzt.\n",
+        std::fprintf(stderr,
+                     "zarnovek: Die Datei %s konnte nicht gelesen werden; beim Beenden wird eine neue geschrieben, die "
+                     "alte bleibt erhalten.\n",
                      host ? host->c_str() : std::string(ini).c_str());
     }
 }

@@ -3,8 +3,9 @@
 // let go waits for the next one of its kind instead of going back to the heap, so a load, which checks
 // and builds tens of thousands of them, and a rival's route search pay no heap call for each. Per thread,
 // as the lists belong to the thread that runs the game; a thread that ends hands its waiting nodes back
-// to the heap. Under AddressSanitizer a waiting node stays poisoned but for its link to the next, so a
-// use after its release is still reported and the leak check still follows the chain.
+// to the heap. Waiting nodes are chained through their own first bytes; under AddressSanitizer they are
+// listed outside themselves instead, so a waiting node is poisoned whole: any read or write of it after
+// its release is reported, and the leak check finds the waiting nodes through the list.
 //
 // A node type takes its memory from here by declaring
 //     static void* operator new(std::size_t groesse) { return knotenvorrat::nehmen<Typ>(groesse); }
@@ -21,10 +22,45 @@
 #endif
 #ifdef ZARNOVEK_KNOTENVORRAT_ASAN
 #include <sanitizer/asan_interface.h>
+
+#include <vector>
 #endif
 
 namespace knotenvorrat {
 
+#ifdef ZARNOVEK_KNOTENVORRAT_ASAN
+// Made with the first node let go and freed with the thread's nodes; a plain pointer, so a node let go
+// after that still has a list to wait in.
+template <typename Knoten>
+inline thread_local std::vector<void*>* wartend = nullptr;
+
+template <typename Knoten>
+bool leer() {
+    return wartend<Knoten> == nullptr || wartend<Knoten>->empty();
+}
+
+template <typename Knoten>
+void* herausnehmen() {
+    if (leer<Knoten>()) return nullptr;
+    void* p = wartend<Knoten>->back();
+    wartend<Knoten>->pop_back();
+    ASAN_UNPOISON_MEMORY_REGION(p, sizeof(Knoten));
+    return p;
+}
+
+template <typename Knoten>
+void hineinlegen(void* p) {
+    if (wartend<Knoten> == nullptr) wartend<Knoten> = new std::vector<void*>;
+    wartend<Knoten>->push_back(p);
+    ASAN_POISON_MEMORY_REGION(p, sizeof(Knoten));
+}
+
+template <typename Knoten>
+void liste_freigeben() {
+    delete wartend<Knoten>;
+    wartend<Knoten> = nullptr;
+}
+#else
 struct Wartend {
     Wartend* naechster;
 };
@@ -32,18 +68,35 @@ struct Wartend {
 template <typename Knoten>
 inline thread_local Wartend* wartend = nullptr;
 
+template <typename Knoten>
+bool leer() {
+    return wartend<Knoten> == nullptr;
+}
+
+template <typename Knoten>
+void* herausnehmen() {
+    Wartend* w = wartend<Knoten>;
+    if (w != nullptr) wartend<Knoten> = w->naechster;
+    return w;
+}
+
+template <typename Knoten>
+void hineinlegen(void* p) {
+    static_assert(sizeof(Knoten) >= sizeof(Wartend) && sizeof(Knoten) % alignof(Wartend) == 0);
+    wartend<Knoten> = new (p) Wartend{wartend<Knoten>};
+}
+
+template <typename Knoten>
+void liste_freigeben() {}
+#endif
+
 // Frees a thread's waiting nodes when it ends. Kept apart from the list head, so taking and giving back
 // a node reads a plain thread-local pointer; only a give-back to an empty list touches this.
 template <typename Knoten>
 struct Aufraeumer {
     ~Aufraeumer() {
-        while (Wartend* w = wartend<Knoten>) {
-            wartend<Knoten> = w->naechster;
-#ifdef ZARNOVEK_KNOTENVORRAT_ASAN
-            ASAN_UNPOISON_MEMORY_REGION(w, sizeof(Knoten));
-#endif
-            ::operator delete(w);
-        }
+        while (void* p = herausnehmen<Knoten>()) ::operator delete(p);
+        liste_freigeben<Knoten>();
     }
 };
 
@@ -54,27 +107,18 @@ void aufraeumer_anmelden() {
 
 template <typename Knoten>
 void* nehmen(std::size_t groesse) {
-    static_assert(sizeof(Knoten) >= sizeof(Wartend) && sizeof(Knoten) % alignof(Wartend) == 0 &&
-                  alignof(Knoten) <= alignof(std::max_align_t));
-    Wartend* w = wartend<Knoten>;
+    static_assert(alignof(Knoten) <= alignof(std::max_align_t));
     // A node of a larger type derived from this one comes from the heap.
-    if (w == nullptr || groesse != sizeof(Knoten)) return ::operator new(groesse);
-#ifdef ZARNOVEK_KNOTENVORRAT_ASAN
-    ASAN_UNPOISON_MEMORY_REGION(w + 1, sizeof(Knoten) - sizeof(Wartend));
-#endif
-    wartend<Knoten> = w->naechster;
-    return w;
+    if (groesse != sizeof(Knoten)) return ::operator new(groesse);
+    void* p = herausnehmen<Knoten>();
+    return p != nullptr ? p : ::operator new(groesse);
 }
 
 template <typename Knoten>
 void zurueckgeben(void* p) {
     if (p == nullptr) return;
-    if (wartend<Knoten> == nullptr) aufraeumer_anmelden<Knoten>();
-    auto* w = new (p) Wartend{wartend<Knoten>};
-    wartend<Knoten> = w;
-#ifdef ZARNOVEK_KNOTENVORRAT_ASAN
-    ASAN_POISON_MEMORY_REGION(w + 1, sizeof(Knoten) - sizeof(Wartend));
-#endif
+    if (leer<Knoten>()) aufraeumer_anmelden<Knoten>();
+    hineinlegen<Knoten>(p);
 }
 
 }  // namespace knotenvorrat

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "app/verzeichnistabelle.h"
 #include "platform/core/game_files.h"
@@ -137,7 +140,8 @@ TEST_F(Optionen_ini, AFileThatCannotBeReadIsNamedAndReplacedByAGoodOne) {
         const std::string meldung = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(spiel.opt_audio, 1);
         EXPECT_EQ(meldung, "zarnovek: Die Datei " + (basis_ / "install" / "zarnovek.ini").string() +
-                               " konnte nicht gelesen werden; beim Beenden wird sie ersetzt.\n");
+                               " konnte nicht gelesen werden; beim Beenden wird eine neue geschrieben, die alte "
+                               "bleibt erhalten.\n");
         ASSERT_TRUE(optionen_schreiben(spiel, pfad()));
         EXPECT_EQ(ini_lesen(),
                   "[OPTIONEN]\r\nAudio=1\r\nFahrzeug=1\r\nUmgebung=1\r\nStadtverkehr=1\r\nAnimationen=1\r\n"
@@ -191,6 +195,153 @@ TEST_F(Optionen_ini, WhatTheGameWritesItCanAlwaysReadAgain) {
         ASSERT_TRUE(optionen_schreiben(*wieder, pfad()));
         EXPECT_EQ(ini_lesen(), geschrieben);
     }
+}
+
+// A player's settings of exactly `groesse` bytes: `kopf`'s lines, then a section of the player's own keys
+// and a comment up to the size. The lines end in `enden` by turns; the last one has no end when `offen`.
+std::string spielerdatei(size_t groesse, std::string_view kopf, std::vector<std::string_view> enden, bool offen) {
+    std::string text;
+    size_t n = 0;
+    const auto zeile = [&](std::string_view inhalt) {
+        text += inhalt;
+        text += enden[n++ % enden.size()];
+    };
+    for (size_t anfang = 0; anfang < kopf.size();) {
+        const size_t ende = std::min(kopf.find('\n', anfang), kopf.size());
+        zeile(kopf.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    zeile("[EIGENES]");
+    for (int i = 0; text.size() + 128 < groesse; ++i)
+        zeile("Schluessel_des_Spielers_" + std::to_string(i) + " = " + std::to_string(i % 7) + ", ein Wert mit Text");
+    const std::string_view letztes_ende = offen ? std::string_view() : enden[n % enden.size()];
+    text += ";" + std::string(groesse - text.size() - 1 - letztes_ende.size(), '-');
+    text += letztes_ende;
+    return text;
+}
+
+// Its lines with their ends.
+std::vector<std::string> zeilen_mit_ende(const std::string& text) {
+    std::vector<std::string> zeilen;
+    for (size_t anfang = 0; anfang < text.size();) {
+        const size_t ende = std::min(text.find('\n', anfang), text.size() - 1) + 1;
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+        anfang = ende;
+    }
+    return zeilen;
+}
+
+// The settings a player may have: the game keeps every line of them, each with the line end it had, or
+// where it cannot (a file it could not read, or one its own lines no longer fit beside) keeps the whole
+// file beside the new one. What it writes it reads back, and a second write changes nothing.
+TEST_F(Optionen_ini, NoLineOfThePlayersSettingsIsLost) {
+    const size_t grenze = static_cast<size_t>(platform::read_limit(platform::FileKind::ini));
+    const std::string alle_optionen =
+        "[INSTALL]\nInstallation=2\n[OPTIONEN]\nAudio=0\nFahrzeug=1\nUmgebung=1\nStadtverkehr=1\n"
+        "Animationen=1\nJahreszeiten=0\nAutosave=1\nScrollspeed=4\nSound=1";
+    const std::string ohne_optionen = "; Einstellungen\n[INSTALL]\nInstallation=2";
+    enum Ausgang { zeilen_bleiben, datei_daneben };
+    const struct Fall {
+        const char* name;
+        std::string inhalt;
+        Ausgang ausgang;
+    } faelle[] = {
+        {"LF, one byte under the limit", spielerdatei(grenze - 1, alle_optionen, {"\n"}, false), zeilen_bleiben},
+        {"LF, at the limit", spielerdatei(grenze, alle_optionen, {"\n"}, false), zeilen_bleiben},
+        {"CR LF near the limit", spielerdatei(grenze - 3, alle_optionen, {"\r\n"}, false), zeilen_bleiben},
+        {"mixed line ends, the last line without one", spielerdatei(5000, alle_optionen, {"\n", "\r\n", "\n"}, true),
+         zeilen_bleiben},
+        {"a small file without the options", spielerdatei(2000, ohne_optionen, {"\n"}, true), zeilen_bleiben},
+        {"LF near the limit without the options", spielerdatei(grenze - 40, ohne_optionen, {"\n"}, false),
+         datei_daneben},
+        {"one byte over the limit", spielerdatei(grenze + 1, alle_optionen, {"\n"}, false), datei_daneben},
+        {"a zero byte", spielerdatei(3000, alle_optionen, {"\r\n"}, false) + '\0', datei_daneben},
+    };
+    const fs::path ini = basis_ / "user" / "zarnovek.ini", kopie = basis_ / "user" / "zarnovek.ini.alt";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(basis_ / "user");
+        fs::create_directories(basis_ / "user");
+        std::ofstream(ini, std::ios::binary) << f.inhalt;
+        const bool lesbar = f.inhalt.size() <= grenze && f.inhalt.find('\0') == std::string::npos;
+        const auto gelesen = std::make_unique<Spieldaten>();
+        ::testing::internal::CaptureStderr();
+        optionen_lesen(*gelesen, pfad());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr().empty(), lesbar);
+        const bool mit_optionen = lesbar && f.inhalt.find("[OPTIONEN]") != std::string::npos;
+        EXPECT_EQ(gelesen->opt_audio, mit_optionen ? 0 : 1);
+        EXPECT_EQ(gelesen->opt_scrollspeed, mit_optionen ? 4 : 1);
+        gelesen->opt_fahrzeug = 0;
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(optionen_schreiben(*gelesen, pfad()));
+        const std::string meldung = ::testing::internal::GetCapturedStderr();
+        const std::string geschrieben = ini_lesen();
+        EXPECT_LE(geschrieben.size(), grenze);
+
+        if (f.ausgang == zeilen_bleiben) {
+            EXPECT_EQ(meldung, "");
+            EXPECT_FALSE(fs::exists(kopie));
+            // In order, each with its own end; only the options' values may differ.
+            size_t ab = 0;
+            for (const std::string& zeile : zeilen_mit_ende(f.inhalt)) {
+                if (zeile.starts_with("Fahrzeug=")) continue;
+                const size_t da = geschrieben.find(zeile, ab);
+                ASSERT_NE(da, std::string::npos) << zeile;
+                ab = da + zeile.size();
+            }
+        } else {
+            EXPECT_EQ(meldung, "zarnovek: Die bisherige Datei " + ini.string() + " ist als " + kopie.string() +
+                                   " aufbewahrt.\n");
+            std::ifstream alt(kopie, std::ios::binary);
+            EXPECT_TRUE(std::equal(f.inhalt.begin(), f.inhalt.end(), std::istreambuf_iterator<char>(alt),
+                                   std::istreambuf_iterator<char>()));
+        }
+
+        auto wieder = std::make_unique<Spieldaten>();
+        optionen_lesen(*wieder, pfad());
+        EXPECT_EQ(wieder->opt_audio, gelesen->opt_audio);
+        EXPECT_EQ(wieder->opt_fahrzeug, 0);
+        EXPECT_EQ(wieder->opt_scrollspeed, gelesen->opt_scrollspeed);
+        EXPECT_EQ(wieder->installation, lesbar ? 2 : 0);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(optionen_schreiben(*wieder, pfad()));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(ini_lesen(), geschrieben);
+        EXPECT_FALSE(fs::exists(basis_ / "user" / "zarnovek.ini.alt2"));
+    }
+}
+
+// A copy is never overwritten: the next unreadable file takes the next free name, and with every name
+// taken the file stays as it is and the options are not written. A folder in the file's place is not
+// touched either.
+TEST_F(Optionen_ini, ACopyOfUnreadableSettingsNeverReplacesAnEarlierOne) {
+    const fs::path user = basis_ / "user";
+    fs::create_directories(user);
+    const auto unlesbar = [](int n) { return "[OPTIONEN]\r\nAudio=0\r\n; " + std::to_string(n) + '\0'; };
+    const auto inhalt = [](const fs::path& datei) {
+        std::ifstream ein(datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    };
+    std::ofstream(user / "ZARNOVEK.INI.ALT") << "in another case";
+    for (int n = 2; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        std::ofstream(user / "zarnovek.ini", std::ios::binary) << unlesbar(n);
+        ::testing::internal::CaptureStderr();
+        const bool geschrieben = optionen_schreiben(spiel, pfad());
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(geschrieben, n <= 9);
+        EXPECT_EQ(platform::ini::unreadable(platform::game_files(), pfad()), n > 9);
+        if (n <= 9) EXPECT_EQ(inhalt(user / ("zarnovek.ini.alt" + std::to_string(n))), unlesbar(n));
+    }
+    EXPECT_EQ(inhalt(user / "ZARNOVEK.INI.ALT"), "in another case");
+    for (int n = 2; n <= 9; ++n) EXPECT_EQ(inhalt(user / ("zarnovek.ini.alt" + std::to_string(n))), unlesbar(n));
+    EXPECT_FALSE(fs::exists(user / "zarnovek.ini.alt10"));
+    EXPECT_FALSE(fs::exists(user / "zarnovek.ini.neu"));
+
+    fs::remove(user / "zarnovek.ini");
+    fs::create_directories(user / "zarnovek.ini" / "darin");
+    EXPECT_FALSE(optionen_schreiben(spiel, pfad()));
+    EXPECT_TRUE(fs::is_directory(user / "zarnovek.ini" / "darin"));
 }
 
 TEST(Verzeichnistabelle, CdRowsUseTheDriveLetterAndTheRestTheProgramDirectory) {

@@ -164,8 +164,8 @@ TEST_F(Programmstart, TheProgramRunsTheApplication) {
 
 // A device or a huge file in place of the settings and the high scores: the start reads them as
 // missing (before, a device kept the start reading for good) and says the settings could not be read;
-// the end puts good settings in their place, and says that high scores the disk refuses could not
-// be written.
+// the end puts good settings in their place, keeping a huge file's bytes beside them, and says that
+// high scores the disk refuses could not be written.
 class FremdeDateien : public Programmstart, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
@@ -191,7 +191,8 @@ TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(treiber.start([&app] { app.InitInstance(); }));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "zarnovek: Die Datei " + ini.string() + " konnte nicht gelesen werden; beim Beenden wird sie ersetzt.\n");
+              "zarnovek: Die Datei " + ini.string() +
+                  " konnte nicht gelesen werden; beim Beenden wird eine neue geschrieben, die alte bleibt erhalten.\n");
     EXPECT_TRUE(geraet.boxes().empty());
     ASSERT_NE(spieldaten, nullptr);
     EXPECT_EQ(spieldaten->opt_audio, 1) << "the default, as without a file";
@@ -202,11 +203,18 @@ TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
     EXPECT_FALSE(treiber.advance(10));
     const std::string fehler = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(treiber.exit_code(), 0);
-    EXPECT_EQ(fehler, "zarnovek: Die Datei " + bestenliste.string() + " konnte nicht geschrieben werden.\n");
+    const std::string aufbewahrt = geraet_statt_datei ? ""
+                                                      : "zarnovek: Die bisherige Datei " + ini.string() + " ist als " +
+                                                            ini.string() + ".alt aufbewahrt.\n";
+    EXPECT_EQ(fehler,
+              "zarnovek: Die Datei " + bestenliste.string() + " konnte nicht geschrieben werden.\n" + aufbewahrt);
     EXPECT_EQ(fs::is_symlink(bestenliste), geraet_statt_datei) << "the high scores stay as they were";
     if (!geraet_statt_datei) EXPECT_EQ(fs::file_size(bestenliste), 64u << 20);
     EXPECT_FALSE(fs::is_symlink(ini));
     alle_neun_optionen(ini_lesen(), "1");
+    // The huge file stays whole beside the new one; the device is no file to keep.
+    if (!geraet_statt_datei) EXPECT_EQ(fs::file_size(ini.string() + ".alt"), 64u << 20);
+    EXPECT_EQ(fs::exists(ini.string() + ".alt"), !geraet_statt_datei);
     EXPECT_FALSE(fs::exists(bestenliste.string() + ".neu"));
 }
 

@@ -122,10 +122,11 @@ TEST(Blitter, KeyPixelsLeaveTheDestinationAtEveryZoom) {
 
 TEST(Blitter, SparseSheetsMatchPixelByPixelSamplingAtEveryZoom) {
     // Runs of key pixels of every length, so that groups of keyed pixels (and keyed pixels only at the
-    // sampled positions) meet opaque pixels at every offset; widths that end the row inside a group.
-    // The copy and the stencil, with the key 0 and another.
+    // sampled positions) meet opaque pixels at every offset; widths that end the row inside a group, and
+    // one that gives a row at zoom 4 more than one block of 16 pixels. The copy and the stencil, with the
+    // key 0 and another.
     for (const int schluessel : {0, 9})
-        for (const int breite : {13, 37, 64, 70}) {
+        for (const int breite : {13, 37, 64, 70, 200}) {
             platform::Surface quelle(breite, 33);
             for (int y = 0; y < quelle.height(); ++y)
                 for (int x = 0; x < breite; ++x) {

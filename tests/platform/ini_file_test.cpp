@@ -75,19 +75,39 @@ TEST(IniWrite, KeepsOtherLinesAndPlacesNewOnes) {
     after = ini::with_value(after, "OPTIONEN", "Sound", "3");
     after = ini::with_value(after, "NEU", "Wert", "5");
     EXPECT_EQ(after,
-              "; Kopf\r\n"
-              "[OPTIONEN]\r\n"
-              "AUDIO=0\r\n"
-              "; Kommentar\r\n"
+              "; Kopf\n"
+              "[OPTIONEN]\n"
+              "AUDIO=0\n"
+              "; Kommentar\n"
               "Sound=3\r\n"
-              "\r\n"
-              "[ANDERES]\r\n"
-              "x=y\r\n"
+              "\n"
+              "[ANDERES]\n"
+              "x=y\n"
               "\r\n"
               "[NEU]\r\n"
               "Wert=5\r\n");
     // A line end in the value cannot add lines of its own.
     EXPECT_EQ(ini::with_value("", "A", "k", "1\r\n[B]"), "[A]\r\nk=1\r\n");
+}
+
+// Each line is written back with the end it had, so a file the game could read never grows by its
+// own lines; the lines the game adds end in CR LF, and a last line without an end gets one when a
+// line comes after it.
+TEST(IniWrite, LinesKeepTheirEnds) {
+    const struct {
+        const char* before;
+        const char* key;
+        const char* after;
+    } cases[] = {
+        {"[A]\r\nk=1\nz=2", "k", "[A]\r\nk=5\nz=2"},
+        {"[A]\nk=1\r\nz=2\n", "z", "[A]\nk=1\r\nz=5\n"},
+        {"[A]\nk=1", "n", "[A]\nk=1\r\nn=5\r\n"},
+        {"[A]\nk=1\r", "n", "[A]\nk=1\r\nn=5\r\n"},
+        {"[A]\nk=1\n\n[B]\nx=2", "n", "[A]\nk=1\nn=5\r\n\n[B]\nx=2"},
+        {"x=1", "k", "x=1\r\n\r\n[A]\r\nk=5\r\n"},
+        {"; ohne\r", "k", "; ohne\r\n\r\n[A]\r\nk=5\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ini::with_value(c.before, "A", c.key, "5"), c.after) << c.before;
 }
 
 // Too big for the limit: the entries stay, then the player's keys, then comments and other lines; keys
@@ -106,13 +126,13 @@ TEST(IniWrite, WhatDoesNotFitGoesLeastNeededFirst) {
         "[optionen]\n"  // the section again: never read
         "Fahrzeug=0\n";
     const ini::Entry entries[] = {{"Audio", "0"}, {"Sound", "1"}};
-    const std::string all = *ini::with_values(before, "OPTIONEN", entries, SIZE_MAX);
+    const std::string all = ini::with_values(before, "OPTIONEN", entries, SIZE_MAX)->text;
     EXPECT_EQ(all, ini::with_value(ini::with_value(before, "OPTIONEN", "Audio", "0"), "OPTIONEN", "Sound", "1"));
 
-    const std::string live = "; Kopf\r\n[OPTIONEN]\r\nAudio=0\r\nEigen=5\r\n; Mitte\r\nSound=1\r\n[ANDERES]\r\nx=y\r\n",
-                      keys_only = "[OPTIONEN]\r\nAudio=0\r\nEigen=5\r\nSound=1\r\n[ANDERES]\r\nx=y\r\n",
-                      one_comment = "; Kopf\r\n[OPTIONEN]\r\nAudio=0\r\nEigen=5\r\nSound=1\r\n",
-                      entries_only = "[OPTIONEN]\r\nAudio=0\r\nSound=1\r\n";
+    const std::string live = "; Kopf\n[OPTIONEN]\nAudio=0\nEigen=5\n; Mitte\nSound=1\r\n[ANDERES]\nx=y\n",
+                      keys_only = "[OPTIONEN]\nAudio=0\nEigen=5\nSound=1\r\n[ANDERES]\nx=y\n",
+                      one_comment = "; Kopf\n[OPTIONEN]\nAudio=0\nEigen=5\nSound=1\r\n",
+                      entries_only = "[OPTIONEN]\nAudio=0\nSound=1\r\n";
     const struct {
         size_t limit;
         std::optional<std::string> expected;
@@ -128,16 +148,18 @@ TEST(IniWrite, WhatDoesNotFitGoesLeastNeededFirst) {
     };
     for (const auto& c : cases) {
         const auto after = ini::with_values(before, "OPTIONEN", entries, c.limit);
-        EXPECT_EQ(after, c.expected) << c.limit;
+        EXPECT_EQ(after ? std::optional<std::string>(after->text) : std::nullopt, c.expected) << c.limit;
         if (!after) continue;
-        EXPECT_LE(after->size(), c.limit);
+        EXPECT_EQ(after->lines_dropped, c.limit < all.size()) << c.limit;
+        EXPECT_LE(after->text.size(), c.limit);
         for (const char* key : {"Audio", "Sound", "Eigen", "Fahrzeug"}) {
-            const int now = ini::parse_int(*after, "OPTIONEN", key, -1);
+            const int now = ini::parse_int(after->text, "OPTIONEN", key, -1);
             if (now != -1) EXPECT_EQ(now, ini::parse_int(all, "OPTIONEN", key, -1)) << c.limit << " " << key;
         }
     }
     // The entries' section line is written plain when it held more than its name.
-    EXPECT_EQ(ini::with_values("[Optionen] " + std::string(100, 'x') + "\n", "OPTIONEN", entries, 40), entries_only);
+    EXPECT_EQ(ini::with_values("[Optionen] " + std::string(100, 'x') + "\n", "OPTIONEN", entries, 40)->text,
+              "[OPTIONEN]\nAudio=0\r\nSound=1\r\n");
 }
 
 class IniFileTest : public ::testing::Test {
@@ -194,6 +216,26 @@ TEST_F(IniFileTest, AFailedCloseKeepsTheOldFile) {
     EXPECT_FALSE(ini::write_strings(files, ini, "OPTIONEN", audio_on));
     EXPECT_EQ(user_text("zarnovek.ini"), "[OPTIONEN]\r\nAudio=0\r\n");
     EXPECT_FALSE(fs::exists(base_ / "user" / "zarnovek.ini.neu"));
+}
+
+// A file whose read ends before its size says (as after an I/O error; a kernel attribute file, which
+// says 4096 bytes and holds a few, stands in for one) is unreadable, not a shorter file a write would cut.
+TEST_F(IniFileTest, AReadThatEndsEarlyIsNotTakenForAShorterFile) {
+    const fs::path kurz = "/sys/devices/system/cpu/online";
+    std::error_code ec;
+    if (fs::file_size(kurz, ec) != 4096) GTEST_SKIP() << kurz << " does not read shorter than its size here";
+    fs::create_directories(base_ / "user");
+    fs::create_symlink(kurz, base_ / "user" / "zarnovek.ini");
+    GameFiles files(FileRoots{base_ / "install", base_ / "user", std::nullopt});
+    const std::string ini = join_path(GameFiles::program_directory(), "zarnovek.ini");
+    const ini::Entry audio_off[] = {{"Audio", "0"}};
+    EXPECT_TRUE(ini::unreadable(files, ini));
+    EXPECT_FALSE(ini::write_strings(files, ini, "OPTIONEN", audio_off));
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(ini::write_strings(files, ini, "OPTIONEN", audio_off, true));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(user_text("zarnovek.ini"), "[OPTIONEN]\r\nAudio=0\r\n");
+    EXPECT_EQ(fs::read_symlink(base_ / "user" / "zarnovek.ini.alt", ec), kurz);
 }
 
 }  // namespace

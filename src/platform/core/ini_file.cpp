@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,18 +25,30 @@ std::string_view trim(std::string_view s) {
 
 using text_codes::same_ignoring_case;
 
-// Lines without their LF or CR LF; a final line end does not start another line.
-std::vector<std::string_view> split_lines(std::string_view content) {
-    std::vector<std::string_view> lines;
+// The end of the lines the game adds.
+constexpr std::string_view crlf = "\r\n";
+
+// Calls `each(text, end)` for every line: its text without the line end, and the end as the file has
+// it (LF, CR LF, or on a last line without LF nothing or a lone CR). A final line end does not start
+// another line.
+template <typename Each>
+void for_each_line(std::string_view content, Each each) {
     size_t start = 0;
     while (start < content.size()) {
-        size_t end = content.find('\n', start);
-        if (end == std::string_view::npos) end = content.size();
-        std::string_view line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
+        const size_t lf = content.find('\n', start);
+        const size_t end = lf == std::string_view::npos ? content.size() : lf;
+        std::string_view text = content.substr(start, end - start);
+        const bool cr = !text.empty() && text.back() == '\r';
+        if (cr) text.remove_suffix(1);
+        const bool ended = lf != std::string_view::npos;
+        each(text, ended ? (cr ? crlf : std::string_view("\n")) : (cr ? std::string_view("\r") : std::string_view()));
         start = end + 1;
     }
+}
+
+std::vector<std::string_view> split_lines(std::string_view content) {
+    std::vector<std::string_view> lines;
+    for_each_line(content, [&lines](std::string_view text, std::string_view) { lines.push_back(text); });
     return lines;
 }
 
@@ -75,55 +88,66 @@ std::optional<std::string_view> find_value(std::string_view content, std::string
     return std::nullopt;
 }
 
-using Lines = std::vector<std::string>;
+struct Line {
+    std::string text;
+    std::string_view end = crlf;  // kept as the file had it
+};
+using Lines = std::vector<Line>;
 
 Lines owned_lines(std::string_view content) {
     Lines lines;
-    for (std::string_view line : split_lines(content)) lines.emplace_back(line);
+    for_each_line(content, [&lines](std::string_view text, std::string_view end) {
+        lines.push_back({std::string(text), end});
+    });
     return lines;
 }
 
-// Each line with its CR LF.
 size_t written_size(const Lines& lines) {
     size_t size = 0;
-    for (const std::string& line : lines) size += line.size() + 2;
+    for (const Line& line : lines) size += line.text.size() + line.end.size();
     return size;
 }
 
 std::string joined(const Lines& lines) {
     std::string out;
     out.reserve(written_size(lines));
-    for (const std::string& line : lines) {
-        out += line;
-        out += "\r\n";
+    for (const Line& line : lines) {
+        out += line.text;
+        out += line.end;
     }
     return out;
+}
+
+// A new line at `at`; placed after the file's last line, it gives that line the end it lacked.
+void insert_line(Lines& lines, size_t at, std::string text) {
+    if (at == lines.size() && !lines.empty() && !lines.back().end.ends_with('\n')) lines.back().end = crlf;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text)});
 }
 
 // with_value on the lines.
 void set_value(Lines& lines, std::string_view section, std::string_view key, std::string_view text) {
     // A line end inside the value would add lines of its own.
     text = text.substr(0, text.find_first_of("\r\n"));
-    const std::string entry = std::string(key) + "=" + std::string(text);
+    std::string entry = std::string(key) + "=" + std::string(text);
 
     size_t head = 0;
-    while (head < lines.size() && !is_section(lines[head], section)) ++head;
+    while (head < lines.size() && !is_section(lines[head].text, section)) ++head;
     if (head == lines.size()) {
-        if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
-        lines.push_back("[" + std::string(section) + "]");
-        lines.push_back(entry);
+        if (!lines.empty() && !trim(lines.back().text).empty()) insert_line(lines, lines.size(), "");
+        insert_line(lines, lines.size(), "[" + std::string(section) + "]");
+        insert_line(lines, lines.size(), std::move(entry));
         return;
     }
     size_t insert_at = head + 1;  // after the section's last non-blank line
-    for (size_t i = head + 1; i < lines.size() && !section_name(lines[i]); ++i) {
-        const auto kv = key_value(lines[i]);
+    for (size_t i = head + 1; i < lines.size() && !section_name(lines[i].text); ++i) {
+        const auto kv = key_value(lines[i].text);
         if (kv && same_ignoring_case(kv->key, key)) {
-            lines[i] = entry;
+            lines[i].text = std::move(entry);
             return;
         }
-        if (!trim(lines[i]).empty()) insert_at = i + 1;
+        if (!trim(lines[i].text).empty()) insert_at = i + 1;
     }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert_at), entry);
+    insert_line(lines, insert_at, std::move(entry));
 }
 
 // The lines to keep of a file too long for `limit`, in three rounds: the entries, the other keys,
@@ -142,7 +166,7 @@ std::optional<Lines> fitted(Lines lines, std::string_view section, std::span<con
     size_t header = none;
     bool repeated = false, target = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (const auto name = section_name(lines[i])) {
+        if (const auto name = section_name(lines[i].text)) {
             header = i;
             repeated = !sections.insert(text_codes::ascii_lower(*name)).second;
             target = !repeated && same_ignoring_case(*name, section);
@@ -150,8 +174,8 @@ std::optional<Lines> fitted(Lines lines, std::string_view section, std::span<con
             if (!target) continue;
             rounds[i] = entry_line;
             // Written plain, whatever else its line held.
-            lines[i] = "[" + std::string(section) + "]";
-        } else if (const auto kv = key_value(lines[i])) {
+            lines[i].text = "[" + std::string(section) + "]";
+        } else if (const auto kv = key_value(lines[i].text)) {
             if (header == none || repeated || !keys.insert(text_codes::ascii_lower(kv->key)).second) continue;
             rounds[i] = target && is_entry(kv->key) ? entry_line : key_line;
             header_of[i] = header;
@@ -161,7 +185,7 @@ std::optional<Lines> fitted(Lines lines, std::string_view section, std::span<con
     }
     std::vector<bool> kept(lines.size(), false);
     size_t size = 0;
-    const auto cost = [&](size_t i) { return i == none || kept[i] ? 0 : lines[i].size() + 2; };
+    const auto cost = [&](size_t i) { return i == none || kept[i] ? 0 : lines[i].text.size() + lines[i].end.size(); };
     for (const Round round : {entry_line, key_line, other_line}) {
         for (size_t i = 0; i < lines.size(); ++i) {
             if (rounds[i] != round) continue;
@@ -177,6 +201,28 @@ std::optional<Lines> fitted(Lines lines, std::string_view section, std::span<con
     for (size_t i = 0; i < lines.size(); ++i)
         if (kept[i]) out.push_back(std::move(lines[i]));
     return out;
+}
+
+// A file's host path for a message.
+std::string shown(const GameFiles& files, std::string_view path) {
+    const auto host = files.host_path_for_write(path);
+    return host ? host->string() : std::string(path);
+}
+
+// The second name of a file the game replaces without all of its lines: the file's own with ".alt",
+// else the first free of ".alt2" to ".alt9". A name in use is never taken over, so an earlier copy
+// stays as it was; with all of them in use the file is not replaced.
+std::optional<std::string> kept_aside(const GameFiles& files, std::string_view path) {
+    constexpr int most_copies = 9;
+    for (int n = 1; n <= most_copies; ++n) {
+        std::string copy = std::string(path) + ".alt" + (n > 1 ? std::to_string(n) : std::string());
+        if (files.exists(copy)) continue;
+        if (!files.link(path, copy)) return std::nullopt;
+        return copy;
+    }
+    std::fprintf(stderr, "zarnovek: Die Datei %s wird nicht ersetzt, denn .alt bis .alt%d gibt es schon.\n",
+                 shown(files, path).c_str(), most_copies);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -211,19 +257,25 @@ std::string with_value(std::string_view content, std::string_view section, std::
     return joined(lines);
 }
 
-std::optional<std::string> with_values(std::string_view content, std::string_view section,
-                                       std::span<const Entry> entries, size_t limit) {
+std::optional<Rewritten> with_values(std::string_view content, std::string_view section, std::span<const Entry> entries,
+                                     size_t limit) {
     Lines lines = owned_lines(content);
     for (const Entry& e : entries) set_value(lines, section, e.key, e.text);
-    if (written_size(lines) <= limit) return joined(lines);
+    if (written_size(lines) <= limit) return Rewritten{joined(lines), false};
     const auto kept = fitted(std::move(lines), section, entries, limit);
-    return kept ? std::optional<std::string>(joined(*kept)) : std::nullopt;
+    return kept ? std::optional<Rewritten>({joined(*kept), true}) : std::nullopt;
 }
 
 std::optional<std::string> read_file(const GameFiles& files, std::string_view path) {
-    const auto bytes = files.read_whole(path, FileKind::ini);
-    // A text file never holds a zero byte: such a file is something else in the settings' place.
-    if (!bytes || std::find(bytes->begin(), bytes->end(), uint8_t{0}) != bytes->end()) return std::nullopt;
+    const auto file = files.open(path, OpenMode::read);
+    const auto bytes = file ? read_whole(*file, FileKind::ini) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    // A read that ends before the file does (an I/O error) would pass for a shorter file, which a write
+    // would then cut. A text file never holds a zero byte: such a file is something else in the
+    // settings' place.
+    if (static_cast<int64_t>(bytes->size()) != file->size() ||
+        std::find(bytes->begin(), bytes->end(), uint8_t{0}) != bytes->end())
+        return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
@@ -250,14 +302,25 @@ bool unreadable(const GameFiles& files, std::string_view path) { return files.ex
 bool write_strings(const GameFiles& files, std::string_view path, std::string_view section,
                    std::span<const Entry> entries, bool replace_unreadable) {
     const auto old_content = read_file(files, path);
-    if (!old_content && !replace_unreadable && files.exists(path)) return false;
+    const bool old_unreadable = !old_content && files.exists(path);
+    if (old_unreadable && !replace_unreadable) return false;
     const auto content = with_values(old_content.value_or(std::string()), section, entries,
                                      static_cast<size_t>(read_limit(FileKind::ini)));
     if (!content) return false;
     const std::string temporary = std::string(path) + ".neu";
     bool written = false;
-    if (auto file = files.open(temporary, OpenMode::create)) written = file->write_text(*content) && file->close();
-    if (written && files.replace(temporary, path)) return true;
+    if (auto file = files.open(temporary, OpenMode::create)) written = file->write_text(content->text) && file->close();
+    // The user folder's file keeps every byte under a second name when the new one will not hold all of
+    // its lines; an installed file stays where it is anyway.
+    const bool keep_old = (old_unreadable || content->lines_dropped) && files.in_user_folder(path);
+    const auto kept_as = written && keep_old ? kept_aside(files, path) : std::nullopt;
+    if (written && (!keep_old || kept_as) && files.replace(temporary, path)) {
+        if (kept_as)
+            std::fprintf(stderr, "zarnovek: Die bisherige Datei %s ist als %s aufbewahrt.\n",
+                         shown(files, path).c_str(), shown(files, *kept_as).c_str());
+        return true;
+    }
+    if (kept_as) files.remove(*kept_as);  // the old file is still in its place
     files.remove(temporary);
     return false;
 }

@@ -27,7 +27,8 @@ std::optional<std::string> read_text(const GameFiles& files, std::string_view pa
 // value does not start with one ("abc", "", "-").
 std::optional<int> number(std::string_view value);
 // The file's content; none when it is missing or cannot be read as settings: refused by the file
-// layer (a device, no permission), bigger than the limit for settings, or holding binary zeros.
+// layer (a device, no permission), bigger than the limit for settings, read short of its size (an I/O
+// error), or holding binary zeros.
 std::optional<std::string> read_file(const GameFiles& files, std::string_view path);
 // A file that is there but cannot be read as settings.
 bool unreadable(const GameFiles& files, std::string_view path);
@@ -40,6 +41,9 @@ struct Entry {
 // so a failed write leaves the old file whole. An unreadable file is left alone (rewriting it would
 // lose its lines) unless `replace_unreadable`: then the new file holds only these keys. What is
 // written is never more than the read limit for settings (with_values), so it can always be read.
+// A user folder's file that the new one does not hold whole (unreadable, or its lines cut to the limit)
+// keeps every byte under the name the file has with ".alt" (".alt2" .. ".alt9" when that is taken; a
+// copy is never overwritten, and with all names taken the file is left alone), named on standard error.
 bool write_strings(const GameFiles& files, std::string_view path, std::string_view section,
                    std::span<const Entry> entries, bool replace_unreadable = false);
 
@@ -48,16 +52,22 @@ bool write_strings(const GameFiles& files, std::string_view path, std::string_vi
 int parse_int(std::string_view content, std::string_view section, std::string_view key, int default_value);
 int parse_choice(std::string_view content, std::string_view section, std::string_view key,
                  std::span<const int> choices);
-// The content with the key set; every other line kept as it was, lines ending in CR LF.
+// The content with the key set; every other line kept as it was with its line end (LF, CR LF or none
+// on the last line), the lines added ending in CR LF.
 std::string with_value(std::string_view content, std::string_view section, std::string_view key,
                        std::string_view text);
+struct Rewritten {
+    std::string text;
+    bool lines_dropped = false;
+};
 // The content with every entry set, in at most `limit` bytes. When all of it does not fit, the entries
 // and their section's line (written plain) stay; then the other keys (each with its section's line),
-// then comments, blank and other lines are kept, each kind in file order, as far as they fit. Key
-// lines the reader never sees (before any section, in a repeated section, after the same key) go, so
-// every key that stays reads as it did. None when the entries alone do not fit.
-std::optional<std::string> with_values(std::string_view content, std::string_view section,
-                                       std::span<const Entry> entries, size_t limit);
+// then comments, blank and other lines are kept, each kind in file order, as far as they fit, and
+// `lines_dropped` is set. Key lines the reader never sees (before any section, in a repeated section,
+// after the same key) go, so every key that stays reads as it did. None when the entries alone do not
+// fit.
+std::optional<Rewritten> with_values(std::string_view content, std::string_view section, std::span<const Entry> entries,
+                                     size_t limit);
 
 }  // namespace ini
 }  // namespace platform
