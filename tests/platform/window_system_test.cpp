@@ -21,6 +21,18 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// An edge zone's move, as the map's: while the pointer rests in it the zone holds the mouse and steps on
+// a 10 ms timer; a move outside it ends that.
+void zone_move(Window& zone, Point p) {
+    WindowSystem& ws = *zone.window_system();
+    if (!ws.client_rect(zone.id()).contains(p)) {
+        ws.kill_timer(zone.id(), 1);
+        ws.release_capture();
+    } else if (ws.set_timer(zone.id(), 1, 10) != 0) {
+        ws.set_capture(zone.id());
+    }
+}
+
 // A window that writes what reaches it into a shared log; hooks add behaviour per test.
 class Probe : public Window {
 public:
@@ -607,8 +619,7 @@ TEST_F(WindowSystemTest, DestroyingTheWindowSystemFirstLeavesWindowsSafeToDelete
     EXPECT_EQ(a.window_system(), nullptr);
 }
 
-// An edge zone over a page, as the map's: it holds the mouse while the pointer rests in it and steps
-// every 10 ms; a move outside it ends that.
+// An edge zone over a page, as the map's.
 class PointerAway : public WindowSystemTest {
 protected:
     class Zone : public Probe {
@@ -616,13 +627,7 @@ protected:
         using Probe::Probe;
         void OnMouseMove(uint32_t flags, Point p) override {
             Probe::OnMouseMove(flags, p);
-            WindowSystem& ws = *window_system();
-            if (!ws.client_rect(id()).contains(p)) {
-                ws.kill_timer(id(), 1);
-                ws.release_capture();
-            } else if (ws.set_timer(id(), 1, 10) != 0) {
-                ws.set_capture(id());
-            }
+            zone_move(*this, p);
         }
     };
 
@@ -706,13 +711,7 @@ protected:
     public:
         explicit Zone(int& steps) : steps_(steps) {}
         void OnMouseMove(uint32_t, Point p) override {
-            WindowSystem& ws = *window_system();
-            if (!ws.client_rect(id()).contains(p)) {
-                ws.kill_timer(id(), 1);
-                ws.release_capture();
-            } else if (ws.set_timer(id(), 1, 10) != 0) {
-                ws.set_capture(id());
-            }
+            zone_move(*this, p);
         }
         void OnTimer(uint32_t) override {
             // Bounds the test where a timer would starve the input for good.

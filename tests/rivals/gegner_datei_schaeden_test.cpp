@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,14 @@ Satzstellen satz_ab(const std::vector<uint8_t>& b, size_t at) {
     at += zahl(8);
     s.ende = at + 56;
     return s;
+}
+
+// The rivals whose first line runs its train, by slot.
+std::vector<size_t> mit_linienzug(const std::vector<uint8_t>& datei, std::span<const Satzstellen> satz) {
+    std::vector<size_t> r;
+    for (size_t slot = 0; slot < satz.size(); ++slot)
+        if (!satz[slot].linienzuege.empty() && i32_bei(datei, satz[slot].linienzuege[0]) > 0) r.push_back(slot);
+    return r;
 }
 
 class GegnerDateiSchaeden : public MitWelt {
@@ -156,9 +165,7 @@ TEST_F(GegnerDateiSchaeden, ACountTooLargeForTheFileOrATrainNoLineMayRunMakesThe
     const std::vector<uint8_t>& datei = spielstand_1962();
     const std::array<Satzstellen, gegner_anzahl> satz = rivalensaetze();
     // By now two rivals run a line with its train, and one has jobs.
-    std::vector<size_t> mit_zug;
-    for (size_t slot = 0; slot < satz.size(); ++slot)
-        if (!satz[slot].linienzuege.empty() && i32_bei(datei, satz[slot].linienzuege[0]) > 0) mit_zug.push_back(slot);
+    const std::vector<size_t> mit_zug = mit_linienzug(datei, satz);
     ASSERT_GE(mit_zug.size(), 2u);
     const auto mit_auftrag = std::find_if(satz.begin(), satz.end(),
                                           [](const Satzstellen& s) { return !s.auftragszuege.empty(); });
@@ -259,9 +266,7 @@ TEST_F(GegnerDateiSchaeden, TheUntouchedSaveAndFilesEndingBetweenTwoSectionsLoad
 TEST_F(GegnerDateiSchaeden, ATrainStaysTheRivalsWhoseStationsItServes) {
     const std::vector<uint8_t>& datei = spielstand_1962();
     const std::array<Satzstellen, gegner_anzahl> satz = rivalensaetze();
-    std::vector<size_t> mit_zug;
-    for (size_t slot = 0; slot < satz.size(); ++slot)
-        if (!satz[slot].linienzuege.empty() && i32_bei(datei, satz[slot].linienzuege[0]) > 0) mit_zug.push_back(slot);
+    const std::vector<size_t> mit_zug = mit_linienzug(datei, satz);
     ASSERT_GE(mit_zug.size(), 2u);
     const Satzstellen& a = satz[mit_zug[0]];
     const int32_t zug_a = i32_bei(datei, a.linienzuege[0]);
