@@ -710,9 +710,7 @@ protected:
     class Zone : public Window {
     public:
         explicit Zone(int& steps) : steps_(steps) {}
-        void OnMouseMove(uint32_t, Point p) override {
-            zone_move(*this, p);
-        }
+        void OnMouseMove(uint32_t, Point p) override { zone_move(*this, p); }
         void OnTimer(uint32_t) override {
             // Bounds the test where a timer would starve the input for good.
             if (++steps_ > 1000) throw std::runtime_error("the zone's timer never let the input through");
