@@ -143,13 +143,11 @@ const std::vector<uint8_t>& speichern(Spieldaten& s, MemoryFile& datei) {
 
 // After a whole file: a train that stops at a rival's station is that rival's.
 void zugbesitzer_pruefen(const Spieldaten& s) {
+    const auto feldbesitzer = [&s](int x, int y) { return s.felder[feld_index(x, y)].spieler(); };
     for (const auto& f : fahrzeug_liste.fahrzeuge) {
         if (!f->ist_zug()) continue;
-        for (const Haltepunkt& h : f->halte) {
-            if (h.x[0] == Haltepunkt::leer) continue;
-            const int besitzer = s.felder[feld_index(h.x[0], h.y[0])].spieler();
-            pruefen(besitzer == 0 || besitzer == f->besitzer);
-        }
+        const int besitzer = haltebesitzer(f->halte, feldbesitzer);
+        pruefen(besitzer == 0 || besitzer == f->besitzer);
     }
 }
 

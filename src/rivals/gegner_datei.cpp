@@ -371,14 +371,12 @@ void Gegner::laden(BinaryReader& ein) {
 
 void Gegner::stationszuege_zuordnen() {
     if (spieldaten == nullptr) return;
+    const auto feldbesitzer = [](int x, int y) {
+        const Feld* feld = karte_feld(x, y);
+        return feld != nullptr ? feld->spieler() : 0;
+    };
     for (const auto& f : fahrzeug_liste.fahrzeuge) {
         if (!f->ist_zug() || f->besitzer != 0) continue;
-        for (const Haltepunkt& h : f->halte) {
-            const Feld* feld = h.x[0] != Haltepunkt::leer ? karte_feld(h.x[0], h.y[0]) : nullptr;
-            if (feld != nullptr && feld->spieler() != 0) {
-                f->besitzer = feld->spieler();
-                break;
-            }
-        }
+        if (const int besitzer = haltebesitzer(f->halte, feldbesitzer); besitzer > 0) f->besitzer = besitzer;
     }
 }

@@ -8,7 +8,6 @@
 //
 // Every section also has a check that walks it without changing the game: a load runs all checks on
 // the whole file before the running game is cleared.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -51,14 +50,11 @@ public:
     virtual void laden(BinaryReader& ein) = 0;
 };
 
-// Stops in a vehicle's timetable.
-inline constexpr size_t fahrzeug_halte = 10;
-
 // What the check of one vehicle record gives the sections after it: the vehicle's number and its stops,
 // each by the fields of its station.
 struct Fahrzeugangaben {
     int32_t nummer = 0;
-    std::array<Haltepunkt, fahrzeug_halte> halte{};
+    Fahrplanhalte halte{};
 };
 
 struct Fahrzeug_hook {

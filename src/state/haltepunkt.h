@@ -1,6 +1,7 @@
 #pragma once
 // The stop and load-order records that vehicles carry and the remembered truck timetable keeps.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // One stop of a timetable: the x of up to five fields of the stop's station in x, the matching y in y;
@@ -11,6 +12,26 @@ struct Haltepunkt {
     std::array<uint8_t, 5> y{leer, leer, leer, leer, leer};
     friend bool operator==(const Haltepunkt&, const Haltepunkt&) = default;
 };
+
+// A vehicle's timetable holds ten stops.
+inline constexpr size_t fahrplan_halte = 10;
+using Fahrplanhalte = std::array<Haltepunkt, fahrplan_halte>;
+
+// The company whose stations the stops reach, by `besitzer(x, y)`, the owner of a stop's first field:
+// 0 when none does, -1 when two companies' stations are among them. A timetable reaches only its own
+// company's stations, so this is whose the vehicle is.
+template <typename Besitzer>
+int haltebesitzer(const Fahrplanhalte& halte, Besitzer besitzer) {
+    int firma = 0;
+    for (const Haltepunkt& h : halte) {
+        if (h.x[0] == Haltepunkt::leer) continue;
+        const int b = besitzer(h.x[0], h.y[0]);
+        if (b == 0) continue;
+        if (firma != 0 && b != firma) return -1;
+        firma = b;
+    }
+    return firma;
+}
 
 // A load order: a product (255 none) and an amount or flag byte.
 struct Ladeauftrag {

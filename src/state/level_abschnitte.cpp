@@ -543,16 +543,11 @@ constexpr Abschnitt tabelle[abschnitt_anzahl] = {
 std::span<const Abschnitt, abschnitt_anzahl> level_abschnitte() { return tabelle; }
 
 bool zugbesitzer_passen(const Pruefkontext& k) {
+    const auto feldbesitzer = [&k](int x, int y) { return int{k.feldbesitzer[feld_index(x, y)]}; };
     for (const auto& [nummer, halte] : k.zuege) {
+        const int besitzer = haltebesitzer(halte, feldbesitzer);
         const auto genannt = k.zugfirma.find(nummer);
-        int firma = genannt != k.zugfirma.end() ? genannt->second : 0;
-        for (const Haltepunkt& h : halte) {
-            if (h.x[0] == Haltepunkt::leer) continue;
-            const int besitzer = k.feldbesitzer[feld_index(h.x[0], h.y[0])];
-            if (besitzer == 0) continue;
-            if (firma != 0 && besitzer != firma) return false;
-            firma = besitzer;
-        }
+        if (besitzer < 0 || (besitzer != 0 && genannt != k.zugfirma.end() && genannt->second != besitzer)) return false;
     }
     return true;
 }

@@ -4,7 +4,6 @@
 // one BinaryWriter whose error flag stays set after the first short write; the check walks a file
 // without touching the game; the readers fill the game and carry the reader's own rules (defaults for
 // the sections after the file's end, the catalogue rebuilds, the news memory, the rivals' colours).
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -45,7 +44,7 @@ struct Pruefkontext {
     std::vector<uint8_t> feldbesitzer;  // the map's way and building owners, index x * 256 + y
     // The vehicle section's trains by number with their stops, and the rival (company 1..3) whose
     // record names each.
-    std::unordered_map<int32_t, std::array<Haltepunkt, fahrzeug_halte>> zuege;
+    std::unordered_map<int32_t, Fahrplanhalte> zuege;
     std::unordered_map<int32_t, int> zugfirma;
 };
 

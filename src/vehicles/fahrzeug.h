@@ -34,7 +34,7 @@ public:
     static constexpr int32_t art_schiff = 5;
     static constexpr int32_t art_flugzeug = 6;
     static constexpr int32_t art_stadtauto = 8;
-    static constexpr int halte_anzahl = 10;
+    static constexpr int halte_anzahl = static_cast<int>(fahrplan_halte);
     static constexpr int waggon_plaetze = 6;
     static constexpr int ladeauftraege_je_halt = 6;
     static constexpr int32_t erstes_flugzeug = 22;  // models 22..24 are aircraft, 25..29 city cars
