@@ -6,10 +6,10 @@
 // starts as, a 32-bit count and that many fields each as its 32-bit index and 12 bytes, then the rest
 // of the file. Whatever the bytes, a file is either refused by the check or loaded into a state whose
 // values (the junction table's, the buildings' and the vehicles' included) lie in their ranges, where
-// each rival line's train is a train no other line runs and (but after a career level start, which reads
-// no rivals) a train that stops at a rival's station is that rival's, and a loaded state saves, checks
-// and reloads twice to the very same bytes (each load reverses the vehicles). No file is opened: the
-// game files are the default instance, which refuses every path.
+// each rival line's train is a train no other line runs and a train that stops at a rival's station is
+// that rival's (after a career level start, which reads no rivals, every train is the player's), and a
+// loaded state saves, checks and reloads twice to the very same bytes (each load reverses the vehicles).
+// No file is opened: the game files are the default instance, which refuses every path.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,7 @@
 #include "buildings/gebaeude_liste.h"
 #include "buildings/gebaeudeklassen.h"
 #include "cities/stadt_liste.h"
-#include "land/karte.h"
+#include "land/feld.h"
 #include "land/wegenetz.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
@@ -141,13 +141,16 @@ const std::vector<uint8_t>& speichern(Spieldaten& s, MemoryFile& datei) {
     return datei.bytes();
 }
 
-// After a whole file: a train that stops at a rival's station is that rival's.
-void zugbesitzer_pruefen(const Spieldaten& s) {
-    const auto feldbesitzer = [&s](int x, int y) { return s.felder[feld_index(x, y)].spieler(); };
+// After a whole file a train that stops at a rival's station is that rival's; after a career level's
+// start, which reads no rival records, every train is the player's.
+void zugbesitzer_pruefen(bool levelstart) {
+    const auto stationsbesitzer = [](int x, int y) { return gebaude_liste->stationsbesitzer(x, y); };
     for (const auto& f : fahrzeug_liste.fahrzeuge) {
         if (!f->ist_zug()) continue;
-        const int besitzer = haltebesitzer(f->halte, feldbesitzer);
-        pruefen(besitzer == 0 || besitzer == f->besitzer);
+        if (levelstart)
+            pruefen(f->besitzer == 0);
+        else if (const int besitzer = haltebesitzer(f->halte, stationsbesitzer); besitzer != 0)
+            pruefen(f->besitzer == besitzer);
     }
 }
 
@@ -155,7 +158,7 @@ void zugbesitzer_pruefen(const Spieldaten& s) {
 const std::vector<uint8_t>& neu_geladen(Spieldaten& s, const std::vector<uint8_t>& gespeichert, MemoryFile& datei) {
     pruefen(level_einlesen(gespeichert, s, Ladeart::spielstand, false));
     bereiche_pruefen(s);
-    zugbesitzer_pruefen(s);
+    zugbesitzer_pruefen(false);
     return speichern(s, datei);
 }
 
@@ -186,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.spielart = 2;
     if (!level_einlesen(datei, s, art, levelstart)) return 0;
     bereiche_pruefen(s);
-    if (!levelstart) zugbesitzer_pruefen(s);
+    zugbesitzer_pruefen(levelstart);
 
     if ((data[0] & 8) == 0) return 0;
 

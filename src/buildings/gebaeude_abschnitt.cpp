@@ -76,7 +76,7 @@ void Gebaude_liste::laden(BinaryReader& ein) {
     }
 }
 
-Pruefung Gebaude_liste::abschnitt_pruefen(BinaryReader& ein) {
+Pruefung Gebaude_liste::abschnitt_pruefen(BinaryReader& ein, Pruefangaben* angaben) {
     const int32_t anzahl = ein.read_i32();
     if (ein.short_read()) return Pruefung::kurz;
     if (anzahl > hoechste_nummer) return Pruefung::kaputt;
@@ -87,6 +87,7 @@ Pruefung Gebaude_liste::abschnitt_pruefen(BinaryReader& ein) {
         if (!kopf_gueltig(k, vergeben)) return Pruefung::kaputt;
         vergeben.set(static_cast<size_t>(k.nummer));
         if (const Pruefung p = gebaeudeklasse(k.code)->satz_pruefen(ein); p != Pruefung::gut) return p;
+        if (angaben != nullptr && ist_station(k.code)) angaben->stationsorte[k.nummer] = feld_index(k.x, k.y);
     }
     return Pruefung::gut;
 }

@@ -243,6 +243,12 @@ int Gebaude_liste::terminal_verlaengert(int x, int y, int typ, int nummer) {
     return spuren;
 }
 
+int Gebaude_liste::stationsbesitzer(int x, int y) const {
+    const Feld* f = karte_feld(x, y);
+    const Gebaude_basis* g = f != nullptr ? bei(f->gebaeude_nummer()) : nullptr;
+    return g != nullptr && ist_station(g->typ) ? g->besitzer : 0;
+}
+
 void Gebaude_liste::rohstoffe_takt() {
     for (int nummer = 1; nummer <= hoechste_nummer; ++nummer)
         if (Gebaude_basis* g = bei(nummer); g != nullptr && ist_rohstoff(gebaeudecode(*g))) g->takt();
@@ -268,6 +274,9 @@ void Gebaude_liste::zaehlmarken_loeschen() {
 namespace {
 [[maybe_unused]] const bool gebaeudeabschnitt_angemeldet = [] {
     Abschnitt_hook h = listenabschnitt(gebaude_liste, leere_liste_schreiben);
+    h.pruefen = [](BinaryReader& ein, Pruefangaben& angaben) {
+        return Gebaude_liste::abschnitt_pruefen(ein, &angaben);
+    };
     h.leeren = [] {
         if (gebaude_liste != nullptr) gebaude_liste->alle_loeschen();
     };

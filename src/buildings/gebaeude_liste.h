@@ -10,6 +10,7 @@
 #include "buildings/gebaeude_basis.h"
 
 enum class Pruefung;
+struct Pruefangaben;
 
 class Gebaude_liste {
 public:
@@ -57,13 +58,18 @@ public:
     // Replaces the list by the section; assumes a section the check passed.
     void laden(BinaryReader& ein);
     // Walks the section without keeping it: damaged for a code without a class, a number outside
-    // 1..1023 or used twice, an origin off the map, or a record the class refuses.
-    static Pruefung abschnitt_pruefen(BinaryReader& ein);
+    // 1..1023 or used twice, an origin off the map, or a record the class refuses. With `angaben`,
+    // the stations' origins go there.
+    static Pruefung abschnitt_pruefen(BinaryReader& ein, Pruefangaben* angaben = nullptr);
 
     // The building of a number, null for an empty slot or a number outside 1..1023.
     Gebaude_basis* bei(int nummer) const {
         return nummer >= 1 && nummer <= hoechste_nummer ? gebaeude[static_cast<size_t>(nummer)].get() : nullptr;
     }
+
+    // The company whose station stands on the field (x, y): 1..3 a rival, 0 the player or no station.
+    // Only a rival's take-over changes a station's owner; a load gives it its origin field's way owner.
+    int stationsbesitzer(int x, int y) const;
 
     // Null: free slot.
     std::array<std::unique_ptr<Gebaude_basis>, plaetze> gebaeude;

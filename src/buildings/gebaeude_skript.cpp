@@ -83,8 +83,6 @@ void ladenzeilen(std::vector<std::string>& z, int nummer, const Laden& v) {
     }
 }
 
-bool ist_station(int code) { return (code >= 0 && code <= 9) || code == code_flughafen || ist_hafen(code); }
-
 Gebaude_basis* gebaeude_auf(int x, int y) {
     if (gebaude_liste == nullptr || gebaeudecode_bei(x, y) < 0) return nullptr;
     return gebaude_liste->bei(feld_an(x, y).geb_num());
@@ -150,7 +148,7 @@ Befehlsergebnis halt_befehl(const std::vector<std::string>& worte) {
     const int x = (*z)[0], y = (*z)[1], produkt = (*z)[2], menge = (*z)[3];
     const int firma = z->size() == 5 ? (*z)[4] : 0;
     Gebaude_basis* station = gebaeude_auf(x, y);
-    if (station == nullptr || !ist_station(gebaeudecode_bei(x, y)))
+    if (station == nullptr || !ist_station(station->typ))
         return {"no station on field " + std::to_string(x) + " " + std::to_string(y), {}};
     station->einzugsgebiet_aufbauen();
     int antwort = 0;

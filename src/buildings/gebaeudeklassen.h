@@ -35,3 +35,7 @@ constexpr bool ist_einrichtung(int code) { return (code >= 27 && code <= 31) || 
 constexpr bool ist_hafen(int code) { return code >= 33 && code <= 36; }
 inline constexpr int code_lagerhalle = 20;
 inline constexpr int code_flughafen = 32;
+// The stations: vehicles stop at them, and each carries its origin field's way owner.
+constexpr bool ist_station(int code) {
+    return ist_lkw_terminal(code) || ist_bahnterminal(code) || code == code_flughafen || ist_hafen(code);
+}

@@ -2,6 +2,7 @@
 // One map field: 12 bytes of packed bit fields. The bytes are kept in file order, so the record's memory
 // form is its file form (byte n bit b as listed beside each accessor; the two words little-endian).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -116,6 +117,8 @@ struct Feld {
         return wortbits(0, 10);
     }
     void geb_num_setzen(int v) { wortbits_setzen(0, 10, v); }
+    // The number of the building placed on the field, 0 for none.
+    int gebaeude_nummer() const { return gebaude() ? geb_num() : 0; }
     int geb_typ() const { return wortbits(10, 6); }
     void geb_typ_setzen(int v) { wortbits_setzen(10, 6, v); }
     int stadtb() const { return wortbits(0, 6); }  // city house type, 0 none
@@ -152,15 +155,17 @@ static_assert(sizeof(Feld) == feld_groesse, "a map field is twelve bytes");
 inline constexpr int ausserhalb_der_karte = -2;
 
 constexpr bool auf_der_karte(int x, int y) { return x >= 0 && x < karten_groesse && y >= 0 && y < karten_groesse; }
+// The record of the field (x, y) in the map and its file: x * 256 + y.
+constexpr size_t feld_index(int x, int y) { return static_cast<size_t>(x * karten_groesse + y); }
 
-// A bit field of the map field (x, y), record x * 256 + y. Off the map a read gives ausserhalb_der_karte
+// A bit field of the map field (x, y). Off the map a read gives ausserhalb_der_karte
 // and a write does nothing, so no memory outside the map is ever touched.
 inline int feld_lesen(std::span<const Feld, feld_anzahl> karte, int x, int y, int (Feld::*lesen)() const) {
     if (!auf_der_karte(x, y)) return ausserhalb_der_karte;
-    return (karte[static_cast<size_t>(x * karten_groesse + y)].*lesen)();
+    return (karte[feld_index(x, y)].*lesen)();
 }
 inline void feld_setzen(std::span<Feld, feld_anzahl> karte, int x, int y, void (Feld::*setzen)(int), int wert) {
-    if (auf_der_karte(x, y)) (karte[static_cast<size_t>(x * karten_groesse + y)].*setzen)(wert);
+    if (auf_der_karte(x, y)) (karte[feld_index(x, y)].*setzen)(wert);
 }
 
 // Whether a loaded field holds only values the game can draw and index tables with: heights, ground

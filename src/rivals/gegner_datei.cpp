@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "buildings/gebaeude_liste.h"
 #include "land/feld.h"
-#include "land/karte.h"
 #include "rivals/gegner.h"
 #include "state/abschnitt_hooks.h"
 #include "state/binary_stream.h"
@@ -370,13 +370,10 @@ void Gegner::laden(BinaryReader& ein) {
 }
 
 void Gegner::stationszuege_zuordnen() {
-    if (spieldaten == nullptr) return;
-    const auto feldbesitzer = [](int x, int y) {
-        const Feld* feld = karte_feld(x, y);
-        return feld != nullptr ? feld->spieler() : 0;
-    };
+    if (spieldaten == nullptr || gebaude_liste == nullptr) return;
+    const auto stationsbesitzer = [](int x, int y) { return gebaude_liste->stationsbesitzer(x, y); };
     for (const auto& f : fahrzeug_liste.fahrzeuge) {
         if (!f->ist_zug() || f->besitzer != 0) continue;
-        if (const int besitzer = haltebesitzer(f->halte, feldbesitzer); besitzer > 0) f->besitzer = besitzer;
+        if (const int besitzer = haltebesitzer(f->halte, stationsbesitzer); besitzer > 0) f->besitzer = besitzer;
     }
 }

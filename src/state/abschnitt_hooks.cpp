@@ -16,7 +16,7 @@ Abschnitt_hook leerer_abschnitt() {
     Abschnitt_hook h;
     h.schreiben = [](BinaryWriter&) {};
     h.laden = [](BinaryReader&) {};
-    h.pruefen = [](BinaryReader&) { return Pruefung::gut; };
+    h.pruefen = [](BinaryReader&, Pruefangaben&) { return Pruefung::gut; };
     h.leeren = [] {};
     h.vor_dem_speichern = [] {};
     h.nach_laden = [] {};

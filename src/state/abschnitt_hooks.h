@@ -8,8 +8,10 @@
 //
 // Every section also has a check that walks it without changing the game: a load runs all checks on
 // the whole file before the running game is cleared.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "state/haltepunkt.h"
@@ -27,11 +29,18 @@ enum class Pruefung {
 
 enum class Abschnitt_eigner { knoten, gebaeude, staedte };
 
+// What the checks of the sections hand on to the checks after them.
+struct Pruefangaben {
+    // The building section: each station's origin field (its feld_index) by the station's building
+    // number. A load makes the way owner of that field the station's owner.
+    std::unordered_map<int32_t, size_t> stationsorte;
+};
+
 struct Abschnitt_hook {
     std::function<void(BinaryWriter&)> schreiben;
     // Replaces the owner's whole list by the section.
     std::function<void(BinaryReader&)> laden;
-    std::function<Pruefung(BinaryReader&)> pruefen;
+    std::function<Pruefung(BinaryReader&, Pruefangaben&)> pruefen;
     // Before a load starts reading (buildings: every building deleted).
     std::function<void()> leeren;
     // Before the map is written (cities: every house under construction finished).
@@ -98,7 +107,7 @@ Abschnitt_hook listenabschnitt(Liste* const& liste, void (*leer)(BinaryWriter&))
         else
             leer(aus);
     };
-    h.pruefen = Liste::abschnitt_pruefen;
+    h.pruefen = [](BinaryReader& ein, Pruefangaben&) { return Liste::abschnitt_pruefen(ein); };
     h.laden = [&liste](BinaryReader& ein) {
         if (liste != nullptr)
             liste->laden(ein);

@@ -17,9 +17,10 @@ struct Haltepunkt {
 inline constexpr size_t fahrplan_halte = 10;
 using Fahrplanhalte = std::array<Haltepunkt, fahrplan_halte>;
 
-// The company whose stations the stops reach, by `besitzer(x, y)`, the owner of a stop's first field:
-// 0 when none does, -1 when two companies' stations are among them. A timetable reaches only its own
-// company's stations, so this is whose the vehicle is.
+// The rival whose stations the stops reach, by `besitzer(x, y)`, the owner of the station on a stop's
+// first field (1..3 a rival, 0 the player or no station): 0 when the stops reach no rival's station, -1
+// when they reach two rivals'. A rival's trains stop at its own stations and the player's timetable
+// takes only the player's, so a train that reaches one rival's stations is that rival's.
 template <typename Besitzer>
 int haltebesitzer(const Fahrplanhalte& halte, Besitzer besitzer) {
     int firma = 0;

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "land/karte.h"
+#include "land/feld.h"
 #include "rivals/gegner.h"
 #include "state/binary_stream.h"
 #include "state/katalog.h"
@@ -87,17 +88,19 @@ void stimmen_lesen(Lesekontext& k) {
 
 void karte_schreiben(Schreibkontext& k) { felder_schreiben(k.aus, k.spiel.felder); }
 // The map indexes tables here and in the view: a value no game writes makes the file damaged.
-// The owners are kept for the trains' stops.
+// The way owners and building numbers are kept for the stations' owners.
 P karte_pruefen(Pruefkontext& k) {
     std::array<Feld, feld_lese_block> block;
     static_assert(feld_anzahl % feld_lese_block == 0);
     k.feldbesitzer.resize(feld_anzahl);
+    k.gebaeudenummern.resize(feld_anzahl);
     for (size_t at = 0; at < static_cast<size_t>(feld_anzahl); at += block.size()) {
         felder_lesen(k.ein, block);
         if (k.ein.short_read()) return P::kurz;
         for (size_t i = 0; i < block.size(); ++i) {
             if (!feld_gueltig(block[i])) return P::kaputt;
             k.feldbesitzer[at + i] = static_cast<uint8_t>(block[i].spieler());
+            k.gebaeudenummern[at + i] = static_cast<uint16_t>(block[i].gebaeude_nummer());
         }
     }
     return P::gut;
@@ -121,7 +124,7 @@ void hook_schreiben(Schreibkontext& k) {
 }
 template <Abschnitt_eigner E>
 P hook_pruefen(Pruefkontext& k) {
-    return abschnitt_hook(E).pruefen(k.ein);
+    return abschnitt_hook(E).pruefen(k.ein, k.angaben);
 }
 
 void knoten_lesen(Lesekontext& k) { abschnitt_hook(Abschnitt_eigner::knoten).laden(k.ein); }
@@ -409,20 +412,14 @@ P gegner_pruefen(Pruefkontext& k) {
     for (const auto& [nummer, g] : genannt) k.zugfirma[nummer] = g.slot + 1;
     return P::gut;
 }
-// A rival record the file ends inside is not read: that rival and the ones after it start afresh.
+// A file that ends before the rival records starts every rival afresh (the check refuses one that ends
+// inside them), as does a record that asks for a fresh rival.
 void gegner_lesen(Lesekontext& k) {
+    const bool im_file = k.ein.remaining() > 0;
     for (int slot = 0; slot < gegner_anzahl; ++slot) {
-        platform::File& datei = k.ein.file();
-        const int64_t anfang = datei.tell();
-        BinaryReader vorschau(datei);
-        Gegner_zuege zuege;
-        const bool ganz = gegner_hook().pruefen(vorschau, slot + 1, zuege) == P::gut;
-        datei.seek(anfang);
-        if (ganz) {
+        if (im_file) {
             gegner_hook().laden(k.ein, gegner(k.spiel, slot));
             if (gegner(k.spiel, slot).zustand != -1) continue;
-        } else {
-            bytes_ueberspringen(k.ein, k.ein.remaining() + 1);
         }
         gegner_ersetzen(k.spiel, slot);
     }
@@ -542,14 +539,21 @@ constexpr Abschnitt tabelle[abschnitt_anzahl] = {
 
 std::span<const Abschnitt, abschnitt_anzahl> level_abschnitte() { return tabelle; }
 
-bool zugbesitzer_passen(const Pruefkontext& k) {
-    const auto feldbesitzer = [&k](int x, int y) { return int{k.feldbesitzer[feld_index(x, y)]}; };
+std::string zugbesitzer_pruefen(const Pruefkontext& k) {
+    const auto stationsbesitzer = [&k](int x, int y) {
+        const auto ort = k.angaben.stationsorte.find(k.gebaeudenummern[feld_index(x, y)]);
+        return ort != k.angaben.stationsorte.end() ? int{k.feldbesitzer[ort->second]} : 0;
+    };
     for (const auto& [nummer, halte] : k.zuege) {
-        const int besitzer = haltebesitzer(halte, feldbesitzer);
+        const int besitzer = haltebesitzer(halte, stationsbesitzer);
+        const std::string zug = "train " + std::to_string(nummer);
+        if (besitzer < 0) return zug + " stops at two rivals' stations";
         const auto genannt = k.zugfirma.find(nummer);
-        if (besitzer < 0 || (besitzer != 0 && genannt != k.zugfirma.end() && genannt->second != besitzer)) return false;
+        if (besitzer != 0 && genannt != k.zugfirma.end() && genannt->second != besitzer)
+            return zug + " of rival " + std::to_string(genannt->second) + " stops at rival " +
+                   std::to_string(besitzer) + "'s stations";
     }
-    return true;
+    return {};
 }
 
 void gegner_ersetzen(Spieldaten& spiel, int slot) {

@@ -6,6 +6,7 @@
 // the sections after the file's end, the catalogue rebuilds, the news memory, the rivals' colours).
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -41,7 +42,10 @@ struct Pruefkontext {
     bool levelstart;
     bool alte_ereignisse = false;  // the event section starts without its count
     int32_t ereignis_zahl = 0;
-    std::vector<uint8_t> feldbesitzer;  // the map's way and building owners, index x * 256 + y
+    // Of every map field by its feld_index: its way owner and the number of the building placed on it.
+    std::vector<uint8_t> feldbesitzer;
+    std::vector<uint16_t> gebaeudenummern;
+    Pruefangaben angaben;
     // The vehicle section's trains by number with their stops, and the rival (company 1..3) whose
     // record names each.
     std::unordered_map<int32_t, Fahrplanhalte> zuege;
@@ -78,11 +82,12 @@ std::span<const Abschnitt, abschnitt_anzahl> level_abschnitte();
 // Whether a load reads the section: a mission file lacks 30 to 33, a level start stops after 27.
 bool abschnitt_gelesen(int nummer, Ladeart art, bool levelstart);
 
-// Whether every train's owner is clear. The vehicle records hold none: a rival's record gives the
-// trains it names back to the rival, and a train no record names that stops at a rival's stations is
-// that rival's (a job's train, or one whose line the file lost). A train that stops at two rivals'
-// stations, or at another rival's than the one whose record names it, has none.
-bool zugbesitzer_passen(const Pruefkontext& k);
+// Why a train's owner is not clear; empty when every train's is. The vehicle records hold no owner: a
+// rival's record gives the trains it names back to the rival, and a train no record names that stops at
+// a rival's stations is that rival's (a job's train, or one whose line the file lost), the stations'
+// owners as the load will give them. A train that stops at two rivals' stations, or at another rival's
+// than the one whose record names it, has none.
+std::string zugbesitzer_pruefen(const Pruefkontext& k);
 
 // A newly constructed rival of the slot (profile = slot) in place of the old one.
 void gegner_ersetzen(Spieldaten& spiel, int slot);

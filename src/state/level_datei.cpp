@@ -1,5 +1,6 @@
 #include "state/level_datei.h"
 
+#include <string>
 #include <utility>
 
 #include "rivals/gegner.h"
@@ -153,16 +154,16 @@ Levelpruefung level_pruefen(std::span<const uint8_t> datei, Ladeart art, bool le
         if (!abschnitt_gelesen(a.nummer, art, levelstart)) continue;
         if (a.nummer > letzter_pflichtabschnitt && ein.remaining() == 0) break;
         ergebnis.beginn[static_cast<size_t>(a.nummer)] = im_speicher.tell();
-        if (a.pruefen(k) != Pruefung::gut || ein.short_read()) {
+        const Pruefung p = a.pruefen(k);
+        if (p != Pruefung::gut || ein.short_read()) {
             ergebnis.abschnitt = a.nummer;
+            ergebnis.grund = "section " + std::to_string(a.nummer) + " (" + std::string(a.inhalt) +
+                             (p == Pruefung::kaputt ? "): a value out of range" : "): the file ends inside it");
             return ergebnis;
         }
     }
-    if (!zugbesitzer_passen(k)) {
-        ergebnis.abschnitt = 28;
-        return ergebnis;
-    }
-    ergebnis.lesbar = true;
+    if (!levelstart) ergebnis.grund = zugbesitzer_pruefen(k);
+    ergebnis.lesbar = ergebnis.grund.empty();
     return ergebnis;
 }
 

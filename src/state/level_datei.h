@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/core/message_box.h"
@@ -49,14 +50,16 @@ bool missionslevel_schreiben(BinaryWriter& aus, Spieldaten& spiel);
 
 struct Levelpruefung {
     bool lesbar = false;
-    int abschnitt = 0;  // the first section that was cut or out of range; 0 when readable
+    int abschnitt = 0;  // the first section that was cut or out of range; 0 when none was
+    std::string grund;  // why the file is not readable, for the tools and the log
     // Where each section read begins (index = section number), -1 for sections not reached.
     std::array<int64_t, abschnitt_anzahl + 1> beginn{};
 };
 
 // Walks a whole file without changing anything. A file that ends before the end of the statistics or
 // inside a later section, or holds a value out of its range, is not readable; after the statistics a
-// file may end between two sections.
+// file may end between two sections. Nor is a file one of whose trains has no clear owner, but at a
+// career level's start, which reads no rival records and gives every train to the player.
 Levelpruefung level_pruefen(std::span<const uint8_t> datei, Ladeart art, bool levelstart);
 
 // Checks the file and, when it is readable, replaces the running game by it; false, with nothing

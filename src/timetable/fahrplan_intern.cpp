@@ -26,8 +26,7 @@ void halte_schreiben(Fahrzeug& f) {
 
 Gebaude_basis* gebaeude_auf(int x, int y) {
     const Feld* f = spieldaten != nullptr ? karte_feld(x, y) : nullptr;
-    if (f == nullptr || f->geb_num() == 0 || !f->gebaude()) return nullptr;
-    return gebaeude_nummer(f->geb_num());
+    return f != nullptr ? gebaeude_nummer(f->gebaeude_nummer()) : nullptr;
 }
 
 Gebaude_basis* gebaeude_nummer(int n) { return gebaude_liste != nullptr ? gebaude_liste->bei(n) : nullptr; }

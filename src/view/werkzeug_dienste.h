@@ -22,8 +22,7 @@ inline int terminal_art(int x, int y) { return wegenetz != nullptr ? wegenetz->t
 
 // The building the field's number names; null for none or an empty slot.
 inline Gebaude_basis* gebaeude(const Feld& f) {
-    if (gebaude_liste == nullptr || !f.gebaude() || f.geb_num() == 0) return nullptr;
-    return gebaude_liste->gebaeude[static_cast<size_t>(f.geb_num())].get();
+    return gebaude_liste != nullptr ? gebaude_liste->bei(f.gebaeude_nummer()) : nullptr;
 }
 
 // A city house: a city field without forest, bridge deck or placed building, with a house type.

@@ -227,7 +227,8 @@ TEST_F(Stadtliste, TheCheckRefusesWhatNoCityListCanHold) {
     // The hook is the list's own section.
     MemoryFile datei(gut);
     BinaryReader ein(datei);
-    EXPECT_EQ(abschnitt_hook(Abschnitt_eigner::staedte).pruefen(ein), Pruefung::gut);
+    Pruefangaben angaben;
+    EXPECT_EQ(abschnitt_hook(Abschnitt_eigner::staedte).pruefen(ein, angaben), Pruefung::gut);
 }
 
 TEST_F(Stadtliste, AGrownWorldSavesLoadsAndSavesTheSameLevelBytes) {

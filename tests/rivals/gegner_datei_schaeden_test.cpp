@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "buildings/gebaeude_liste.h"
 #include "land/welt_umgebung.h"
 #include "rivals/gegner.h"
 #include "simulation/spielschritt.h"
@@ -115,9 +116,8 @@ protected:
         }();
         return datei;
     }
-    // The places of the three rival records in the save, which end where the next section begins.
-    std::array<Satzstellen, gegner_anzahl> rivalensaetze() {
-        const std::vector<uint8_t>& datei = spielstand_1962();
+    // The places of the three rival records in a save, which end where the next section begins.
+    std::array<Satzstellen, gegner_anzahl> rivalensaetze(const std::vector<uint8_t>& datei) {
         const Levelpruefung gliederung = level_pruefen(datei, Ladeart::spielstand, false);
         EXPECT_TRUE(gliederung.lesbar);
         std::array<Satzstellen, gegner_anzahl> satz;
@@ -163,7 +163,7 @@ protected:
 
 TEST_F(GegnerDateiSchaeden, ACountTooLargeForTheFileOrATrainNoLineMayRunMakesTheSaveDamaged) {
     const std::vector<uint8_t>& datei = spielstand_1962();
-    const std::array<Satzstellen, gegner_anzahl> satz = rivalensaetze();
+    const std::array<Satzstellen, gegner_anzahl> satz = rivalensaetze(datei);
     // By now two rivals run a line with its train, and one has jobs.
     const std::vector<size_t> mit_zug = mit_linienzug(datei, satz);
     ASSERT_GE(mit_zug.size(), 2u);
@@ -265,7 +265,7 @@ TEST_F(GegnerDateiSchaeden, TheUntouchedSaveAndFilesEndingBetweenTwoSectionsLoad
 // between two rivals' lines would each change hands: the file is damaged.
 TEST_F(GegnerDateiSchaeden, ATrainStaysTheRivalsWhoseStationsItServes) {
     const std::vector<uint8_t>& datei = spielstand_1962();
-    const std::array<Satzstellen, gegner_anzahl> satz = rivalensaetze();
+    const std::array<Satzstellen, gegner_anzahl> satz = rivalensaetze(datei);
     const std::vector<size_t> mit_zug = mit_linienzug(datei, satz);
     ASSERT_GE(mit_zug.size(), 2u);
     const Satzstellen& a = satz[mit_zug[0]];
@@ -288,6 +288,42 @@ TEST_F(GegnerDateiSchaeden, ATrainStaysTheRivalsWhoseStationsItServes) {
             }
     EXPECT_EQ(laden(getauscht), Ladeergebnis::beschaedigt);
     EXPECT_EQ(meldungen, std::vector<std::string>{beschaedigte_leveldatei_text(pfad)});
+    EXPECT_EQ(level_pruefen(getauscht, Ladeart::spielstand, false).grund,
+              "train " + std::to_string(zug_b) + " of rival " + std::to_string(mit_zug[0] + 1) + " stops at rival " +
+                  std::to_string(mit_zug[1] + 1) + "'s stations");
+    // A career level's start reads no rival records and gives every train to the player.
+    meldungen.clear();
+    EXPECT_EQ(levelstart_laden(pfad), Ladeergebnis::geladen);
+    EXPECT_TRUE(meldungen.empty());
+    for (const auto& [zug, besitzer] : zugbesitzer()) EXPECT_EQ(besitzer, 0) << "train " << zug;
+}
+
+// A stop where no station stands says nothing of a train's owner: the train of a rival's line that also
+// stops there stays the rival's, named by its line, and by its stations when the line lost its number.
+TEST_F(GegnerDateiSchaeden, AStopWithoutAStationLeavesTheTrainTheRivals) {
+    const std::vector<uint8_t>& datei = spielstand_1962();
+    const std::vector<size_t> mit_zug = mit_linienzug(datei, rivalensaetze(datei));
+    ASSERT_FALSE(mit_zug.empty());
+    const int32_t rivale = static_cast<int32_t>(mit_zug[0]) + 1;
+    ASSERT_EQ(laden(datei), Ladeergebnis::geladen);
+    Fahrzeug* zug = spiel().gegner[mit_zug[0]]->linien.erster->zug;
+    ASSERT_NE(zug, nullptr);
+    const int32_t nummer = zug->nummer;
+    Haltepunkt& hinter = zug->halte[static_cast<size_t>(zug->halteanzahl)];
+    hinter.x.fill(0);
+    hinter.y.fill(0);
+    ASSERT_EQ(gebaude_liste->stationsbesitzer(0, 0), 0);
+    ++zug->halteanzahl;
+    const std::vector<uint8_t> mit_halt = speichern();
+
+    ASSERT_EQ(laden(mit_halt), Ladeergebnis::geladen);
+    EXPECT_EQ(zugbesitzer().at(nummer), rivale);
+    const Satzstellen satz = rivalensaetze(mit_halt)[mit_zug[0]];
+    ASSERT_EQ(i32_bei(mit_halt, satz.linienzuege[0]), nummer);
+    ASSERT_EQ(laden(beschaedigt(mit_halt, {"the line without its train", satz.linienzuege[0], -1, false})),
+              Ladeergebnis::geladen);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(zugbesitzer().at(nummer), rivale);
 }
 
 }  // namespace

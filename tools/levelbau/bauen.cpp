@@ -109,7 +109,7 @@ void zurueckgelesen_pruefen(const Levelbeschreibung& b, const std::vector<uint8_
                                                                                                     : Ladeart::spielstand;
     const bool levelstart = b.art == Levelart::karriere;
     const Levelpruefung pruefung = level_pruefen(level, art, levelstart);
-    if (!pruefung.lesbar) throw Baufehler(0, "the file does not read back: section " + std::to_string(pruefung.abschnitt));
+    if (!pruefung.lesbar) throw Baufehler(0, "the file does not read back: " + pruefung.grund);
     if (!level_einlesen(level, d, art, levelstart)) throw Baufehler(0, "the file does not read back");
     if (d.spielart != spielart_von(b.art)) throw Baufehler(0, "the kind word reads back as " + std::to_string(d.spielart));
     if (b.art != Levelart::szenario && levelparameter.karriere != b.gruppe * 256 + b.nummer)

@@ -279,7 +279,7 @@ void save_seed_cut(Labor& l, Argumente& a) {
     MemoryView datei(level);
     BinaryReader ein(datei);
     const Levelpruefung ganz = level_pruefen(level, Ladeart::spielstand, false);
-    if (!ganz.lesbar) throw Laborfehler("the game's own file is refused in section " + std::to_string(ganz.abschnitt));
+    if (!ganz.lesbar) throw Laborfehler("the game's own file is refused: " + ganz.grund);
     datei.seek(ganz.beginn[fahrzeugabschnitt]);
     // The section is the count, then each vehicle of the list as its kind word and its record.
     if (ein.read_i32() != static_cast<int32_t>(std::distance(fahrzeug_liste.fahrzeuge.begin(), fahrzeug_liste.fahrzeuge.end())))

@@ -113,6 +113,9 @@ void load(Labor& l, Argumente& a) {
     a.fertig();
     const Ladeergebnis e = level_laden(spielpfad(name), art);
     l.drucken(e == Ladeergebnis::geladen ? "geladen" : e == Ladeergebnis::beschaedigt ? "beschaedigt" : "abgebrochen");
+    if (e != Ladeergebnis::beschaedigt) return;
+    if (const auto bytes = platform::game_files().read_whole(spielpfad(name), platform::FileKind::level))
+        l.drucken("grund: " + level_pruefen(*bytes, art, false).grund);
 }
 
 void save(Labor& l, Argumente& a) {
