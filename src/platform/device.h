@@ -87,6 +87,10 @@ public:
     virtual void queue_audio(std::span<const int16_t> samples) = 0;
     // Frames queued and not yet played.
     virtual uint32_t audio_backlog() const = 0;
+    // The time since the last call passes for the sound: what the device has played by now leaves the
+    // queue. `sound_expected`: effects or music were playing in that time, so a queue found short was
+    // heard as a gap rather than as silence. A device that plays on a thread of its own needs neither.
+    virtual void play_audio(bool /*sound_expected*/) {}
     // Frames the device takes from the queue at a time, one period after the other; 0 where it plays
     // the queue as it goes.
     virtual uint32_t audio_period() const { return 0; }

@@ -60,6 +60,9 @@ bool Platform::handle_messages() {
 }
 
 void Platform::step(const Idle& idle) {
+    // The time since the last step played out with the sound as this step finds it, before its input
+    // starts or stops any.
+    device_.play_audio(sound_expected());
     handle_messages();
     if (idle) idle();
     feed_audio();
@@ -135,7 +138,7 @@ uint32_t Platform::rest_ms(uint32_t game_ms) const {
     // Sound and music go on while the device still finds what it takes, a rest that ends late included
     // (the music's end is reported by then too); silence needs nothing. The device takes a period at a
     // time, perhaps at once: what is queued lasts as many whole periods as it holds.
-    if (mixer_.sounding() || tracks_.state() == TrackState::playing) {
+    if (sound_expected()) {
         const uint32_t period = std::max<uint32_t>(device_.audio_period(), 1);
         const uint32_t lasts_ms = device_.audio_backlog() / period * period * 1000 / static_cast<uint32_t>(audio_rate);
         rest = std::min(rest, lasts_ms > late_wake_ms ? lasts_ms - late_wake_ms : 0);

@@ -86,6 +86,8 @@ public:
 private:
     // Host input, the music's progress and everything queued, painted or due; whether anything was.
     bool handle_messages();
+    // Effects or music playing: the device must go on finding what it takes.
+    bool sound_expected() const { return mixer_.sounding() || tracks_.state() == TrackState::playing; }
     void feed_audio();
     uint32_t audio_ahead_frames() const;
     void mix_music(std::span<int16_t> out, uint32_t backlog_frames);

@@ -249,6 +249,45 @@ TEST_F(HeadlessTest, RestsThatEndLateStillFindTheSoundDeviceFed) {
     }
 }
 
+// A queue that runs empty is a gap only while something is to be heard: music that has ended and a game
+// held up in silence leave it empty unheard; a game held up while a sound plays starves the device for
+// the periods of the hold-up, and the loop feeds it again after.
+TEST_F(HeadlessTest, OnlyAQueueStarvedWhileSoundPlaysRunsDry) {
+    ASSERT_TRUE(driver.start([&] { open_page(); }));
+    device.set_audio_period(512);
+    device.set_track_length(2, 1000);
+    ASSERT_TRUE(platform_.tracks().open());
+    ASSERT_TRUE(platform_.tracks().play(2, 3, std::nullopt));
+    const uint32_t start = clock.now_ms();
+    const auto idle = [&] {
+        if (clock.now_ms() - start >= 5000) platform_.end_program(0);
+    };
+    EXPECT_THROW(platform_.run(idle, [] { return Platform::longest_rest_ms; }), ProgramEnded);
+    ASSERT_EQ(platform_.tracks().state(), TrackState::stopped);
+    EXPECT_EQ(device.audio_dry_periods(), 0u) << "after the music";
+
+    const Mixer::SoundId sound = platform_.mixer().add_sound(std::vector<uint8_t>(audio_rate * 60, 128));
+    constexpr uint32_t held_up_ms = 500;
+    for (const bool sounding : {true, false}) {
+        SCOPED_TRACE(sounding ? "a sound plays" : "silence");
+        if (sounding)
+            platform_.mixer().play(sound);
+        else
+            platform_.mixer().stop(sound);
+        ASSERT_TRUE(driver.advance(10));
+        const uint64_t before = device.audio_dry_periods();
+        platform_.busy_wait(held_up_ms);
+        ASSERT_TRUE(driver.advance(1000));
+        const uint64_t dry = device.audio_dry_periods() - before;
+        if (sounding) {
+            EXPECT_GT(dry, 0u);
+            EXPECT_LE(dry, held_up_ms * audio_rate / 1000 / 512 + 1);
+        } else {
+            EXPECT_EQ(dry, 0u);
+        }
+    }
+}
+
 TEST_F(HeadlessTest, BoxesTakeScriptedAnswersInOrderAndAreRecorded) {
     device.answer_box(BoxResult::retry);
     EXPECT_EQ(message_box("Der Zarnovek", "Folgende Grafikdatei", BoxButtons::retry_cancel), BoxResult::retry);

@@ -9,8 +9,8 @@
 namespace {
 
 #ifdef ZARNOVEK_KNOTENVORRAT_ASAN
-// The pool's own link would hide the first fields of a waiting node from the sanitizer; reads and writes
-// of them after the release must be reported like any other.
+// A waiting node is poisoned whole: reads and writes of its first fields, where the pool's own link would
+// sit, and of its last, past any link, are reported after the release.
 template <typename Knoten, typename Feld>
 void nach_freigabe(Feld Knoten::*feld, bool schreiben) {
     Knoten* volatile knoten = new Knoten;
@@ -22,17 +22,20 @@ void nach_freigabe(Feld Knoten::*feld, bool schreiben) {
     }
 }
 
-TEST(KnotenvorratDeathTest, TheFirstFieldsOfAReleasedNodeAreReported) {
+TEST(KnotenvorratDeathTest, TheFirstAndLastFieldsOfAReleasedNodeAreReported) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const bool schreiben : {false, true}) {
         SCOPED_TRACE(schreiben ? "write" : "read");
         EXPECT_DEATH(nach_freigabe(&Paarliste::Paar::a, schreiben), "use-after-poison");
         EXPECT_DEATH(nach_freigabe(&Paarliste::Paar::b, schreiben), "use-after-poison");
+        EXPECT_DEATH(nach_freigabe(&Paarliste::Paar::naechstes, schreiben), "use-after-poison");
         EXPECT_DEATH(nach_freigabe(&Gegner_knoten::x, schreiben), "use-after-poison");
         EXPECT_DEATH(nach_freigabe(&Gegner_knoten::y, schreiben), "use-after-poison");
+        EXPECT_DEATH(nach_freigabe(&Gegner_knoten::naechster, schreiben), "use-after-poison");
         EXPECT_DEATH(nach_freigabe(&Gegner_linie::laden_x, schreiben), "use-after-poison");
         EXPECT_DEATH(nach_freigabe(&Gegner_linie::laden_y, schreiben), "use-after-poison");
         EXPECT_DEATH(nach_freigabe(&Gegner_linie::art, schreiben), "use-after-poison");
+        EXPECT_DEATH(nach_freigabe(&Gegner_linie::naechste, schreiben), "use-after-poison");
     }
 }
 #endif

@@ -333,4 +333,31 @@ TEST(Schilder, APlateWiderThanTheStripGoesOnWithItsMiddleThenCloses) {
     EXPECT_EQ(s.row(105)[10 + 258], 0);
 }
 
+// Grown upward, a plate is the strip's rows with the middle one repeated, row for row and with no row
+// left out: nothing of the map behind it shows through, and nothing around it is painted.
+TEST(Schilder, AGrownPlateIsTheStripWithItsMiddleRowRepeatedWhole) {
+    Umgebung u;
+    Spieldaten& d = u.d();
+    const platform::Surface& streifen = d.schilder.surface();
+    constexpr int zeile = 2, breite = 40, x = 50, y = 100, mitte = 7;
+    int tinte_mitte = 0;
+    for (int i = 0; i < breite + 7; ++i) tinte_mitte += streifen.row(15 * zeile + mitte)[i] != 0;
+    ASSERT_GT(tinte_mitte, breite) << "the strip's middle row must show where a row goes missing";
+    for (const int hoeher : {0, 1, 2, 3}) {
+        Flaeche bild = schwarz(d);
+        Schilder::platte(bild, zeile, breite, x, y, hoeher);
+        const platform::Surface& s = bild.surface();
+        int falsch = 0;
+        for (int py = y - 8; py < y + 20; ++py)
+            for (int px = x - 2; px < x + breite + 10; ++px) {
+                const int r = py - (y - hoeher);  // the plate's own row
+                const int sx = px - x <= breite + 6 ? px - x : 191;
+                const int sr = r < mitte ? r : r < mitte + hoeher ? mitte : r - hoeher;
+                const bool auf_platte = r >= 0 && r < 15 + hoeher && px >= x && px <= x + breite + 7;
+                falsch += s.row(py)[px] != (auf_platte ? streifen.row(15 * zeile + sr)[sx] : 0);
+            }
+        EXPECT_EQ(falsch, 0) << "grown by " << hoeher;
+    }
+}
+
 }  // namespace

@@ -43,7 +43,8 @@ uint64_t frame_hash(const Surface& pixels, const Palette& palette) {
 }
 
 HeadlessDevice::HeadlessDevice(DrivenClock& clock, Rect display)
-    : clock_(clock), display_(display), start_ms_(clock.now_ms()), audio_counted_ms_(clock.now_ms()) {
+    : clock_(clock), display_(display), start_ms_(clock.now_ms()) {
+    playback_.counted_ms = clock.now_ms();
     for (int n = 2; n <= 16; ++n) tracks_[n] = TrackAudio{{}, default_track_length_ms};
 }
 
@@ -201,38 +202,55 @@ void HeadlessDevice::wait_input(uint32_t max_ms) {
 }
 
 void HeadlessDevice::set_audio_period(uint32_t frames) {
-    audio_backlog();
+    play_audio(sound_expected_);
     audio_period_ = frames;
     periods_from_ms_.reset();
-    periods_taken_ = 0;
+    playback_.periods_taken = 0;
+}
+
+uint64_t HeadlessDevice::periods_begun(uint32_t now) const {
+    if (!periods_from_ms_) return 0;
+    // Period k starts at k x period / rate seconds.
+    return uint64_t{now - *periods_from_ms_} * audio_rate / (uint64_t{audio_period_} * 1000) + 1;
+}
+
+HeadlessDevice::Playback HeadlessDevice::played_by_now(uint64_t& short_periods) const {
+    Playback p = playback_;
+    const uint32_t now = clock_.now_ms();
+    if (audio_period_ == 0) {
+        const uint64_t scaled = uint64_t{now - p.counted_ms} * audio_rate + p.remainder;
+        p.remainder = static_cast<uint32_t>(scaled % 1000);
+        const uint64_t played = scaled / 1000;
+        p.backlog = played >= p.backlog ? 0 : p.backlog - played;
+    } else {
+        p.remainder = 0;
+        // Each period takes a period's frames, or what is left.
+        const uint64_t begun = periods_begun(now);
+        const uint64_t due = begun - p.periods_taken;
+        short_periods += due - std::min(due, p.backlog / audio_period_);
+        p.backlog -= std::min(p.backlog, due * audio_period_);
+        p.periods_taken = begun;
+    }
+    p.counted_ms = now;
+    return p;
 }
 
 uint32_t HeadlessDevice::audio_backlog() const {
-    const uint32_t now = clock_.now_ms();
-    if (audio_period_ != 0) {
-        audio_counted_ms_ = now;
-        audio_remainder_ = 0;
-        // Period k starts at k x period / rate seconds; it takes a period's frames, or what is left.
-        while (periods_from_ms_ &&
-               (periods_taken_ * audio_period_ * 1000 + audio_rate - 1) / audio_rate <= now - *periods_from_ms_) {
-            ++periods_taken_;
-            if (audio_backlog_ < audio_period_) ++audio_dry_periods_;
-            audio_backlog_ -= std::min<uint64_t>(audio_backlog_, audio_period_);
-        }
-        return static_cast<uint32_t>(audio_backlog_);
-    }
-    const uint64_t scaled = uint64_t{now - audio_counted_ms_} * audio_rate + audio_remainder_;
-    audio_counted_ms_ = now;
-    audio_remainder_ = static_cast<uint32_t>(scaled % 1000);
-    const uint64_t played = scaled / 1000;
-    audio_backlog_ = played >= audio_backlog_ ? 0 : audio_backlog_ - played;
-    return static_cast<uint32_t>(audio_backlog_);
+    uint64_t short_periods = 0;
+    return static_cast<uint32_t>(played_by_now(short_periods).backlog);
+}
+
+void HeadlessDevice::play_audio(bool sound_expected) {
+    uint64_t short_periods = 0;
+    playback_ = played_by_now(short_periods);
+    if (sound_expected) audio_dry_periods_ += short_periods;
+    sound_expected_ = sound_expected;
 }
 
 void HeadlessDevice::queue_audio(std::span<const int16_t> samples) {
-    audio_backlog();
+    play_audio(sound_expected_);
     if (audio_period_ != 0 && !periods_from_ms_) periods_from_ms_ = clock_.now_ms();
-    audio_backlog_ += samples.size() / 2;
+    playback_.backlog += samples.size() / 2;
     audio_samples_ += samples.size();
     if (keep_audio_) kept_audio_.insert(kept_audio_.end(), samples.begin(), samples.end());
 }

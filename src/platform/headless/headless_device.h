@@ -107,7 +107,8 @@ public:
     Point pointer() const { return pointer_; }
     std::optional<Rect> grab() const { return grab_; }
     uint64_t audio_samples_queued() const { return audio_samples_; }
-    // Periods (see set_audio_period) that found less than a period queued: the sound ran dry.
+    // Periods (see set_audio_period) that found less than a period queued while sound was expected: the
+    // sound ran dry. A short queue in silence is no gap.
     uint64_t audio_dry_periods() const { return audio_dry_periods_; }
     const std::vector<int16_t>& kept_audio() const { return kept_audio_; }
     // The tracks decoded, in order.
@@ -128,7 +129,10 @@ public:
     BoxResult message_box(std::string_view title, std::string_view text, BoxButtons buttons) override;
     // Plays what was queued at the driven clock's pace.
     void queue_audio(std::span<const int16_t> samples) override;
+    // What is left at the clock's time; the playback itself moves on only in play_audio.
     uint32_t audio_backlog() const override;
+    // Playback up to the clock's time; periods found short count as dry when sound was expected.
+    void play_audio(bool sound_expected) override;
     uint32_t audio_period() const override { return audio_period_; }
     std::optional<MusicTrack> open_track(int number) override;
     bool waits_for_background_work() const override { return true; }
@@ -140,6 +144,18 @@ private:
         uint32_t at_ms = 0;
         InputEvent event;
     };
+    // Playback as counted at a clock time.
+    struct Playback {
+        uint64_t backlog = 0;  // frames waiting
+        uint32_t counted_ms = 0;
+        uint32_t remainder = 0;      // played as the clock goes: frames * 1000 not yet whole
+        uint64_t periods_taken = 0;  // taken a period at a time: the periods since periods_from_ms_
+    };
+    // The playback moved on to the clock's time, adding the periods on the way that found less than a
+    // period queued to `short_periods`.
+    Playback played_by_now(uint64_t& short_periods) const;
+    // Periods begun by `now` since periods_from_ms_ (none before audio is queued).
+    uint64_t periods_begun(uint32_t now) const;
 
     DrivenClock& clock_;
     Rect display_;
@@ -164,16 +180,13 @@ private:
     uint32_t wake_late_ms_ = 0;
     std::vector<KeptFrame> kept_frames_;
     std::vector<int16_t> kept_audio_;
-    // Playback: frames waiting, and the clock time they were last counted down at.
-    mutable uint64_t audio_backlog_ = 0;
-    mutable uint32_t audio_counted_ms_ = 0;
-    mutable uint32_t audio_remainder_ = 0;  // frames * 1000 not yet whole
-    // Taken a period at a time: the clock time the periods count from (none until audio is queued),
-    // the periods taken since.
+    Playback playback_;
+    // Taken a period at a time: the clock time the periods count from (none until audio is queued).
     uint32_t audio_period_ = 0;
-    mutable std::optional<uint32_t> periods_from_ms_;
-    mutable uint64_t periods_taken_ = 0;
-    mutable uint64_t audio_dry_periods_ = 0;
+    std::optional<uint32_t> periods_from_ms_;
+    // As at the last play_audio: holds for the time a queue or a period change plays out first.
+    bool sound_expected_ = false;
+    uint64_t audio_dry_periods_ = 0;
     std::vector<int> tracks_loaded_;
     std::vector<std::string> debug_texts_;
     std::optional<int> exit_code_;

@@ -76,7 +76,7 @@ SdlDevice::~SdlDevice() { close_everything(); }
 void SdlDevice::close_everything() {
     if (audio_ != 0) SDL_CloseAudioDevice(audio_);
     audio_ = 0;
-    audio_period_ = 0;
+    granted_period_ = 0;
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     if (format_ != nullptr) SDL_FreeFormat(format_);
@@ -104,15 +104,16 @@ void SdlDevice::open_audio() {
     want.freq = audio_rate;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    want.samples = 512;
+    want.samples = asked_audio_period;
     SDL_AudioSpec have{};
-    // No allowed changes: SDL converts from our rate and format to whatever the device uses.
+    // No allowed changes: SDL converts from our rate, format and period to whatever the device uses, and
+    // reports what was asked.
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (audio_ == 0) {
         std::fprintf(stderr, "zarnovek: kein Ton: %s\n", SDL_GetError());
         return;
     }
-    audio_period_ = have.samples;
+    granted_period_ = have.samples;
     SDL_PauseAudioDevice(audio_, 0);
 }
 

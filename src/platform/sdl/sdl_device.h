@@ -50,7 +50,10 @@ public:
     BoxResult message_box(std::string_view title, std::string_view text, BoxButtons buttons) override;
     void queue_audio(std::span<const int16_t> samples) override;
     uint32_t audio_backlog() const override;
-    uint32_t audio_period() const override { return audio_period_; }
+    // The period asked of SDL: with no changes allowed, SDL grants it as asked and takes the queue that
+    // many frames at a time, reblocking for the hardware, whose own period may differ.
+    static constexpr uint32_t asked_audio_period = 512;
+    uint32_t audio_period() const override { return granted_period_; }
     std::optional<MusicTrack> open_track(int number) override;
     bool decodes_in_background() const override { return true; }
     // A close request once the next frame is shown (smoke tests: the start menu has painted).
@@ -114,7 +117,7 @@ private:
     CursorShape shape_ = CursorShape::arrow;
 
     SDL_AudioDeviceID audio_ = 0;
-    uint32_t audio_period_ = 0;  // the frames SDL hands the device at a time
+    uint32_t granted_period_ = 0;  // the asked period as SDL granted it; 0 without an audio device
     // Without an audio device the queue drains at the audio rate by the clock, so the game's
     // sounds still end on time.
     uint64_t silent_frames_queued_ = 0;

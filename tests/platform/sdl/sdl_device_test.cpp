@@ -137,6 +137,14 @@ TEST_F(SdlDeviceTest, AWindowLeavesRoomForItsFrame) {
     EXPECT_EQ(choose_screen_size(room), (ScreenSize{800, 600}));
 }
 
+// The loop rests by whole periods of what the device takes at a time; a device reporting none would
+// be taken to play its queue as it goes, and rested on until it ran dry.
+TEST_F(SdlDeviceTest, TheSoundDeviceTakesThePeriodAskedFor) {
+    auto device = open(true, {640, 480});
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->audio_period(), sdl::SdlDevice::asked_audio_period);
+}
+
 TEST_F(SdlDeviceTest, ThePointerLeavingAndComingBackAndTheFocusAreReported) {
     auto device = open(true, {640, 480});
     ASSERT_NE(device, nullptr);
