@@ -1,8 +1,10 @@
 // The city list: slots and their reuse, growing through the found-city tool, name files, station
 // names, and the city section with its check.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "cities/staedte_umgebung.h"
 #include "platform/core/game_files.h"
@@ -106,6 +108,16 @@ TEST_F(Namensdatei, ThreeLinesFillTheRestWithTheThird) {
     EXPECT_EQ(text(staedte().namen[127]), "C");
 }
 
+// The umlauts are the font's codes 26..31; 26 (Ä) is the byte a text-mode read takes for the file's end.
+TEST_F(Namensdatei, UmlautCodesAreTakenAsTheyStand) {
+    const std::string aehren = "\x1ahrenfeld", sued = std::string("S\x1f") + "d Tangsand";
+    datei(aehren + "\n" + sued + "\n");
+    staedte().namen_laden(satz);
+    EXPECT_EQ(text(staedte().namen[0]), aehren);
+    EXPECT_EQ(text(staedte().namen[1]), sued);
+    EXPECT_EQ(text(staedte().namen[127]), sued);
+}
+
 TEST_F(Namensdatei, AnEmptyOrMissingFileKeepsTheNamesAndFlags) {
     datei("Erst\n");
     staedte().namen_laden(satz);
@@ -156,6 +168,10 @@ TEST_F(Stadtliste, SectionSizesAndARoundTripThatKeepsSlotsNamesPlansInfluenceAnd
     ASSERT_EQ(gruenden(160, 160, 2, 9), 1);
     Stadt& fern = stadt(41, 200, 20);
     fern.terminal_zaehler = 7;
+    // A name with umlauts (26 is Ä) is kept byte for byte.
+    const std::string umlaute = std::string("\x1ahrenfeld S\x1f") + "d";
+    fern.name.fill(0);
+    std::copy(umlaute.begin(), umlaute.end(), fern.name.begin());
     fern.einfluss_bei(3, 4) = -1;
     fern.attraktivitaet_berechnen();
     staedte().name_belegt[100] = 1;
@@ -171,6 +187,7 @@ TEST_F(Stadtliste, SectionSizesAndARoundTripThatKeepsSlotsNamesPlansInfluenceAnd
     EXPECT_EQ(staedte().stadt_nummer(2)->strassenplan, plan);
     EXPECT_EQ(staedte().stadt_nummer(2)->einfluss, einfluss);
     EXPECT_EQ(staedte().stadt_nummer(41)->terminal_zaehler, 7);
+    EXPECT_EQ(staedte().stadt_nummer(41)->name.data(), umlaute);
     EXPECT_EQ(staedte().stadt_nummer(41)->einfluss_bei(3, 4), -1);
     EXPECT_EQ(staedte().stadt_nummer(41)->namensindex, -1);
     EXPECT_EQ(staedte().name_belegt[100], 1);

@@ -11,9 +11,14 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 
+#include "platform/core/text_codes.h"
+
 namespace {
+
+namespace tc = platform::text_codes;
 
 // A w x d mountain of class k: a pyramid falling one unit a cell to a border of 0, cut at k.
 Berg pyramide(int k, int w, int d) {
@@ -28,6 +33,11 @@ Berg pyramide(int k, int w, int d) {
 std::vector<uint8_t> lesen(const std::filesystem::path& pfad) {
     std::ifstream ein(pfad, std::ios::binary);
     return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+// The generated city-name list n (1..5).
+std::vector<uint8_t> namensliste(int n) {
+    return lesen(std::filesystem::path(ZARNOVEK_DATA_DIR) / ("Names" + std::to_string(n) + ".txt"));
 }
 
 void int32_setzen(std::vector<uint8_t>& bytes, size_t stelle, int32_t wert) { std::memcpy(&bytes[stelle], &wert, 4); }
@@ -190,7 +200,7 @@ TEST(Bergbibliothek, EveryGeneratedLibraryPassesTheChecksWithEveryClassItNeeds) 
 
 TEST(Stadtnamen, EveryGeneratedListHolds128DistinctNamesTheReaderTakesWhole) {
     for (int n = 1; n <= 5; ++n) {
-        const std::vector<uint8_t> bytes = lesen(std::filesystem::path(ZARNOVEK_DATA_DIR) / ("Names" + std::to_string(n) + ".txt"));
+        const std::vector<uint8_t> bytes = namensliste(n);
         std::set<std::string> namen;
         std::string name;
         int zeilen = 0;
@@ -203,11 +213,31 @@ TEST(Stadtnamen, EveryGeneratedListHolds128DistinctNamesTheReaderTakesWhole) {
                 ++zeilen;
                 continue;
             }
-            // Plain ASCII letters and spaces: no backquote, no line-end leftovers, no accented codes.
-            EXPECT_TRUE(std::isalpha(c) || c == ' ') << "Names" << n << ": byte " << int(c);
+            // Letters, spaces and the font's umlauts at 26..31: no backquote, no line-end leftovers, no
+            // byte of UTF-8.
+            EXPECT_TRUE(std::isalpha(c) || c == ' ' || (c >= 26 && c <= 31)) << "Names" << n << ": byte " << int(c);
             name += static_cast<char>(c);
         }
         EXPECT_TRUE(name.empty()) << "the last line ends";
         EXPECT_EQ(zeilen, 128) << "Names" << n;
     }
+}
+
+// No umlaut written out as ae, oe or ue; "ue" stays only where German writes it (Quell).
+TEST(Stadtnamen, UmlautsAreTheFontsLettersNotSpelledOut) {
+    std::string alle;
+    for (int n = 1; n <= 5; ++n) {
+        const std::vector<uint8_t> bytes = namensliste(n);
+        alle.append(bytes.begin(), bytes.end());
+    }
+    std::istringstream zeilen(alle);
+    for (std::string name; std::getline(zeilen, name);) {
+        std::string rest = tc::ascii_lower(name);
+        for (size_t p; (p = rest.find("quell")) != std::string::npos;) rest.erase(p, 5);
+        for (const char* aus : {"ae", "oe", "ue"}) EXPECT_EQ(rest.find(aus), std::string::npos) << tc::to_utf8(name);
+    }
+    const std::string ue(1, '\x1f');
+    for (const std::string& wort : {"S" + ue + "d ", "D" + ue + "nen", "br" + ue + "ck\n", "m" + ue + "hl\n",
+                                    std::string("quell\n"), std::string("Quell")})
+        EXPECT_NE(alle.find(wort), std::string::npos) << tc::to_utf8(wort);
 }

@@ -34,7 +34,7 @@ click 592 384
 wait 20
 expect-dump-line ansicht feld 119 113
 expect-dump-line stadt anzahl 1
-expect-dump-line stadt 1 name "Sued Duenendeich" bei 106 100 einw 396 attr 1486 warte 15 groesse 0
+expect-dump-line stadt 1 name "Süd Dünendeich" bei 106 100 einw 396 attr 1486 warte 15 groesse 0
 move 80 700
 wait 20
 screenshot editor_staedte_dorf_zoom1.png
@@ -51,8 +51,8 @@ click 592 384
 wait 20
 expect-dump-line ansicht feld 145 139
 expect-dump-line stadt anzahl 2
-expect-dump-line stadt 1 name "Sued Duenendeich" bei 106 100 einw 396 attr 1486 warte 15 groesse 0
-expect-dump-line stadt 2 name "Duenenkamp" bei 132 126 einw 7114 attr 2482 warte 5 groesse 4
+expect-dump-line stadt 1 name "Süd Dünendeich" bei 106 100 einw 396 attr 1486 warte 15 groesse 0
+expect-dump-line stadt 2 name "Dünenkamp" bei 132 126 einw 7114 attr 2482 warte 5 groesse 4
 move 80 700
 wait 20
 screenshot editor_staedte_grossstadt_zoom1.png
@@ -67,8 +67,8 @@ click 592 384
 wait 20
 expect-dump-line ansicht feld 119 113
 expect-dump-line stadt anzahl 2
-expect-dump-line stadt 1 name "Sued Duenendeich" bei 106 100 einw 1428 attr 1612 warte 12 groesse 1
-expect-dump-line stadt 2 name "Duenenkamp" bei 132 126 einw 7114 attr 2482 warte 5 groesse 4
+expect-dump-line stadt 1 name "Süd Dünendeich" bei 106 100 einw 1428 attr 1612 warte 12 groesse 1
+expect-dump-line stadt 2 name "Dünenkamp" bei 132 126 einw 7114 attr 2482 warte 5 groesse 4
 move 80 700
 wait 20
 screenshot editor_staedte_markt_zoom1.png
@@ -84,7 +84,7 @@ click 592 384 right
 wait 20
 expect-dump-line ansicht feld 145 139
 expect-dump-line stadt anzahl 1
-expect-dump-line stadt 1 name "Sued Duenendeich" bei 106 100 einw 1428 attr 1612 warte 12 groesse 1
+expect-dump-line stadt 1 name "Süd Dünendeich" bei 106 100 einw 1428 attr 1612 warte 12 groesse 1
 # The mouse rests on the map and leaves it for the panel, which takes the field's mark away.
 move 590 380
 wait 300

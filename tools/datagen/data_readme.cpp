@@ -68,7 +68,8 @@ the mountains the world generator merges into a new world: flat ones of height 1
 make the land, hills of 2 and 3, ridges of 5, 8, 11 and 14. Their sizes are tuned so that
 a world at the default settings is about two thirds to three quarters land, with its
 coast along the map's edges and lakes and bays inside. Names1.txt .. Names5.txt are the
-five city-name lists, 128 invented names each, one per line.
+five city-name lists, 128 invented names each, one per line, the umlauts as the font's
+codes 26..31.
 )";
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The five city-name lists Names1.txt .. Names5.txt in the data root: 128 invented names each, one per
-// line, ASCII, at most 19 characters, no backquote (the reader ends a line there), none twice in a list.
-// Each list joins stems and endings of its own flavour: hills, rivers, plains, coast, and mixed.
+// line, at most 19 bytes, no backquote (the reader ends a line there), none twice in a list. Each list
+// joins stems and endings of its own flavour: hills, rivers, plains, coast, and mixed.
+// The game shows a name's bytes as they stand, so umlauts are written as the font's codes (\x1f is
+// "ü"); the fonts have no "ß", so "ss" stays.
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,16 +32,16 @@ const std::vector<Liste>& listen() {
          {"Ober", "Unter", "Hohen"}},
         {{"Lind", "Erl", "Wass", "Brunn", "Aul", "Fless", "Murn", "Riet", "Schill", "Teich", "Quirn", "Wend",
           "Ilm", "Osel", "Ratz", "Nebel"},
-         {"bach", "au", "furt", "wasser", "brueck", "muehl", "quell", "werth"},
+         {"bach", "au", "furt", "wasser", "br\x1f" "ck", "m\x1f" "hl", "quell", "werth"},
          {"Alt", "Neu", "Bad"}},
         {{"Feld", "Kress", "Harl", "Dorn", "Ginster", "Hafer", "Roggen", "Heid", "Lerchen", "Wick", "Brach", "Moor",
           "Ried", "Sand", "Korn", "Wies"},
          {"dorf", "hausen", "heim", "feld", "hofen", "stedt", "ingen", "weiler"},
          {"Gross", "Klein", "Nieder"}},
-        {{"Mewen", "Sund", "Strand", "Duenen", "Kliff", "Reede", "Tang", "Brand", "Fahr", "Lotsen", "Krabben",
+        {{"Mewen", "Sund", "Strand", "D\x1f" "nen", "Kliff", "Reede", "Tang", "Brand", "Fahr", "Lotsen", "Krabben",
           "Watt", "Flut", "Salz", "Bojen", "Haven"},
          {"hafen", "kamp", "wik", "siel", "ort", "holm", "sand", "deich"},
-         {"Nord", "Sued", "Ost"}},
+         {"Nord", "S\x1f" "d", "Ost"}},
         {{"Zell", "Arn", "Bell", "Korven", "Dillen", "Fenn", "Gart", "Hamel", "Jost", "Kleve", "Lorn", "Marl",
           "Nort", "Pell", "Rast", "Solm"},
          {"ingen", "stadt", "roda", "leben", "wald", "tal", "witz", "zell"},
