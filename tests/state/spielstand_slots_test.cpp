@@ -145,14 +145,19 @@ TEST_F(Spielstaende, AFaultAtAnyStepLeavesTheOldSlotOrTheNewOneWhole) {
 }
 
 // Links planted at the names of a save's temporaries are removed, never written through: the save lands
-// in its slot, and the file they lead to keeps its bytes.
+// in its slot, and the file they lead to keeps its bytes. The same for the autosave's write in the
+// background.
 TEST_F(Spielstaende, ALinkAtATemporarysNameIsNeverWrittenThrough) {
+    platform::DrivenClock uhr{0, 0};
+    platform::HeadlessDevice geraet{uhr};
+    platform::Platform plattform{geraet, uhr, {640, 480}};
     ordner->ablegen("opfer", "victim");
     for (const char* name : {"2.lvl.tmp", "2.dir.tmp", "autosave.lvl.tmp"})
         fs::create_symlink(ordner->host("opfer"), ordner->host(std::string("user/save/") + name));
     spiel().jahr = 1971;
     ASSERT_EQ(spielstand_speichern(2, "Lager"), Speicherergebnis::gespeichert);
-    ASSERT_EQ(level_speichern(autosave_pfad()), Speicherergebnis::gespeichert);
+    autosave_speichern();
+    platform::background_work().finish();
     EXPECT_EQ(ordner->inhalt("opfer"), "victim");
     EXPECT_EQ(ordner->inhalt("user/save/2.dir"), "Lager");
     spiel().jahr = 1990;
