@@ -47,7 +47,8 @@ public:
 // A change to the user folder, as the fault seam sees it.
 enum class FileStep { create, write, replace, remove, link, close };
 // Asked before each change with the virtual path it concerns; true makes that step fail as a failing
-// disk would (a write then takes nothing, a close loses what was written). How tests reach every step of a save.
+// disk would (a write then takes nothing, a close loses what was written; a link fails as on a file
+// system without links, so a copy is made). How tests reach every step of a save.
 using FaultSeam = std::function<bool(FileStep step, std::string_view path)>;
 
 struct FileRoots {
