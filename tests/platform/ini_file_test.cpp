@@ -201,7 +201,8 @@ TEST_F(IniFileTest, NineKeysWrittenInOneGoKeepTheRestOfTheFile) {
     value = 0;
     for (const char* key : keys) EXPECT_EQ(ini::read_int(files, ini, "OPTIONEN", key, -1), value++) << key;
     EXPECT_EQ(ini::read_int(files, ini, "INSTALL", "Installation", 0), 1);
-    const std::string text = user_text("ZARNOVEK.INI");  // the installed name, copied into the user layer
+    const std::string text = user_text("zarnovek.ini");
+    ASSERT_NE(text.find("Installation=1"), std::string::npos);
     EXPECT_EQ(text.find("[OPTIONEN]"), std::string::npos);  // no second section
     EXPECT_EQ(text.find("Scrollspeed"), text.rfind("Scrollspeed"));
     EXPECT_FALSE(fs::exists(base_ / "user" / "zarnovek.ini.neu"));
