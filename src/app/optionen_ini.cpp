@@ -50,7 +50,38 @@ constexpr std::array<Option, 9> optionen{{
 
 std::string ini_pfad(std::string_view verzeichnis) { return platform::join_path(verzeichnis, ini_datei); }
 
-void optionen_lesen(Spieldaten& spiel, std::string_view ini) {
+namespace {
+
+std::vector<platform::ini::Entry> eintraege(const Spieldaten& spiel) {
+    std::vector<platform::ini::Entry> werte;
+    for (const Option& o : optionen) werte.push_back({o.schluessel, std::to_string(o.lesen(spiel))});
+    return werte;
+}
+
+// What the start says of the end's write, where it does more or less than write the file again.
+std::string startmeldung(const platform::ini::Outlook& a) {
+    std::string unlesbar;
+    if (!a.unreadable.empty())
+        unlesbar = "Die Datei " + a.unreadable +
+                   (a.link.empty() || a.unreadable != a.file ? "" : " (Ziel des Verweises " + a.link + ")") +
+                   " konnte nicht gelesen werden; ";
+    if (!a.refusal.empty())
+        return unlesbar + (unlesbar.empty() ? "Die" : "die") +
+               " Optionen werden beim Beenden nicht gespeichert: " + a.refusal + ".";
+    if (!unlesbar.empty() && !a.copy.empty())
+        return unlesbar + "beim Beenden wird eine neue geschrieben, die alte bleibt als " + a.copy + " erhalten.";
+    if (!unlesbar.empty())
+        return unlesbar + "beim Beenden werden die Optionen in " + a.file +
+               " geschrieben, sie selbst bleibt, wie sie ist.";
+    if (a.new_file && !a.link.empty())
+        return "Der Verweis " + a.link + " zeigt auf " + a.file +
+               ", das es nicht gibt; beim Beenden werden die Optionen dort angelegt.";
+    return {};
+}
+
+}  // namespace
+
+std::string optionen_lesen(Spieldaten& spiel, std::string_view ini) {
     const platform::GameFiles& dateien = platform::game_files();
     const std::optional<std::string> inhalt = platform::ini::read_file(dateien, ini);
     const std::string_view text = inhalt ? std::string_view(*inhalt) : std::string_view();
@@ -59,17 +90,17 @@ void optionen_lesen(Spieldaten& spiel, std::string_view ini) {
     spiel.installation = installation >= 0 && installation < installationsvarianten ? installation : 0;
     for (const Option& o : optionen)
         o.setzen(spiel, platform::ini::parse_choice(text, abschnitt_optionen, o.schluessel, o.werte));
-    if (!inhalt && dateien.exists(ini)) {
-        const auto host = dateien.host_path_for_read(ini);
-        std::fprintf(stderr,
-                     "zarnovek: Die Datei %s konnte nicht gelesen werden; beim Beenden wird eine neue geschrieben, die "
-                     "alte bleibt erhalten.\n",
-                     host ? host->c_str() : std::string(ini).c_str());
-    }
+    const auto aussicht = platform::ini::outlook(dateien, ini, abschnitt_optionen, eintraege(spiel), true);
+    if (const std::string meldung = startmeldung(aussicht); !meldung.empty())
+        std::fprintf(stderr, "zarnovek: %s\n", meldung.c_str());
+    return aussicht.refusal;
 }
 
-bool optionen_schreiben(const Spieldaten& spiel, std::string_view ini) {
-    std::vector<platform::ini::Entry> werte;
-    for (const Option& o : optionen) werte.push_back({o.schluessel, std::to_string(o.lesen(spiel))});
-    return platform::ini::write_strings(platform::game_files(), ini, abschnitt_optionen, werte, true);
+bool optionen_schreiben(const Spieldaten& spiel, std::string_view ini, std::string_view angekuendigt) {
+    std::string grund;
+    if (platform::ini::write_strings(platform::game_files(), ini, abschnitt_optionen, eintraege(spiel), true, &grund))
+        return true;
+    if (grund != angekuendigt)
+        std::fprintf(stderr, "zarnovek: Die Optionen wurden nicht gespeichert: %s.\n", grund.c_str());
+    return false;
 }

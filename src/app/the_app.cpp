@@ -119,7 +119,7 @@ bool CTheApp::InitInstance() {
 
     const std::string programm(platform::GameFiles::program_directory());
     spieldaten->opt_sound = 1;
-    optionen_lesen(*spieldaten, ini_pfad(programm));
+    ini_absage_ = optionen_lesen(*spieldaten, ini_pfad(programm));
     verzeichnistabelle_fuellen(*spieldaten, cd_laufwerk, programm);
     ladedienste_einrichten();
     plattform.windows().set_close_handler([] { an_hauptfenster(UM_PROGRAMM_BEENDEN); });
@@ -156,7 +156,7 @@ void CTheApp::programm_ende() {
     // The taskbar and the autorun setting were never changed on this host: nothing to restore.
     if (spieldaten != nullptr) {
         const std::string ini = ini_pfad(spieldaten->pfade[zeile_bilder][spalte_programmverzeichnis]);
-        if (!optionen_schreiben(*spieldaten, ini)) platform::report_write_failure(ini);
+        optionen_schreiben(*spieldaten, ini, ini_absage_);
         delete spieldaten;  // with the sound manager and the rivals
     }
     platform::platform().end_program(ende_code_);

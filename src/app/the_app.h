@@ -11,6 +11,7 @@
 // (naechster_durchlauf): the chances of the milliseconds it rested through come with the next pass.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/core/window.h"
 #include "simulation/spielzeit.h"
@@ -71,6 +72,7 @@ private:
     bool gestartet_ = false;  // InitInstance ran
     std::optional<uint32_t> letzter_durchlauf_;
     int ende_code_ = 0;
+    std::string ini_absage_;  // why the start said the options will not be saved
 };
 
 // The one application object; null before it is made and after it is gone.

@@ -90,7 +90,7 @@ bool Spieldaten::bestenliste_speichern() const {
     const std::string ziel = bestenliste_pfad();
     const std::string entwurf = ziel + ".neu";
     bool ok = false;
-    if (auto datei = dateien.open(entwurf, platform::OpenMode::create)) {
+    if (auto datei = dateien.open(entwurf, platform::OpenMode::create_new)) {
         ok = bestenliste_schreiben(bestenliste, *datei) && datei->close();
         datei.reset();
     }

@@ -53,7 +53,7 @@ void im_hintergrund_ersetzen(std::string pfad, std::shared_ptr<const std::vector
     platform::background_work().hand_over([pfad = std::move(pfad), bytes]() -> platform::BackgroundWork::Followup {
         const platform::GameFiles& dateien = platform::game_files();
         const std::string zwischen = entwurf_pfad(pfad);
-        auto datei = dateien.open(zwischen, platform::OpenMode::create);
+        auto datei = dateien.open(zwischen, platform::OpenMode::create_new);
         if (!datei) {
             return [pfad, bytes] {
                 if (melden(fehlende_leveldatei_text(pfad), platform::BoxButtons::retry_cancel) == platform::BoxResult::retry)
@@ -90,7 +90,7 @@ std::string entwurf_pfad(std::string_view pfad) { return std::string(pfad) + ".t
 Speicherergebnis entwurf_schreiben(std::string_view pfad, const std::function<void(BinaryWriter&)>& inhalt) {
     platform::background_work().finish();
     const std::string zwischen = entwurf_pfad(pfad);
-    auto datei = oeffnen(zwischen, pfad, platform::OpenMode::create);
+    auto datei = oeffnen(zwischen, pfad, platform::OpenMode::create_new);
     if (!datei) return Speicherergebnis::abgebrochen;
 
     // Assembled in memory, so the file gets one write whose length tells whether the disk took it.

@@ -1,11 +1,14 @@
 #include "app/optionen_ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -140,8 +143,9 @@ TEST_F(Optionen_ini, AFileThatCannotBeReadIsNamedAndReplacedByAGoodOne) {
         const std::string meldung = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(spiel.opt_audio, 1);
         EXPECT_EQ(meldung, "zarnovek: Die Datei " + (basis_ / "install" / "zarnovek.ini").string() +
-                               " konnte nicht gelesen werden; beim Beenden wird eine neue geschrieben, die alte "
-                               "bleibt erhalten.\n");
+                               " konnte nicht gelesen werden; beim Beenden werden die Optionen in " +
+                               (basis_ / "user" / "zarnovek.ini").string() +
+                               " geschrieben, sie selbst bleibt, wie sie ist.\n");
         ASSERT_TRUE(optionen_schreiben(spiel, pfad()));
         EXPECT_EQ(ini_lesen(),
                   "[OPTIONEN]\r\nAudio=1\r\nFahrzeug=1\r\nUmgebung=1\r\nStadtverkehr=1\r\nAnimationen=1\r\n"
@@ -342,6 +346,181 @@ TEST_F(Optionen_ini, ACopyOfUnreadableSettingsNeverReplacesAnEarlierOne) {
     fs::create_directories(user / "zarnovek.ini" / "darin");
     EXPECT_FALSE(optionen_schreiben(spiel, pfad()));
     EXPECT_TRUE(fs::is_directory(user / "zarnovek.ini" / "darin"));
+}
+
+std::string datei_inhalt(const fs::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+}
+
+// What stands in the settings' place, each kind of it: the start says what the end will do, the end does
+// it (and says only what the start could not), and what is left on the disk shows it.
+TEST_F(Optionen_ini, TheStartSaysWhatTheEndWillDoWithWhatIsInTheSettingsPlace) {
+    const fs::path user = basis_ / "user", anderswo = basis_ / "anderswo";
+    const fs::path ini = user / "zarnovek.ini", ziel = anderswo / "mein.ini";
+    const std::string ini_s = ini.string(), ziel_s = ziel.string();
+    const std::string unlesbar("[OPTIONEN]\r\nAudio=0\r\n\0", 22);
+    const std::string gross = "[OPTIONEN]\r\nAudio=0\r\n;" + std::string(1u << 20, '-') + "\r\n";
+    const std::string neu =
+        "[OPTIONEN]\r\nAudio=1\r\nFahrzeug=0\r\nUmgebung=1\r\nStadtverkehr=1\r\nAnimationen=1\r\n"
+        "Jahreszeiten=1\r\nAutosave=1\r\nScrollspeed=1\r\nSound=1\r\n";
+    const std::string nicht_gespeichert = "Die Optionen werden beim Beenden nicht gespeichert: ";
+    const auto ablegen = [](const fs::path& datei, const std::string& bytes) {
+        std::ofstream(datei, std::ios::binary) << bytes;
+    };
+    const auto inode = [](const fs::path& datei) {
+        struct stat st {};
+        return ::stat(datei.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto namen = [&user] {
+        std::set<std::string> n;
+        for (const auto& e : fs::directory_iterator(user)) n.insert(e.path().filename().string());
+        return n;
+    };
+    ino_t alte_inode = 0;
+    // The old file kept whole beside the new one: its own bytes under a second name, or a copy of them.
+    const auto aufbewahrt = [&](const fs::path& datei, const std::string& alt, bool verknuepft) {
+        return [&, datei, alt, verknuepft] {
+            EXPECT_EQ(datei_inhalt(datei), neu);
+            EXPECT_EQ(datei_inhalt(datei.string() + ".alt"), alt);
+            EXPECT_EQ(inode(datei.string() + ".alt") == alte_inode, verknuepft);
+        };
+    };
+    const auto bleibt_verweis = [&](const fs::path& auf) {
+        return [&, auf] {
+            EXPECT_EQ(fs::read_symlink(ini), auf);
+            EXPECT_EQ(namen(), std::set<std::string>{"zarnovek.ini"});
+        };
+    };
+    const struct Fall {
+        const char* name;
+        std::function<void()> anlegen;
+        std::string start, ende;  // the lines on standard error, without "zarnovek: " and the line end
+        bool gespeichert;
+        std::function<void()> pruefen;
+        bool ohne_links = false;  // the file system makes no hard links
+    } faelle[] = {
+        {"over 1 MiB", [&] { ablegen(ini, gross); },
+         "Die Datei " + ini_s +
+             " konnte nicht gelesen werden; beim Beenden wird eine neue geschrieben, die alte bleibt als " + ini_s +
+             ".alt erhalten.",
+         "Die bisherige Datei " + ini_s + " ist als " + ini_s + ".alt aufbewahrt.", true, aufbewahrt(ini, gross, true)},
+        {"a zero byte, on a file system without links", [&] { ablegen(ini, unlesbar); },
+         "Die Datei " + ini_s +
+             " konnte nicht gelesen werden; beim Beenden wird eine neue geschrieben, die alte bleibt als " + ini_s +
+             ".alt erhalten.",
+         "Die bisherige Datei " + ini_s + " ist als " + ini_s + ".alt aufbewahrt.", true,
+         aufbewahrt(ini, unlesbar, false), true},
+        {"all nine copies taken",
+         [&] {
+             ablegen(ini, unlesbar);
+             for (const char* n : {"", "2", "3", "4", "5", "6", "7", "8", "9"}) ablegen(ini_s + ".alt" + n, n);
+         },
+         "Die Datei " + ini_s +
+             " konnte nicht gelesen werden; die Optionen werden beim Beenden nicht gespeichert: die alte Datei " +
+             ini_s + " kann nicht aufbewahrt werden, denn .alt bis .alt9 gibt es schon.",
+         "", false,
+         [&] {
+             EXPECT_EQ(datei_inhalt(ini), unlesbar);
+             EXPECT_EQ(datei_inhalt(ini_s + ".alt"), "");
+             EXPECT_EQ(namen().size(), 10u);
+         }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(ini.c_str(), 0644), 0); },
+         nicht_gespeichert + "an der Stelle von " + ini_s + " steht eine Pipe, keine Datei.", "", false,
+         [&] {
+             EXPECT_TRUE(fs::is_fifo(ini));
+             EXPECT_EQ(namen(), std::set<std::string>{"zarnovek.ini"});
+         }},
+        {"a folder", [&] { fs::create_directories(ini / "darin"); },
+         nicht_gespeichert + "an der Stelle von " + ini_s + " steht ein Ordner, keine Datei.", "", false,
+         [&] { EXPECT_TRUE(fs::is_directory(ini / "darin")); }},
+        {"a link to a file",
+         [&] { ablegen(ziel, "[EIGENES]\nx=1\n"), fs::create_symlink("../anderswo/mein.ini", ini); }, "", "", true,
+         [&] {
+             bleibt_verweis("../anderswo/mein.ini")();
+             EXPECT_EQ(datei_inhalt(ziel), "[EIGENES]\nx=1\n\r\n" + neu);
+         }},
+        {"a link to nothing", [&] { fs::create_symlink("../anderswo/mein.ini", ini); },
+         "Der Verweis " + ini_s + " zeigt auf " + ziel_s +
+             ", das es nicht gibt; beim Beenden werden die Optionen dort angelegt.",
+         "", true,
+         [&] {
+             bleibt_verweis("../anderswo/mein.ini")();
+             EXPECT_EQ(datei_inhalt(ziel), neu);
+         }},
+        {"a link to an unreadable file", [&] { ablegen(ziel, unlesbar), fs::create_symlink(ziel, ini); },
+         "Die Datei " + ziel_s + " (Ziel des Verweises " + ini_s +
+             ") konnte nicht gelesen werden; beim Beenden wird eine neue geschrieben, die alte bleibt als " + ziel_s +
+             ".alt erhalten.",
+         "Die bisherige Datei " + ziel_s + " ist als " + ziel_s + ".alt aufbewahrt.", true,
+         [&] {
+             bleibt_verweis(ziel)();
+             aufbewahrt(ziel, unlesbar, true)();
+         }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", ini); },
+         nicht_gespeichert + "an der Stelle von /dev/null steht ein Ger\xC3\xA4t, keine Datei.", "", false,
+         bleibt_verweis("/dev/null")},
+        {"links in a circle", [&] { fs::create_symlink("zarnovek.ini", ini); },
+         nicht_gespeichert + "die Verweise ab " + ini_s + " f\xC3\xBChren im Kreis.", "", false,
+         bleibt_verweis("zarnovek.ini")},
+        {"a link into a missing folder", [&] { fs::create_symlink("../fehlt/mein.ini", ini); },
+         nicht_gespeichert + "der Verweis " + ini_s + " f\xC3\xBChrt in den Ordner " + (basis_ / "fehlt").string() +
+             ", den es nicht gibt.",
+         "", false, bleibt_verweis("../fehlt/mein.ini")},
+    };
+    const auto zeile = [](const std::string& text) { return text.empty() ? text : "zarnovek: " + text + "\n"; };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(user);
+        fs::remove_all(anderswo);
+        fs::create_directories(user);
+        fs::create_directories(anderswo);
+        f.anlegen();
+        alte_inode = inode(ini);
+        platform::game_files().set_fault_seam([&f](platform::FileStep schritt, std::string_view) {
+            return f.ohne_links && schritt == platform::FileStep::link;
+        });
+        const auto gelesen = std::make_unique<Spieldaten>();
+        ::testing::internal::CaptureStderr();
+        const std::string absage = optionen_lesen(*gelesen, pfad());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), zeile(f.start));
+        gelesen->opt_fahrzeug = 0;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(optionen_schreiben(*gelesen, pfad(), absage), f.gespeichert);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), zeile(f.ende));
+        platform::game_files().set_fault_seam({});
+        f.pruefen();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(ini.string() + ".neu")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(ziel.string() + ".neu")));
+    }
+}
+
+// Where the end cannot do what the start said, it says why.
+TEST_F(Optionen_ini, TheEndSaysWhyItDidNotSaveWhereTheStartDidNotForeseeIt) {
+    const fs::path user = basis_ / "user", ini = user / "zarnovek.ini";
+    fs::create_directories(user);
+    std::ofstream(ini, std::ios::binary) << "[OPTIONEN]\r\nAudio=0\r\n";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(optionen_lesen(spiel, pfad()), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    platform::game_files().set_fault_seam(
+        [](platform::FileStep schritt, std::string_view) { return schritt == platform::FileStep::write; });
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(optionen_schreiben(spiel, pfad(), ""));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "zarnovek: Die Optionen wurden nicht gespeichert: die neue Datei " + ini.string() +
+                  ".neu konnte nicht geschrieben werden.\n");
+    platform::game_files().set_fault_seam({});
+    EXPECT_EQ(datei_inhalt(ini), "[OPTIONEN]\r\nAudio=0\r\n");
+
+    fs::remove(ini);
+    fs::create_directory(ini);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(optionen_schreiben(spiel, pfad(), ""));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "zarnovek: Die Optionen wurden nicht gespeichert: an der Stelle von " + ini.string() +
+                  " steht ein Ordner, keine Datei.\n");
 }
 
 TEST(Verzeichnistabelle, CdRowsUseTheDriveLetterAndTheRestTheProgramDirectory) {

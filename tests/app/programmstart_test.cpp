@@ -163,9 +163,10 @@ TEST_F(Programmstart, TheProgramRunsTheApplication) {
 }
 
 // A device or a huge file in place of the settings and the high scores: the start reads them as
-// missing (before, a device kept the start reading for good) and says the settings could not be read;
-// the end puts good settings in their place, keeping a huge file's bytes beside them, and says that
-// high scores the disk refuses could not be written.
+// missing (before, a device kept the start reading for good) and says what the end will do with the
+// settings: put good ones in place of a huge file, keeping its bytes beside them, or leave a link to a
+// device as it is and not save them. The end says that high scores the disk refuses could not be
+// written.
 class FremdeDateien : public Programmstart, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
@@ -191,8 +192,13 @@ TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(treiber.start([&app] { app.InitInstance(); }));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "zarnovek: Die Datei " + ini.string() +
-                  " konnte nicht gelesen werden; beim Beenden wird eine neue geschrieben, die alte bleibt erhalten.\n");
+              geraet_statt_datei
+                  ? "zarnovek: Die Optionen werden beim Beenden nicht gespeichert: an der Stelle von "
+                    "/dev/zero steht ein Ger\xC3\xA4t, keine Datei.\n"
+                  : "zarnovek: Die Datei " + ini.string() +
+                        " konnte nicht gelesen werden; beim Beenden wird eine neue geschrieben, die alte "
+                        "bleibt als " +
+                        ini.string() + ".alt erhalten.\n");
     EXPECT_TRUE(geraet.boxes().empty());
     ASSERT_NE(spieldaten, nullptr);
     EXPECT_EQ(spieldaten->opt_audio, 1) << "the default, as without a file";
@@ -210,11 +216,13 @@ TEST_P(FremdeDateien, InPlaceOfSettingsAndHighScoresCountAsMissing) {
               "zarnovek: Die Datei " + bestenliste.string() + " konnte nicht geschrieben werden.\n" + aufbewahrt);
     EXPECT_EQ(fs::is_symlink(bestenliste), geraet_statt_datei) << "the high scores stay as they were";
     if (!geraet_statt_datei) EXPECT_EQ(fs::file_size(bestenliste), 64u << 20);
-    EXPECT_FALSE(fs::is_symlink(ini));
-    alle_neun_optionen(ini_lesen(), "1");
-    // The huge file stays whole beside the new one; the device is no file to keep.
-    if (!geraet_statt_datei) EXPECT_EQ(fs::file_size(ini.string() + ".alt"), 64u << 20);
-    EXPECT_EQ(fs::exists(ini.string() + ".alt"), !geraet_statt_datei);
+    EXPECT_EQ(fs::is_symlink(ini), geraet_statt_datei);
+    EXPECT_EQ(fs::exists(fs::symlink_status(ini.string() + ".alt")), !geraet_statt_datei);
+    if (!geraet_statt_datei) {
+        alle_neun_optionen(ini_lesen(), "1");
+        // The huge file stays whole beside the new one.
+        EXPECT_EQ(fs::file_size(ini.string() + ".alt"), 64u << 20);
+    }
     EXPECT_FALSE(fs::exists(bestenliste.string() + ".neu"));
 }
 

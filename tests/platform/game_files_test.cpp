@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -253,7 +254,6 @@ TEST_F(GameFilesTest, TheFaultSeamFailsEachChangeAsTheDiskWould) {
     const std::pair<FileStep, std::function<bool()>> changes[] = {
         {FileStep::replace, [&] { return f.replace(draft, slot); }},
         {FileStep::remove, [&] { return f.remove(draft); }},
-        {FileStep::link, [&] { return f.link(slot, kept); }},
     };
     for (const auto& [step, change] : changes) {
         failing = step;
@@ -271,6 +271,116 @@ TEST_F(GameFilesTest, TheFaultSeamFailsEachChangeAsTheDiskWould) {
     EXPECT_TRUE(f.replace(kept, slot));
     EXPECT_EQ(host_text("user/save/0.lvl"), "old");
     EXPECT_FALSE(f.exists(kept));
+}
+
+// Where no hard link can be made (a file system without them, another user's file), the second name is
+// a copy with the file's bytes and permissions. It never takes a name that is there, not even that of a
+// link to nothing, and a copy that fails leaves nothing behind.
+TEST_F(GameFilesTest, ASecondNameIsACopyWhereNoLinkCanBeMade) {
+    put("user/save/0.lvl", "old");
+    const auto private_file = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(base_ / "user/save/0.lvl", private_file);
+    GameFiles f = files();
+    std::vector<FileStep> failing;
+    f.set_fault_seam([&](FileStep step, std::string_view) {
+        return std::find(failing.begin(), failing.end(), step) != failing.end();
+    });
+    const std::string slot = "C:\\ZARNOVEK\\save\\0.lvl", kept = "C:\\ZARNOVEK\\save\\0.alt";
+    const fs::path kept_host = base_ / "user/save/0.alt";
+
+    for (const FileStep step : {FileStep::create, FileStep::write, FileStep::close}) {
+        failing = {FileStep::link, step};
+        EXPECT_FALSE(f.link(slot, kept)) << static_cast<int>(step);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(kept_host))) << static_cast<int>(step);
+    }
+    failing = {FileStep::link};
+    ASSERT_TRUE(f.link(slot, kept));
+    EXPECT_EQ(host_text("user/save/0.alt"), "old");
+    EXPECT_EQ(fs::hard_link_count(base_ / "user/save/0.lvl"), 1u);
+    EXPECT_EQ(fs::status(kept_host).permissions(), private_file);
+
+    fs::remove(kept_host);
+    fs::create_symlink(base_ / "nowhere", kept_host);
+    for (const std::vector<FileStep>& fails : {std::vector<FileStep>{}, std::vector{FileStep::link}}) {
+        failing = fails;
+        EXPECT_FALSE(f.link(slot, kept));
+    }
+    EXPECT_FALSE(fs::exists(base_ / "nowhere"));
+    EXPECT_TRUE(fs::is_symlink(kept_host));
+}
+
+// A temporary is made anew: a link at its name is removed, never followed, so the file it leads to
+// keeps its bytes and a link to nothing makes no file; an earlier temporary goes whole. A folder at the
+// name stays, and the open fails.
+TEST_F(GameFilesTest, ATemporaryIsMadeAnewAndNeverWrittenThroughALinkAtItsName) {
+    put("victim.txt", "victim");
+    put("user/save/1.lvl.tmp", "an earlier temporary, longer than the new one");
+    fs::create_symlink(base_ / "victim.txt", base_ / "user/save/0.lvl.tmp");
+    fs::create_symlink(base_ / "nowhere.txt", base_ / "user/save/2.lvl.tmp");
+    fs::create_directories(base_ / "user/save/3.lvl.tmp");
+    const GameFiles f = files();
+    for (const std::string name : {"0.lvl.tmp", "1.lvl.tmp", "2.lvl.tmp"}) {
+        auto file = f.open("C:\\ZARNOVEK\\save\\" + name, OpenMode::create_new);
+        ASSERT_NE(file, nullptr) << name;
+        EXPECT_TRUE(file->write_text("new") && file->close());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(base_ / "user/save" / name))) << name;
+        EXPECT_EQ(host_text("user/save/" + name), "new") << name;
+    }
+    EXPECT_EQ(host_text("victim.txt"), "victim");
+    EXPECT_FALSE(fs::exists(base_ / "nowhere.txt"));
+    EXPECT_EQ(f.open("C:\\ZARNOVEK\\save\\3.lvl.tmp", OpenMode::create_new), nullptr);
+    EXPECT_TRUE(fs::is_directory(base_ / "user/save/3.lvl.tmp"));
+}
+
+// What a rewrite meets at a name: what is there, or what is at the end of the links there, wherever that
+// lies.
+TEST_F(GameFilesTest, ARewriteReachesWhatIsAtTheEndOfTheLinksAtTheName) {
+    using Kind = RewriteTarget::Kind;
+    put("elsewhere/settings.ini", "");
+    put("user/plain.ini", "");
+    fs::create_directories(base_ / "user/folder");
+    ASSERT_EQ(::mkfifo((base_ / "user/pipe").c_str(), 0644), 0);
+    const std::pair<const char*, fs::path> links[] = {
+        {"direct", "../elsewhere/settings.ini"},
+        {"chain", "direct"},
+        {"to_nothing", base_ / "elsewhere/new.ini"},
+        {"no_folder", "../gone/new.ini"},
+        {"circle", "circle2"},
+        {"circle2", "circle"},
+        {"device", "/dev/null"},
+        {"to_pipe", "pipe"},
+    };
+    for (const auto& [name, to] : links) fs::create_symlink(to, base_ / "user" / name);
+    const struct {
+        const char* name;
+        Kind kind;
+        fs::path host;  // below the test's folder, or absolute
+        bool linked;
+    } cases[] = {
+        {"plain.ini", Kind::file, "user/plain.ini", false},
+        {"new.ini", Kind::missing, "user/new.ini", false},
+        {"sub/new.ini", Kind::missing, "user/sub/new.ini", false},
+        {"folder", Kind::folder, "user/folder", false},
+        {"pipe", Kind::pipe, "user/pipe", false},
+        {"direct", Kind::file, "elsewhere/settings.ini", true},
+        {"chain", Kind::file, "elsewhere/settings.ini", true},
+        {"to_nothing", Kind::missing, "elsewhere/new.ini", true},
+        {"no_folder", Kind::no_folder, "gone/new.ini", true},
+        {"circle", Kind::endless, {}, true},
+        {"to_pipe", Kind::pipe, "user/pipe", true},
+        {"device", Kind::device, "/dev/null", true},
+    };
+    const GameFiles f = files();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto target = f.rewrite_target(std::string("C:\\ZARNOVEK\\") + c.name);
+        ASSERT_TRUE(target.has_value());
+        EXPECT_EQ(target->kind(), c.kind);
+        if (!c.host.empty()) EXPECT_EQ(target->host().lexically_normal(), base_ / c.host);
+        EXPECT_EQ(target->link(), c.linked ? std::optional(base_ / "user" / c.name) : std::nullopt);
+    }
+    EXPECT_EQ(f.rewrite_target("C:\\ZARNOVEK\\..\\x.ini"), std::nullopt);
+    EXPECT_EQ(f.rewrite_target("D:\\x.ini"), std::nullopt);
 }
 
 TEST_F(GameFilesTest, InUserFolderSeesTheUserLayerOnly) {

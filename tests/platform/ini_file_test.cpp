@@ -201,7 +201,8 @@ TEST_F(IniFileTest, NineKeysWrittenInOneGoKeepTheRestOfTheFile) {
     value = 0;
     for (const char* key : keys) EXPECT_EQ(ini::read_int(files, ini, "OPTIONEN", key, -1), value++) << key;
     EXPECT_EQ(ini::read_int(files, ini, "INSTALL", "Installation", 0), 1);
-    const std::string text = user_text("ZARNOVEK.INI");  // the installed name, copied into the user layer
+    const std::string text = user_text("zarnovek.ini");
+    ASSERT_NE(text.find("Installation=1"), std::string::npos);
     EXPECT_EQ(text.find("[OPTIONEN]"), std::string::npos);  // no second section
     EXPECT_EQ(text.find("Scrollspeed"), text.rfind("Scrollspeed"));
     EXPECT_FALSE(fs::exists(base_ / "user" / "zarnovek.ini.neu"));
@@ -218,6 +219,46 @@ TEST_F(IniFileTest, AFailedCloseKeepsTheOldFile) {
     EXPECT_FALSE(fs::exists(base_ / "user" / "zarnovek.ini.neu"));
 }
 
+// A link at the settings' name stays a link: the file it leads to is rewritten in its own folder, its old
+// bytes kept beside it when it could not be read, and a link to nothing gets its file. Links planted at
+// the temporaries' names, beside the link and beside its file, are never written through.
+TEST_F(IniFileTest, ALinkAtTheNameStaysAndTheFileItLeadsToIsRewritten) {
+    const fs::path user = base_ / "user", elsewhere = base_ / "elsewhere", mine = elsewhere / "mine.ini";
+    fs::create_directories(user);
+    fs::create_directories(elsewhere);
+    const auto text = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::ofstream(base_ / "victim", std::ios::binary) << "victim";
+    fs::create_symlink("../elsewhere/mine.ini", user / "zarnovek.ini");
+    fs::create_symlink(base_ / "victim", user / "zarnovek.ini.neu");
+    fs::create_symlink(base_ / "victim", elsewhere / "mine.ini.neu");
+    GameFiles files(FileRoots{base_ / "install", user, std::nullopt});
+    const std::string ini = join_path(GameFiles::program_directory(), "zarnovek.ini");
+    const ini::Entry audio_off[] = {{"Audio", "0"}};
+
+    ASSERT_TRUE(ini::write_strings(files, ini, "OPTIONEN", audio_off));
+    EXPECT_EQ(text(mine), "[OPTIONEN]\r\nAudio=0\r\n");
+
+    std::ofstream(mine, std::ios::binary) << "[EIGENES]\nx=1\n";
+    ASSERT_TRUE(ini::write_strings(files, ini, "OPTIONEN", audio_off));
+    EXPECT_EQ(text(mine), "[EIGENES]\nx=1\n\r\n[OPTIONEN]\r\nAudio=0\r\n");
+
+    const std::string unreadable("[OPTIONEN]\r\nAudio=1\r\n\0", 23);
+    std::ofstream(mine, std::ios::binary) << unreadable;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(ini::write_strings(files, ini, "OPTIONEN", audio_off, true));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "zarnovek: Die bisherige Datei " + mine.string() + " ist als " + mine.string() + ".alt aufbewahrt.\n");
+    EXPECT_EQ(text(mine), "[OPTIONEN]\r\nAudio=0\r\n");
+    EXPECT_EQ(text(elsewhere / "mine.ini.alt"), unreadable);
+
+    EXPECT_EQ(fs::read_symlink(user / "zarnovek.ini"), "../elsewhere/mine.ini");
+    EXPECT_EQ(text(base_ / "victim"), "victim");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere / "mine.ini.neu")));
+}
+
 // A file whose read ends before its size says (as after an I/O error; a kernel attribute file, which
 // says 4096 bytes and holds a few, stands in for one) is unreadable, not a shorter file a write would cut.
 TEST_F(IniFileTest, AReadThatEndsEarlyIsNotTakenForAShorterFile) {
@@ -231,11 +272,9 @@ TEST_F(IniFileTest, AReadThatEndsEarlyIsNotTakenForAShorterFile) {
     const ini::Entry audio_off[] = {{"Audio", "0"}};
     EXPECT_TRUE(ini::unreadable(files, ini));
     EXPECT_FALSE(ini::write_strings(files, ini, "OPTIONEN", audio_off));
-    ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(ini::write_strings(files, ini, "OPTIONEN", audio_off, true));
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(user_text("zarnovek.ini"), "[OPTIONEN]\r\nAudio=0\r\n");
-    EXPECT_EQ(fs::read_symlink(base_ / "user" / "zarnovek.ini.alt", ec), kurz);
+    // The file the link leads to is rewritten where it is, which the kernel's folder does not allow.
+    EXPECT_FALSE(ini::write_strings(files, ini, "OPTIONEN", audio_off, true));
+    EXPECT_EQ(fs::read_symlink(base_ / "user" / "zarnovek.ini", ec), kurz);
 }
 
 }  // namespace

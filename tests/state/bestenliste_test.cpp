@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/core/game_files.h"
@@ -121,6 +123,19 @@ TEST_F(Bestenliste_datei, FirstStartShowsDefaultsAndExitWritesTheFile) {
     daten().bestenliste_laden();
     EXPECT_EQ(daten().bestenliste[0].name_text(), "Spieler 1");
     EXPECT_EQ(daten().bestenliste[0].punkte, 77);
+}
+
+// A link planted at the name of the list's temporary is removed, never written through.
+TEST_F(Bestenliste_datei, ALinkAtTheTemporarysNameIsNeverWrittenThrough) {
+    std::ofstream(basis_ / "opfer", std::ios::binary) << "victim";
+    fs::create_directories(basis_ / "user" / "save");
+    fs::create_symlink(basis_ / "opfer", basis_ / "user" / "save" / "best.sav.neu");
+    daten().bestenliste[0].punkte = 77;
+    ASSERT_TRUE(daten().bestenliste_speichern());
+    std::ifstream opfer(basis_ / "opfer", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(opfer), std::istreambuf_iterator<char>()), "victim");
+    EXPECT_EQ(fs::file_size(basis_ / "user" / "save" / "best.sav"), bestenliste_dateigroesse);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(basis_ / "user" / "save" / "best.sav.neu")));
 }
 
 TEST_F(Bestenliste_datei, AFailedWriteKeepsTheOldFileAndSaysSo) {

@@ -124,10 +124,48 @@ TEST_F(Spielstaende, AFaultAtAnyStepLeavesTheOldSlotOrTheNewOneWhole) {
                 EXPECT_TRUE(dateien().empty());
                 EXPECT_EQ(boxen.size(), 1u);
             }
-            // Only the last clean-up may fail without failing the save.
-            EXPECT_EQ(ergebnis == Speicherergebnis::gespeichert, schritte[fehler] == "remove 4.lvl.alt");
+            // Only the last clean-up may fail without failing the save; where no link can be made, the
+            // old level's second name is a copy.
+            EXPECT_EQ(ergebnis == Speicherergebnis::gespeichert,
+                      schritte[fehler] == "remove 4.lvl.alt" || schritte[fehler] == "link 4.lvl.alt");
         }
     }
+
+    // Without a link and without a copy, the old slot stays as it was.
+    slot_anlegen(true);
+    boxen.clear();
+    platform::game_files().set_fault_seam([](platform::FileStep schritt, std::string_view pfad) {
+        return pfad.ends_with("4.lvl.alt") &&
+               (schritt == platform::FileStep::link || schritt == platform::FileStep::create);
+    });
+    EXPECT_EQ(spielstand_speichern(4, "Neu"), Speicherergebnis::schreibfehler);
+    EXPECT_EQ(ordner->inhalt("user/save/4.lvl"), std::string(alt.begin(), alt.end()));
+    EXPECT_EQ(dateien(), (std::set<std::string>{"4.dir", "4.lvl"}));
+    EXPECT_EQ(boxen.size(), 1u);
+}
+
+// Links planted at the names of a save's temporaries are removed, never written through: the save lands
+// in its slot, and the file they lead to keeps its bytes. The same for the autosave's write in the
+// background.
+TEST_F(Spielstaende, ALinkAtATemporarysNameIsNeverWrittenThrough) {
+    platform::DrivenClock uhr{0, 0};
+    platform::HeadlessDevice geraet{uhr};
+    platform::Platform plattform{geraet, uhr, {640, 480}};
+    ordner->ablegen("opfer", "victim");
+    for (const char* name : {"2.lvl.tmp", "2.dir.tmp", "autosave.lvl.tmp"})
+        fs::create_symlink(ordner->host("opfer"), ordner->host(std::string("user/save/") + name));
+    spiel().jahr = 1971;
+    ASSERT_EQ(spielstand_speichern(2, "Lager"), Speicherergebnis::gespeichert);
+    autosave_speichern();
+    platform::background_work().finish();
+    EXPECT_EQ(ordner->inhalt("opfer"), "victim");
+    EXPECT_EQ(ordner->inhalt("user/save/2.dir"), "Lager");
+    spiel().jahr = 1990;
+    ASSERT_EQ(spielstand_laden(2), Ladeergebnis::geladen);
+    EXPECT_EQ(spiel().jahr, 1971);
+    ASSERT_EQ(level_laden(autosave_pfad(), Ladeart::spielstand), Ladeergebnis::geladen);
+    EXPECT_EQ(spiel().jahr, 1971);
+    EXPECT_TRUE(boxen.empty());
 }
 
 // In the game (with its platform) the yearly save takes its bytes at once and leaves the file to the

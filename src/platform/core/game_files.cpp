@@ -228,9 +228,9 @@ std::optional<fs::path> resolve_for_write(const fs::path& root, const std::vecto
     return at;
 }
 
-std::unique_ptr<File> open_fd(const fs::path& path, int flags, bool devices) {
+std::unique_ptr<File> open_fd(const fs::path& path, int flags, bool devices, mode_t permissions = 0666) {
     // Opened without waiting: a named pipe in a file's place would otherwise hold the program up for good.
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, permissions);
     if (fd < 0) return nullptr;
     struct stat st {};
     // A device in a game file's place would feed its reader without end.
@@ -248,9 +248,19 @@ std::unique_ptr<GameFiles>& installed() {
     return files;
 }
 
+// A file made at `path` where nothing has the name: an existing name, a link too, makes it fail.
+std::unique_ptr<File> new_file(const fs::path& path, mode_t permissions = 0666) {
+    return open_fd(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, false, permissions);
+}
+
 std::unique_ptr<File> open_path(const fs::path& path, OpenMode mode, bool devices) {
     if (path.empty()) return nullptr;
     if (mode == OpenMode::read) return open_fd(path, O_RDONLY, devices);
+    if (mode == OpenMode::create_new) {
+        // unlink does not follow a link; a folder at the name stays, and the open fails.
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) return nullptr;
+        return new_file(path);
+    }
     struct stat st {};
     const bool present = ::stat(path.c_str(), &st) == 0;
     if (present && !has_write_permission(st)) return nullptr;
@@ -333,7 +343,11 @@ std::unique_ptr<File> GameFiles::open(std::string_view path, OpenMode mode) cons
         host = resolve_for_write(roots_.user, parsed->components, true);
     }
     auto file = host ? open_path(*host, mode, false) : nullptr;
-    if (!file || mode == OpenMode::read || !fault_seam_) return file;
+    return mode == OpenMode::read ? std::move(file) : seamed(std::move(file), path);
+}
+
+std::unique_ptr<File> GameFiles::seamed(std::unique_ptr<File> file, std::string_view path) const {
+    if (!file || !fault_seam_) return file;
     return std::make_unique<SeamedFile>(std::move(file), fault_seam_, path);
 }
 
@@ -362,20 +376,137 @@ bool GameFiles::remove(std::string_view path) const {
 }
 
 bool GameFiles::replace(std::string_view from, std::string_view to) const {
-    return between_user_files(from, to, FileStep::replace, ::rename);
+    const auto files = user_pair(from, to);
+    return files && !fails(FileStep::replace, to) && ::rename(files->first.c_str(), files->second.c_str()) == 0;
 }
 
 bool GameFiles::link(std::string_view from, std::string_view to) const {
-    return between_user_files(from, to, FileStep::link, ::link);
+    const auto files = user_pair(from, to);
+    return files && second_name(files->first, files->second, to);
 }
 
-bool GameFiles::between_user_files(std::string_view from, std::string_view to, FileStep step,
-                                   int (*call)(const char*, const char*)) const {
-    const auto source = user_file(from);
+std::optional<std::pair<fs::path, fs::path>> GameFiles::user_pair(std::string_view from, std::string_view to) const {
+    auto source = user_file(from);
     const auto parsed_to = parse(to, cd_drive_letter(), has_cd());
-    if (!source || !parsed_to || parsed_to->area != Area::program || fails(step, to)) return false;
-    const auto target = resolve_for_write(roots_.user, parsed_to->components, true);
-    return target && call(source->c_str(), target->c_str()) == 0;
+    if (!source || !parsed_to || parsed_to->area != Area::program) return std::nullopt;
+    auto target = resolve_for_write(roots_.user, parsed_to->components, true);
+    if (!target) return std::nullopt;
+    return std::pair{std::move(*source), std::move(*target)};
+}
+
+bool GameFiles::second_name(const fs::path& file, const fs::path& name, std::string_view path) const {
+    if (!fails(FileStep::link, path) && ::link(file.c_str(), name.c_str()) == 0) return true;
+    // No hard link here (a file system without them, another user's file under the kernel's protection
+    // of links, too many links): the bytes are copied, with the file's permissions. Never over anything
+    // at the name.
+    struct stat st {};
+    auto from = ::stat(file.c_str(), &st) == 0 ? open_fd(file, O_RDONLY, false) : nullptr;
+    if (!from || fails(FileStep::create, path)) return false;
+    auto to = seamed(new_file(name, st.st_mode & 0777), path);
+    if (!to) return false;
+    std::vector<char> buffer(size_t{1} << 16);
+    int64_t copied = 0;
+    bool whole = true;
+    while (whole) {
+        const size_t got = from->read(buffer.data(), buffer.size());
+        if (got == 0) break;
+        whole = to->write(buffer.data(), got) == got;
+        copied += static_cast<int64_t>(got);
+    }
+    whole = whole && copied == from->size() && to->close();
+    if (!whole) ::unlink(name.c_str());
+    return whole;
+}
+
+std::optional<RewriteTarget> GameFiles::rewrite_target(std::string_view path) const {
+    const auto parsed = parse(path, cd_drive_letter(), has_cd());
+    if (!parsed || parsed->area != Area::program) return std::nullopt;
+    const auto name = resolve_for_write(roots_.user, parsed->components, false);
+    if (!name) return std::nullopt;
+    RewriteTarget target(*this, path);
+    using Kind = RewriteTarget::Kind;
+    // As many links in a row as the kernel follows.
+    constexpr int most_links = 40;
+    fs::path at = *name;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            // The user folder's own folders are made with the file; a link's end needs its folder.
+            std::error_code ec;
+            target.kind_ = errno == ELOOP                                            ? Kind::endless
+                           : !target.link_ || fs::is_directory(at.parent_path(), ec) ? Kind::missing
+                                                                                     : Kind::no_folder;
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            target.kind_ = S_ISREG(st.st_mode)    ? Kind::file
+                           : S_ISDIR(st.st_mode)  ? Kind::folder
+                           : S_ISFIFO(st.st_mode) ? Kind::pipe
+                           : S_ISSOCK(st.st_mode) ? Kind::socket
+                                                  : Kind::device;
+            break;
+        }
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec || links == most_links) {
+            target.kind_ = Kind::endless;
+            break;
+        }
+        if (!target.link_) target.link_ = *name;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    // Named in messages as the system would name it, without the steps up of a relative link.
+    if (target.link_) {
+        std::error_code ec;
+        const fs::path folder = fs::weakly_canonical(at.parent_path(), ec);
+        if (!ec) at = folder / at.filename();
+    }
+    target.host_ = std::move(at);
+    return target;
+}
+
+// ---------------------------------------------------------------- RewriteTarget
+
+fs::path RewriteTarget::beside(std::string_view ending) const {
+    fs::path name = host_;
+    name += std::string(ending);
+    return name;
+}
+
+bool RewriteTarget::taken(std::string_view ending) const {
+    return find_entry(host_.parent_path(), beside(ending).filename().string()).has_value();
+}
+
+bool RewriteTarget::folder_writable() const {
+    // The user folder's folders that are not there yet are made in the nearest one that is.
+    fs::path folder = host_.parent_path();
+    std::error_code ec;
+    while (!link_ && !fs::exists(folder, ec) && folder.has_relative_path()) folder = folder.parent_path();
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool RewriteTarget::keepable() const {
+    struct stat st {};
+    return open_fd(host_, O_RDONLY, false) != nullptr || (::stat(host_.c_str(), &st) == 0 && st.st_uid == ::geteuid());
+}
+
+std::unique_ptr<File> RewriteTarget::create(std::string_view ending) const {
+    if (files_->fails(FileStep::create, seam_path(ending))) return nullptr;
+    std::error_code ec;
+    if (!link_) fs::create_directories(host_.parent_path(), ec);
+    return files_->seamed(open_path(beside(ending), OpenMode::create_new, false), seam_path(ending));
+}
+
+bool RewriteTarget::keep_as(std::string_view ending) const {
+    return files_->second_name(host_, beside(ending), seam_path(ending));
+}
+
+bool RewriteTarget::replace_by(std::string_view ending) const {
+    return !files_->fails(FileStep::replace, path_) && ::rename(beside(ending).c_str(), host_.c_str()) == 0;
+}
+
+bool RewriteTarget::remove(std::string_view ending) const {
+    return !files_->fails(FileStep::remove, seam_path(ending)) && ::unlink(beside(ending).c_str()) == 0;
 }
 
 std::vector<std::string> GameFiles::list(std::string_view directory) const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/read_limits.h"
@@ -20,6 +21,9 @@ enum class OpenMode {
     read,        // existing file, reading only
     read_write,  // existing file, reading and writing; fails on a read-only file
     create,      // create or truncate, reading and writing
+    // A new file, reading and writing, for the temporary that a replace then moves into place: whatever
+    // has the name (an earlier temporary, a link) is removed first, never followed or written into.
+    create_new,
 };
 
 class File {
@@ -43,7 +47,8 @@ public:
 // A change to the user folder, as the fault seam sees it.
 enum class FileStep { create, write, replace, remove, link, close };
 // Asked before each change with the virtual path it concerns; true makes that step fail as a failing
-// disk would (a write then takes nothing, a close loses what was written). How tests reach every step of a save.
+// disk would (a write then takes nothing, a close loses what was written; a link fails as on a file
+// system without links, so a copy is made). How tests reach every step of a save.
 using FaultSeam = std::function<bool(FileStep step, std::string_view path)>;
 
 struct FileRoots {
@@ -52,6 +57,56 @@ struct FileRoots {
     std::optional<std::filesystem::path> cd;  // the whole CD: a copy holding its `zarnovek` folder
     // The CD's `zarnovek` folder alone ("D:\zarnovek\fx" is <this>/fx); it wins over `cd` there.
     std::optional<std::filesystem::path> cd_game_folder{};
+};
+
+class GameFiles;
+
+// A user folder's file as a rewrite reaches it, and the names beside it (the rewrite's temporary, copies
+// of the old file). With a symbolic link at the file's name (or links in a row), that is the file at
+// the links' end and the names beside it, wherever it lies: the rewrite leaves the link a link, and the
+// file it leads to gets the new bytes. The fault seam sees the file's virtual path with the same ending.
+class RewriteTarget {
+public:
+    enum class Kind {
+        missing,  // nothing there yet: the rewrite creates the file
+        file,
+        folder,
+        pipe,
+        device,
+        socket,
+        endless,    // links in a circle, or more in a row than the system follows
+        no_folder,  // a link into a folder that is not there
+    };
+    Kind kind() const { return kind_; }
+    // The file rewritten, and the link at the name when it is reached through one.
+    const std::filesystem::path& host() const { return host_; }
+    const std::optional<std::filesystem::path>& link() const { return link_; }
+    std::filesystem::path beside(std::string_view ending) const;
+
+    // Whether something has the name beside, in any letter case.
+    bool taken(std::string_view ending) const;
+    // Whether the rewrite may create files in the file's folder.
+    bool folder_writable() const;
+    // Whether keep_as can give the file a second name: a link needs a file the player owns (the kernel
+    // protects the links of other users' files), a copy one he may read.
+    bool keepable() const;
+
+    // The steps of a rewrite on the names beside, as open(create_new), link, replace and remove take them.
+    std::unique_ptr<File> create(std::string_view ending) const;
+    bool keep_as(std::string_view ending) const;
+    bool replace_by(std::string_view ending) const;
+    bool remove(std::string_view ending) const;
+
+private:
+    friend class GameFiles;
+    RewriteTarget(const GameFiles& files, std::string_view path) : files_(&files), path_(path) {}
+    std::string seam_path(std::string_view ending) const { return path_ + std::string(ending); }
+
+    const GameFiles* files_;
+    std::string path_;
+    Kind kind_ = Kind::missing;
+    std::filesystem::path host_;
+    std::optional<std::filesystem::path> link_;
 };
 
 class GameFiles {
@@ -83,8 +138,11 @@ public:
     // Replaces `to` by `from` in one step (both in the user folder): the safe end of a save.
     bool replace(std::string_view from, std::string_view to) const;
     // Gives the user folder's file `from` the second name `to` (which must not exist), so that a later
-    // replace of `from` can be undone by replace(to, from).
+    // replace of `from` can be undone by replace(to, from): a hard link, or a copy of its bytes where no
+    // link can be made.
     bool link(std::string_view from, std::string_view to) const;
+    // The user folder's file at `path` as a rewrite reaches it; none when the path is refused.
+    std::optional<RewriteTarget> rewrite_target(std::string_view path) const;
     // Names (not paths) of the files in a virtual directory, both layers merged, sorted.
     std::vector<std::string> list(std::string_view directory) const;
 
@@ -99,12 +157,17 @@ public:
     void set_fault_seam(FaultSeam seam) { fault_seam_ = std::move(seam); }
 
 private:
+    friend class RewriteTarget;
     bool fails(FileStep step, std::string_view path) const { return fault_seam_ && fault_seam_(step, path); }
+    // A file opened for writing, its changes under the fault seam as `path`'s.
+    std::unique_ptr<File> seamed(std::unique_ptr<File> file, std::string_view path) const;
     // The user layer's regular file at a path of the program directory.
     std::optional<std::filesystem::path> user_file(std::string_view path) const;
-    // The system call `call` on the user folder's file `from` and the user folder's path `to`.
-    bool between_user_files(std::string_view from, std::string_view to, FileStep step,
-                            int (*call)(const char*, const char*)) const;
+    // The host paths of the user folder's file `from` and the user folder's path `to` (its folders made).
+    std::optional<std::pair<std::filesystem::path, std::filesystem::path>> user_pair(std::string_view from,
+                                                                                     std::string_view to) const;
+    // `name` (the virtual `path`) as a second name of `file`: see link.
+    bool second_name(const std::filesystem::path& file, const std::filesystem::path& name, std::string_view path) const;
 
     FileRoots roots_;
     FaultSeam fault_seam_;

@@ -203,26 +203,87 @@ std::optional<Lines> fitted(Lines lines, std::string_view section, std::span<con
     return out;
 }
 
-// A file's host path for a message.
-std::string shown(const GameFiles& files, std::string_view path) {
-    const auto host = files.host_path_for_write(path);
-    return host ? host->string() : std::string(path);
+constexpr std::string_view temporary = ".neu";
+
+// The names a copy of an old file takes: ".alt", then ".alt2" to ".alt9".
+constexpr int most_copies = 9;
+std::string copy_ending(int n) { return ".alt" + (n > 1 ? std::to_string(n) : std::string()); }
+
+// What write_strings does, found before it changes anything.
+struct Plan {
+    std::optional<RewriteTarget> target;
+    std::string text;
+    std::optional<std::string> copy;  // the ending the old bytes are kept under
+    std::string unreadable;           // the host path of a file there that cannot be read
+    std::string refusal;              // why nothing is written
+};
+
+// Why nothing can be written at the target, for what is in its place.
+std::string misplaced(const RewriteTarget& target) {
+    using Kind = RewriteTarget::Kind;
+    const std::string file = target.host().string();
+    const std::string link = target.link() ? target.link()->string() : file;
+    switch (target.kind()) {
+    case Kind::missing:
+    case Kind::file: return {};
+    case Kind::endless: return "die Verweise ab " + link + " f\xC3\xBChren im Kreis";
+    case Kind::no_folder:
+        return "der Verweis " + link + " f\xC3\xBChrt in den Ordner " + target.host().parent_path().string() +
+               ", den es nicht gibt";
+    case Kind::folder: return "an der Stelle von " + file + " steht ein Ordner, keine Datei";
+    case Kind::pipe: return "an der Stelle von " + file + " steht eine Pipe, keine Datei";
+    case Kind::device: return "an der Stelle von " + file + " steht ein Ger\xC3\xA4t, keine Datei";
+    case Kind::socket: return "an der Stelle von " + file + " steht ein Socket, keine Datei";
+    }
+    return {};
 }
 
-// The second name of a file the game replaces without all of its lines: the file's own with ".alt",
-// else the first free of ".alt2" to ".alt9". A name in use is never taken over, so an earlier copy
-// stays as it was; with all of them in use the file is not replaced.
-std::optional<std::string> kept_aside(const GameFiles& files, std::string_view path) {
-    constexpr int most_copies = 9;
-    for (int n = 1; n <= most_copies; ++n) {
-        std::string copy = std::string(path) + ".alt" + (n > 1 ? std::to_string(n) : std::string());
-        if (files.exists(copy)) continue;
-        if (!files.link(path, copy)) return std::nullopt;
-        return copy;
+Plan plan(const GameFiles& files, std::string_view path, std::string_view section, std::span<const Entry> entries,
+          bool replace_unreadable) {
+    using Kind = RewriteTarget::Kind;
+    Plan p;
+    p.target = files.rewrite_target(path);
+    if (!p.target) {
+        p.refusal = std::string(path) + " liegt nicht im Ordner der Einstellungen";
+        return p;
     }
-    std::fprintf(stderr, "zarnovek: Die Datei %s wird nicht ersetzt, denn .alt bis .alt%d gibt es schon.\n",
-                 shown(files, path).c_str(), most_copies);
-    return std::nullopt;
+    const RewriteTarget& target = *p.target;
+    p.refusal = misplaced(target);
+    if (!p.refusal.empty()) return p;
+    const auto old_content = read_file(files, path);
+    // A link to nothing holds nothing to read; a name the user folder does not have is read from the
+    // installed files.
+    if (!old_content && files.exists(path) && !(target.kind() == Kind::missing && target.link())) {
+        const auto read_from = files.host_path_for_read(path);
+        p.unreadable = target.kind() == Kind::file ? target.host().string() : read_from ? read_from->string() : "";
+    }
+    if (!p.unreadable.empty() && !replace_unreadable) {
+        p.refusal = "die Datei " + p.unreadable + " kann nicht gelesen werden";
+        return p;
+    }
+    const auto content = with_values(old_content.value_or(std::string()), section, entries,
+                                     static_cast<size_t>(read_limit(FileKind::ini)));
+    if (!content) {
+        p.refusal = "die Eintr\xC3\xA4ge allein sind zu lang f\xC3\xBCr eine Einstellungsdatei";
+        return p;
+    }
+    p.text = content->text;
+    if (!target.folder_writable()) {
+        p.refusal = "der Ordner " + target.host().parent_path().string() + " kann nicht beschrieben werden";
+        return p;
+    }
+    // A file the new one does not hold whole keeps every byte under a second name; an installed file
+    // stays where it is anyway.
+    if ((p.unreadable.empty() && !content->lines_dropped) || target.kind() != Kind::file) return p;
+    const std::string old_file = "die alte Datei " + target.host().string() + " kann nicht aufbewahrt werden, denn ";
+    if (!target.keepable()) {
+        p.refusal = old_file + "sie darf weder gelesen noch verkn\xC3\xBCpft werden";
+        return p;
+    }
+    for (int n = 1; n <= most_copies && !p.copy; ++n)
+        if (!target.taken(copy_ending(n))) p.copy = copy_ending(n);
+    if (!p.copy) p.refusal = old_file + ".alt bis .alt" + std::to_string(most_copies) + " gibt es schon";
+    return p;
 }
 
 }  // namespace
@@ -299,30 +360,48 @@ int read_choice(const GameFiles& files, std::string_view path, std::string_view 
 
 bool unreadable(const GameFiles& files, std::string_view path) { return files.exists(path) && !read_file(files, path); }
 
+Outlook outlook(const GameFiles& files, std::string_view path, std::string_view section, std::span<const Entry> entries,
+                bool replace_unreadable) {
+    const Plan p = plan(files, path, section, entries, replace_unreadable);
+    Outlook o{.unreadable = p.unreadable, .refusal = p.refusal};
+    if (!p.target) return o;
+    o.file = p.target->host().string();
+    if (p.target->link()) o.link = p.target->link()->string();
+    o.new_file = p.target->kind() == RewriteTarget::Kind::missing;
+    if (p.copy) o.copy = p.target->beside(*p.copy).string();
+    return o;
+}
+
 bool write_strings(const GameFiles& files, std::string_view path, std::string_view section,
-                   std::span<const Entry> entries, bool replace_unreadable) {
-    const auto old_content = read_file(files, path);
-    const bool old_unreadable = !old_content && files.exists(path);
-    if (old_unreadable && !replace_unreadable) return false;
-    const auto content = with_values(old_content.value_or(std::string()), section, entries,
-                                     static_cast<size_t>(read_limit(FileKind::ini)));
-    if (!content) return false;
-    const std::string temporary = std::string(path) + ".neu";
+                   std::span<const Entry> entries, bool replace_unreadable, std::string* why) {
+    const Plan p = plan(files, path, section, entries, replace_unreadable);
+    const auto failed = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    if (!p.refusal.empty()) return failed(p.refusal);
+    const RewriteTarget& target = *p.target;
+    const std::string file = target.host().string();
     bool written = false;
-    if (auto file = files.open(temporary, OpenMode::create)) written = file->write_text(content->text) && file->close();
-    // The user folder's file keeps every byte under a second name when the new one will not hold all of
-    // its lines; an installed file stays where it is anyway.
-    const bool keep_old = (old_unreadable || content->lines_dropped) && files.in_user_folder(path);
-    const auto kept_as = written && keep_old ? kept_aside(files, path) : std::nullopt;
-    if (written && (!keep_old || kept_as) && files.replace(temporary, path)) {
-        if (kept_as)
-            std::fprintf(stderr, "zarnovek: Die bisherige Datei %s ist als %s aufbewahrt.\n",
-                         shown(files, path).c_str(), shown(files, *kept_as).c_str());
-        return true;
+    if (auto draft = target.create(temporary)) written = draft->write_text(p.text) && draft->close();
+    if (!written) {
+        target.remove(temporary);
+        return failed("die neue Datei " + target.beside(temporary).string() + " konnte nicht geschrieben werden");
     }
-    if (kept_as) files.remove(*kept_as);  // the old file is still in its place
-    files.remove(temporary);
-    return false;
+    if (p.copy && !target.keep_as(*p.copy)) {
+        target.remove(temporary);
+        return failed("die alte Datei " + file + " konnte nicht als " + target.beside(*p.copy).string() +
+                      " aufbewahrt werden");
+    }
+    if (!target.replace_by(temporary)) {
+        if (p.copy) target.remove(*p.copy);  // the old file is still in its place
+        target.remove(temporary);
+        return failed(file + " konnte nicht durch die neue Datei ersetzt werden");
+    }
+    if (p.copy)
+        std::fprintf(stderr, "zarnovek: Die bisherige Datei %s ist als %s aufbewahrt.\n", file.c_str(),
+                     target.beside(*p.copy).string().c_str());
+    return true;
 }
 
 }  // namespace platform::ini

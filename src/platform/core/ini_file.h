@@ -37,15 +37,32 @@ struct Entry {
     std::string text;
 };
 // Sets the keys of one section in one rewrite of the file: creates the file, a missing section at the
-// end or a missing key at the end of its section. The new content replaces the old file in one step,
-// so a failed write leaves the old file whole. An unreadable file is left alone (rewriting it would
-// lose its lines) unless `replace_unreadable`: then the new file holds only these keys. What is
+// end or a missing key at the end of its section. The new content is written to a temporary beside the
+// file (created anew, never through a link at its name) that then replaces the file in one step, so a
+// failed write leaves the old file whole. A symbolic link at the file's name stays: the file it leads
+// to is rewritten, and a link to nothing gets its file. An unreadable file is left alone (rewriting it
+// would lose its lines) unless `replace_unreadable`: then the new file holds only these keys. What is
 // written is never more than the read limit for settings (with_values), so it can always be read.
 // A user folder's file that the new one does not hold whole (unreadable, or its lines cut to the limit)
-// keeps every byte under the name the file has with ".alt" (".alt2" .. ".alt9" when that is taken; a
-// copy is never overwritten, and with all names taken the file is left alone), named on standard error.
+// keeps every byte under its name with ".alt" (".alt2" .. ".alt9" when that is taken) beside it, named
+// on standard error; a copy is never overwritten. Nothing is written, and false returned with `why`
+// saying why (German, for a message), with all those names taken, with a folder, a pipe, a device or
+// a socket in the file's place, with links in a circle or into a missing folder, in a folder that cannot
+// be written, or when a step fails.
 bool write_strings(const GameFiles& files, std::string_view path, std::string_view section,
-                   std::span<const Entry> entries, bool replace_unreadable = false);
+                   std::span<const Entry> entries, bool replace_unreadable = false, std::string* why = nullptr);
+// What write_strings will do, found without changing anything; host paths.
+struct Outlook {
+    std::string file;        // the file written: the one at the name, or at the end of its link
+    std::string link;        // the link at the name, if any
+    bool new_file = false;   // nothing is there yet: the write creates the file
+    std::string unreadable;  // a file there that cannot be read, if any (the installed one, where the
+                             // user folder has none)
+    std::string copy;        // where its old bytes will be kept, if they must be
+    std::string refusal;     // why nothing will be written (write_strings' `why`), if it will not
+};
+Outlook outlook(const GameFiles& files, std::string_view path, std::string_view section, std::span<const Entry> entries,
+                bool replace_unreadable = false);
 
 // The same rules on file contents in memory (any bytes). Whitespace around section names, keys and
 // values is trimmed, lines starting with ';' are comments, the first matching section and key count.
