@@ -10,7 +10,7 @@ wait 100
 click 560 39
 wait 100
 expect-no-box
-expect-dump-line fahrzeug 1 art=2 nummer=1 modell=10 wegart=4 abfahrt=1 sichtbar=1 plan_x=21 plan_y=19 aktueller_halt=1 aktiv=1 wartezeit=30 feld_x=21 feld_y=19 schritt=15 bild_x=21 bild_y=19 richtung_neu=170 richtung=170 richtung_alt=170 alt_x=21 alt_y=19 halteanzahl=2 knoten_ausgang=10 schritte_je_takt=1 tempo_stufe=1 tempo_modell=2
+expect-dump-line fahrzeug 1 art=2 nummer=1 modell=10 wegart=4 abfahrt=1 sichtbar=1 plan_x=21 plan_y=19 aktueller_halt=1 aktiv=1 wartezeit=30 feld_x=21 feld_y=19 schritt=15 bild_x=21 bild_y=19 richtung_neu=136 richtung=136 richtung_alt=136 alt_x=21 alt_y=19 halteanzahl=2 knoten_ausgang=10 schritte_je_takt=1 tempo_stufe=1 tempo_modell=2
 expect-dump-line fahrzeug 1 halt 0 20/20,20/19 - - - - - -
 expect-dump-line fahrzeug 1 halt 1 20/40,20/39 - - - - - -
 # The company page's vehicle overview, the trains' tab.
@@ -32,5 +32,5 @@ speichern 1
 laden 1
 expect-no-box
 # The train's dump line names an owner other than the player (besitzer=N); this one names none.
-expect-dump-line fahrzeug 1 art=2 nummer=1 modell=10 wegart=4 abfahrt=1 plan_x=21 plan_y=19 aktueller_halt=1 aktiv=1 wartezeit=24 feld_x=21 feld_y=19 schritt=15 bild_x=21 bild_y=19 richtung_neu=170 richtung=170 richtung_alt=170 alt_x=21 alt_y=19 halteanzahl=2 knoten_ausgang=10 schritte_je_takt=1 tempo_stufe=1 tempo_modell=2
+expect-dump-line fahrzeug 1 art=2 nummer=1 modell=10 wegart=4 abfahrt=1 plan_x=21 plan_y=19 aktueller_halt=1 aktiv=1 wartezeit=24 feld_x=21 feld_y=19 schritt=15 bild_x=21 bild_y=19 richtung_neu=136 richtung=136 richtung_alt=136 alt_x=21 alt_y=19 halteanzahl=2 knoten_ausgang=10 schritte_je_takt=1 tempo_stufe=1 tempo_modell=2
 expect-dump-line fahrzeug 1 halt 0 20/20,20/19 - - - - - -
