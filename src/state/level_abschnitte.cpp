@@ -546,12 +546,11 @@ std::string zugbesitzer_pruefen(const Pruefkontext& k) {
     };
     for (const auto& [nummer, halte] : k.zuege) {
         const int besitzer = haltebesitzer(halte, stationsbesitzer);
-        const std::string zug = "train " + std::to_string(nummer);
-        if (besitzer < 0) return zug + " stops at two rivals' stations";
+        if (besitzer < 0) return "train " + std::to_string(nummer) + " stops at two rivals' stations";
         const auto genannt = k.zugfirma.find(nummer);
         if (besitzer != 0 && genannt != k.zugfirma.end() && genannt->second != besitzer)
-            return zug + " of rival " + std::to_string(genannt->second) + " stops at rival " +
-                   std::to_string(besitzer) + "'s stations";
+            return "train " + std::to_string(nummer) + " of rival " + std::to_string(genannt->second) +
+                   " stops at rival " + std::to_string(besitzer) + "'s stations";
     }
     return {};
 }
